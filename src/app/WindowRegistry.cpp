@@ -1,0 +1,92 @@
+#include "app/WindowRegistry.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+void WindowRegistry::registerForm(const QString& name, Factory factory, Placement placement) {
+    m_factories.insert(name, std::move(factory));
+    m_placement.insert(name, placement);
+}
+
+void WindowRegistry::adopt(QWidget* form) {
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    m_open.append(form);
+    const QString name = form->objectName();
+    connect(form, &QObject::destroyed, this, [this, name] {
+        // Already gone from the list when close() took it out.
+        if (m_open.removeAll(nullptr) > 0)
+            emit formClosed(name);
+    });
+}
+
+QWidget* WindowRegistry::find(const QString& name) const {
+    for (const auto& f : m_open)
+        if (f && f->objectName() == name)
+            return f;
+    return nullptr;
+}
+
+QWidget* WindowRegistry::frameOf(QWidget* form) const {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        return sub;
+    return form;
+}
+
+QWidget* WindowRegistry::open(const QString& name) {
+    if (QWidget* f = find(name))
+        return f;
+    const auto it = m_factories.constFind(name);
+    if (it == m_factories.constEnd())
+        return nullptr;
+    QWidget* form = (*it)();
+    if (!form)
+        return nullptr;
+    form->setObjectName(name);
+    if (m_placement.value(name) == Placement::MdiChild && m_mdiArea) {
+        QMdiSubWindow* sub = m_mdiArea->addSubWindow(form);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setObjectName(name + QStringLiteral("Frame"));
+    }
+    adopt(form);
+    emit formOpened(name);
+    return form;
+}
+
+QWidget* WindowRegistry::show(const QString& name) {
+    QWidget* form = open(name);
+    if (!form)
+        return nullptr;
+    QWidget* frame = frameOf(form);
+    frame->show();
+    frame->raise();
+    frame->activateWindow();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && m_mdiArea)
+        m_mdiArea->setActiveSubWindow(sub);
+    return form;
+}
+
+bool WindowRegistry::close(const QString& name) {
+    QWidget* form = find(name);
+    if (!form)
+        return false;
+    if (!frameOf(form)->close())
+        return false;
+    // Deletion is deferred; the form counts as closed from now on.
+    m_open.removeAll(form);
+    emit formClosed(name);
+    return true;
+}
+
+void WindowRegistry::closeAllExcept(const QString& keep) {
+    for (const QString& name : openForms())
+        if (name != keep)
+            close(name);
+}
+
+QStringList WindowRegistry::openForms() const {
+    QStringList names;
+    for (const auto& f : m_open)
+        if (f)
+            names.append(f->objectName());
+    return names;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+#include <QMdiArea>
+
+// Knows every form by its name: creates a form on first use (its constructor is its
+// load), finds the open ones, and closes them. Closing a form runs its closeEvent (its
+// unload, where a manager asks about unsaved changes) and then destroys it.
+class WindowRegistry : public QObject {
+    Q_OBJECT
+public:
+    enum class Placement { MdiChild, TopLevel };
+    using Factory = std::function<QWidget*()>;
+
+    explicit WindowRegistry(QObject* parent = nullptr) : QObject(parent) {}
+
+    void setMdiArea(QMdiArea* area) { m_mdiArea = area; }
+    void registerForm(const QString& name, Factory factory, Placement placement);
+    bool isRegistered(const QString& name) const { return m_factories.contains(name); }
+
+    // A form created elsewhere (the splash) that the close commands must still reach.
+    void adopt(QWidget* form);
+
+    // The open form of that name, or nullptr.
+    QWidget* find(const QString& name) const;
+    // The form, created and loaded when it is not open; nullptr when no such form exists.
+    QWidget* open(const QString& name);
+    // Opens the form and shows it in front.
+    QWidget* show(const QString& name);
+    // Closes the form when it is open; false when it refused or was not open.
+    bool close(const QString& name);
+    // Closes every open form whose name is not `keep` (exact comparison).
+    void closeAllExcept(const QString& keep);
+    QStringList openForms() const;
+
+signals:
+    void formOpened(const QString& name);
+    void formClosed(const QString& name);
+
+private:
+    QWidget* frameOf(QWidget* form) const;
+    QHash<QString, Factory> m_factories;
+    QHash<QString, Placement> m_placement;
+    QList<QPointer<QWidget>> m_open;
+    QPointer<QMdiArea> m_mdiArea;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Where the program keeps its files. The program folder holds Teams.ini and one folder
+// per team; the settings file rinkcfg.ini lives in the user's configuration folder.
+// Tests build their own with temporary folders.
+struct AppPaths {
+    QString programFolder; // no trailing slash
+    QString configFolder;  // no trailing slash
+
+    // ~/.local/share/Puckbook and ~/.config/Puckbook, created when missing.
+    static AppPaths standard();
+    // Both folders created when missing.
+    bool ensureFolders() const;
+
+    QString teamsIni() const { return programFolder + QStringLiteral("/Teams.ini"); }
+    QString settingsFile() const { return configFolder + QStringLiteral("/rinkcfg.ini"); }
+    QString defaultReportsFolder() const { return programFolder + QStringLiteral("/Reports/"); }
+    // The folder of a team, ending in a slash.
+    QString teamFolder(const QString& folderName) const { return programFolder + u'/' + folderName + u'/'; }
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/RecordFile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A settings file read and written the way the Windows profile functions do it: section
+// and key names compare without regard to case, values are raw text (backslashes stay),
+// and a write changes one line while every other line, comment and section survives.
+class IniFile {
+public:
+    explicit IniFile(QString path);
+
+    // Missing file: empty.
+    void load();
+    std::optional<QString> value(const QString& section, const QString& key) const;
+    void setValue(const QString& section, const QString& key, const QString& value);
+    FileResult save() const;
+
+private:
+    int findSection(const QString& section) const; // line index of the header, or -1
+    int sectionEnd(int header) const;               // first line after the section's last entry
+    QString m_path;
+    QStringList m_lines;
+    QString m_eol = QStringLiteral("\n");
+};
+
+// The value of a key, cut to 127 characters, or "600" when the file, section or key is
+// missing or the value is empty. Every caller takes "600" as missing.
+QString GetIniValue(const QString& file, const QString& section, const QString& key);
+// Writes one value; an empty value keeps the key with nothing after '='.
+FileResult PutIniValue(const QString& section, const QString& key, const QString& value, const QString& file);
+
+inline const QString kIniMissing = QStringLiteral("600");

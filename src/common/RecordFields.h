@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QtEndian>
+#include <QtGlobal>
+
+#include <array>
+#include <cstring>
+
+// Building blocks of the fixed-length records. A record type is a plain struct of these
+// fields in file order with a static fields(self, visitor) that names them; decodeRecord
+// and encodeRecord below walk that list, so the offsets follow from the order and widths
+// alone. Every byte read is kept, so a record written back is byte-identical except for
+// what was assigned.
+
+// Fixed-width text: exactly N bytes of Windows-1252, kept as stored. A field that was
+// never assigned holds zero bytes; an assigned one is padded with blanks.
+template <int N> struct FixedText {
+    static constexpr int Width = N;
+    std::array<char, N> bytes{};
+
+    // The text without its padding: trailing blanks and zero bytes are alike to a reader.
+    QString text() const;
+    // The stored characters as they are, padding included.
+    QString raw() const;
+    // Stores the text left-aligned, cut at N bytes, padded with blanks.
+    void set(const QString& value);
+    bool operator==(const FixedText&) const = default;
+};
+
+// Opaque bytes that no code interprets (reserved fields, filler).
+template <int N> struct RawBytes {
+    std::array<char, N> bytes{};
+    bool operator==(const RawBytes&) const = default;
+};
+
+// A date held in a variant: a 2-byte type tag (7 for a date) and the OLE date, a double
+// counting days since 30 December 1899 with the time of day as the fraction.
+struct VariantDate {
+    qint16 tag = 0;
+    double value = 0;
+
+    static constexpr qint16 DateTag = 7;
+    bool isDate() const { return tag == DateTag; }
+    QDate date() const;
+    void setDate(const QDate& d);
+    bool operator==(const VariantDate&) const = default;
+};
+
+namespace RecordText {
+QString decode(const char* data, int width, bool stripPadding);
+void encodeInto(char* data, int width, const QString& value);
+// Leading and trailing blanks removed (the space character only), as the old Trim did.
+QString trimBlanks(const QString& s);
+} // namespace RecordText
+
+template <int N> QString FixedText<N>::text() const { return RecordText::decode(bytes.data(), N, true); }
+template <int N> QString FixedText<N>::raw() const { return RecordText::decode(bytes.data(), N, false); }
+template <int N> void FixedText<N>::set(const QString& value) { RecordText::encodeInto(bytes.data(), N, value); }
+
+class FieldReader {
+public:
+    explicit FieldReader(const QByteArray& data) : m_data(data) {}
+    template <int N> void operator()(FixedText<N>& f) { take(f.bytes.data(), N); }
+    template <int N> void operator()(RawBytes<N>& f) { take(f.bytes.data(), N); }
+    void operator()(qint16& v) { take(&v, 2); v = qFromLittleEndian(v); }
+    void operator()(qint32& v) { take(&v, 4); v = qFromLittleEndian(v); }
+    void operator()(float& v);
+    void operator()(VariantDate& v);
+    int position() const { return m_pos; }
+
+private:
+    void take(void* out, int n);
+    const QByteArray& m_data;
+    int m_pos = 0;
+};
+
+class FieldWriter {
+public:
+    explicit FieldWriter(int length) : m_data(length, '\0') {}
+    template <int N> void operator()(const FixedText<N>& f) { put(f.bytes.data(), N); }
+    template <int N> void operator()(const RawBytes<N>& f) { put(f.bytes.data(), N); }
+    void operator()(qint16 v) { v = qToLittleEndian(v); put(&v, 2); }
+    void operator()(qint32 v) { v = qToLittleEndian(v); put(&v, 4); }
+    void operator()(float v);
+    void operator()(const VariantDate& v);
+    QByteArray result() const { return m_data; }
+    int position() const { return m_pos; }
+
+private:
+    void put(const void* in, int n);
+    QByteArray m_data;
+    int m_pos = 0;
+};
+
+// A record from exactly R::Length bytes; a shorter input reads as zero bytes past its end.
+template <class R> R decodeRecord(const QByteArray& bytes) {
+    R r;
+    FieldReader reader(bytes);
+    R::fields(r, reader);
+    return r;
+}
+
+template <class R> QByteArray encodeRecord(const R& r) {
+    FieldWriter writer(R::Length);
+    R::fields(r, writer);
+    return writer.result();
+}

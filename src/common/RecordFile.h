@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Random-access files of fixed-length records. Record k starts at (k - 1) x length.
+// Reads never fail loudly: a missing file is created empty (the old program's open did
+// that, and a loaded team folder therefore always holds its files), and a torn last
+// record is not a record. Writes always produce the whole new file through QSaveFile,
+// so a failed write leaves the old file as it was.
+
+struct FileResult {
+    QString error; // empty when the operation succeeded
+    bool ok() const { return error.isEmpty(); }
+    explicit operator bool() const { return ok(); }
+    static FileResult failure(const QString& path, const QString& why);
+};
+
+namespace RecordFile {
+
+// Creates the file empty when it is missing. False when it cannot be opened or created.
+bool ensureExists(const QString& path);
+
+// Number of whole records by the file's length; a trailing partial record is left out.
+QList<QByteArray> readCountFromLength(const QString& path, int length);
+// Records 1, 2, 3 ... while whole records remain.
+QList<QByteArray> readToEnd(const QString& path, int length);
+
+// Writes records as records first, first + 1, ... (1-based) over the file; everything
+// else in the file stays as it was, and the file is never shortened.
+FileResult writeRecordsAt(const QString& path, int length, int first, const QList<QByteArray>& records);
+// Replaces the file by exactly these records.
+FileResult rebuild(const QString& path, const QList<QByteArray>& records);
+// Removes the file; a missing file is no error.
+FileResult remove(const QString& path);
+
+// Writes bytes to path atomically.
+FileResult writeWhole(const QString& path, const QByteArray& bytes);
+
+} // namespace RecordFile
+
+// Typed helpers over the record codecs of RecordFields.h.
+#include "common/RecordFields.h"
+
+namespace RecordFile {
+
+template <class R> QList<R> decodeAll(const QList<QByteArray>& raw) {
+    QList<R> out;
+    out.reserve(raw.size());
+    for (const QByteArray& b : raw)
+        out.append(decodeRecord<R>(b));
+    return out;
+}
+
+template <class R> QList<QByteArray> encodeAll(const QList<R>& records) {
+    QList<QByteArray> out;
+    out.reserve(records.size());
+    for (const R& r : records)
+        out.append(encodeRecord(r));
+    return out;
+}
+
+template <class R> QList<R> loadCountFromLength(const QString& path) {
+    return decodeAll<R>(readCountFromLength(path, R::Length));
+}
+template <class R> QList<R> loadToEnd(const QString& path) { return decodeAll<R>(readToEnd(path, R::Length)); }
+
+// Rewrites records 1..n in place.
+template <class R> FileResult saveInPlace(const QString& path, const QList<R>& records) {
+    return writeRecordsAt(path, R::Length, 1, encodeAll(records));
+}
+template <class R> FileResult saveRebuilt(const QString& path, const QList<R>& records) {
+    return rebuild(path, encodeAll(records));
+}
+
+} // namespace RecordFile

@@ -1,0 +1,32 @@
+#include "common/TeamFolder.h"
+
+#include "common/RecordFields.h"
+
+bool TeamFolder::isValidName(const QString& name) {
+    if (name.trimmed().isEmpty() || name == u"." || name == u"..")
+        return false;
+    // File names are limited to 255 bytes on the usual Linux file systems.
+    if (name.toUtf8().size() > 255)
+        return false;
+    for (QChar c : name)
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    return true;
+}
+
+QString TeamFolder::invalidNameMessage(const QString& name) {
+    Q_UNUSED(name);
+    return QStringLiteral("A team name must be usable as a folder name: not blank, not \".\" or \"..\", "
+                          "without / or \\ or control characters, and not too long.");
+}
+
+QString TeamFolder::nameFromStoredValue(const QString& stored) {
+    QString v = RecordText::trimBlanks(stored);
+    if (v.startsWith(u'\\'))
+        v.remove(0, 1);
+    if (v.endsWith(u'\\'))
+        v.chop(1);
+    return isValidName(v) ? v : QString();
+}
+
+QString TeamFolder::storedValue(const QString& folderName) { return u'\\' + folderName + u'\\'; }

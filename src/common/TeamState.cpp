@@ -1,0 +1,17 @@
+#include "common/TeamState.h"
+
+void TeamState::clearTeam() {
+    playerRecords.clear();
+    teamInfoRecords = {};
+    teamInfoCount = 0;
+    playerCounters = {};
+    scheduleRecords.clear();
+    statsRecords.clear();
+    locationRecords.clear();
+    dataFolder.clear();
+    teamName.clear();
+    lastPlayerId = 0;
+    lastGameId = 0;
+    selectedGame = 0;
+    changesMade = 0;
+}

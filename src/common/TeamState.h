@@ -1,0 +1,68 @@
+#pragma once
+
+#include "common/LocationRecord.h"
+#include "roster/PlayerCounterRecord.h"
+#include "roster/PlayerRecord.h"
+#include "roster/TeamInfoRecord.h"
+#include "schedule/ScheduleRecord.h"
+#include "stats/GameStatsRecord.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <array>
+
+// The tables and values of the active team that every screen shares. One instance is
+// owned by the application and handed to every form by reference.
+//
+// Tables are 0-based lists holding exactly their records: the design's entry k is
+// element k - 1, and a count is the list's size.
+struct TeamState {
+    enum Manager : qint16 { NoManager = 0, TeamManager = 1, ScheduleManager = 2, LineupManager = 3, StatsManager = 4 };
+
+    // Tables
+    QList<PlayerRecord> playerRecords;          // roster order
+    std::array<TeamInfoRecord, 2> teamInfoRecords{}; // [0] is the team
+    qint16 teamInfoCount = 0;                   // records read from admin.dah
+    std::array<PlayerCounterRecord, 2> playerCounters{};
+    QList<ScheduleRecord> scheduleRecords;      // oldest date first
+    QList<GameStatsRecord> statsRecords;        // file order
+    QList<LocationRecord> locationRecords;
+
+    int playerCount() const { return int(playerRecords.size()); }
+    int scheduleCount() const { return int(scheduleRecords.size()); }
+    int statsCount() const { return int(statsRecords.size()); }
+    int locationCount() const { return int(locationRecords.size()); }
+
+    // The active team's folder, ending in '/'; empty when no team is loaded.
+    QString dataFolder;
+    QString dataFile(const QString& name) const { return dataFolder + name; }
+
+    qint16 noTeam = 0;
+    QString teamName;
+    qint16 minutesPerGame = 0;
+    qint16 lastPlayerId = 0;
+    qint16 lastGameId = 0;
+    qint16 changesMade = 0;
+    qint16 activeManager = NoManager;
+    qint16 screenMode = 0;
+    qint16 savedScreenMode = 0;
+    qint16 helpContext = 0;
+    QDateTime pickedDate;
+    int calendarMonth = 0, calendarYear = 0, calendarDay = 0;
+    qint16 filterDateTarget = 0;
+    qint16 filterDateCode = 0;
+    qint16 selectedGame = 0;
+    qint16 allowFloatFlag = 0;
+    qint16 teamFormMode = 0; // team files dialog: 1 select, 2 add, 3 delete
+    QString selectedTeamName;
+    QString migrationTeamName;
+    QString htmlPagePath;
+    qint16 emailMode = 0;
+    QString mailRecipients;
+    QString mailSubject;
+
+    // Empties every team table and the values derived from them; leaves no team active.
+    void clearTeam();
+};

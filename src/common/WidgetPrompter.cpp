@@ -1,0 +1,66 @@
+#include "common/WidgetPrompter.h"
+
+#include "common/Product.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+int WidgetPrompter::message(const QString& text, int style, const QString& title) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title.isEmpty() ? Product::Name : title);
+    box.setTextFormat(Qt::PlainText); // names typed by the user are never read as markup
+    box.setText(text);
+    switch (style & 0x70) {
+    case Critical: box.setIcon(QMessageBox::Critical); break;
+    case Question: box.setIcon(QMessageBox::Question); break;
+    case Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Information: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    QAbstractButton* first = nullptr;
+    QAbstractButton* second = nullptr;
+    int firstAnswer = Ok, secondAnswer = Cancel;
+    switch (style & 0x0F) {
+    case OkCancel:
+        first = box.addButton(QMessageBox::Ok);
+        second = box.addButton(QMessageBox::Cancel);
+        break;
+    case YesNo:
+        first = box.addButton(QMessageBox::Yes);
+        second = box.addButton(QMessageBox::No);
+        firstAnswer = Yes;
+        secondAnswer = No;
+        break;
+    default:
+        first = box.addButton(QMessageBox::Ok);
+        break;
+    }
+    box.setDefaultButton(qobject_cast<QPushButton*>((style & DefaultButton2) && second ? second : first));
+    if (second)
+        box.setEscapeButton(second);
+    box.exec();
+    if (box.clickedButton() == second && second)
+        return secondAnswer;
+    if (box.clickedButton() == first)
+        return firstAnswer;
+    return second ? secondAnswer : firstAnswer;
+}
+
+void WidgetPrompter::beep() { QApplication::beep(); }
+
+QString WidgetPrompter::openFileName(const QString& caption, const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
+}
+
+QString WidgetPrompter::saveFileName(const QString& caption, const QString& proposed, const QString& filter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter);
+}
+
+bool WidgetPrompter::choosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/Prompter.h"
+
+// The real dialogs: QMessageBox, QFileDialog, QPrintDialog.
+class WidgetPrompter : public Prompter {
+public:
+    int message(const QString& text, int style = OkOnly, const QString& title = QString()) override;
+    void beep() override;
+    QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& proposed, const QString& filter) override;
+    bool choosePrinter(QPrinter& printer) override;
+};

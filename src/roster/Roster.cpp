@@ -1,0 +1,41 @@
+#include "roster/Roster.h"
+
+#include <algorithm>
+
+QString Roster::sortKey(const PlayerRecord& p) { return p.LastName.raw().toUpper(); }
+
+void Roster::SortRoster(QList<PlayerRecord>& players) {
+    const int n = int(players.size());
+    QList<QString> keys;
+    keys.reserve(n);
+    for (const PlayerRecord& p : players)
+        keys.append(sortKey(p));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j <= i; ++j)
+            if (keys[i] < keys[j]) {
+                std::swap(players[i], players[j]);
+                std::swap(keys[i], keys[j]);
+            }
+}
+
+FileResult Roster::WriteRosterFile(const TeamState& state) {
+    return RecordFile::saveInPlace(state.dataFile(QStringLiteral("teammem.dah")), state.playerRecords);
+}
+
+FileResult Roster::RebuildRosterFile(const TeamState& state) {
+    return RecordFile::saveRebuilt(state.dataFile(QStringLiteral("teammem.dah")), state.playerRecords);
+}
+
+FileResult Roster::WritePlayerCounter(const TeamState& state) {
+    return RecordFile::saveInPlace(state.dataFile(QStringLiteral("playercnt.dah")),
+                                   QList<PlayerCounterRecord>{state.playerCounters[0]});
+}
+
+std::optional<qint16> Roster::nextPlayerId(const TeamState& state) {
+    int highest = state.lastPlayerId;
+    for (const PlayerRecord& p : state.playerRecords)
+        highest = std::max<int>(highest, p.PlayerId);
+    if (highest >= 32767)
+        return std::nullopt;
+    return qint16(highest + 1);
+}

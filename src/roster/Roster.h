@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/RecordFile.h"
+#include "common/TeamState.h"
+
+#include <optional>
+
+// The roster table and its two files, teammem.dah and playercnt.dah.
+namespace Roster {
+
+inline constexpr int MaxPlayers = 25;
+
+// The sort key: the whole last-name field, padding included, in upper case.
+QString sortKey(const PlayerRecord& p);
+// Puts the roster into last-name order with the old exchange sort, exactly: equal keys
+// are never exchanged with each other, but a run of them can change order when an
+// entry moves in front of it.
+void SortRoster(QList<PlayerRecord>& players);
+
+// Rewrites records 1..n of teammem.dah in place.
+FileResult WriteRosterFile(const TeamState& state);
+// Rebuilds teammem.dah from the table (after a removal).
+FileResult RebuildRosterFile(const TeamState& state);
+// Writes playerCounters[0] as record 1 of playercnt.dah.
+FileResult WritePlayerCounter(const TeamState& state);
+
+// The next player number: one more than the larger of lastPlayerId and the highest
+// number in the roster. Empty when that would not fit in the 16-bit field.
+std::optional<qint16> nextPlayerId(const TeamState& state);
+inline const QString kPlayerNumbersUsedUp =
+    QStringLiteral("No more player numbers can be handed out for this team (the highest is 32767).");
+
+} // namespace Roster

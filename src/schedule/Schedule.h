@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/RecordFile.h"
+#include "common/TeamState.h"
+
+#include <optional>
+
+// The schedule table and schedule.dah.
+namespace Schedule {
+
+// Date order, oldest first, with the old exchange sort exactly (no second key).
+void SortSchedule(QList<ScheduleRecord>& entries);
+// Rewrites records 1..n of schedule.dah in place.
+FileResult WriteScheduleFile(const TeamState& state);
+// Replaces schedule.dah by the table (after a deletion).
+FileResult RebuildScheduleFile(const TeamState& state);
+
+// lastGameId + 1, or empty when that would not fit in the 16-bit field.
+std::optional<qint16> nextGameId(const TeamState& state);
+inline const QString kGameNumbersUsedUp =
+    QStringLiteral("No more game numbers can be handed out for this team (the highest is 32767).");
+
+// The list position (0-based) of the entry with this game number; the last one found
+// when several share it; -1 when none.
+int positionOfGame(const QList<ScheduleRecord>& entries, qint16 gameId);
+
+} // namespace Schedule

@@ -1,0 +1,60 @@
+#include "TeamFixture.h"
+
+#include "common/IniFile.h"
+#include "common/TeamFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+TeamFixture::TeamFixture() {
+    m_paths.programFolder = m_dir.path() + QStringLiteral("/program");
+    m_paths.configFolder = m_dir.path() + QStringLiteral("/config");
+    m_paths.ensureFolders();
+}
+
+QString TeamFixture::makeTeam(const QString& name, const TeamInfoRecord* info) {
+    const QString folder = m_paths.teamFolder(name);
+    QDir().mkpath(folder);
+    writeFile(folder + QStringLiteral("admin.dah"), info ? encodeRecord(*info) : QByteArray());
+    return folder;
+}
+
+void TeamFixture::activate(const QString& name) {
+    PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), TeamFolder::storedValue(name), m_paths.teamsIni());
+}
+
+void TeamFixture::writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+QByteArray TeamFixture::readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+PlayerRecord TeamFixture::player(const QString& first, const QString& last, qint16 id) {
+    PlayerRecord p;
+    p.FirstName.set(first);
+    p.LastName.set(last);
+    p.PlayerId = id;
+    return p;
+}
+
+ScheduleRecord TeamFixture::game(qint16 id, const QDate& date, const QString& opponent) {
+    ScheduleRecord r;
+    r.GameId = id;
+    r.GameDate.setDate(date);
+    r.Opponent.set(opponent);
+    r.GameType = ScheduleRecord::Game;
+    r.TeamScore = r.OpponentScore = ScheduleRecord::NotPlayed;
+    return r;
+}
+
+TeamInfoRecord TeamFixture::teamInfo(const QString& teamName, qint16 minutes) {
+    TeamInfoRecord t;
+    t.TeamName.set(teamName);
+    t.GameMinutes = minutes;
+    return t;
+}
