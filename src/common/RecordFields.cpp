@@ -35,7 +35,8 @@ QString RecordText::trimBlanks(const QString& s) {
 }
 
 QDate VariantDate::date() const {
-    if (!isDate())
+    // Garbage from a damaged file must not turn into an absurd or undefined date.
+    if (!isDate() || !std::isfinite(value) || std::abs(value) > 3.0e6)
         return {};
     return kOleEpoch.addDays(static_cast<qint64>(std::floor(value)));
 }

@@ -48,10 +48,12 @@ QList<QByteArray> RecordFile::readToEnd(const QString& path, int length) {
 
 FileResult RecordFile::writeWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (full disk) shows in write()'s count: a buffered
+    // QSaveFile can lose the tail at flush time and still commit.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return FileResult::failure(path, f.errorString());
     if (f.write(bytes) != bytes.size()) {
-        const QString why = f.errorString();
+        const QString why = f.error() == QFileDevice::NoError ? QStringLiteral("the disk is full") : f.errorString();
         f.cancelWriting();
         return FileResult::failure(path, why);
     }

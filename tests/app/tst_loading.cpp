@@ -1,0 +1,141 @@
+// Loading a team's files into the shared tables.
+#include "TeamFixture.h"
+#include "app/TeamLoader.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+const QStringList kSixFiles = {"admin.dah", "fields.dah", "playercnt.dah", "schedule.dah", "stats.dah", "teammem.dah"};
+
+PlayerRecord withBirth(const QString& last, const QString& birth, const QString& storedAge, qint16 id) {
+    PlayerRecord p = TeamFixture::player(QStringLiteral("P"), last, id);
+    p.BirthDate.set(birth);
+    p.Age.set(storedAge);
+    return p;
+}
+
+} // namespace
+
+class TestLoading : public QObject {
+    Q_OBJECT
+private:
+    FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
+
+private slots:
+    void newTeamGetsItsSixFiles() {
+        TeamFixture fx;
+        TeamState state;
+        state.dataFolder = fx.makeTeam(QStringLiteral("New"));
+        QVERIFY(TeamLoader::startupLoad(state, clock));
+        QCOMPARE(QDir(state.dataFolder).entryList(QDir::Files, QDir::Name), kSixFiles);
+        QCOMPARE(state.scheduleCount() + state.statsCount() + state.playerCount() + state.locationCount(), 0);
+        QCOMPARE(state.lastPlayerId, qint16(0));
+        QCOMPARE(state.lastGameId, qint16(0));
+        QCOMPARE(state.teamInfoCount, qint16(0));
+        QCOMPARE(state.teamName, QString()); // an empty team information reads as no name
+        QCOMPARE(state.minutesPerGame, qint16(9));
+        for (const QString& f : kSixFiles)
+            if (f != u"admin.dah")
+                QCOMPARE(QFileInfo(state.dataFile(f)).size(), 0);
+    }
+
+    void fullTeamLoads() {
+        TeamFixture fx;
+        TeamState state;
+        TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("  Eagles  "), 0);
+        state.dataFolder = fx.makeTeam(QStringLiteral("Eagles"));
+        TeamInfoRecord second = TeamFixture::teamInfo(QStringLiteral("Second"));
+        TeamInfoRecord third = TeamFixture::teamInfo(QStringLiteral("Third"));
+        TeamFixture::writeFile(state.dataFile("admin.dah"), TeamFixture::bytesOf(QList<TeamInfoRecord>{info, second, third}));
+        TeamFixture::writeFile(state.dataFile("schedule.dah"),
+                               TeamFixture::bytesOf(QList<ScheduleRecord>{TeamFixture::game(4, QDate(2003, 1, 1)),
+                                                                          TeamFixture::game(9, QDate(2003, 1, 2)),
+                                                                          TeamFixture::game(2, QDate(2003, 1, 3))}));
+        const QList<PlayerRecord> players = {
+            withBirth("A", "March 15, 1990", "0", 1),    withBirth("B", "March 16, 1990", "0", 2),
+            withBirth("C", "February 14, 1990", "0", 3), withBirth("D", "   ", "41", 4),
+            withBirth("E", "not a date", "77", 5)};
+        TeamFixture::writeFile(state.dataFile("teammem.dah"), TeamFixture::bytesOf(players));
+        TeamFixture::writeFile(state.dataFile("playercnt.dah"), QByteArray("\x07\x00\xcd\xab", 4));
+        QList<LocationRecord> rinks(2);
+        rinks[0].Location.set(QStringLiteral("North Rink"));
+        TeamFixture::writeFile(state.dataFile("fields.dah"), TeamFixture::bytesOf(rinks));
+        TeamFixture::writeFile(state.dataFile("stats.dah"), QByteArray(3 * 4142, '\x01'));
+
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // month names stay English
+        QVERIFY(TeamLoader::startupLoad(state, clock));
+        QLocale::setDefault(QLocale::c());
+
+        QCOMPARE(state.lastGameId, qint16(9));
+        QCOMPARE(state.scheduleCount(), 3);
+        QCOMPARE(state.statsCount(), 3);
+        QCOMPARE(state.locationCount(), 2);
+        QCOMPARE(state.locationRecords[0].Location.text(), QStringLiteral("North Rink"));
+        QCOMPARE(state.teamInfoCount, qint16(3));
+        QVERIFY(state.teamInfoRecords[1] == second);
+        QCOMPARE(state.teamName, QStringLiteral("Eagles"));
+        QCOMPARE(state.minutesPerGame, qint16(9)); // a stored 0 becomes 9
+        QCOMPARE(state.lastPlayerId, qint16(7));
+        QCOMPARE(state.playerCounters[0].Reserved, qint16(0xabcd - 0x10000));
+        QStringList ages;
+        for (const PlayerRecord& p : state.playerRecords)
+            ages.append(p.Age.raw());
+        QCOMPARE(ages, (QStringList{"13", "12", "13", "41", "77"}));
+        // The load changes only the tables: the file keeps the stored ages.
+        QCOMPARE(TeamFixture::readFile(state.dataFile("teammem.dah")), TeamFixture::bytesOf(players));
+    }
+
+    void storedMinutesAreKept() {
+        TeamFixture fx;
+        TeamState state;
+        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Hawks"), 60);
+        state.dataFolder = fx.makeTeam(QStringLiteral("Hawks"), &info);
+        QVERIFY(TeamLoader::startupLoad(state, clock));
+        QCOMPARE(state.minutesPerGame, qint16(60));
+        QCOMPARE(state.teamInfoCount, qint16(1));
+    }
+
+    void missingFolderLeavesNoTeam() {
+        TeamFixture fx;
+        TeamState state;
+        state.dataFolder = fx.paths().teamFolder(QStringLiteral("Gone"));
+        QVERIFY(!TeamLoader::startupLoad(state, clock));
+        QCOMPARE(state.noTeam, qint16(1));
+        QVERIFY(state.dataFolder.isEmpty());
+        QVERIFY(!QDir(fx.paths().teamFolder(QStringLiteral("Gone"))).exists());
+    }
+
+    void damagedFilesLoadWhatCanBeRead() {
+        TeamFixture fx;
+        TeamState state;
+        state.dataFolder = fx.makeTeam(QStringLiteral("Torn"));
+        const QList<PlayerRecord> two = {TeamFixture::player("a", "One", 1), TeamFixture::player("b", "Two", 2)};
+        TeamFixture::writeFile(state.dataFile("teammem.dah"), TeamFixture::bytesOf(two) + QByteArray(400, 'x'));
+        TeamFixture::writeFile(state.dataFile("schedule.dah"), QByteArray(393 * 2 + 17, '\xff'));
+        TeamFixture::writeFile(state.dataFile("playercnt.dah"), QByteArray("\x05", 1));
+        QVERIFY(TeamLoader::startupLoad(state, clock));
+        QCOMPARE(state.playerCount(), 2);
+        QVERIFY(state.playerRecords[1] == two[1]);
+        QCOMPARE(state.scheduleCount(), 2);
+        QCOMPARE(state.lastGameId, qint16(0)); // -1 everywhere: nothing above 0
+        QCOMPARE(state.lastPlayerId, qint16(0));
+    }
+
+    void reloadReplacesEveryTable() {
+        TeamFixture fx;
+        TeamState state;
+        state.dataFolder = fx.makeTeam(QStringLiteral("First"));
+        TeamFixture::writeFile(state.dataFile("teammem.dah"), TeamFixture::bytesOf(QList<PlayerRecord>{TeamFixture::player("a", "b", 1)}));
+        TeamLoader::readTeamFiles(state, clock);
+        QCOMPARE(state.playerCount(), 1);
+        state.dataFolder = fx.makeTeam(QStringLiteral("Second"));
+        TeamLoader::readTeamFiles(state, clock);
+        QCOMPARE(state.playerCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLoading)
+#include "tst_loading.moc"

@@ -1,0 +1,215 @@
+// Start-up: the loader's settings and team, the move of an old installation, the splash
+// handing over to the main window, and one running copy.
+#include "ScriptedPrompter.h"
+#include "TeamFixture.h"
+#include "app/AppContext.h"
+#include "app/Form2.h"
+#include "app/MDIForm1.h"
+#include "app/StartupLoader.h"
+#include "common/IniFile.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDateTime kNow(QDate(2003, 3, 15), QTime(10, 30));
+
+QString ddir(const TeamFixture& fx) {
+    return GetIniValue(fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir"));
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private:
+    FixedClock clock{kNow};
+
+private slots:
+    void noTeamsIni() {
+        TeamFixture fx;
+        TeamState state;
+        const auto result = StartupLoader::run(state, fx.paths(), clock);
+        QVERIFY(!result.teamLoaded);
+        QCOMPARE(state.noTeam, qint16(1));
+        QVERIFY(state.dataFolder.isEmpty());
+        QCOMPARE(state.pickedDate, kNow);
+        QCOMPARE(ddir(fx), fx.paths().programFolder + QStringLiteral("/Reports/"));
+        QVERIFY(!QDir(fx.paths().programFolder + QStringLiteral("/Reports")).exists()); // not created yet
+    }
+
+    void teamNameOfAMissingFolder() {
+        TeamFixture fx;
+        fx.activate(QStringLiteral("Gone"));
+        TeamState state;
+        QVERIFY(!StartupLoader::run(state, fx.paths(), clock).teamLoaded);
+        QCOMPARE(state.noTeam, qint16(1));
+        QVERIFY(state.dataFolder.isEmpty());
+        QVERIFY(!QDir(fx.paths().teamFolder(QStringLiteral("Gone"))).exists());
+    }
+
+    void unusableTeamValuesLoadNothing_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("blanks") << "   ";
+        QTest::newRow("parent folder") << "\\..\\";
+        QTest::newRow("nested path") << "\\a/b\\";
+    }
+    void unusableTeamValuesLoadNothing() {
+        QFETCH(QString, value);
+        TeamFixture fx;
+        PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), value, fx.paths().teamsIni());
+        TeamState state;
+        QVERIFY(!StartupLoader::run(state, fx.paths(), clock).teamLoaded);
+        QCOMPARE(state.noTeam, qint16(1));
+    }
+
+    void validTeamLoads() {
+        TeamFixture fx;
+        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 45);
+        fx.makeTeam(QStringLiteral("Eagles"), &info);
+        fx.activate(QStringLiteral("Eagles"));
+        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), QStringLiteral("/home/coach/pages/"), fx.paths().settingsFile());
+        TeamState state;
+        const auto result = StartupLoader::run(state, fx.paths(), clock);
+        QVERIFY(result.teamLoaded);
+        QCOMPARE(result.teamValue, QStringLiteral("\\Eagles\\"));
+        QCOMPARE(state.noTeam, qint16(0));
+        QCOMPARE(state.dataFolder, fx.paths().teamFolder(QStringLiteral("Eagles")));
+        QCOMPARE(state.teamName, QStringLiteral("Eagles"));
+        QCOMPARE(ddir(fx), QStringLiteral("/home/coach/pages/")); // an existing setting stays
+    }
+
+    void oldInstallationIsMoved() {
+        TeamFixture fx;
+        const QString prog = fx.paths().programFolder + u'/';
+        fx.makeTeam(QStringLiteral("Hawks"));
+        fx.activate(QStringLiteral("Hawks"));
+        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral(" Eagles "));
+        TeamFixture::writeFile(prog + "admin.dah", encodeRecord(info));
+        TeamFixture::writeFile(prog + "teammem.dah", QByteArray(708, 'p'));
+        TeamFixture::writeFile(prog + "olddah", QByteArray("no dot"));
+        TeamFixture::writeFile(prog + "LOUD.DAH", QByteArray("capitals"));
+
+        TeamState state;
+        QVERIFY(StartupLoader::run(state, fx.paths(), clock).teamLoaded);
+        const QString eagles = fx.paths().teamFolder(QStringLiteral("Eagles"));
+        QCOMPARE(QDir(eagles).entryList(QDir::Files, QDir::Name), (QStringList{"admin.dah", "olddah", "teammem.dah"}));
+        QCOMPARE(TeamFixture::readFile(eagles + "teammem.dah"), QByteArray(708, 'p'));
+        QCOMPARE(QDir(prog).entryList({"*dah", "*DAH"}, QDir::Files), QStringList{"LOUD.DAH"});
+        // The moved team is not made active.
+        QCOMPARE(state.dataFolder, fx.paths().teamFolder(QStringLiteral("Hawks")));
+        QCOMPARE(state.migrationTeamName.trimmed(), QStringLiteral("Eagles"));
+    }
+
+    void oldInstallationNeverOverwrites() {
+        TeamFixture fx;
+        const QString prog = fx.paths().programFolder + u'/';
+        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
+        const QString eagles = fx.makeTeam(QStringLiteral("Eagles"), &info);
+        TeamFixture::writeFile(eagles + "teammem.dah", QByteArray("current"));
+        TeamFixture::writeFile(prog + "admin.dah", encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"), 30)));
+        TeamFixture::writeFile(prog + "teammem.dah", QByteArray("old"));
+        TeamFixture::writeFile(prog + "stats.dah", QByteArray("old stats"));
+        TeamState state;
+        StartupLoader::run(state, fx.paths(), clock);
+        QCOMPARE(TeamFixture::readFile(eagles + "teammem.dah"), QByteArray("current"));
+        QCOMPARE(TeamFixture::readFile(eagles + "admin.dah"), encodeRecord(info));
+        QCOMPARE(TeamFixture::readFile(prog + "teammem.dah"), QByteArray("old")); // left where it was
+        QCOMPARE(TeamFixture::readFile(eagles + "stats.dah"), QByteArray("old stats"));
+        QVERIFY(!QFile::exists(prog + "stats.dah"));
+    }
+
+    void oldInstallationWithUnusableName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("blank") << "    ";
+        QTest::newRow("path") << "../outside";
+        QTest::newRow("dot dot") << "..";
+    }
+    void oldInstallationWithUnusableName() {
+        QFETCH(QString, name);
+        TeamFixture fx;
+        const QString prog = fx.paths().programFolder + u'/';
+        TeamFixture::writeFile(prog + "admin.dah", encodeRecord(TeamFixture::teamInfo(name)));
+        TeamFixture::writeFile(prog + "teammem.dah", QByteArray("keep"));
+        const QStringList before = QDir(fx.paths().programFolder + "/..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        TeamState state;
+        StartupLoader::run(state, fx.paths(), clock);
+        QCOMPARE(TeamFixture::readFile(prog + "teammem.dah"), QByteArray("keep"));
+        QVERIFY(QFile::exists(prog + "admin.dah"));
+        QCOMPARE(QDir(fx.paths().programFolder + "/..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    void nothingIsCreatedInTheWorkingFolder() {
+        QTemporaryDir cwd;
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(cwd.path());
+        TeamFixture fx;
+        TeamState state;
+        StartupLoader::run(state, fx.paths(), clock);
+        QDir::setCurrent(old);
+        QVERIFY(QDir(cwd.path()).isEmpty());
+        QVERIFY(!QFile::exists(fx.paths().programFolder + "/admin.dah"));
+    }
+
+    void splashHandsOverToTheMainWindow() {
+        TeamFixture fx;
+        fx.makeTeam(QStringLiteral("Eagles"));
+        fx.activate(QStringLiteral("Eagles"));
+        ScriptedPrompter prompter;
+        AppContext ctx(fx.paths(), clock, prompter);
+        auto* splash = new Form2(ctx);
+        ctx.registry.adopt(splash);
+        splash->show();
+        QVERIFY(!ctx.existingMainWindow());
+        // 400 ms: the loader writes the title, which creates the main window.
+        QTRY_VERIFY_WITH_TIMEOUT(ctx.existingMainWindow() != nullptr, 2000);
+        QCOMPARE(ctx.existingMainWindow()->windowTitle(), QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\"));
+        // 3 s: the splash is gone and the main window shows.
+        QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(QStringLiteral("Form2")), 4000);
+        QVERIFY(ctx.existingMainWindow()->isVisible());
+        QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
+    }
+
+    void withoutTeamTheMainWindowComesAfterThreeSeconds() {
+        TeamFixture fx;
+        ScriptedPrompter prompter;
+        AppContext ctx(fx.paths(), clock, prompter);
+        auto* splash = new Form2(ctx);
+        ctx.registry.adopt(splash);
+        splash->show();
+        QTest::qWait(1000);
+        QVERIFY(!ctx.existingMainWindow());
+        QCOMPARE(ctx.state.noTeam, qint16(1));
+        QTRY_VERIFY_WITH_TIMEOUT(ctx.existingMainWindow() && ctx.existingMainWindow()->isVisible(), 4000);
+        QVERIFY(!ctx.existingMainWindow()->windowTitle().contains(u'\\'));
+    }
+
+    void secondCopyEndsAtOnce() {
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess first, second;
+        first.setProcessEnvironment(env);
+        second.setProcessEnvironment(env);
+        first.start(QStringLiteral(PUCKBOOK_BINARY), {});
+        QVERIFY(first.waitForStarted());
+        const QString lock = home.path() + QStringLiteral("/.local/share/Puckbook/puckbook.lock");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock), 5000);
+        second.start(QStringLiteral(PUCKBOOK_BINARY), {});
+        QVERIFY(second.waitForFinished(5000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+        first.kill();
+        first.waitForFinished();
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,76 @@
+#include "TeamFixture.h"
+#include "schedule/Schedule.h"
+
+#include <QTest>
+
+namespace {
+
+// "A:5" = entry A on the 5th of March 2003.
+QList<ScheduleRecord> entries(const QStringList& spec) {
+    QList<ScheduleRecord> out;
+    for (const QString& s : spec) {
+        const QStringList p = s.split(u':');
+        out.append(TeamFixture::game(qint16(out.size() + 1), QDate(2003, 3, p[1].toInt()), p[0]));
+    }
+    return out;
+}
+
+QStringList names(const QList<ScheduleRecord>& list) {
+    QStringList out;
+    for (const ScheduleRecord& r : list)
+        out.append(r.Opponent.text());
+    return out;
+}
+
+} // namespace
+
+class TestSchedule : public QObject {
+    Q_OBJECT
+private slots:
+    void sortSchedule_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("same day entries change places") << QStringList{"A:5", "B:3", "C:3", "D:1"}
+                                                        << QStringList{"D", "C", "B", "A"};
+        QTest::newRow("appended entry moves a same-day pair")
+            << QStringList{"1:1", "3:3", "3':3", "5:5", "2:2"} << QStringList{"1", "2", "3'", "3", "5"};
+        QTest::newRow("already sorted") << QStringList{"a:1", "b:2", "c:2", "d:9"} << QStringList{"a", "b", "c", "d"};
+    }
+    void sortSchedule() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QList<ScheduleRecord> list = entries(before);
+        Schedule::SortSchedule(list);
+        QCOMPARE(names(list), after);
+    }
+
+    void gameNumbers() {
+        TeamState state;
+        state.lastGameId = 9;
+        QCOMPARE(*Schedule::nextGameId(state), qint16(10));
+        state.lastGameId = 32767;
+        QVERIFY(!Schedule::nextGameId(state));
+
+        const QList<ScheduleRecord> list = entries({"a:1", "b:2", "c:3"});
+        QCOMPARE(Schedule::positionOfGame(list, 2), 1);
+        QCOMPARE(Schedule::positionOfGame(list, 42), -1);
+    }
+
+    void writesKeepTheFileWhole() {
+        TeamFixture fx;
+        TeamState state;
+        state.dataFolder = fx.makeTeam(QStringLiteral("Sched"));
+        state.scheduleRecords = entries({"a:1", "b:2", "c:3"});
+        QVERIFY(Schedule::WriteScheduleFile(state).ok());
+        // A rewrite of fewer entries leaves the file's length as it was.
+        state.scheduleRecords.removeLast();
+        QVERIFY(Schedule::WriteScheduleFile(state).ok());
+        QCOMPARE(TeamFixture::readFile(state.dataFile("schedule.dah")).size(), 3 * 393);
+        // The rebuild holds exactly the table.
+        QVERIFY(Schedule::RebuildScheduleFile(state).ok());
+        QCOMPARE(TeamFixture::readFile(state.dataFile("schedule.dah")), TeamFixture::bytesOf(state.scheduleRecords));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSchedule)
+#include "tst_schedule.moc"
