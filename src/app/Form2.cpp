@@ -76,13 +76,19 @@ void Form2::paintEvent(QPaintEvent*) {
 
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 20, 24));
-    p.drawEllipse(QPointF(rink.center().x() + 120, rink.center().y() + 70), 22, 11);
+    p.drawEllipse(QPointF(rink.center().x() + 200, rink.center().y() + 95), 22, 11);
+
+    // A panel behind the name keeps it readable over the rink's lines.
+    const QRectF panel(r.center().x() - 170, r.center().y() - 75, 340, 130);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 225));
+    p.drawRoundedRect(panel, 14, 14);
 
     QFont title(QStringLiteral("DejaVu Sans"), 34, QFont::Bold);
     p.setFont(title);
     p.setPen(QColor(20, 40, 90));
-    p.drawText(r.adjusted(0, -40, 0, -40), Qt::AlignCenter, Product::Name);
+    p.drawText(panel.adjusted(0, 10, 0, -40), Qt::AlignCenter, Product::Name);
     QFont sub(QStringLiteral("DejaVu Sans"), 11);
     p.setFont(sub);
-    p.drawText(r.adjusted(0, 40, 0, 40), Qt::AlignCenter, QStringLiteral("Version 5.11  -  loading your team..."));
+    p.drawText(panel.adjusted(0, 80, 0, -12), Qt::AlignCenter, QStringLiteral("Version 5.11  -  loading your team..."));
 }
