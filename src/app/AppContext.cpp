@@ -2,9 +2,11 @@
 
 #include "app/FormCatalog.h"
 #include "app/MDIForm1.h"
+#include "common/QtDesktop.h"
 
 AppContext::AppContext(AppPaths paths_, const Clock& clock_, Prompter& prompter_)
-    : paths(std::move(paths_)), clock(clock_), prompter(prompter_) {
+    : paths(std::move(paths_)), clock(clock_), prompter(prompter_),
+      m_systemDesktop(std::make_unique<QtDesktop>()), m_desktop(m_systemDesktop.get()) {
     registerForms(*this);
 }
 

@@ -3,8 +3,11 @@
 #include "app/WindowRegistry.h"
 #include "common/AppPaths.h"
 #include "common/Clock.h"
+#include "common/Desktop.h"
 #include "common/Prompter.h"
 #include "common/TeamState.h"
+
+#include <memory>
 
 class MDIForm1;
 
@@ -25,6 +28,13 @@ public:
     MDIForm1* mainWindow();
     MDIForm1* existingMainWindow() const { return m_mainWindow; }
 
+    // Web pages and files go to the desktop through here: the real one unless a test
+    // installs its own (not owned; nullptr puts the real one back).
+    Desktop& desktop() { return *m_desktop; }
+    void setDesktop(Desktop* desktop) { m_desktop = desktop ? desktop : m_systemDesktop.get(); }
+
 private:
     MDIForm1* m_mainWindow = nullptr;
+    std::unique_ptr<Desktop> m_systemDesktop;
+    Desktop* m_desktop = nullptr;
 };

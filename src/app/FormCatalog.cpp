@@ -1,8 +1,21 @@
 #include "app/FormCatalog.h"
 
 #include "app/AppContext.h"
+#include "app/Filefrm.h"
+#include "app/MDIForm1.h"
+#include "app/Velmora.h"
+#include "roster/FrmTeam.h"
 
 void registerForms(AppContext& ctx) {
-    Q_UNUSED(ctx);
     // Forms register here as they are built.
+    using Placement = WindowRegistry::Placement;
+    // The dialogs sit over the main window, which exists whenever they are opened.
+    ctx.registry.registerForm(
+        QStringLiteral("filefrm"), [&ctx] { return new Filefrm(ctx, ctx.existingMainWindow()); },
+        Placement::TopLevel);
+    ctx.registry.registerForm(
+        QStringLiteral("Velmora"), [&ctx] { return new Velmora(ctx, ctx.existingMainWindow()); },
+        Placement::TopLevel);
+    ctx.registry.registerForm(
+        QStringLiteral("frmTeam"), [&ctx] { return new FrmTeam(ctx); }, WindowRegistry::Placement::MdiChild);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 class AppContext;
+class HelpWindow;
 
 // Help contexts of the screens.
 namespace HelpContext {
@@ -13,5 +16,9 @@ inline constexpr int StatsManager = 425;
 inline constexpr int BackupRestore = 515;
 } // namespace HelpContext
 
-// Shows the help page of a context in the program's help window.
+// Shows the help page of a context in the program's help window (one window, reused).
 void showHelp(AppContext& ctx, int context);
+// The address of the bundled page of a context; unknown contexts get the contents page.
+QString helpPage(int context);
+// The help window when one is open.
+HelpWindow* findHelpWindow();

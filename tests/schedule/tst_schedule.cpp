@@ -6,9 +6,9 @@
 namespace {
 
 // "A:5" = entry A on the 5th of March 2003.
-QList<ScheduleRecord> entries(const QStringList& spec) {
+QList<ScheduleRecord> entries(const QStringList& list) {
     QList<ScheduleRecord> out;
-    for (const QString& s : spec) {
+    for (const QString& s : list) {
         const QStringList p = s.split(u':');
         out.append(TeamFixture::game(qint16(out.size() + 1), QDate(2003, 3, p[1].toInt()), p[0]));
     }

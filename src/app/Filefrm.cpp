@@ -1,0 +1,248 @@
+#include "app/Filefrm.h"
+
+#include "app/AppContext.h"
+#include "app/MDIForm1.h"
+#include "app/TeamApply.h"
+#include "common/CloseOnDeactivate.h"
+#include "common/IniFile.h"
+#include "common/Product.h"
+#include "common/RecordFile.h"
+#include "common/TeamFolder.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString TeamInfoFile = QStringLiteral("admin.dah");
+// The folder a backup keeps its copies in; never a team.
+const QString BackupFolder = QStringLiteral("<BACKUP>");
+const QString AddTitle = QStringLiteral("Add Team");
+
+} // namespace
+
+Filefrm::Filefrm(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+    setObjectName(QStringLiteral("filefrm"));
+    setWindowTitle(QStringLiteral("Teams"));
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setMaxLength(200);
+    Command1 = new QPushButton(QStringLiteral("Add"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command4 = new QPushButton(QStringLiteral("Apply"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command3 = new QPushButton(QStringLiteral("Delete"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setAutoFillBackground(true);
+    QPalette prompt = Label1->palette();
+    prompt.setColor(QPalette::Window, QColor(255, 255, 192));
+    prompt.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(prompt);
+    Label1->setFrameShape(QFrame::Panel);
+    Label1->setFrameShadow(QFrame::Sunken);
+    Label1->setMargin(4);
+    filelist = new QListWidget(this);
+    filelist->setObjectName(QStringLiteral("filelist"));
+    filelist->setSelectionMode(QAbstractItemView::SingleSelection);
+    lblfile = new QLabel(this);
+    lblfile->setObjectName(QStringLiteral("lblfile"));
+    lblfile->hide();
+
+    for (QPushButton* b : {Command1, Command4, Command3}) {
+        b->setMinimumWidth(96);
+        b->hide();
+    }
+    Text1->hide();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Text1, 1);
+    top->addStretch();
+    top->addWidget(Command4);
+    top->addWidget(Command3);
+    top->addStretch();
+    top->addWidget(Command1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Label1);
+    layout->addWidget(filelist, 1);
+    layout->addWidget(lblfile);
+    resize(380, 300);
+
+    connect(filelist, &QListWidget::itemSelectionChanged, this, &Filefrm::filelist_Click);
+    connect(filelist, &QListWidget::itemDoubleClicked, this, &Filefrm::filelist_DblClick);
+    connect(Command1, &QPushButton::clicked, this, &Filefrm::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &Filefrm::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Filefrm::Command4_Click);
+
+    // Form_Load
+    showMode(m_ctx.state.teamFormMode);
+    FillTeamList();
+    CloseOnDeactivate::install(this);
+}
+
+void Filefrm::showMode(int mode) {
+    const bool add = mode == 2, remove = mode == 3, select = !add && !remove;
+    Text1->setVisible(add);
+    Command1->setVisible(add);
+    Command4->setVisible(select);
+    Command3->setVisible(remove);
+    Label1->setText(add      ? QStringLiteral("Type in Team Name then Click Add")
+                    : remove ? QStringLiteral("Select Team to Remove then Click Delete")
+                             : QStringLiteral("Select Team then Click Apply"));
+    // Return runs the mode's command.
+    QPushButton* main = add ? Command1 : remove ? Command3 : Command4;
+    for (QPushButton* b : {Command1, Command4, Command3}) {
+        b->setAutoDefault(b == main);
+        b->setDefault(b == main);
+    }
+    if (add)
+        Text1->setFocus();
+    else
+        filelist->setFocus();
+}
+
+QString Filefrm::teamFolderPath(const QString& name) const {
+    return QDir(m_ctx.paths.programFolder).filePath(name);
+}
+
+void Filefrm::FillTeamList() {
+    filelist->clear();
+    const QDir program(m_ctx.paths.programFolder);
+    const QStringList folders =
+        program.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : folders)
+        if (name != BackupFolder && QFileInfo(program.filePath(name) + u'/' + TeamInfoFile).isFile())
+            filelist->addItem(name);
+    if (filelist->count() == 0)
+        showMode(2); // nothing to select or delete: the only thing to do is add a team
+}
+
+QListWidgetItem* Filefrm::selectedEntry() const {
+    const auto selected = filelist->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
+}
+
+void Filefrm::filelist_Click() {
+    const QListWidgetItem* item = selectedEntry();
+    if (!item) return;
+    const QString path = teamFolderPath(item->text());
+    lblfile->setText(path);
+    m_selectedFolder = path;
+    m_ctx.state.selectedTeamName = RecordText::trimBlanks(item->text());
+}
+
+void Filefrm::filelist_DblClick(QListWidgetItem* item) {
+    if (!item) return;
+    filelist->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+    filelist_Click();
+    Command4_Click();
+}
+
+void Filefrm::warn(const QString& text, const QString& title) {
+    m_ctx.prompter.message(text, Prompter::Exclamation, title);
+}
+
+void Filefrm::Command1_Click() {
+    const QString name = RecordText::trimBlanks(Text1->text());
+    if (!TeamFolder::isValidName(name)) {
+        warn(TeamFolder::invalidNameMessage(name), AddTitle);
+        return;
+    }
+    if (name == BackupFolder) {
+        warn(QStringLiteral("The name %1 is kept for backups. Please choose another team name.")
+                 .arg(BackupFolder),
+             AddTitle);
+        return;
+    }
+    const QString folder = teamFolderPath(name);
+    if (!QFileInfo(folder).isDir() && !QDir(m_ctx.paths.programFolder).mkdir(name)) {
+        warn(QStringLiteral("The folder for the team %1 could not be created in %2.")
+                 .arg(name, m_ctx.paths.programFolder),
+             AddTitle);
+        return;
+    }
+    if (!RecordFile::ensureExists(folder + u'/' + TeamInfoFile)) {
+        warn(QStringLiteral("The team file %1 could not be created in %2.").arg(TeamInfoFile, folder),
+             AddTitle);
+        return;
+    }
+    FillTeamList();
+    const auto found = filelist->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (found.isEmpty()) {
+        warn(QStringLiteral("The team %1 could not be added.").arg(name), AddTitle);
+        return;
+    }
+    filelist->setCurrentItem(found.front(), QItemSelectionModel::ClearAndSelect);
+    Command4_Click();
+}
+
+void Filefrm::Command3_Click() {
+    const QListWidgetItem* item = selectedEntry();
+    if (!item) return;
+    const QString name = item->text();
+    m_ctx.prompter.beep();
+    if (m_ctx.prompter.message(QStringLiteral("Are you sure you want to delete  ") + name,
+                               Prompter::OkCancel | Prompter::Question,
+                               QStringLiteral("Delete Team")) != Prompter::Ok)
+        return;
+
+    // Only the team's own data files go, and the folder when nothing else is left in it.
+    QStringList failed;
+    const QString folder = m_selectedFolder;
+    if (QFileInfo(folder).isSymLink()) {
+        if (!QFile::remove(folder)) failed.append(folder);
+    } else {
+        QDir dir(folder);
+        const auto files =
+            dir.entryInfoList({QStringLiteral("*.dah")}, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo& f : files)
+            if (!QFile::remove(f.filePath())) failed.append(f.fileName());
+        QDir(m_ctx.paths.programFolder).rmdir(QFileInfo(folder).fileName());
+    }
+
+    FillTeamList();
+    lblfile->setText(m_ctx.paths.programFolder);
+    if (filelist->count() > 0) filelist->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+
+    const FileResult cleared =
+        PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(), m_ctx.paths.teamsIni());
+    // No team is active now, whichever was deleted: nothing may act on tables that
+    // belong to no team.
+    m_ctx.state.clearTeam();
+    m_ctx.state.noTeam = 1;
+    if (MDIForm1* main = m_ctx.existingMainWindow()) main->setWindowTitle(Product::TitlePrefix);
+
+    if (!failed.isEmpty())
+        warn(QStringLiteral("These files of the team %1 could not be deleted:\n%2")
+                 .arg(name, failed.join(u'\n')),
+             QStringLiteral("Delete Team"));
+    if (!cleared)
+        warn(QStringLiteral("The active team could not be cleared in Teams.ini:\n") + cleared.error,
+             QStringLiteral("Delete Team"));
+}
+
+void Filefrm::Command4_Click() {
+    const QListWidgetItem* item = selectedEntry();
+    if (!item) return;
+    TeamApply::apply(m_ctx, item->text(), lblfile->text());
+}
+
+void Filefrm::reject() {
+    close();
+}
+
+void Filefrm::closeEvent(QCloseEvent* event) {
+    if (filelist->count() == 0) m_ctx.state.noTeam = 1;
+    event->accept();
+}

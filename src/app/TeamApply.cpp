@@ -1,0 +1,39 @@
+#include "app/TeamApply.h"
+
+#include "app/AppContext.h"
+#include "app/MDIForm1.h"
+#include "app/TeamLoader.h"
+#include "common/IniFile.h"
+#include "common/Product.h"
+#include "common/RecordFields.h"
+#include "common/TeamFolder.h"
+
+bool TeamApply::apply(AppContext& ctx, const QString& teamName, const QString& folderPath) {
+    // A manager left open would show, and could save, the previous team's boxes into
+    // the new team's files.
+    for (const QString& form : ManagerForms) {
+        ctx.registry.close(form);
+        if (ctx.registry.find(form)) return false;
+    }
+
+    TeamState& state = ctx.state;
+    state.dataFolder = RecordText::trimBlanks(folderPath) + u'/';
+    const QString teamValue = TeamFolder::storedValue(RecordText::trimBlanks(teamName));
+    const FileResult saved =
+        PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), teamValue, ctx.paths.teamsIni());
+    state.pickedDate = ctx.clock.now();
+    TeamLoader::readTeamFiles(state, ctx.clock);
+
+    ctx.registry.show(QStringLiteral("frmTeam"));
+    ctx.mainWindow()->setWindowTitle(Product::mainTitle(teamValue));
+    ctx.registry.close(QStringLiteral("filefrm"));
+    state.noTeam = 0;
+
+    if (!saved)
+        ctx.prompter.message(
+            QStringLiteral("The team is open, but it could not be recorded as the active team "
+                           "for the next start:\n") +
+                saved.error,
+            Prompter::Exclamation, QStringLiteral("Teams"));
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+// Closes a window as soon as another window of the program becomes active (the user
+// turned to something else), but not while one of its own windows is active: a message
+// box, file or print dialog it opened keeps it open. Switching to another program does not
+// close it, but coming back to another window of the program does.
+class CloseOnDeactivate : public QObject {
+    Q_OBJECT
+public:
+    // The helper lives as long as the window.
+    static CloseOnDeactivate* install(QWidget* window);
+
+    // True when `other` is `window` itself or one of the windows it owns.
+    static bool ownedBy(const QWidget* other, const QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit CloseOnDeactivate(QWidget* window);
+    void check();
+    QPointer<QWidget> m_window;
+    QMetaObject::Connection m_waiting; // while the decision waits for the next activation
+};

@@ -1,0 +1,20 @@
+#include "common/WebSite.h"
+
+#include "common/Desktop.h"
+#include "common/IniFile.h"
+
+QUrl WebSite::address(const QString& settingsFile) {
+    const QString value = GetIniValue(settingsFile, Section, Key).trimmed();
+    if (value == kIniMissing || value.isEmpty()) return {};
+    const QUrl url(value, QUrl::StrictMode);
+    return Desktop::isWebAddress(url) ? url : QUrl();
+}
+
+QString WebSite::howToSetMessage(const QString& settingsFile, bool missing) {
+    const QString why = missing
+                            ? QStringLiteral("No web site address is set.")
+                            : QStringLiteral("The web site address is not an http:// or https:// address.");
+    return QStringLiteral(
+               "%1\n\nSet it in the file %2, in the section [%3], for example:\n%4=https://www.example.org/")
+        .arg(why, settingsFile, Section, Key);
+}

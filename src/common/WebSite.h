@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// The maker's web page address: a setting in rinkcfg.ini, [dELTA] WebSite=. No address is
+// built in; when the setting is missing the program says where to set it.
+namespace WebSite {
+
+inline const QString Section = QStringLiteral("dELTA");
+inline const QString Key = QStringLiteral("WebSite");
+
+// The address from the settings file, or an empty QUrl when the setting is missing or is
+// not an http or https address.
+QUrl address(const QString& settingsFile);
+// Tells the user how to set the address (why it is needed: missing or unusable).
+QString howToSetMessage(const QString& settingsFile, bool missing);
+
+} // namespace WebSite

@@ -1,0 +1,569 @@
+#include "roster/FrmTeam.h"
+
+#include "app/AppContext.h"
+#include "app/Help.h"
+#include "app/MDIForm1.h"
+#include "common/Prompter.h"
+#include "common/SavePrompt.h"
+#include "roster/Roster.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+const QString kStatusText = QStringLiteral("Click Player to view information");
+
+} // namespace
+
+FrmTeam::FrmTeam(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
+    setObjectName(QStringLiteral("frmTeam"));
+    setWindowTitle(QStringLiteral("Team Manager"));
+    buildControls();
+    layOutControls();
+    connectHandlers();
+    Form_Load();
+}
+
+// ---------------------------------------------------------------------------------------
+// Opening and closing
+
+void FrmTeam::Form_Load() {
+    TeamState& s = m_ctx.state;
+    s.helpContext = HelpContext::TeamManager;
+    s.screenMode = 1; // the calendar then fills the birth date
+
+    for (QCheckBox* c : m_equipment + QList<QCheckBox*>{Chballs, Cfloat})
+        c->setChecked(false);
+    for (QLineEdit* e : m_teamBoxes + m_playerBoxes + QList<QLineEdit*>{Txtinnings})
+        clearBox(e);
+    Textplayernotes->clear();
+    s.changesMade = 0;
+    setCaption(lblage, QString());
+    setCaption(Lblbirth, QString());
+
+    s.teamInfoCount = 1;
+    const TeamInfoRecord& info = s.teamInfoRecords[0];
+    s.teamName = RecordText::trimBlanks(info.TeamName.text());
+    TeamInfoBoxes boxes = TeamInfoEdit::boxesOf(info, false, QString::number(TeamInfoEdit::DefaultMinutes));
+    if (boxes.teamName.isEmpty()) boxes.teamName = s.selectedTeamName;
+    showTeamBoxes(boxes, true);
+    s.allowFloatFlag = Cfloat->isChecked() ? 1 : 0;
+
+    if (s.playerCount() < 1) {
+        enterEmptyRosterEntry();
+    } else {
+        refillList();
+        s.changesMade = 0;
+        selectRowQuietly(0);
+        s.changesMade = 0;
+        lstTeam_Click();
+    }
+    s.changesMade = 0;
+    Command5_Click();
+    lblStatus->setText(kStatusText);
+    Timer1->start();
+}
+
+void FrmTeam::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void FrmTeam::Form_Unload() {
+    Timer1->stop();
+    TeamState& s = m_ctx.state;
+    if (s.changesMade == 1) {
+        m_ctx.prompter.beep();
+        if (askToSave()) savePendingEdits(true);
+    }
+    s.changesMade = 0;
+    if (MDIForm1* main = m_ctx.existingMainWindow()) main->mnuteam->setChecked(false);
+}
+
+void FrmTeam::Timer1_Timer() {
+    Timer1->stop();
+    m_ctx.registry.closeAllExcept(QStringLiteral("frmTeam"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Showing a player
+
+void FrmTeam::lstTeam_Click() {
+    TeamState& s = m_ctx.state;
+    if (s.changesMade == 1) {
+        const int clicked = lstTeam->currentRow();
+        const qint16 clickedId =
+            clicked >= 0 && clicked < s.playerCount() ? s.playerRecords[clicked].PlayerId : 0;
+        if (askToSave()) {
+            if (inNewPlayerEntry()) {
+                saveNewPlayer(); // it shows the saved player itself
+                return;
+            }
+            const int shown = LoadedPlayerIndex;
+            EditPlayerIndex = LoadedPlayerIndex;
+            LoadedPlayerIndex = 0;
+            SaveFromListClick = 1;
+            if (!saveShownPlayer()) {
+                // Nothing was saved: stay on the edited player with the edits kept.
+                LoadedPlayerIndex = shown;
+                SaveFromListClick = 0;
+                selectRowQuietly(shown - 1);
+                s.changesMade = 1;
+                return;
+            }
+            // The save sorted the roster again: find the clicked player by his number.
+            selectRowQuietly(std::max(0, PlayerEdit::indexOfPlayer(s.playerRecords, clickedId)));
+        } else {
+            s.teamInfoCount = 1;
+            const TeamInfoRecord& info = s.teamInfoRecords[0];
+            s.teamName = RecordText::trimBlanks(info.TeamName.text());
+            showTeamBoxes(TeamInfoEdit::boxesOf(info, false, QStringLiteral("9")), true);
+            s.allowFloatFlag = Cfloat->isChecked() ? 1 : 0;
+        }
+    }
+    CurrentPlayerIndex = lstTeam->currentRow() + 1;
+    if (CurrentPlayerIndex == 0) CurrentPlayerIndex = 1;
+    showPlayer(CurrentPlayerIndex);
+}
+
+void FrmTeam::showPlayer(int index) {
+    TeamState& s = m_ctx.state;
+    uncheckEquipment(true);
+    Cfloat->setChecked(false);
+    clearPlayerBoxes(false);
+    const bool exists = index >= 1 && index <= s.playerCount();
+    if (exists) {
+        const PlayerBoxes b = PlayerEdit::boxesOf(s.playerRecords[index - 1]);
+        Textnamefirst->setMaxLength(std::max<int>(12, b.first.size()));
+        showText(Textnamefirst, b.first);
+        Textnamelast->setMaxLength(std::max<int>(12, b.last.size()));
+        showText(Textnamelast, b.last);
+        showText(Textjerseynum, b.sweater);
+        showText(Textaddress, b.address);
+        showText(Textphone1, b.phone1);
+        showText(Textcity, b.city);
+        setCaption(Lblbirth, b.birth);
+        setCaption(lblage, b.age);
+        showText(Textzip, b.zip);
+        showText(textemail, b.email);
+        showText(Textconfirst, b.contact);
+        showText(Textaltcon, b.altContact);
+        showText(Textphone2, b.phone2);
+        Textplayernotes->setPlainText(b.notes);
+        Chballs->setChecked(b.ballsIssued);
+        Chcap->setChecked(b.helmetIssued);
+        Chglove->setChecked(b.glovesIssued);
+        Chjersey->setChecked(b.sweaterIssued);
+        Chpants->setChecked(b.pantsIssued);
+        Chsocks->setChecked(b.socksIssued);
+        Chbat->setChecked(b.padsIssued);
+    }
+    Cfloat->setChecked(s.teamInfoRecords[0].AllowFloat != 0);
+    Lplayers->setText(QString::number(lstTeam->count()));
+    s.changesMade = 0;
+    LoadedPlayerIndex = exists ? index : 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Buttons
+
+void FrmTeam::Command2_Click() {
+    if (m_ctx.state.playerCount() >= Roster::MaxPlayers) {
+        m_ctx.prompter.beep();
+        m_ctx.prompter.message(QStringLiteral("Only 25 players allowed."), Prompter::OkOnly,
+                               QStringLiteral("Player Limit"));
+        return;
+    }
+    Command1->setEnabled(true);
+    // The hidden Allow Float tick belongs to the team, not to the player: it stays.
+    uncheckEquipment(true);
+    clearPlayerBoxes(true); // the city is kept for the new player
+    Command4->setEnabled(false);
+    Command2->setEnabled(false);
+    setNewPlayerSaveShown(true);
+    Command6->setEnabled(false);
+    Textnamefirst->setFocus();
+    lstTeam->setEnabled(false);
+}
+
+void FrmTeam::Command1_Click() {
+    setNewPlayerSaveShown(false);
+    Command6->setEnabled(true);
+    Command4->setEnabled(true);
+    lstTeam->setEnabled(true);
+    Command2->setEnabled(true);
+    m_ctx.state.changesMade = 0;
+    lstTeam_Click();
+    Command1->setEnabled(false);
+}
+
+void FrmTeam::Command3_Click() {
+    if (m_ctx.state.changesMade == 1) {
+        m_ctx.prompter.beep();
+        if (askToSave()) savePendingEdits(false);
+    }
+    m_ctx.registry.show(QStringLiteral("FrmPrint"));
+}
+
+void FrmTeam::Command4_Click() {
+    TeamState& s = m_ctx.state;
+    const int row = lstTeam->currentRow();
+    if (row < 0 || row >= s.playerCount()) return; // no player selected: nothing to remove
+    if (m_ctx.prompter.message(QStringLiteral("Are you sure you want to Delete this player?"),
+                               Prompter::OkCancel | Prompter::Question,
+                               QStringLiteral("Puckbook...Delete a Player")) == Prompter::Cancel)
+        return;
+    // The rebuild below shows the stored team information again: ask before typed team
+    // edits go.
+    if (TeamInfoEdit::differs(s.teamInfoRecords[0], teamBoxes()) && askToSave() && !saveTeamInfo()) return;
+    const qint16 changedBefore = s.changesMade;
+    s.changesMade = 0;
+    if (const FileResult removed = PlayerEdit::remove(s, row); !removed) {
+        s.changesMade = changedBefore;
+        report(removed, QStringLiteral("The player was not removed."));
+        return;
+    }
+
+    {
+        const QSignalBlocker quiet(lstTeam);
+        lstTeam->clear();
+    }
+    for (QCheckBox* c : m_equipment + QList<QCheckBox*>{Chballs, Cfloat})
+        c->setChecked(false);
+    for (QLineEdit* e : m_teamBoxes + m_playerBoxes + QList<QLineEdit*>{Txtinnings})
+        clearBox(e);
+    Textplayernotes->clear();
+    setCaption(lblage, QString());
+    setCaption(Lblbirth, QString());
+
+    s.teamInfoCount = 1;
+    const TeamInfoRecord& info = s.teamInfoRecords[0];
+    s.teamName = RecordText::trimBlanks(info.TeamName.text());
+    showTeamBoxes(TeamInfoEdit::boxesOf(info, true, QStringLiteral("0")), true);
+    s.allowFloatFlag = Cfloat->isChecked() ? 1 : 0;
+
+    if (s.playerCount() < 1) {
+        enterEmptyRosterEntry();
+        Lplayers->clear();
+    } else {
+        refillList();
+        s.changesMade = 0;
+        selectRowQuietly(0);
+        lstTeam_Click();
+    }
+    s.changesMade = 0;
+}
+
+void FrmTeam::Command5_Click() {
+    saveTeamInfo();
+}
+
+void FrmTeam::Command6_Click() {
+    saveShownPlayer();
+}
+
+void FrmTeam::cmdsavenew_Click() {
+    saveNewPlayer();
+}
+
+void FrmTeam::Command7_Click() {
+    m_ctx.state.helpContext = HelpContext::TeamManager;
+    showHelp(m_ctx, HelpContext::TeamManager);
+}
+
+void FrmTeam::Command8_Click() {
+    // Opened from here the e-mail dialog always mails the team.
+    m_ctx.state.activeManager = TeamState::TeamManager;
+    m_ctx.registry.show(QStringLiteral("email2"));
+}
+
+void FrmTeam::cmdcal_Click() {
+    m_ctx.state.screenMode = 1; // the calendar writes the birth date and the age here
+    m_ctx.registry.show(QStringLiteral("frmCal"));
+}
+
+void FrmTeam::Txtinnings_KeyUp() {
+    QString message;
+    switch (TeamInfoEdit::checkMinutes(Txtinnings->text())) {
+    case TeamInfoEdit::MinutesCheck::Ok:
+        return;
+    case TeamInfoEdit::MinutesCheck::BelowOne:
+        message = TeamInfoEdit::kMinutesBelowOne;
+        break;
+    case TeamInfoEdit::MinutesCheck::NotWhole:
+        message = TeamInfoEdit::kMinutesNotWhole;
+        break;
+    }
+    m_ctx.prompter.beep();
+    m_ctx.prompter.message(message, Prompter::OkOnly, TeamInfoEdit::kMinutesTitle);
+    Txtinnings->clear();
+}
+
+void FrmTeam::field_Change() {
+    m_ctx.state.changesMade = 1;
+}
+
+void FrmTeam::setBirthDateCaption(const QString& text) {
+    setCaption(Lblbirth, text);
+}
+
+void FrmTeam::setAgeCaption(const QString& text) {
+    setCaption(lblage, text);
+}
+
+// ---------------------------------------------------------------------------------------
+// Saves
+
+bool FrmTeam::saveTeamInfo() {
+    const FileResult saved = TeamInfoEdit::save(m_ctx.state, teamBoxes());
+    if (!saved) report(saved, QStringLiteral("The team information was not saved."));
+    return saved.ok();
+}
+
+bool FrmTeam::saveNewPlayer() {
+    TeamState& s = m_ctx.state;
+    s.changesMade = 0;
+    if (!saveTeamInfo()) {
+        s.changesMade = 1;
+        return false;
+    }
+    const PlayerBoxes boxes = playerBoxes();
+    if (!PlayerEdit::hasBothNames(boxes)) {
+        m_ctx.prompter.beep();
+        m_ctx.prompter.message(PlayerEdit::kBothNamesNeeded, Prompter::Question, SavePrompt::Title);
+        // The typed player is still unsaved: keep the screen marked so it is asked about.
+        s.changesMade = 1;
+        Unloading = 0;
+        return false;
+    }
+    const PlayerEdit::SaveResult saved = PlayerEdit::saveNew(s, boxes);
+    if (!saved.ok()) {
+        s.changesMade = 1;
+        Unloading = 0;
+        report(saved.file, QStringLiteral("The player was not saved."));
+        return false;
+    }
+    Command2->setVisible(true);
+    refillAndSelect(saved.playerId);
+    s.teamName = RecordText::trimBlanks(s.teamInfoRecords[0].TeamName.text());
+
+    lstTeam->setEnabled(true);
+    setNewPlayerSaveShown(false);
+    Command4->setEnabled(true);
+    Command6->setEnabled(true);
+    Command1->setEnabled(false);
+
+    if (Unloading == 1) {
+        Unloading = 0;
+        s.noTeam = 0;
+        return true;
+    }
+    m_ctx.prompter.beep();
+    const int answer = m_ctx.prompter.message(QStringLiteral("Would you like  to add another player?"),
+                                              Prompter::YesNo | Prompter::Question,
+                                              QStringLiteral("Puckbook...Add Another"));
+    Command2->setEnabled(true);
+    if (answer == Prompter::Yes) {
+        Command2_Click();
+        s.changesMade = 0;
+    } else {
+        s.noTeam = 0;
+    }
+    return true;
+}
+
+bool FrmTeam::saveShownPlayer() {
+    TeamState& s = m_ctx.state;
+    if (!saveTeamInfo()) return false;
+    if (SaveFromListClick != 1) EditPlayerIndex = lstTeam->currentRow() + 1;
+    SaveFromListClick = 0;
+    if (EditPlayerIndex < 1 || EditPlayerIndex > s.playerCount())
+        return true; // no player selected: the team information alone is saved
+    const PlayerEdit::SaveResult saved = PlayerEdit::saveEdited(s, EditPlayerIndex - 1, playerBoxes());
+    if (!saved.ok()) {
+        report(saved.file, QStringLiteral("The player was not saved."));
+        return false;
+    }
+    refillAndSelect(saved.playerId);
+    s.teamName = RecordText::trimBlanks(s.teamInfoRecords[0].TeamName.text());
+    return true;
+}
+
+bool FrmTeam::askToSave() {
+    return SavePrompt::ask(m_ctx.prompter);
+}
+
+bool FrmTeam::savePendingEdits(bool closing) {
+    if (inNewPlayerEntry()) {
+        if (closing) Unloading = 1;
+        return saveNewPlayer();
+    }
+    const int shown = LoadedPlayerIndex;
+    EditPlayerIndex = LoadedPlayerIndex;
+    LoadedPlayerIndex = 0;
+    const bool saved = saveShownPlayer();
+    if (!saved) LoadedPlayerIndex = shown;
+    return saved;
+}
+
+// ---------------------------------------------------------------------------------------
+// Screen helpers
+
+bool FrmTeam::inNewPlayerEntry() const {
+    return !Command6->isEnabledTo(this) || Command6->isHidden();
+}
+
+void FrmTeam::setNewPlayerSaveShown(bool shown) {
+    // The two Save buttons share one place.
+    cmdsavenew->setVisible(shown);
+    Command6->setVisible(!shown);
+}
+
+void FrmTeam::enterEmptyRosterEntry() {
+    Command6->setEnabled(false);
+    Command2->setVisible(false);
+    setNewPlayerSaveShown(true);
+}
+
+TeamInfoBoxes FrmTeam::teamBoxes() const {
+    TeamInfoBoxes b;
+    b.teamName = Textteamname->text();
+    b.homeTown = Texthometown->text();
+    b.homeIce = Texthomefield->text();
+    b.league = Textleague->text();
+    b.headCoach = Textheadcoach->text();
+    b.headPhone = Textheadphone->text();
+    b.headEmail = Textheademail->text();
+    b.ass1 = Textass1->text();
+    b.ass1Phone = Textass1phone->text();
+    b.ass1Email = Textass1email->text();
+    b.ass2 = Textass2->text();
+    b.ass2Phone = Textass2phone->text();
+    b.ass2Email = Textass2email->text();
+    b.minutes = Txtinnings->text();
+    b.allowFloat = Cfloat->isChecked();
+    return b;
+}
+
+void FrmTeam::showTeamBoxes(const TeamInfoBoxes& b, bool withMinutes) {
+    if (withMinutes) {
+        Txtinnings->setMaxLength(std::max<int>(3, b.minutes.size()));
+        showText(Txtinnings, b.minutes);
+    }
+    showText(Textteamname, b.teamName);
+    showText(Texthometown, b.homeTown);
+    showText(Texthomefield, b.homeIce);
+    showText(Textleague, b.league);
+    showText(Textheadcoach, b.headCoach);
+    showText(Textheadphone, b.headPhone);
+    showText(Textheademail, b.headEmail);
+    showText(Textass1email, b.ass1Email);
+    showText(Textass2email, b.ass2Email);
+    showText(Textass1, b.ass1);
+    showText(Textass1phone, b.ass1Phone);
+    showText(Textass2, b.ass2);
+    showText(Textass2phone, b.ass2Phone);
+    Cfloat->setChecked(b.allowFloat);
+}
+
+void FrmTeam::showTeamInfo() {
+    TeamState& s = m_ctx.state;
+    s.teamInfoCount = 1;
+    showTeamBoxes(TeamInfoEdit::boxesOf(s.teamInfoRecords[0], false, QString()), false);
+    s.allowFloatFlag = Cfloat->isChecked() ? 1 : 0;
+}
+
+PlayerBoxes FrmTeam::playerBoxes() const {
+    PlayerBoxes b;
+    b.first = Textnamefirst->text();
+    b.last = Textnamelast->text();
+    b.sweater = Textjerseynum->text();
+    b.contact = Textconfirst->text();
+    b.phone1 = Textphone1->text();
+    b.address = Textaddress->text();
+    b.zip = Textzip->text();
+    b.city = Textcity->text();
+    b.birth = Lblbirth->text();
+    b.age = lblage->text();
+    b.altContact = Textaltcon->text();
+    b.phone2 = Textphone2->text();
+    b.notes = Textplayernotes->toPlainText();
+    b.email = textemail->text();
+    b.sweaterIssued = Chjersey->isChecked();
+    b.pantsIssued = Chpants->isChecked();
+    b.socksIssued = Chsocks->isChecked();
+    b.helmetIssued = Chcap->isChecked();
+    b.padsIssued = Chbat->isChecked();
+    b.ballsIssued = Chballs->isChecked();
+    b.glovesIssued = Chglove->isChecked();
+    return b;
+}
+
+void FrmTeam::clearPlayerBoxes(bool keepCity) {
+    for (QLineEdit* e : std::as_const(m_playerBoxes))
+        if (!(keepCity && e == Textcity)) clearBox(e);
+    if (!Textplayernotes->toPlainText().isEmpty()) Textplayernotes->clear();
+    setCaption(lblage, QString());
+    setCaption(Lblbirth, QString());
+}
+
+void FrmTeam::uncheckEquipment(bool includeBalls) {
+    for (QCheckBox* c : std::as_const(m_equipment))
+        c->setChecked(false);
+    if (includeBalls) Chballs->setChecked(false);
+}
+
+void FrmTeam::refillList() {
+    const QSignalBlocker quiet(lstTeam);
+    lstTeam->clear();
+    for (const PlayerRecord& p : std::as_const(m_ctx.state.playerRecords))
+        lstTeam->addItem(PlayerEdit::listLine(p));
+}
+
+void FrmTeam::refillAndSelect(qint16 playerId) {
+    TeamState& s = m_ctx.state;
+    {
+        const QSignalBlocker quiet(lstTeam);
+        lstTeam->clear();
+    }
+    setCaption(lblage, QString());
+    setCaption(Lblbirth, QString());
+    showTeamInfo();
+    refillList();
+    const int row = PlayerEdit::indexOfPlayer(s.playerRecords, playerId);
+    s.changesMade = 0;
+    selectRowQuietly(std::max(0, row));
+    lstTeam_Click();
+}
+
+void FrmTeam::selectRowQuietly(int row) {
+    const QSignalBlocker quiet(lstTeam);
+    lstTeam->setCurrentRow(row);
+}
+
+void FrmTeam::setCaption(QLabel* label, const QString& text) {
+    if (label->text() == text) return;
+    label->setText(text);
+    field_Change();
+}
+
+void FrmTeam::showText(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0); // a long text shows its beginning
+}
+
+void FrmTeam::clearBox(QLineEdit* box) {
+    if (!box->text().isEmpty()) box->clear();
+}
+
+void FrmTeam::report(const FileResult& result, const QString& what) {
+    m_ctx.prompter.message(what + u'\n' + result.error, Prompter::OkOnly | Prompter::Critical);
+}

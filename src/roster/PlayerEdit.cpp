@@ -1,0 +1,131 @@
+#include "roster/PlayerEdit.h"
+
+#include "roster/Roster.h"
+
+namespace {
+
+using RecordText::trimBlanks;
+
+template <int N> QString shown(const FixedText<N>& f) {
+    return trimBlanks(f.text());
+}
+
+} // namespace
+
+PlayerBoxes PlayerEdit::boxesOf(const PlayerRecord& p) {
+    PlayerBoxes b;
+    b.first = shown(p.FirstName);
+    b.last = shown(p.LastName);
+    b.sweater = shown(p.SweaterNumber);
+    b.address = shown(p.Address);
+    b.phone1 = shown(p.Phone1);
+    b.city = shown(p.City);
+    b.birth = shown(p.BirthDate);
+    b.age = shown(p.Age);
+    b.zip = shown(p.PostalCode);
+    b.email = shown(p.Email);
+    b.contact = shown(p.ContactName);
+    b.altContact = shown(p.AltContact);
+    b.phone2 = shown(p.Phone2);
+    b.notes = shown(p.Notes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    b.ballsIssued = p.BallsIssued == -1;
+    b.helmetIssued = p.HelmetIssued == -1;
+    b.glovesIssued = p.GlovesIssued == -1;
+    b.sweaterIssued = p.SweaterIssued == -1;
+    b.pantsIssued = p.PantsIssued == -1;
+    b.socksIssued = p.SocksIssued == -1;
+    b.padsIssued = p.PadsIssued == -1;
+    return b;
+}
+
+void PlayerEdit::applyBoxes(PlayerRecord& p, const PlayerBoxes& b) {
+    const auto flag = [](bool ticked) { return qint16(ticked ? -1 : 0); };
+    p.FirstName.set(trimBlanks(b.first));
+    p.LastName.set(trimBlanks(b.last));
+    p.SweaterNumber.set(trimBlanks(b.sweater));
+    p.ContactName.set(trimBlanks(b.contact));
+    p.Phone1.set(trimBlanks(b.phone1));
+    p.Address.set(trimBlanks(b.address));
+    p.PostalCode.set(trimBlanks(b.zip));
+    p.City.set(trimBlanks(b.city));
+    p.BirthDate.set(b.birth);
+    p.Age.set(b.age);
+    p.AltContact.set(trimBlanks(b.altContact));
+    p.Phone2.set(trimBlanks(b.phone2));
+    // The file keeps Windows line breaks; the box shows single ones.
+    QString notes = b.notes;
+    notes.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
+    p.Notes.set(trimBlanks(notes));
+    p.Email.set(trimBlanks(b.email));
+    p.SweaterIssued = flag(b.sweaterIssued);
+    p.PantsIssued = flag(b.pantsIssued);
+    p.SocksIssued = flag(b.socksIssued);
+    p.HelmetIssued = flag(b.helmetIssued);
+    p.PadsIssued = flag(b.padsIssued);
+    p.BallsIssued = flag(b.ballsIssued);
+    p.GlovesIssued = flag(b.glovesIssued);
+}
+
+QString PlayerEdit::listLine(const PlayerRecord& p) {
+    return shown(p.SweaterNumber) + QStringLiteral("  ") + shown(p.FirstName) + QStringLiteral("  ") +
+           shown(p.LastName);
+}
+
+bool PlayerEdit::hasBothNames(const PlayerBoxes& b) {
+    return !b.first.isEmpty() && !b.last.isEmpty();
+}
+
+int PlayerEdit::indexOfPlayer(const QList<PlayerRecord>& players, qint16 playerId) {
+    for (int k = 0; k < players.size(); ++k)
+        if (players[k].PlayerId == playerId) return k;
+    return -1;
+}
+
+PlayerEdit::SaveResult PlayerEdit::saveNew(TeamState& state, const PlayerBoxes& boxes) {
+    const std::optional<qint16> id = Roster::nextPlayerId(state);
+    if (!id) return {FileResult{Roster::kPlayerNumbersUsedUp}, 0};
+
+    const auto countersBefore = state.playerCounters;
+    state.playerCounters[0].LastPlayerId = *id;
+    if (FileResult counter = Roster::WritePlayerCounter(state); !counter) {
+        state.playerCounters = countersBefore;
+        return {counter, 0};
+    }
+    state.lastPlayerId = *id;
+
+    const QList<PlayerRecord> before = state.playerRecords;
+    PlayerRecord added;
+    applyBoxes(added, boxes);
+    added.PlayerId = *id;
+    state.playerRecords.append(added);
+    Roster::SortRoster(state.playerRecords);
+    if (FileResult roster = Roster::WriteRosterFile(state); !roster) {
+        state.playerRecords = before;
+        return {roster, 0};
+    }
+    return {{}, *id};
+}
+
+PlayerEdit::SaveResult PlayerEdit::saveEdited(TeamState& state, int index, const PlayerBoxes& boxes) {
+    if (index < 0 || index >= state.playerCount()) return {};
+    const QList<PlayerRecord> before = state.playerRecords;
+    const qint16 id = state.playerRecords[index].PlayerId;
+    applyBoxes(state.playerRecords[index], boxes);
+    Roster::SortRoster(state.playerRecords);
+    if (FileResult roster = Roster::WriteRosterFile(state); !roster) {
+        state.playerRecords = before;
+        return {roster, 0};
+    }
+    return {{}, id};
+}
+
+FileResult PlayerEdit::remove(TeamState& state, int index) {
+    if (index < 0 || index >= state.playerCount()) return {};
+    const QList<PlayerRecord> before = state.playerRecords;
+    state.playerRecords[index] = state.playerRecords.last();
+    state.playerRecords.removeLast();
+    Roster::SortRoster(state.playerRecords);
+    FileResult rebuilt = Roster::RebuildRosterFile(state);
+    if (!rebuilt) state.playerRecords = before;
+    return rebuilt;
+}

@@ -1,0 +1,133 @@
+#include "roster/TeamInfoEdit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using RecordText::trimBlanks;
+
+QString shown(const QString& trimmedOrRaw, bool padded) {
+    if (!padded) return trimBlanks(trimmedOrRaw);
+    QString s = trimmedOrRaw;
+    s.remove(QChar(0)); // a field never written holds zero bytes, which no box can show
+    return s;
+}
+
+template <int N> QString fieldText(const FixedText<N>& f, bool padded) {
+    return shown(padded ? f.raw() : f.text(), padded);
+}
+
+} // namespace
+
+double TeamInfoEdit::leadingNumber(const QString& text) {
+    QString s;
+    for (QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r') s.append(c);
+    qsizetype i = 0;
+    const auto digitAt = [&](qsizetype k) { return k < s.size() && s[k] >= u'0' && s[k] <= u'9'; };
+    QString number;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) number.append(s[i++]);
+    bool digits = false;
+    while (digitAt(i)) {
+        number.append(s[i++]);
+        digits = true;
+    }
+    if (i < s.size() && s[i] == u'.') {
+        number.append(s[i++]);
+        while (digitAt(i)) {
+            number.append(s[i++]);
+            digits = true;
+        }
+    }
+    if (!digits) return 0;
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
+        QString exponent = QStringLiteral("e");
+        qsizetype k = i + 1;
+        if (k < s.size() && (s[k] == u'+' || s[k] == u'-')) exponent.append(s[k++]);
+        bool expDigits = false;
+        while (digitAt(k)) {
+            exponent.append(s[k++]);
+            expDigits = true;
+        }
+        if (expDigits) number.append(exponent);
+    }
+    bool ok = false;
+    const double v = number.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+TeamInfoEdit::MinutesCheck TeamInfoEdit::checkMinutes(const QString& text) {
+    if (leadingNumber(text) < 1) return MinutesCheck::BelowOne;
+    const QString digits = RecordText::trimBlanks(text);
+    bool ok = false;
+    const int v = digits.toInt(&ok);
+    const bool plainDigits = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(),
+                                                              [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!plainDigits || !ok || v < 1 || v > MaxTypedMinutes) return MinutesCheck::NotWhole;
+    return MinutesCheck::Ok;
+}
+
+qint16 TeamInfoEdit::storedMinutes(const QString& text) {
+    const double v = leadingNumber(text);
+    if (!(v > 0)) return DefaultMinutes;
+    const double rounded = std::nearbyint(v); // the default rounding mode takes halves to even
+    if (rounded < 1 || rounded > 32767) return DefaultMinutes;
+    return qint16(rounded);
+}
+
+TeamInfoBoxes TeamInfoEdit::boxesOf(const TeamInfoRecord& r, bool padded, const QString& zeroShows) {
+    TeamInfoBoxes b;
+    b.teamName = fieldText(r.TeamName, padded);
+    b.homeTown = fieldText(r.HomeTown, padded);
+    b.homeIce = fieldText(r.HomeIce, padded);
+    b.league = fieldText(r.League, padded);
+    b.headCoach = fieldText(r.HeadCoach, padded);
+    b.headPhone = fieldText(r.HeadCoachPhone, padded);
+    b.headEmail = fieldText(r.HeadCoachEmail, padded);
+    b.ass1 = fieldText(r.AssistantCoach1, padded);
+    b.ass1Phone = fieldText(r.AssistantCoach1Phone, padded);
+    b.ass1Email = fieldText(r.AssistantCoach1Email, padded);
+    b.ass2 = fieldText(r.AssistantCoach2, padded);
+    b.ass2Phone = fieldText(r.AssistantCoach2Phone, padded);
+    b.ass2Email = fieldText(r.AssistantCoach2Email, padded);
+    b.minutes = r.GameMinutes == 0 ? zeroShows : QString::number(r.GameMinutes);
+    b.allowFloat = r.AllowFloat != 0;
+    return b;
+}
+
+void TeamInfoEdit::applyBoxes(TeamInfoRecord& r, const TeamInfoBoxes& b) {
+    r.GameMinutes = storedMinutes(b.minutes);
+    r.TeamName.set(trimBlanks(b.teamName));
+    r.HomeTown.set(trimBlanks(b.homeTown));
+    r.HomeIce.set(trimBlanks(b.homeIce));
+    r.League.set(trimBlanks(b.league));
+    r.HeadCoach.set(trimBlanks(b.headCoach));
+    r.HeadCoachPhone.set(trimBlanks(b.headPhone));
+    r.HeadCoachEmail.set(trimBlanks(b.headEmail));
+    r.AssistantCoach1Email.set(trimBlanks(b.ass1Email));
+    r.AssistantCoach2Email.set(trimBlanks(b.ass2Email));
+    r.AssistantCoach1.set(trimBlanks(b.ass1));
+    r.AssistantCoach1Phone.set(trimBlanks(b.ass1Phone));
+    r.AssistantCoach2.set(trimBlanks(b.ass2));
+    r.AssistantCoach2Phone.set(trimBlanks(b.ass2Phone));
+    r.AllowFloat = b.allowFloat ? 1 : 0;
+}
+
+bool TeamInfoEdit::differs(const TeamInfoRecord& record, const TeamInfoBoxes& boxes) {
+    TeamInfoRecord after = record;
+    applyBoxes(after, boxes);
+    return !(after == record);
+}
+
+FileResult TeamInfoEdit::save(TeamState& state, const TeamInfoBoxes& boxes) {
+    TeamInfoRecord record = state.teamInfoRecords[0];
+    applyBoxes(record, boxes);
+    const FileResult written =
+        RecordFile::saveInPlace(state.dataFile(QStringLiteral("admin.dah")), QList<TeamInfoRecord>{record});
+    if (!written) return written;
+    state.teamInfoRecords[0] = record;
+    state.teamInfoCount = 1;
+    state.minutesPerGame = record.GameMinutes;
+    return written;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/RecordFile.h"
+#include "common/TeamState.h"
+
+#include <QString>
+
+// The team information as the Team Manager's boxes hold it, and its save into record 1
+// of admin.dah.
+struct TeamInfoBoxes {
+    QString teamName, homeTown, homeIce, league;
+    QString headCoach, headPhone, headEmail;
+    QString ass1, ass1Phone, ass1Email;
+    QString ass2, ass2Phone, ass2Email;
+    QString minutes;
+    bool allowFloat = false;
+};
+
+namespace TeamInfoEdit {
+
+inline constexpr qint16 DefaultMinutes = 45;
+inline constexpr int MaxTypedMinutes = 999;
+
+// The leading number of a text as the old Val read it: blanks are skipped anywhere, then
+// an optional sign, digits with one decimal point and an optional exponent; 0 when the
+// text does not start with a number.
+double leadingNumber(const QString& text);
+
+// What the Minutes/Game box accepts while the user types: whole numbers from 1 to 999.
+enum class MinutesCheck { Ok, BelowOne, NotWhole };
+MinutesCheck checkMinutes(const QString& text);
+inline const QString kMinutesTitle = QStringLiteral("Minutes/Game");
+inline const QString kMinutesBelowOne = QStringLiteral("Minutes/Game must be greater then 0.");
+inline const QString kMinutesNotWhole = QStringLiteral("Minutes/Game must be a whole number from 1 to 999.");
+
+// The minutes stored from the box: its leading number rounded half to even when that is
+// a usable count of minutes, otherwise 45. Never below 1, never past the 16-bit field.
+qint16 storedMinutes(const QString& text);
+
+// The boxes showing a record: each text trimmed of blanks, or as stored (padding kept)
+// when `padded`; the minutes as a number, `zeroShows` in place of a stored 0.
+TeamInfoBoxes boxesOf(const TeamInfoRecord& record, bool padded, const QString& zeroShows);
+
+// Copies the boxes into a record: texts trimmed and padded, minutes as storedMinutes,
+// AllowFloat 1 or 0. Reserved fields keep their bytes.
+void applyBoxes(TeamInfoRecord& record, const TeamInfoBoxes& boxes);
+
+// True when saving the boxes would change the stored record.
+bool differs(const TeamInfoRecord& record, const TeamInfoBoxes& boxes);
+
+// The team-information save: record 1 of the table and of admin.dah (other records and
+// bytes of the file stay), teamInfoCount 1 and minutesPerGame. On a failed write the
+// table, the count and minutesPerGame stay as they were.
+FileResult save(TeamState& state, const TeamInfoBoxes& boxes);
+
+} // namespace TeamInfoEdit

@@ -1,0 +1,92 @@
+// The About box.
+#include "ScriptedPrompter.h"
+#include "TeamFixture.h"
+#include "app/AppContext.h"
+#include "app/MDIForm1.h"
+#include "app/Velmora.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct Program {
+    TeamFixture fx;
+    FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 30))};
+    ScriptedPrompter prompter;
+    AppContext ctx{fx.paths(), clock, prompter};
+
+    Velmora* openAbout() {
+        ctx.state.noTeam = 1;
+        MDIForm1* main = ctx.mainWindow();
+        ctx.registry.closeAllExcept("MDIForm1");
+        main->show();
+        main->findChild<QAction*>("mnuAbout")->trigger();
+        return qobject_cast<Velmora*>(ctx.registry.find("Velmora"));
+    }
+};
+
+} // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void layout() {
+        Program p;
+        Velmora* about = p.openAbout();
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        QVERIFY(!about->isModal());
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Puckbook"));
+        QCOMPARE(about->Command1->text(), QStringLiteral("&Ok"));
+        QCOMPARE(about->Text1->toPlainText(), Velmora::LegalNotice);
+        QVERIFY(about->Text1->isReadOnly());
+        QVERIFY(!about->Image1->pixmap().isNull());
+        // A little left of centre: (form width - picture width) / 2.5.
+        QCOMPARE(about->Image1->x(), int((about->width() - about->Image1->width()) / 2.5));
+        QVERIFY(about->Image1->x() < (about->width() - about->Image1->width()) / 2);
+        QVERIFY(about->Line1->y() < about->Line2->y() + 1);
+        // Nothing runs off the box.
+        for (QWidget* w : {static_cast<QWidget*>(about->Image1), static_cast<QWidget*>(about->Text1),
+                           static_cast<QWidget*>(about->Line1), static_cast<QWidget*>(about->Command1)})
+            QVERIFY2(about->rect().contains(w->geometry()), qPrintable(w->objectName()));
+        // The notice fits its box without scrolling.
+        QVERIFY(about->Text1->document()->size().height() *
+                    QFontMetrics(about->Text1->font()).lineSpacing() <=
+                about->Text1->viewport()->height() + 2);
+    }
+
+    void okCloses() {
+        Program p;
+        Velmora* about = p.openAbout();
+        QTest::mouseClick(about->Command1, Qt::LeftButton);
+        QVERIFY(p.ctx.mainWindow()->isEnabled());
+        QTRY_VERIFY(!p.ctx.registry.find("Velmora"));
+    }
+
+    void aSecondAboutBringsTheSameBoxForward() {
+        Program p;
+        Velmora* about = p.openAbout();
+        p.ctx.mainWindow()->findChild<QAction*>("mnuAbout")->trigger();
+        QCOMPARE(qobject_cast<Velmora*>(p.ctx.registry.find("Velmora")), about);
+    }
+
+    void turningToTheMainWindowClosesIt() {
+        Program p;
+        Velmora* about = p.openAbout();
+        QTRY_COMPARE(QApplication::activeWindow(), about);
+        p.ctx.mainWindow()->activateWindow();
+        QTRY_VERIFY(!p.ctx.registry.find("Velmora"));
+    }
+};
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"

@@ -1,0 +1,684 @@
+// The main window: its menus, the Window-menu rules, the Teams commands and the report,
+// help and web commands.
+#include "RecordingDesktop.h"
+#include "ScriptedPrompter.h"
+#include "StandInForm.h"
+#include "TeamFixture.h"
+#include "app/AppContext.h"
+#include "app/Filefrm.h"
+#include "app/Help.h"
+#include "app/HelpWindow.h"
+#include "app/MDIForm1.h"
+#include "app/WindowHelpers.h"
+#include "common/IniFile.h"
+#include "common/Product.h"
+#include "common/WebSite.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace {
+
+const QStringList Managers = {"frmTeam", "frmSchedule", "frmLineup", "frmBatStats", "frmLSummary"};
+const QStringList WindowItems = {"mnumain", "mnuteam", "mnuSchedule", "mnuLineup", "mnuStats"};
+
+// One program with its own folders, dialogs and desktop; every manager is a stand-in.
+struct Program {
+    TeamFixture fx;
+    FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 0))};
+    ScriptedPrompter prompter;
+    RecordingDesktop desktop;
+    QStringList log;
+    AppContext ctx{fx.paths(), clock, prompter};
+
+    Program() {
+        ctx.setDesktop(&desktop);
+        StandInForm::registerAs(ctx, Managers, &log);
+        StandInForm::registerAs(ctx, {"copydat", "restore", "frmCal"}, &log,
+                                WindowRegistry::Placement::TopLevel);
+    }
+    ~Program() { ctx.registry.closeAllExcept(QStringLiteral("MDIForm1")); }
+
+    // A loaded team: the team folder and the tables, as a load leaves them.
+    void loadTeam(const QString& teamName, int players, const QList<qint16>& gameTypes) {
+        ctx.state.noTeam = 0;
+        ctx.state.teamInfoRecords[0] = {};
+        if (!teamName.isNull()) ctx.state.teamInfoRecords[0].TeamName.set(teamName);
+        ctx.state.dataFolder = fx.makeTeam(QStringLiteral("Eagles"), &ctx.state.teamInfoRecords[0]);
+        for (int i = 1; i <= players; ++i)
+            ctx.state.playerRecords.append(TeamFixture::player("P", QString::number(i), qint16(i)));
+        qint16 id = 1;
+        for (qint16 type : gameTypes) {
+            ScheduleRecord r = TeamFixture::game(id, QDate(2026, 1, id));
+            ++id;
+            r.GameType = type;
+            ctx.state.scheduleRecords.append(r);
+        }
+    }
+
+    MDIForm1* main() { return ctx.mainWindow(); }
+    QAction* item(const QString& name) { return main()->findChild<QAction*>(name); }
+    void trigger(const QString& name) {
+        QAction* a = item(name);
+        QVERIFY2(a, qPrintable(name));
+        a->trigger();
+    }
+    QStringList checkedItems() {
+        QStringList out;
+        for (const QString& n : WindowItems)
+            if (item(n)->isChecked()) out.append(n);
+        return out;
+    }
+    bool htmlMenuVisible() { return main()->mnuhtm->menuAction()->isVisible(); }
+};
+
+enum Setup {
+    NoTeam,
+    UnassignedName,
+    BlankName,
+    NameOnly,
+    NamePlayers,
+    PracticesOnly,
+    Full,
+    FullTypeZero,
+    NoNameFull
+};
+
+void prepare(Program& p, Setup setup) {
+    switch (setup) {
+    case NoTeam:
+        break;
+    case UnassignedName:
+        p.loadTeam(QString(), 0, {});
+        break;
+    case BlankName:
+        p.loadTeam(QStringLiteral("   "), 0, {});
+        break;
+    case NameOnly:
+        p.loadTeam(QStringLiteral("Eagles"), 0, {});
+        break;
+    case NamePlayers:
+        p.loadTeam(QStringLiteral("Eagles"), 2, {});
+        break;
+    case PracticesOnly:
+        p.loadTeam(QStringLiteral("Eagles"), 2, {ScheduleRecord::Practice, ScheduleRecord::Practice});
+        break;
+    case Full:
+        p.loadTeam(QStringLiteral("Eagles"), 2, {ScheduleRecord::Practice, ScheduleRecord::Game});
+        break;
+    case FullTypeZero:
+        p.loadTeam(QStringLiteral("Eagles"), 1, {0});
+        break;
+    case NoNameFull:
+        p.loadTeam(QString(), 2, {ScheduleRecord::Game});
+        break;
+    }
+}
+
+const QString ScheduleRefusal =
+    QStringLiteral("You must enter a team name before making a schedule...Select Team "
+                   "Manager from the main menu..");
+const QString LineupRefusal =
+    QStringLiteral("You must enter a team name, at least one player name in the Team Manager "
+                   "and at least one game in the Schedule Manager before making a lineup....");
+const QString StatsRefusal =
+    QStringLiteral("You must enter a team name, at least one player name in the Team Manager "
+                   "and at least one game in the Schedule Manager before entering Stats...");
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void menuBarFollowsTheDesign() {
+        Program p;
+        p.loadTeam(QStringLiteral("Eagles"), 0, {});
+        QMenuBar* bar = p.main()->menuBar();
+        QStringList top;
+        for (QAction* a : bar->actions())
+            top.append(a->text());
+        QCOMPARE(top, (QStringList{"&File", "Teams", "Window", "Help", "", "", "HTML Reports/Graphs"}));
+
+        const QList<std::pair<QString, QStringList>> menus = {
+            {"mnuFile",
+             {"mnupsche|Print Schedule", "mnupstat|Print Stat Definitions", "mnuExit|E&xit Puckbook "}},
+            {"mnut", {"mnuts|Select", "mnuat|Add", "mnudt|Delete", "mnuit|Import/Restore", "mnubt|Backup"}},
+            {"mnuWindow",
+             {"mnumain|Main Screen", "mnuteam|Team Manager", "mnuSchedule|Schedule Manager",
+              "mnuLineup|Lineup Manager", "mnuStats|Stats Manager"}},
+            {"mnuHelp",
+             {"mnuContents|Contents", "mnuScreen|This Screen", "mnuAbout|About Puckbook ",
+              "mnuweb|Visit our Web site"}},
+            {"mnuhtm",
+             {"mnuviewhtm|View Reports/Graphs", "mnusshtm|Save Schedule in HTML Format",
+              "mnuemailsch|email Schedule"}}};
+        for (const auto& [menuName, expected] : menus) {
+            auto* menu = p.main()->findChild<QMenu*>(menuName);
+            QVERIFY2(menu, qPrintable(menuName));
+            QStringList items;
+            for (QAction* a : menu->actions())
+                items.append(a->objectName() + u'|' + a->text());
+            QCOMPARE(items, expected);
+        }
+        for (const QString& n : WindowItems)
+            QVERIFY(p.item(n)->isCheckable());
+        QVERIFY(!p.htmlMenuVisible());
+    }
+
+    void loadChecksTeamManager_data() {
+        QTest::addColumn<bool>("withTeam");
+        QTest::newRow("team loaded") << true;
+        QTest::newRow("no team") << false;
+    }
+    void loadChecksTeamManager() {
+        QFETCH(bool, withTeam);
+        Program p;
+        if (withTeam)
+            prepare(p, NameOnly);
+        else
+            p.ctx.state.noTeam = 1;
+        p.main();
+        QCOMPARE(p.checkedItems(), QStringList{"mnuteam"});
+        QCOMPARE(p.ctx.state.helpContext, qint16(405));
+        QVERIFY(!p.htmlMenuVisible());
+        QCOMPARE(p.ctx.state.teamFormMode, qint16(1));
+        QCOMPARE(p.ctx.registry.openForms(), QStringList{withTeam ? "frmTeam" : "filefrm"});
+        QCOMPARE(p.ctx.state.activeManager, qint16(withTeam ? TeamState::TeamManager : TeamState::NoManager));
+        // Without a team the dialog comes up with the window, not before it.
+        QWidget* dialog = p.ctx.registry.find("filefrm");
+        if (!withTeam) {
+            QVERIFY(!dialog->isVisible());
+            p.main()->show();
+            QTRY_VERIFY(dialog->isVisible());
+            QCOMPARE(p.ctx.state.noTeam, qint16(1));
+        }
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    void windowMenuRules_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("setup");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QStringList>("checked");
+        QTest::addColumn<int>("htmlMenu"); // 0 hidden, 2 schedule captions, 4 stats captions
+        QTest::addColumn<int>("activeManager");
+
+        const QStringList before = {"mnumain"};
+        QTest::newRow("team, no team") << "mnuteam" << int(NoTeam) << "filefrm"
+                                       << "" << QStringList{"mnuteam"} << 0 << 0;
+        QTest::newRow("schedule, no team") << "mnuSchedule" << int(NoTeam) << "filefrm"
+                                           << "" << before << 0 << 0;
+        QTest::newRow("lineup, no team") << "mnuLineup" << int(NoTeam) << "filefrm"
+                                         << "" << before << 0 << 0;
+        QTest::newRow("stats, no team") << "mnuStats" << int(NoTeam) << "filefrm"
+                                        << "" << before << 0 << 0;
+
+        QTest::newRow("team, unnamed") << "mnuteam" << int(UnassignedName) << "frmTeam"
+                                       << "" << QStringList{"mnuteam"} << 0 << 1;
+        QTest::newRow("schedule, never named")
+            << "mnuSchedule" << int(UnassignedName) << "" << ScheduleRefusal << before << 2 << 2;
+        QTest::newRow("schedule, blank name")
+            << "mnuSchedule" << int(BlankName) << "" << ScheduleRefusal << before << 2 << 2;
+        QTest::newRow("schedule, named") << "mnuSchedule" << int(NameOnly) << "frmSchedule"
+                                         << "" << QStringList{"mnuSchedule"} << 2 << 2;
+
+        QTest::newRow("lineup, no players")
+            << "mnuLineup" << int(NameOnly) << "" << LineupRefusal << before << 0 << 0;
+        QTest::newRow("lineup, no games")
+            << "mnuLineup" << int(NamePlayers) << "" << LineupRefusal << before << 0 << 0;
+        QTest::newRow("lineup, practices only")
+            << "mnuLineup" << int(PracticesOnly) << "" << LineupRefusal << before << 0 << 0;
+        QTest::newRow("lineup, no name")
+            << "mnuLineup" << int(NoNameFull) << "" << LineupRefusal << before << 0 << 0;
+        QTest::newRow("lineup, ready") << "mnuLineup" << int(Full) << "frmLineup"
+                                       << "" << QStringList{"mnuLineup"} << 0 << 0;
+        QTest::newRow("lineup, game type 0") << "mnuLineup" << int(FullTypeZero) << "frmLineup"
+                                             << "" << QStringList{"mnuLineup"} << 0 << 0;
+
+        QTest::newRow("stats, no players")
+            << "mnuStats" << int(NameOnly) << "" << StatsRefusal << before << 4 << 4;
+        QTest::newRow("stats, practices only")
+            << "mnuStats" << int(PracticesOnly) << "" << StatsRefusal << before << 4 << 4;
+        QTest::newRow("stats, no name")
+            << "mnuStats" << int(NoNameFull) << "" << StatsRefusal << before << 4 << 4;
+        QTest::newRow("stats, ready") << "mnuStats" << int(Full) << "frmBatStats"
+                                      << "" << QStringList{"mnuStats"} << 4 << 4;
+
+        QTest::newRow("main screen") << "mnumain" << int(Full) << ""
+                                     << "" << QStringList{"mnumain"} << 0 << 0;
+    }
+    void windowMenuRules() {
+        QFETCH(QString, command);
+        QFETCH(int, setup);
+        QFETCH(QString, opens);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, checked);
+        QFETCH(int, htmlMenu);
+        QFETCH(int, activeManager);
+
+        Program p;
+        prepare(p, Setup(setup));
+        p.main()->show();
+        // Start from a quiet window: nothing open, only Main Screen checked.
+        p.ctx.registry.closeAllExcept("MDIForm1");
+        p.main()->clearWindowChecks();
+        p.item("mnumain")->setChecked(true);
+        p.ctx.state.activeManager = 0;
+        if (!refusal.isEmpty()) p.prompter.expect(refusal);
+
+        p.trigger(command);
+
+        QCOMPARE(p.ctx.registry.openForms(), opens.isEmpty() ? QStringList() : QStringList{opens});
+        QCOMPARE(p.checkedItems(), checked);
+        QCOMPARE(p.htmlMenuVisible(), htmlMenu != 0);
+        if (htmlMenu == 2) {
+            QCOMPARE(p.main()->mnusshtm->text(), QStringLiteral("Save/View Schedule as htm"));
+            QCOMPARE(p.main()->mnuemailsch->text(), QStringLiteral("email Schedule"));
+        } else if (htmlMenu == 4) {
+            QCOMPARE(p.main()->mnusshtm->text(), QStringLiteral("Save/View Stats  as htm"));
+            QCOMPARE(p.main()->mnuemailsch->text(), QStringLiteral("email current stat screen data"));
+        }
+        QCOMPARE(p.ctx.state.activeManager, qint16(activeManager));
+        QCOMPARE(p.prompter.beeps, refusal.isEmpty() ? 0 : 1);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(p.prompter.shown.size(), 1);
+            QCOMPARE(p.prompter.shown[0].text, refusal);
+            QCOMPARE(p.prompter.shown[0].style, 16);
+            QCOMPARE(p.prompter.shown[0].title, Product::Name);
+        }
+        if (opens == u"filefrm") {
+            QCOMPARE(p.ctx.state.teamFormMode, qint16(1));
+            QVERIFY(p.ctx.registry.find(opens)->isVisible());
+        }
+        if (opens == u"frmBatStats")
+            QVERIFY(!p.ctx.registry.find(opens)->findChild<QWidget*>("cboGame")->isHidden());
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    // A restore marks "no team" without reloading: every manager command keeps asking
+    // for a team until one is applied, however often it is chosen.
+    void noTeamHoldsUntilATeamIsApplied() {
+        Program p;
+        prepare(p, Full);
+        p.main()->show();
+        p.ctx.registry.closeAllExcept("MDIForm1");
+        p.ctx.state.noTeam = 1;
+
+        for (const char* command : {"mnuStats", "mnuLineup", "mnuSchedule", "mnuteam", "mnuStats"}) {
+            p.trigger(command);
+            QCOMPARE(p.ctx.registry.openForms(), QStringList{"filefrm"});
+            QCOMPARE(p.ctx.state.noTeam, qint16(1));
+            QVERIFY(p.ctx.registry.close("filefrm"));
+        }
+
+        p.trigger("mnuStats");
+        auto* dialog = qobject_cast<Filefrm*>(p.ctx.registry.find("filefrm"));
+        QVERIFY(dialog);
+        dialog->filelist->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        QCOMPARE(p.ctx.state.noTeam, qint16(0));
+        p.ctx.registry.closeAllExcept("MDIForm1");
+        p.trigger("mnuSchedule");
+        QCOMPARE(p.ctx.registry.openForms(), QStringList{"frmSchedule"});
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    // A team files dialog left open in another mode gives way to one that selects.
+    void noTeamRedirectOpensTheDialogInSelectMode() {
+        Program p;
+        p.main()->show();
+        p.ctx.registry.closeAllExcept("MDIForm1");
+        p.fx.makeTeam("Eagles");
+        p.ctx.state.teamFormMode = 3;
+        p.ctx.registry.show("filefrm");
+        p.trigger("mnuStats");
+        auto* dialog = qobject_cast<Filefrm*>(p.ctx.registry.find("filefrm"));
+        QVERIFY(dialog);
+        QVERIFY(dialog->Command4->isVisible());
+        QVERIFY(!dialog->Command3->isVisible());
+    }
+
+    void teamsCommandsOpenTheDialogOnceInTheLastMode() {
+        Program p;
+        prepare(p, Full);
+        p.main()->show();
+        p.ctx.registry.closeAllExcept("MDIForm1");
+        for (const char* m : {"frmSchedule", "frmTeam", "frmLSummary"})
+            p.ctx.registry.show(m);
+        p.trigger("mnuSchedule"); // leaves the report menu shown
+        p.log.clear();
+        int opened = 0;
+        connect(&p.ctx.registry, &WindowRegistry::formOpened, this, [&opened](const QString& name) {
+            if (name == u"filefrm") ++opened;
+        });
+
+        QElapsedTimer since;
+        since.start();
+        p.trigger("mnuat");
+        QCOMPARE(p.log, (QStringList{"close frmTeam", "close frmLSummary", "close frmSchedule"}));
+        QVERIFY(!p.htmlMenuVisible());
+        QCOMPARE(p.ctx.state.teamFormMode, qint16(2));
+        QTest::qWait(300);
+        p.trigger("mnudt");
+        QCOMPARE(p.ctx.state.teamFormMode, qint16(3));
+        QVERIFY(p.main()->Timer2->remainingTime() <= 650); // the second command did not restart the delay
+        QTRY_VERIFY_WITH_TIMEOUT(p.ctx.registry.find("filefrm"), 3000);
+        QVERIFY(since.elapsed() >= 850);
+        QTest::qWait(1200);
+        QCOMPARE(opened, 1);
+        auto* dialog = qobject_cast<Filefrm*>(p.ctx.registry.find("filefrm"));
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(dialog->Command3->isVisible());
+        QVERIFY(!dialog->Command4->isVisible() && !dialog->Command1->isVisible());
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    void mainScreenClosesEveryForm_data() {
+        QTest::addColumn<int>("changesMade");
+        QTest::newRow("no changes") << 0;
+        QTest::newRow("changes pending") << 1;
+    }
+    void mainScreenClosesEveryForm() {
+        QFETCH(int, changesMade);
+        Program p;
+        prepare(p, Full);
+        p.main()->show();
+        p.ctx.registry.show("frmLineup");
+        p.ctx.registry.show("Velmora");
+        p.ctx.state.helpContext = 420;
+        p.ctx.state.changesMade = qint16(changesMade);
+        p.trigger("mnumain");
+        QCOMPARE(p.ctx.registry.openForms(), QStringList());
+        QCOMPARE(p.checkedItems(), QStringList{"mnumain"});
+        QCOMPARE(p.ctx.state.helpContext, qint16(405));
+    }
+
+    void closeChildFormsHelpers() {
+        Program p;
+        prepare(p, Full);
+        p.main()->show();
+        for (const char* m : {"frmSchedule", "frmTeam"})
+            p.ctx.registry.show(m);
+        for (const QString& n : WindowItems)
+            p.item(n)->setChecked(true);
+
+        p.ctx.state.changesMade = 0;
+        CloseChildFormsIfChanged(p.ctx);
+        QCOMPARE(p.ctx.registry.openForms(), (QStringList{"frmTeam", "frmSchedule"}));
+        QCOMPARE(p.checkedItems(), QStringList());
+
+        // Names compare exactly: a different letter case is another form.
+        CloseChildFormsExcept(p.ctx, "frmteam");
+        QCOMPARE(p.ctx.registry.openForms(), QStringList());
+
+        p.ctx.registry.show("frmSchedule");
+        p.ctx.registry.show("frmTeam");
+        CloseChildFormsExcept(p.ctx, "frmTeam");
+        QCOMPARE(p.ctx.registry.openForms(), QStringList{"frmTeam"});
+        p.ctx.state.changesMade = 1;
+        CloseChildFormsIfChanged(p.ctx);
+        QCOMPARE(p.ctx.registry.openForms(), QStringList());
+    }
+
+    void backupAndRestore_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("backup") << "mnubt"
+                                << "copydat";
+        QTest::newRow("restore") << "mnuit"
+                                 << "restore";
+    }
+    void backupAndRestore() {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        Program p;
+        prepare(p, Full);
+        p.main()->show();
+        p.trigger("mnuStats");
+        QVERIFY(p.htmlMenuVisible());
+        p.trigger(command);
+        QVERIFY(p.ctx.registry.find(form));
+        QCOMPARE(p.checkedItems(), QStringList{"mnumain"});
+        QVERIFY(!p.htmlMenuVisible());
+    }
+
+    void printScheduleOpensTheCalendarInPrintMode() {
+        Program p;
+        prepare(p, Full);
+        p.ctx.state.screenMode = 490;
+        p.trigger("mnupsche");
+        QVERIFY(p.ctx.registry.find("frmCal"));
+        QCOMPARE(p.ctx.state.screenMode, qint16(999));
+        QCOMPARE(p.ctx.state.savedScreenMode, qint16(490));
+    }
+
+    // The report menu works on the manager that is open and never opens one itself.
+    void reportMenu_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("manager");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("lines"); // schedule list lines
+        QTest::addColumn<bool>("hint"); // stats hint box shown (no game chosen)
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("mailed");
+
+        QTest::newRow("save schedule, not open")
+            << "mnusshtm" << 2 << false << 0 << false << "Open the Schedule Manager first." << 0 << 0;
+        QTest::newRow("save schedule, empty")
+            << "mnusshtm" << 2 << true << 0 << false << "No games or practices in the Schedule." << 0 << 0;
+        QTest::newRow("save schedule") << "mnusshtm" << 2 << true << 3 << false << "" << 1 << 0;
+        QTest::newRow("mail schedule, not open")
+            << "mnuemailsch" << 2 << false << 0 << false << "Open the Schedule Manager first." << 0 << 0;
+        QTest::newRow("mail schedule, empty")
+            << "mnuemailsch" << 2 << true << 0 << false << "No games or practices in the Schedule." << 0 << 0;
+        QTest::newRow("mail schedule") << "mnuemailsch" << 2 << true << 1 << false << "" << 0 << 1;
+        QTest::newRow("save stats, not open")
+            << "mnusshtm" << 4 << false << 0 << true << "Open the Stats Manager first." << 0 << 0;
+        QTest::newRow("save stats") << "mnusshtm" << 4 << true << 0 << true << "" << 1 << 0;
+        QTest::newRow("mail stats, not open")
+            << "mnuemailsch" << 4 << false << 0 << true << "Open the Stats Manager first." << 0 << 0;
+        QTest::newRow("mail stats, no game")
+            << "mnuemailsch" << 4 << true << 0 << true << "No Stats Selected." << 0 << 0;
+        QTest::newRow("mail stats") << "mnuemailsch" << 4 << true << 0 << false << "" << 0 << 1;
+        QTest::newRow("other manager") << "mnuemailsch" << 1 << true << 3 << false << "" << 0 << 0;
+    }
+    void reportMenu() {
+        QFETCH(QString, command);
+        QFETCH(int, manager);
+        QFETCH(bool, open);
+        QFETCH(int, lines);
+        QFETCH(bool, hint);
+        QFETCH(QString, message);
+        QFETCH(int, written);
+        QFETCH(int, mailed);
+
+        Program p;
+        prepare(p, Full);
+        p.main()->show();
+        p.ctx.registry.closeAllExcept("MDIForm1");
+        const QString name = manager == 4 ? "frmBatStats" : "frmSchedule";
+        StandInForm* form = nullptr;
+        if (open) {
+            form = static_cast<StandInForm*>(p.ctx.registry.show(name));
+            for (int i = 0; i < lines; ++i)
+                form->lstSchedule->addItem(QString::number(i));
+            form->tclick->setVisible(hint);
+        }
+        p.ctx.state.activeManager = qint16(manager);
+        p.ctx.state.emailMode = 0;
+        if (!message.isEmpty()) p.prompter.expect(message);
+
+        p.trigger(command);
+
+        QCOMPARE(p.ctx.registry.openForms(), open ? QStringList{name} : QStringList());
+        if (form) {
+            QCOMPARE(form->pagesWritten, written);
+            QCOMPARE(form->pagesMailed, mailed);
+        }
+        if (!message.isEmpty()) {
+            QCOMPARE(p.prompter.shown.size(), 1);
+            QCOMPARE(p.prompter.shown[0].style, 0);
+            QCOMPARE(p.prompter.shown[0].title, QString());
+        }
+        if (command == u"mnuemailsch") QCOMPARE(p.ctx.state.emailMode, qint16(1));
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    void helpShowsThePageOfTheScreen_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("context");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("contents") << "mnuContents" << 410 << "main.html"
+                                  << "Puckbook";
+        QTest::newRow("main window") << "mnuScreen" << 405 << "main.html"
+                                     << "Puckbook";
+        QTest::newRow("team") << "mnuScreen" << 410 << "team.html"
+                              << "Team Manager";
+        QTest::newRow("schedule") << "mnuScreen" << 415 << "schedule.html"
+                                  << "Schedule Manager";
+        QTest::newRow("lineup") << "mnuScreen" << 420 << "lineup.html"
+                                << "Lineup Manager";
+        QTest::newRow("goalies") << "mnuScreen" << 422 << "stats.html"
+                                 << "Stats Manager";
+        QTest::newRow("stats") << "mnuScreen" << 425 << "stats.html"
+                               << "Stats Manager";
+        QTest::newRow("backup") << "mnuScreen" << 515 << "backup.html"
+                                << "Backup and restore";
+        QTest::newRow("none yet") << "mnuScreen" << 0 << "main.html"
+                                  << "Puckbook";
+    }
+    void helpShowsThePageOfTheScreen() {
+        QFETCH(QString, command);
+        QFETCH(int, context);
+        QFETCH(QString, page);
+        QFETCH(QString, heading);
+        Program p;
+        prepare(p, Full);
+        p.main();
+        p.ctx.state.helpContext = qint16(context);
+        p.trigger(command);
+        HelpWindow* help = findHelpWindow();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->helpBrowser->source(), QUrl("qrc:/help/" + page));
+        QVERIFY(help->helpBrowser->toPlainText().startsWith(heading));
+        // One help window, reused.
+        p.trigger("mnuContents");
+        QCOMPARE(findHelpWindow(), help);
+        QCOMPARE(help->helpBrowser->source(), QUrl("qrc:/help/main.html"));
+    }
+
+    void helpPagesLinkToEachOther() {
+        Program p;
+        p.main();
+        showHelp(p.ctx, 405);
+        HelpWindow* help = findHelpWindow();
+        const QString html = help->helpBrowser->toHtml();
+        for (const QString page :
+             {"team.html", "schedule.html", "lineup.html", "stats.html", "backup.html"}) {
+            QVERIFY2(html.contains(page), qPrintable(page));
+            help->helpBrowser->setSource(QUrl("qrc:/help/" + page));
+            QVERIFY2(help->helpBrowser->toPlainText().length() > 200, qPrintable(page));
+        }
+        QVERIFY(help->cmdBack->isEnabled());
+        QTest::mouseClick(help->cmdContents, Qt::LeftButton);
+        QCOMPARE(help->helpBrowser->source(), QUrl("qrc:/help/main.html"));
+    }
+
+    void webSite_data() {
+        QTest::addColumn<QString>("setting"); // null: not in the file
+        QTest::addColumn<bool>("desktopWorks");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QString() << true << ""
+                                 << "No web site address is set.";
+        QTest::newRow("empty") << "" << true << ""
+                               << "No web site address is set.";
+        QTest::newRow("https") << "https://www.example.org/puck" << true << "https://www.example.org/puck"
+                               << "";
+        QTest::newRow("http, blanks around") << "  http://example.org/  " << true << "http://example.org/"
+                                             << "";
+        QTest::newRow("file address") << "file:///etc/passwd" << true << ""
+                                      << "not an http:// or https:// address";
+        QTest::newRow("script") << "javascript:alert(1)" << true << ""
+                                << "not an http:// or https:// address";
+        QTest::newRow("a program") << "/usr/bin/xterm" << true << ""
+                                   << "not an http:// or https:// address";
+        QTest::newRow("no browser") << "https://example.org/" << false << "https://example.org/"
+                                    << "could not be started";
+    }
+    void webSite() {
+        QFETCH(QString, setting);
+        QFETCH(bool, desktopWorks);
+        QFETCH(QString, opened);
+        QFETCH(QString, message);
+        Program p;
+        p.main();
+        const QString ini = p.fx.paths().settingsFile();
+        if (!setting.isNull()) QVERIFY(PutIniValue(WebSite::Section, WebSite::Key, setting, ini));
+        p.desktop.result = desktopWorks;
+        if (!message.isEmpty()) p.prompter.expect(message);
+        p.trigger("mnuweb");
+        QCOMPARE(p.desktop.webAddresses, opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
+        if (!message.isEmpty() && desktopWorks)
+            QVERIFY(p.prompter.shown[0].text.contains(ini)); // says where to set it
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    void exitClosesEveryFormAndTheWindow() {
+        Program p;
+        prepare(p, Full);
+        p.main()->show();
+        p.ctx.registry.show("frmSchedule");
+        p.ctx.registry.show("Velmora");
+        showHelp(p.ctx, 405);
+        p.trigger("mnuExit");
+        QCOMPARE(p.ctx.registry.openForms(), QStringList());
+        QVERIFY(!p.main()->isVisible());
+        QVERIFY(!findHelpWindow()->isVisible());
+    }
+
+    void commandsOfLaterScreensDoNothingUntilTheyExist() {
+        // The program's own catalogue, where the screens of later work may be missing.
+        TeamFixture fx;
+        FixedClock clock(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+        ScriptedPrompter prompter;
+        AppContext ctx(fx.paths(), clock, prompter);
+        ctx.state.noTeam = 1;
+        ctx.state.screenMode = 490;
+        MDIForm1* main = ctx.mainWindow();
+        ctx.registry.closeAllExcept("MDIForm1");
+        const QList<std::pair<QString, QString>> commands = {{"mnupstat", "PrintStatDefinitions"},
+                                                             {"mnuviewhtm", "ViewReportFile"},
+                                                             {"mnubt", "copydat"},
+                                                             {"mnuit", "restore"},
+                                                             {"mnupsche", "frmCal"}};
+        int checked = 0;
+        for (const auto& [command, form] : commands) {
+            if (ctx.registry.isRegistered(form)) continue;
+            ++checked;
+            main->findChild<QAction*>(command)->trigger();
+            QCOMPARE(ctx.registry.openForms(), QStringList());
+        }
+        if (!ctx.registry.isRegistered("frmCal"))
+            QCOMPARE(ctx.state.screenMode, qint16(490)); // nothing waits for a calendar to put it back
+        QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
+        if (checked == 0) QSKIP("every screen is there");
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,488 @@
+// The team files dialog: listing, adding, deleting and applying teams.
+#include "ScriptedPrompter.h"
+#include "StandInForm.h"
+#include "TeamFixture.h"
+#include "app/AppContext.h"
+#include "app/Filefrm.h"
+#include "app/MDIForm1.h"
+#include "app/TeamApply.h"
+#include "common/IniFile.h"
+#include "common/Product.h"
+#include "common/WidgetPrompter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QStringList SixFiles = {"admin.dah",    "fields.dah", "playercnt.dah",
+                              "schedule.dah", "stats.dah",  "teammem.dah"};
+
+QStringList listed(const Filefrm* dialog) {
+    QStringList names;
+    for (int i = 0; i < dialog->filelist->count(); ++i)
+        names.append(dialog->filelist->item(i)->text());
+    return names;
+}
+
+QString activeTeamValue(const AppPaths& paths) {
+    IniFile ini(paths.teamsIni());
+    ini.load();
+    return ini.value("TEAMS", "TEAMNAME").value_or("<missing>");
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A program whose managers are stand-ins, with the main window up.
+struct Program {
+    TeamFixture fx;
+    FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 30))};
+    ScriptedPrompter prompter;
+    QStringList log;
+    AppContext ctx{fx.paths(), clock, prompter};
+
+    Program() {
+        StandInForm::registerAs(ctx, TeamApply::ManagerForms, &log);
+        ctx.state.noTeam = 1;
+    }
+
+    // Opens the dialog in a mode, over a visible main window.
+    Filefrm* open(int mode) {
+        MDIForm1* main = ctx.mainWindow();
+        ctx.registry.closeAllExcept("MDIForm1");
+        main->show();
+        ctx.state.teamFormMode = qint16(mode);
+        auto* dialog = qobject_cast<Filefrm*>(ctx.registry.show("filefrm"));
+        return dialog;
+    }
+    void select(Filefrm* dialog, const QString& name) {
+        const auto found = dialog->filelist->findItems(name, Qt::MatchExactly);
+        QVERIFY2(found.size() == 1, qPrintable(name));
+        QRect r = dialog->filelist->visualItemRect(found.front());
+        QTest::mouseClick(dialog->filelist->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(dialog->filelist->selectedItems(), QList<QListWidgetItem*>{found.front()});
+    }
+    bool dialogOpen() const { return ctx.registry.find("filefrm") != nullptr; }
+};
+
+} // namespace
+
+class TestTeamFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void listsTheFoldersHoldingTeamInformation() {
+        Program p;
+        p.fx.makeTeam("Hawks");
+        p.fx.makeTeam("eagles");
+        p.fx.makeTeam("Bears");
+        p.fx.makeTeam("<BACKUP>");
+        QDir(p.fx.paths().programFolder).mkpath("NoTeamHere");
+        TeamFixture::writeFile(p.fx.paths().programFolder + "/NoTeamHere/teammem.dah", "x");
+        TeamFixture::writeFile(p.fx.paths().programFolder + "/admin.dah", "");
+        Filefrm* dialog = p.open(1);
+        QCOMPARE(listed(dialog), (QStringList{"Bears", "eagles", "Hawks"}));
+        QVERIFY(dialog->filelist->selectedItems().isEmpty());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Teams"));
+    }
+
+    void modes_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("select") << 1 << "Command4"
+                                << "Select Team then Click Apply";
+        QTest::newRow("add") << 2 << "Command1"
+                             << "Type in Team Name then Click Add";
+        QTest::newRow("delete") << 3 << "Command3"
+                                << "Select Team to Remove then Click Delete";
+    }
+    void modes() {
+        QFETCH(int, mode);
+        QFETCH(QString, button);
+        QFETCH(QString, prompt);
+        Program p;
+        p.fx.makeTeam("Eagles");
+        Filefrm* dialog = p.open(mode);
+        QCOMPARE(dialog->Label1->text(), prompt);
+        for (QPushButton* b : {dialog->Command1, dialog->Command3, dialog->Command4}) {
+            QCOMPARE(b->isVisible(), b->objectName() == button);
+            QCOMPARE(b->isDefault(), b->objectName() == button);
+        }
+        QCOMPARE(dialog->Text1->isVisible(), mode == 2);
+        QVERIFY(!dialog->lblfile->isVisible());
+    }
+
+    void withoutTeamsTheDialogAdds_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("select") << 1;
+        QTest::newRow("add") << 2;
+        QTest::newRow("delete") << 3;
+    }
+    void withoutTeamsTheDialogAdds() {
+        QFETCH(int, mode);
+        Program p;
+        Filefrm* dialog = p.open(mode);
+        QVERIFY(dialog->Text1->isVisible() && dialog->Command1->isVisible() && dialog->Command1->isDefault());
+        QVERIFY(!dialog->Command4->isVisible() && !dialog->Command3->isVisible());
+        QCOMPARE(dialog->Label1->text(), QStringLiteral("Type in Team Name then Click Add"));
+        QCOMPARE(p.ctx.state.teamFormMode, qint16(mode));
+        p.ctx.state.noTeam = 0;
+        QVERIFY(p.ctx.registry.close("filefrm"));
+        QCOMPARE(p.ctx.state.noTeam, qint16(1));
+    }
+
+    // Typing a name and pressing Return adds the team and makes it the active one.
+    void addCreatesTheTeamAndAppliesIt() {
+        Program p;
+        p.fx.makeTeam("Bears");
+        Filefrm* dialog = p.open(2);
+        QTest::keyClicks(dialog->Text1, "  Eagles ");
+        QTest::keyClick(dialog->Text1, Qt::Key_Return);
+
+        const QString folder = p.fx.paths().teamFolder("Eagles");
+        QCOMPARE(entries(folder), SixFiles);
+        for (const QString& f : SixFiles)
+            QCOMPARE(QFileInfo(folder + f).size(), 0);
+        QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Eagles\\"));
+        QCOMPARE(p.ctx.mainWindow()->windowTitle(),
+                 QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\"));
+        QCOMPARE(p.ctx.state.dataFolder, folder);
+        QCOMPARE(p.ctx.state.selectedTeamName, QStringLiteral("Eagles"));
+        QCOMPARE(p.ctx.state.noTeam, qint16(0));
+        QVERIFY(!p.dialogOpen());
+        QCOMPARE(p.ctx.registry.openForms(), QStringList{"frmTeam"});
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    void addOfAnExistingTeamKeepsItsFiles() {
+        Program p;
+        const TeamInfoRecord info = TeamFixture::teamInfo("Eagles of the North", 40);
+        const QString folder = p.fx.makeTeam("Eagles", &info);
+        const QList<PlayerRecord> players = {TeamFixture::player("Ann", "Lee", 1)};
+        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
+        Filefrm* dialog = p.open(2);
+        dialog->Text1->setText("Eagles");
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QCOMPARE(TeamFixture::readFile(folder + "admin.dah"), encodeRecord(info));
+        QCOMPARE(TeamFixture::readFile(folder + "teammem.dah"), TeamFixture::bytesOf(players));
+        QCOMPARE(p.ctx.state.playerCount(), 1);
+        QCOMPARE(p.ctx.state.teamName, QStringLiteral("Eagles of the North"));
+        QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Eagles\\"));
+    }
+
+    // A name that cannot be a folder is refused; nothing is created and no other team is
+    // applied in its place.
+    void addRefusesNamesThatCannotBeFolders_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        const QString folderRule = QStringLiteral("must be usable as a folder name");
+        QTest::newRow("empty") << "" << folderRule;
+        QTest::newRow("blanks") << "    " << folderRule;
+        QTest::newRow("dot") << "." << folderRule;
+        QTest::newRow("dot dot") << ".." << folderRule;
+        QTest::newRow("slash") << "Eagles/Hawks" << folderRule;
+        QTest::newRow("climbing out") << "../Outside" << folderRule;
+        QTest::newRow("backslash") << "Eagles\\Hawks" << folderRule;
+        QTest::newRow("control character") << QStringLiteral("Eag\tles") << folderRule;
+        QTest::newRow("NUL") << QString("Eag") + QChar(0) + "les" << folderRule;
+        QTest::newRow("too long") << QString(150, QChar(0xE9)) << folderRule;
+        QTest::newRow("backup folder") << "<BACKUP>"
+                                       << "kept for backups";
+    }
+    void addRefusesNamesThatCannotBeFolders() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        Program p;
+        p.fx.makeTeam("Zebras"); // the last team in the list: what a bad name used to apply
+        p.fx.activate("Zebras");
+        const QString program = p.fx.paths().programFolder;
+        const QString outside = QFileInfo(program).path();
+        const QStringList before = entries(program), beforeOutside = entries(outside);
+        Filefrm* dialog = p.open(2);
+        dialog->Text1->setMaxLength(32767);
+        dialog->Text1->setText(name);
+        p.prompter.expect(message);
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+
+        QCOMPARE(entries(program), before);
+        QCOMPARE(entries(outside), beforeOutside);
+        QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Zebras\\"));
+        QVERIFY(p.ctx.state.dataFolder.isEmpty());
+        QVERIFY(p.dialogOpen());
+        QCOMPARE(p.ctx.registry.openForms(), QStringList{"filefrm"});
+        QCOMPARE(p.prompter.shown.size(), 1);
+        QCOMPARE(p.prompter.shown[0].style, 48);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    void applyMakesTheSelectedTeamActive() {
+        Program p;
+        const TeamInfoRecord info = TeamFixture::teamInfo("Eagles", 0);
+        const QString folder = p.fx.makeTeam("Eagles", &info);
+        p.fx.makeTeam("Hawks");
+        TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(QList<ScheduleRecord>{
+                                                            TeamFixture::game(4, QDate(2026, 1, 2)),
+                                                            TeamFixture::game(9, QDate(2026, 1, 9))}));
+        PlayerCounterRecord counter;
+        counter.LastPlayerId = 17;
+        TeamFixture::writeFile(folder + "playercnt.dah",
+                               TeamFixture::bytesOf(QList<PlayerCounterRecord>{counter}));
+        TeamFixture::writeFile(folder + "teammem.dah",
+                               TeamFixture::bytesOf(QList<PlayerRecord>{TeamFixture::player("A", "B", 3),
+                                                                        TeamFixture::player("C", "D", 5)}));
+        // What the previous team left in memory.
+        p.ctx.state.playerRecords = {TeamFixture::player("Old", "One", 1),
+                                     TeamFixture::player("Old", "Two", 2),
+                                     TeamFixture::player("Old", "Three", 3)};
+        p.ctx.state.statsRecords.resize(4);
+        p.ctx.state.locationRecords.resize(2);
+        p.ctx.state.minutesPerGame = 33;
+
+        Filefrm* dialog = p.open(1);
+        p.select(dialog, "Eagles");
+        QCOMPARE(dialog->lblfile->text(), p.fx.paths().programFolder + "/Eagles");
+        QCOMPARE(dialog->SelectedFolder(), p.fx.paths().programFolder + "/Eagles");
+        QTest::keyClick(dialog->filelist, Qt::Key_Return);
+
+        QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Eagles\\"));
+        QCOMPARE(p.ctx.state.dataFolder, folder);
+        QCOMPARE(p.ctx.state.scheduleCount(), 2);
+        QCOMPARE(p.ctx.state.lastGameId, qint16(9));
+        QCOMPARE(p.ctx.state.playerCount(), 2);
+        QCOMPARE(p.ctx.state.statsCount(), 0);
+        QCOMPARE(p.ctx.state.locationCount(), 0);
+        QCOMPARE(p.ctx.state.lastPlayerId, qint16(17));
+        QCOMPARE(p.ctx.state.teamName, QStringLiteral("Eagles"));
+        QCOMPARE(p.ctx.state.minutesPerGame, qint16(33)); // the Team Manager sets it, not Apply
+        QCOMPARE(p.ctx.state.pickedDate, p.clock.now());
+        QCOMPARE(p.ctx.state.noTeam, qint16(0));
+        QCOMPARE(p.ctx.mainWindow()->windowTitle(), Product::TitlePrefix + "\\Eagles\\");
+        QCOMPARE(p.ctx.registry.openForms(), QStringList{"frmTeam"});
+        QCOMPARE(entries(folder), SixFiles);
+        // Apply neither checks nor clears a Window item.
+        QVERIFY(p.ctx.mainWindow()->mnuteam->isChecked());
+    }
+
+    void applyWithNothingSelectedDoesNothing() {
+        Program p;
+        p.fx.makeTeam("Eagles");
+        p.fx.activate("Eagles");
+        const QByteArray ini = TeamFixture::readFile(p.fx.paths().teamsIni());
+        Filefrm* dialog = p.open(1);
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        QCOMPARE(TeamFixture::readFile(p.fx.paths().teamsIni()), ini);
+        QVERIFY(p.dialogOpen());
+        QVERIFY(p.ctx.state.dataFolder.isEmpty());
+    }
+
+    void doubleClickAppliesInEveryMode_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("select") << 1;
+        QTest::newRow("delete") << 3;
+    }
+    void doubleClickAppliesInEveryMode() {
+        QFETCH(int, mode);
+        Program p;
+        p.fx.makeTeam("Eagles");
+        const QString hawks = p.fx.makeTeam("Hawks");
+        Filefrm* dialog = p.open(mode);
+        const auto item = dialog->filelist->findItems("Hawks", Qt::MatchExactly).front();
+        const QPoint at = dialog->filelist->visualItemRect(item).center();
+        QTest::mouseClick(dialog->filelist->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(dialog->filelist->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(p.ctx.state.dataFolder, hawks);
+        QVERIFY(QFileInfo(hawks + "admin.dah").exists());
+        QVERIFY(!p.dialogOpen());
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    // Apply while a manager still shows the previous team: it is closed (saving there if it
+    // wants to) and the Team Manager comes up afresh on the new team.
+    void applyReopensTheTeamManagerOnTheNewTeam() {
+        Program p;
+        const QString eagles = p.fx.makeTeam("Eagles");
+        const QString hawks = p.fx.makeTeam("Hawks");
+        p.ctx.state.dataFolder = eagles;
+        p.ctx.state.noTeam = 0;
+        MDIForm1* main = p.ctx.mainWindow(); // opens the Team Manager on Eagles
+        main->show();
+        auto* old = dynamic_cast<StandInForm*>(p.ctx.registry.find("frmTeam"));
+        QVERIFY(old);
+        QCOMPARE(old->openedOn, eagles);
+        QPointer<StandInForm> oldForm(old);
+        p.ctx.registry.show("frmSchedule");
+        p.log.clear();
+
+        QVERIFY(TeamApply::apply(p.ctx, "Hawks", p.fx.paths().programFolder + "/Hawks"));
+        QCOMPARE(p.log.mid(0, 2), (QStringList{"close frmTeam", "close frmSchedule"}));
+        QCOMPARE(p.log.last(), QStringLiteral("open frmTeam"));
+        auto* fresh = dynamic_cast<StandInForm*>(p.ctx.registry.find("frmTeam"));
+        QVERIFY(fresh);
+        QCOMPARE(fresh->openedOn, hawks);
+        QTRY_VERIFY(!oldForm);
+    }
+
+    void deleteRemovesTheTeamAndLeavesNoTeamActive() {
+        Program p;
+        const TeamInfoRecord info = TeamFixture::teamInfo("Eagles");
+        const QString eagles = p.fx.makeTeam("Eagles", &info);
+        const QString hawks = p.fx.makeTeam("Hawks");
+        TeamFixture::writeFile(hawks + "schedule.dah", TeamFixture::bytesOf(QList<ScheduleRecord>{
+                                                           TeamFixture::game(1, QDate(2026, 1, 1))}));
+        TeamFixture::writeFile(hawks + " 1.dah", "lineup");
+        TeamFixture::writeFile(eagles + "teammem.dah", "keep");
+        p.fx.activate("Eagles");
+        // Eagles is the loaded team.
+        p.ctx.state.dataFolder = eagles;
+        p.ctx.state.noTeam = 0;
+        p.ctx.state.playerRecords = {TeamFixture::player("A", "B", 1)};
+        p.ctx.state.scheduleRecords = {TeamFixture::game(1, QDate(2026, 1, 1))};
+        p.ctx.state.teamInfoRecords[0] = info;
+        p.ctx.state.teamName = "Eagles";
+        Filefrm* dialog = p.open(3);
+        p.ctx.mainWindow()->setWindowTitle(Product::mainTitle("\\Eagles\\"));
+        p.select(dialog, "Hawks");
+
+        p.prompter.expect("Are you sure you want to delete  Hawks", Prompter::Ok);
+        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+
+        QVERIFY(!QFileInfo::exists(hawks));
+        QCOMPARE(TeamFixture::readFile(eagles + "teammem.dah"), QByteArray("keep"));
+        QCOMPARE(p.prompter.beeps, 1);
+        QCOMPARE(p.prompter.shown[0].text, QStringLiteral("Are you sure you want to delete  Hawks"));
+        QCOMPARE(p.prompter.shown[0].style, 33);
+        QCOMPARE(p.prompter.shown[0].title, QStringLiteral("Delete Team"));
+        QCOMPARE(activeTeamValue(p.fx.paths()), QString());
+        QCOMPARE(p.ctx.mainWindow()->windowTitle(), QStringLiteral("Zududi Puckbook Version 5.11 "));
+        QCOMPARE(p.ctx.state.noTeam, qint16(1));
+        QVERIFY(p.ctx.state.dataFolder.isEmpty());
+        QCOMPARE(p.ctx.state.playerCount() + p.ctx.state.scheduleCount(), 0);
+        QVERIFY(p.ctx.state.teamName.isEmpty());
+        QCOMPARE(p.ctx.state.teamInfoRecords[0], TeamInfoRecord{});
+        QVERIFY(p.dialogOpen());
+        QCOMPARE(listed(dialog), QStringList{"Eagles"});
+        QCOMPARE(dialog->filelist->selectedItems().size(), 1);
+        QCOMPARE(dialog->filelist->currentRow(), 0);
+        QCOMPARE(dialog->SelectedFolder(), p.fx.paths().programFolder + "/Eagles");
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+
+        // Nothing acts on the deleted team now: a manager command asks for a team.
+        p.ctx.registry.closeAllExcept("MDIForm1");
+        p.ctx.mainWindow()->mnuSchedule->trigger();
+        QCOMPARE(p.ctx.registry.openForms(), QStringList{"filefrm"});
+    }
+
+    void deleteCancelledKeepsEverything() {
+        Program p;
+        const QString hawks = p.fx.makeTeam("Hawks");
+        p.fx.activate("Hawks");
+        Filefrm* dialog = p.open(3);
+        p.select(dialog, "Hawks");
+        p.prompter.expect("Are you sure", Prompter::Cancel);
+        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+        QVERIFY(QFileInfo(hawks + "admin.dah").exists());
+        QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Hawks\\"));
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    void deleteLeavesOtherFilesAndTheWorldOutside() {
+        Program p;
+        const QString hawks = p.fx.makeTeam("Hawks");
+        TeamFixture::writeFile(hawks + "notes.txt", "mine");
+        TeamFixture::writeFile(hawks + "stats.dah", "s");
+        // A team folder that is a link to a folder elsewhere: only the link goes.
+        QTemporaryDir elsewhere;
+        TeamFixture::writeFile(elsewhere.path() + "/admin.dah", "");
+        TeamFixture::writeFile(elsewhere.path() + "/teammem.dah", "precious");
+        QVERIFY(QFile::link(elsewhere.path(), p.fx.paths().programFolder + "/Linked"));
+        Filefrm* dialog = p.open(3);
+        QCOMPARE(listed(dialog), (QStringList{"Hawks", "Linked"}));
+
+        p.select(dialog, "Hawks");
+        p.prompter.expect("Hawks", Prompter::Ok);
+        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+        QCOMPARE(entries(hawks), QStringList{"notes.txt"});
+        QCOMPARE(listed(dialog), QStringList{"Linked"});
+
+        p.select(dialog, "Linked");
+        p.prompter.expect("Linked", Prompter::Ok);
+        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+        QCOMPARE(entries(elsewhere.path()), (QStringList{"admin.dah", "teammem.dah"}));
+        QCOMPARE(TeamFixture::readFile(elsewhere.path() + "/teammem.dah"), QByteArray("precious"));
+        QVERIFY(!QFileInfo::exists(p.fx.paths().programFolder + "/Linked"));
+        // Nothing left to choose: the dialog offers to add.
+        QVERIFY(dialog->Command1->isVisible() && !dialog->Command3->isVisible());
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    // The dialog closes when another window of the program becomes active, but its own
+    // confirmation box does not close it.
+    void closesWhenDeactivatedButNotByItsOwnBox() {
+        TeamFixture fx;
+        FixedClock clock(QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
+        WidgetPrompter prompter; // real message boxes
+        AppContext ctx(fx.paths(), clock, prompter);
+        StandInForm::registerAs(ctx, TeamApply::ManagerForms);
+        const QString hawks = fx.makeTeam("Hawks");
+        fx.makeTeam("Eagles");
+        ctx.state.noTeam = 1;
+        MDIForm1* main = ctx.mainWindow();
+        main->show();
+        QTRY_VERIFY(ctx.registry.find("filefrm") && ctx.registry.find("filefrm")->isVisible());
+        ctx.registry.closeAllExcept("MDIForm1");
+        ctx.state.teamFormMode = 3;
+        auto* dialog = qobject_cast<Filefrm*>(ctx.registry.show("filefrm"));
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        dialog->filelist->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+
+        // Answer the confirmation with Cancel once it is up and has been active a while.
+        bool boxSeen = false, dialogOpenWhileBoxUp = false;
+        QTimer::singleShot(200, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            boxSeen = box && QApplication::activeWindow() == box;
+            QTimer::singleShot(200, [&, box] {
+                dialogOpenWhileBoxUp = ctx.registry.find("filefrm") != nullptr;
+                if (box) box->button(QMessageBox::Cancel)->click();
+            });
+        });
+        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+        QVERIFY(boxSeen);
+        QVERIFY(dialogOpenWhileBoxUp);
+        QTest::qWait(100);
+        QVERIFY(ctx.registry.find("filefrm"));
+        QVERIFY(QFileInfo::exists(hawks + "admin.dah"));
+
+        // Turning to the main window closes it.
+        // The window system hands the activation back to the dialog when its box goes;
+        // the offscreen platform leaves that to us.
+        dialog->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        QTest::qWait(100);
+        QVERIFY(ctx.registry.find("filefrm"));
+        main->activateWindow();
+        QTRY_VERIFY(!ctx.registry.find("filefrm"));
+    }
+
+    void escapeClosesTheDialog() {
+        Program p;
+        p.fx.makeTeam("Eagles");
+        Filefrm* dialog = p.open(1);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!p.dialogOpen());
+    }
+};
+
+QTEST_MAIN(TestTeamFiles)
+#include "tst_teamfiles.moc"

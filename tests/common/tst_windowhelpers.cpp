@@ -1,0 +1,144 @@
+// Closing a window when the user turns away from it, and the busy pointer.
+#include "common/BusyCursor.h"
+#include "common/CloseOnDeactivate.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+
+#include <stdexcept>
+
+namespace {
+
+// A window that goes away when it is closed, shown and watched by the helper.
+QWidget* openClosingWindow() {
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    CloseOnDeactivate::install(window);
+    window->show();
+    return window;
+}
+
+} // namespace
+
+class TestWindowHelpers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void closesWhenAnotherWindowIsActivated() {
+        QWidget other;
+        other.show();
+        QPointer<QWidget> window = openClosingWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
+        other.activateWindow();
+        QTRY_VERIFY(!window);
+    }
+
+    void staysWhileItsOwnWindowIsActive() {
+        QWidget other;
+        other.show();
+        QWidget window;
+        CloseOnDeactivate::install(&window);
+        window.show();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+
+        // A modal child: what a message box or a file dialog is.
+        QDialog child(&window);
+        child.setModal(true);
+        child.show();
+        QTRY_COMPARE(QApplication::activeWindow(), &child);
+        QTest::qWait(50);
+        QVERIFY(window.isVisible());
+        child.close();
+
+        window.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QTest::qWait(50);
+        QVERIFY(window.isVisible());
+
+        other.activateWindow();
+        QTRY_VERIFY(!window.isVisible());
+    }
+
+    // Away to another program and back to another window of ours: that closes it, as a
+    // direct switch would.
+    void decidesWhenTheProgramIsActiveAgain() {
+        QWidget other;
+        other.show();
+        QPointer<QWidget> window = openClosingWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
+
+        // A bare window with no widget stands for another program's window.
+        QWindow elsewhere;
+        elsewhere.show();
+        elsewhere.requestActivate();
+        QTRY_VERIFY(!QApplication::activeWindow());
+        QTest::qWait(50);
+        QVERIFY(window && window->isVisible());
+        // The offscreen platform activates a window as it is shown.
+        other.hide();
+        other.show();
+
+        QTRY_VERIFY(!window);
+    }
+
+    // A question of the program in front is not the user turning away: the decision
+    // waits until the question is answered.
+    void waitsWhileTheProgramAsksSomething() {
+        QWidget other;
+        other.show();
+        QPointer<QWidget> window = openClosingWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
+
+        QDialog question(&other);
+        question.setModal(true);
+        question.show();
+        QTRY_COMPARE(QApplication::activeWindow(), &question);
+        QTest::qWait(50);
+        QVERIFY(window && window->isVisible());
+
+        question.close();
+        other.hide();
+        other.show();
+        QTRY_VERIFY(!window);
+    }
+
+    void ownership() {
+        QWidget window;
+        QDialog child(&window);
+        QDialog grandChild(&child);
+        QWidget stranger;
+        QVERIFY(CloseOnDeactivate::ownedBy(&window, &window));
+        QVERIFY(CloseOnDeactivate::ownedBy(&grandChild, &window));
+        QVERIFY(!CloseOnDeactivate::ownedBy(&stranger, &window));
+        QVERIFY(!CloseOnDeactivate::ownedBy(nullptr, &window));
+    }
+
+    void busyPointerComesBackHoweverTheScopeEnds() {
+        QVERIFY(!QGuiApplication::overrideCursor());
+        {
+            BusyCursor busy;
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            {
+                BusyCursor inner;
+                QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            }
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        try {
+            BusyCursor busy;
+            throw std::runtime_error("the work failed");
+        } catch (const std::exception&) {
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+};
+
+QTEST_MAIN(TestWindowHelpers)
+#include "tst_windowhelpers.moc"

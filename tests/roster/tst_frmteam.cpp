@@ -1,0 +1,641 @@
+#include "ScriptedPrompter.h"
+#include "TeamFixture.h"
+#include "app/AppContext.h"
+#include "app/TeamLoader.h"
+#include "roster/FrmTeam.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Changes have been made...Do you want to save Changes?");
+const QString kAddAnother = QStringLiteral("Would you like  to add another player?");
+const QString kDeleteQuestion = QStringLiteral("Are you sure you want to Delete this player?");
+
+// A record as a save writes it from the screen: every field that has a box is written,
+// trimmed and padded, so fields read as zero bytes come back as blanks.
+PlayerRecord asSaved(PlayerRecord p) {
+    const auto again = [](auto& f) { f.set(RecordText::trimBlanks(f.text())); };
+    again(p.FirstName), again(p.LastName), again(p.SweaterNumber), again(p.ContactName), again(p.Phone1);
+    again(p.Address), again(p.PostalCode), again(p.City), again(p.BirthDate), again(p.Age);
+    again(p.AltContact), again(p.Phone2), again(p.Notes), again(p.Email);
+    for (qint16* flag : {&p.SweaterIssued, &p.PantsIssued, &p.SocksIssued, &p.HelmetIssued, &p.PadsIssued,
+                         &p.BallsIssued, &p.GlovesIssued})
+        *flag = *flag == -1 ? -1 : 0;
+    return p;
+}
+
+// A new player typed on the screen.
+PlayerRecord typed(const QString& first, const QString& last, qint16 id) {
+    return asSaved(TeamFixture::player(first, last, id));
+}
+
+TeamInfoRecord adminAsSaved(TeamInfoRecord r, qint16 minutes) {
+    const auto again = [](auto& f) { f.set(RecordText::trimBlanks(f.text())); };
+    again(r.TeamName), again(r.HomeTown), again(r.HomeIce), again(r.League), again(r.HeadCoach);
+    again(r.HeadCoachPhone), again(r.HeadCoachEmail), again(r.AssistantCoach1), again(r.AssistantCoach1Phone);
+    again(r.AssistantCoach1Email), again(r.AssistantCoach2), again(r.AssistantCoach2Phone);
+    again(r.AssistantCoach2Email);
+    r.GameMinutes = minutes;
+    return r;
+}
+
+QByteArray counterBytes(qint16 last, qint16 reserved) {
+    PlayerCounterRecord c;
+    c.LastPlayerId = last;
+    c.Reserved = reserved;
+    return encodeRecord(c);
+}
+
+// A team folder, the program's context on it, and the Team Manager once opened.
+struct Harness {
+    TeamFixture fx;
+    FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(10, 0))};
+    ScriptedPrompter prompter;
+    std::unique_ptr<AppContext> ctx;
+    QString folder;
+    FrmTeam* form = nullptr;
+
+    Harness(const QByteArray& admin, const QList<PlayerRecord>& players, const QByteArray& counter = {}) {
+        folder = fx.makeTeam(QStringLiteral("Eagles"));
+        TeamFixture::writeFile(folder + "admin.dah", admin);
+        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
+        TeamFixture::writeFile(folder + "playercnt.dah", counter);
+        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+    }
+    ~Harness() {
+        // Nothing may be pending when the program's context goes.
+        if (form && ctx->registry.find(QStringLiteral("frmTeam"))) ctx->state.changesMade = 0;
+    }
+    void open() {
+        ctx->state.dataFolder = folder;
+        TeamLoader::readTeamFiles(ctx->state, clock);
+        form = qobject_cast<FrmTeam*>(ctx->registry.show(QStringLiteral("frmTeam")));
+    }
+    template <class W> W* w(const char* name) const {
+        W* found = form->findChild<W*>(QString::fromLatin1(name));
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    QLineEdit* box(const char* name) const { return w<QLineEdit>(name); }
+    QListWidget* list() const { return w<QListWidget>("lstTeam"); }
+    void click(const char* button) { QTest::mouseClick(w<QPushButton>(button), Qt::LeftButton); }
+    void type(const char* name, const QString& text) {
+        QLineEdit* e = box(name);
+        e->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(e, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(e, text);
+    }
+    void tick(const char* name) { QTest::mouseClick(w<QCheckBox>(name), Qt::LeftButton); }
+    void clickRow(int row) {
+        QListWidget* l = list();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+        QCoreApplication::processEvents(); // the list's handler runs once the click is done
+    }
+    QStringList lines() const {
+        QStringList out;
+        for (int i = 0; i < list()->count(); ++i)
+            out.append(list()->item(i)->text());
+        return out;
+    }
+    QByteArray file(const char* name) const { return TeamFixture::readFile(folder + QLatin1String(name)); }
+    bool shownAndVisible(const char* name) const { return !w<QWidget>(name)->isHidden(); }
+};
+
+} // namespace
+
+class TestFrmTeam : public QObject {
+    Q_OBJECT
+private slots:
+    // The coach's whole session: open, add three players (two Smiths), edit one, remove
+    // one, switch players with unsaved edits (Yes and No), close with unsaved edits. After
+    // each step the team folder holds exactly the expected tables.
+    void coachSession() {
+        PlayerRecord brown = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
+        brown.SweaterNumber.set(QStringLiteral("7"));
+        brown.City.set(QStringLiteral("Calgary"));
+        brown.BirthDate.set(QStringLiteral("March 15, 2012"));
+        brown.Age.set(QStringLiteral("14"));
+        brown.HelmetIssued = -1;
+        brown.ReservedText1.set(QStringLiteral("old data"));
+        brown.ReservedInt2 = 321;
+        brown.ReservedLongs.bytes.fill('\x05');
+        PlayerRecord carl = TeamFixture::player(QStringLiteral("Carl"), QStringLiteral("Smith"), 2);
+        carl.Phone1.set(QStringLiteral("555-0001"));
+        carl.ReservedText3.set(QStringLiteral("legacy"));
+        PlayerRecord young = TeamFixture::player(QStringLiteral("Dave"), QStringLiteral("Young"), 4);
+        young.ReservedInt7 = -9;
+
+        TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 0);
+        info.HeadCoach.set(QStringLiteral("Pat Quinn"));
+        info.ReservedText3.set(QStringLiteral("keep me"));
+        info.AllowFloat = 1;
+        const QByteArray secondAdmin = encodeRecord(TeamFixture::teamInfo(QStringLiteral("second"), 7));
+
+        Harness h(encodeRecord(info) + secondAdmin, {brown, carl, young}, counterBytes(5, 77));
+        h.open();
+        QVERIFY(h.form);
+
+        QList<PlayerRecord> expected = {brown, carl, young};
+        QByteArray expectedAdmin = encodeRecord(adminAsSaved(info, 45)) + secondAdmin;
+        QByteArray expectedCounter = counterBytes(5, 77);
+        const auto checkFiles = [&](const char* step) {
+            QVERIFY2(h.file("teammem.dah") == TeamFixture::bytesOf(expected), step);
+            QVERIFY2(h.file("playercnt.dah") == expectedCounter, step);
+            QVERIFY2(h.file("admin.dah") == expectedAdmin, step);
+            QVERIFY2(h.prompter.clean(), qPrintable(QLatin1String(step) + u'\n' + h.prompter.report()));
+        };
+#define filesHold(step)                                                                                      \
+    do {                                                                                                     \
+        checkFiles(step);                                                                                    \
+        if (QTest::currentTestFailed()) return;                                                              \
+    } while (0)
+
+        // Opening: the team information is stored again at once, 45 for the stored 0.
+        filesHold("open");
+        QCOMPARE(h.box("Txtinnings")->text(), QStringLiteral("45"));
+        QCOMPARE(h.ctx->state.minutesPerGame, qint16(45));
+        QCOMPARE(h.box("Textheadcoach")->text(), QStringLiteral("Pat Quinn"));
+        QCOMPARE(h.lines(), (QStringList{"7  Ann  Brown", "  Carl  Smith", "  Dave  Young"}));
+        QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Brown"));
+        QCOMPARE(h.w<QLabel>("Lblbirth")->text(), QStringLiteral("March 15, 2012"));
+        QVERIFY(h.w<QCheckBox>("Chcap")->isChecked());
+        QCOMPARE(h.w<QLabel>("Lplayers")->text(), QStringLiteral("3"));
+        QCOMPARE(h.w<QLabel>("lblStatus")->text(), QStringLiteral("Click Player to view information"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.helpContext, qint16(410));
+
+        // Three new players; the city of the player shown is kept for the next one.
+        h.click("Command2");
+        QVERIFY(h.shownAndVisible("cmdsavenew"));
+        QVERIFY(!h.w<QPushButton>("Command4")->isEnabled());
+        QVERIFY(!h.list()->isEnabled());
+        QCOMPARE(h.box("Textnamelast")->text(), QString());
+        QCOMPARE(h.box("Textcity")->text(), QStringLiteral("Calgary"));
+        h.type("Textnamefirst", QStringLiteral("Eve"));
+        h.type("Textnamelast", QStringLiteral("Adams"));
+        h.type("Textjerseynum", QStringLiteral(" 9 "));
+        h.tick("Chjersey");
+        h.form->setBirthDateCaption(QStringLiteral("May 02, 2013"));
+        h.form->setAgeCaption(QStringLiteral("13"));
+        h.prompter.expect(kAddAnother, Prompter::Yes);
+        h.click("cmdsavenew");
+        PlayerRecord adams = typed(QStringLiteral("Eve"), QStringLiteral("Adams"), 6);
+        adams.SweaterNumber.set(QStringLiteral("9"));
+        adams.City.set(QStringLiteral("Calgary"));
+        adams.BirthDate.set(QStringLiteral("May 02, 2013"));
+        adams.Age.set(QStringLiteral("13"));
+        adams.SweaterIssued = -1;
+        expected = {adams, brown, carl, young};
+        expectedCounter = counterBytes(6, 77);
+        filesHold("first new player");
+        // "Yes" to another player: new-player entry again, boxes cleared but the city.
+        QVERIFY(h.shownAndVisible("cmdsavenew"));
+        QCOMPARE(h.box("Textnamefirst")->text(), QString());
+        QVERIFY(!h.w<QCheckBox>("Chjersey")->isChecked());
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+
+        h.type("Textnamefirst", QStringLiteral("Frank"));
+        h.type("Textnamelast", QStringLiteral("Smith"));
+        h.prompter.expect(kAddAnother, Prompter::Yes);
+        h.click("cmdsavenew");
+        PlayerRecord frank = typed(QStringLiteral("Frank"), QStringLiteral("Smith"), 7);
+        frank.City.set(QStringLiteral("Calgary"));
+        expected = {adams, brown, carl, frank, young};
+        expectedCounter = counterBytes(7, 77);
+        filesHold("second Smith");
+
+        h.type("Textnamefirst", QStringLiteral("Gina"));
+        h.type("Textnamelast", QStringLiteral("Lee"));
+        h.type("Textcity", QStringLiteral("Banff"));
+        QTest::keyClicks(h.w<QPlainTextEdit>("Textplayernotes"), QStringLiteral("Left shot"));
+        QTest::keyClick(h.w<QPlainTextEdit>("Textplayernotes"), Qt::Key_Return);
+        QTest::keyClicks(h.w<QPlainTextEdit>("Textplayernotes"), QStringLiteral("Skates fast"));
+        h.prompter.expect(kAddAnother, Prompter::No);
+        h.click("cmdsavenew");
+        PlayerRecord lee = typed(QStringLiteral("Gina"), QStringLiteral("Lee"), 8);
+        lee.City.set(QStringLiteral("Banff"));
+        lee.Notes.set(QStringLiteral("Left shot\r\nSkates fast"));
+        // Lee moves in front of the two Smiths, who change places on the way.
+        expected = {adams, brown, lee, frank, carl, young};
+        expectedCounter = counterBytes(8, 77);
+        filesHold("third new player");
+        QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Lee"));
+        QCOMPARE(h.list()->currentRow(), 2);
+        QVERIFY(h.shownAndVisible("Command6") && h.w<QPushButton>("Command6")->isEnabled());
+        QVERIFY(!h.shownAndVisible("cmdsavenew"));
+        QVERIFY(h.list()->isEnabled() && h.w<QPushButton>("Command2")->isEnabled());
+        QCOMPARE(h.w<QLabel>("Lplayers")->text(), QStringLiteral("6"));
+
+        // Edit Brown: a new last name sends her to the end, and she stays selected.
+        h.clickRow(1);
+        QCOMPARE(h.box("Textnamefirst")->text(), QStringLiteral("Ann"));
+        h.type("Textnamelast", QStringLiteral("Zimmer"));
+        h.type("Textphone1", QStringLiteral("555-9999"));
+        h.tick("Chglove");
+        h.click("Command6");
+        PlayerRecord zimmer = asSaved(brown);
+        zimmer.LastName.set(QStringLiteral("Zimmer"));
+        zimmer.Phone1.set(QStringLiteral("555-9999"));
+        zimmer.GlovesIssued = -1;
+        expected = {adams, lee, frank, carl, young, zimmer};
+        filesHold("edit");
+        QCOMPARE(h.list()->currentRow(), 5);
+        QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Zimmer"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+
+        // Remove Lee: the last player fills the gap and the roster is sorted again.
+        h.clickRow(1);
+        h.prompter.expect(kDeleteQuestion, Prompter::Ok);
+        h.click("Command4");
+        expected = {adams, frank, carl, young, zimmer};
+        filesHold("remove");
+        QCOMPARE(h.list()->count(), 5);
+        QCOMPARE(h.list()->currentRow(), 0);
+        QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Adams"));
+        QCOMPARE(h.box("Textteamname")->text().trimmed(), QStringLiteral("Eagles"));
+
+        // Unsaved edit of Adams, then a click on Carl Smith: Yes saves Adams, who moves; the
+        // player shown is still Carl, not whoever now stands where he stood.
+        h.type("Textnamelast", QStringLiteral("Xavier"));
+        h.prompter.expect(kSaveQuestion, Prompter::Yes);
+        h.clickRow(2);
+        PlayerRecord xavier = adams;
+        xavier.LastName.set(QStringLiteral("Xavier"));
+        expected = {frank, carl, xavier, young, zimmer};
+        filesHold("switch, Yes");
+        QCOMPARE(h.box("Textnamefirst")->text(), QStringLiteral("Carl"));
+        QCOMPARE(h.list()->currentRow(), 1);
+        QCOMPARE(h.list()->selectedItems(), QList<QListWidgetItem*>{h.list()->item(1)});
+        QCOMPARE(h.box("Textphone1")->text(), QStringLiteral("555-0001"));
+
+        // Unsaved edits of Carl and of the league, then a click on Young answered No.
+        h.type("Textphone2", QStringLiteral("555-7777"));
+        h.type("Textleague", QStringLiteral("Metro"));
+        h.prompter.expect(kSaveQuestion, Prompter::No);
+        h.clickRow(3);
+        filesHold("switch, No");
+        QCOMPARE(h.box("Textnamefirst")->text(), QStringLiteral("Dave"));
+        QCOMPARE(h.box("Textleague")->text(), QString());
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+
+        // Closing with an unsaved edit: a beep, the question, and Yes saves.
+        h.type("textemail", QStringLiteral("dave@example.com"));
+        h.prompter.expect(kSaveQuestion, Prompter::Yes);
+        const int beeps = h.prompter.beeps;
+        QVERIFY(h.ctx->registry.close(QStringLiteral("frmTeam")));
+        QCOMPARE(h.prompter.beeps, beeps + 1);
+        PlayerRecord dave = asSaved(young);
+        dave.Email.set(QStringLiteral("dave@example.com"));
+        expected = {frank, carl, xavier, dave, zimmer};
+        filesHold("close");
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QVERIFY(!h.ctx->registry.find(QStringLiteral("frmTeam")));
+
+        // A restart reads back exactly what was saved.
+        TeamState again;
+        again.dataFolder = h.folder;
+        TeamLoader::readTeamFiles(again, h.clock);
+        QCOMPARE(again.playerRecords, expected);
+        QCOMPARE(again.lastPlayerId, qint16(8));
+#undef filesHold
+    }
+
+    void openingStoresTheTeamInformation_data() {
+        QTest::addColumn<QByteArray>("admin");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QByteArray>("stored");
+        TeamInfoRecord zero = TeamFixture::teamInfo(QStringLiteral("  Eagles"), 0);
+        zero.ReservedText5.bytes.fill('\x11');
+        const QByteArray two = encodeRecord(TeamFixture::teamInfo(QStringLiteral("second"), 0));
+        QTest::newRow("stored 0 shows and stores 45, record 2 kept")
+            << encodeRecord(zero) + two << "Other"
+            << "Eagles" << encodeRecord(adminAsSaved(zero, 45)) + two;
+        TeamInfoRecord fresh;
+        fresh.TeamName.set(QStringLiteral("Hawks"));
+        QTest::newRow("new team takes the picked name") << QByteArray() << "Hawks"
+                                                        << "Hawks" << encodeRecord(adminAsSaved(fresh, 45));
+        TeamInfoRecord ninety = TeamFixture::teamInfo(QStringLiteral("Owls"), 90);
+        QTest::newRow("stored minutes kept") << encodeRecord(ninety) << ""
+                                             << "Owls" << encodeRecord(adminAsSaved(ninety, 90));
+    }
+    void openingStoresTheTeamInformation() {
+        QFETCH(QByteArray, admin);
+        QFETCH(QString, picked);
+        QFETCH(QString, shownName);
+        QFETCH(QByteArray, stored);
+        Harness h(admin, {});
+        h.ctx->state.selectedTeamName = picked;
+        h.open();
+        QCOMPARE(h.file("admin.dah"), stored);
+        QCOMPARE(h.box("Textteamname")->text(), shownName);
+        QCOMPARE(h.box("Txtinnings")->text(),
+                 QString::number(decodeRecord<TeamInfoRecord>(stored).GameMinutes));
+        QCOMPARE(h.ctx->state.minutesPerGame, decodeRecord<TeamInfoRecord>(stored).GameMinutes);
+        // An empty roster opens in new-player entry.
+        QVERIFY(h.shownAndVisible("cmdsavenew"));
+        QVERIFY(!h.shownAndVisible("Command2"));
+        QVERIFY(!h.w<QPushButton>("Command1")->isEnabled());
+        QCOMPARE(h.w<QLabel>("Lplayers")->text(), QString());
+        QCOMPARE(h.file("teammem.dah"), QByteArray());
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void playerLimit_data() {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("24 players: one more") << 24 << false;
+        QTest::newRow("25 players: refused") << 25 << true;
+    }
+    void playerLimit() {
+        QFETCH(int, players);
+        QFETCH(bool, refused);
+        QList<PlayerRecord> roster;
+        for (int i = 0; i < players; ++i)
+            roster.append(TeamFixture::player(QStringLiteral("P%1").arg(i),
+                                              QStringLiteral("L%1").arg(i, 2, 10, QChar(u'0')),
+                                              qint16(i + 1)));
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), roster);
+        h.open();
+        if (refused) h.prompter.expect(QStringLiteral("Only 25 players allowed."));
+        const int beeps = h.prompter.beeps;
+        h.click("Command2");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.shownAndVisible("cmdsavenew"), !refused);
+        if (refused) {
+            QCOMPARE(h.prompter.shown.last().title, QStringLiteral("Player Limit"));
+            QCOMPARE(h.prompter.shown.last().style, int(Prompter::OkOnly));
+            QCOMPARE(h.prompter.beeps, beeps + 1);
+            QCOMPARE(h.box("Textnamefirst")->text(), QStringLiteral("P0"));
+        } else {
+            h.type("Textnamefirst", QStringLiteral("Last"));
+            h.type("Textnamelast", QStringLiteral("One"));
+            h.prompter.expect(kAddAnother, Prompter::Yes).expect(QStringLiteral("Only 25 players allowed."));
+            h.click("cmdsavenew");
+            QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+            QCOMPARE(h.ctx->state.playerCount(), 25);
+            QCOMPARE(h.file("teammem.dah").size(), 25 * PlayerRecord::Length);
+            QVERIFY(!h.shownAndVisible("cmdsavenew"));
+        }
+    }
+
+    // Minutes/Game takes whole numbers from 1 to 999, typed or pasted.
+    void minutesBox_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("60") << "60"
+                            << ""
+                            << "60";
+        QTest::newRow("zero") << "0"
+                              << "greater then 0"
+                              << "";
+        QTest::newRow("a point first") << ".5"
+                                       << "greater then 0"
+                                       << "5";
+        QTest::newRow("a point later") << "2.5"
+                                       << "whole number"
+                                       << "5";
+        QTest::newRow("fourth character not taken") << "1234"
+                                                    << ""
+                                                    << "123";
+    }
+    void minutesBox() {
+        QFETCH(QString, keys);
+        QFETCH(QString, message);
+        QFETCH(QString, left);
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"), 45)), {});
+        h.open();
+        QLineEdit* minutes = h.box("Txtinnings");
+        // Erasing the last character brings the message.
+        h.prompter.expect(QStringLiteral("Minutes/Game must be greater then 0."));
+        minutes->setCursorPosition(2);
+        QTest::keyClick(minutes, Qt::Key_Backspace);
+        QTest::keyClick(minutes, Qt::Key_Backspace);
+        QCOMPARE(h.prompter.shown.last().title, QStringLiteral("Minutes/Game"));
+        if (!message.isEmpty()) h.prompter.expect(message);
+        QTest::keyClicks(minutes, keys);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(minutes->text(), left);
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+
+        // The same check for a paste.
+        QApplication::clipboard()->setText(QStringLiteral("0.3"));
+        minutes->selectAll();
+        h.prompter.expect(QStringLiteral("greater then 0"));
+        minutes->paste();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(minutes->text(), QString());
+        h.ctx->state.changesMade = 0;
+    }
+
+    // A new player refused for a missing name stays marked as changed, so closing asks.
+    void refusedNameIsNotLostSilently() {
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))),
+                  {TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1)},
+                  counterBytes(1, 0));
+        h.open();
+        const QByteArray roster = h.file("teammem.dah");
+        h.click("Command2");
+        h.type("Textnamefirst", QStringLiteral("Eve"));
+        h.prompter.expect(QStringLiteral("You must enter both a first and last name to save a player."));
+        h.click("cmdsavenew");
+        QCOMPARE(h.prompter.shown.last().title, QStringLiteral("Puckbook....Save Warning"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.box("Textnamefirst")->text(), QStringLiteral("Eve"));
+        QCOMPARE(h.file("teammem.dah"), roster);
+        QCOMPARE(h.file("playercnt.dah"), counterBytes(1, 0));
+        h.prompter.expect(kSaveQuestion, Prompter::No);
+        QVERIFY(h.ctx->registry.close(QStringLiteral("frmTeam")));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.file("teammem.dah"), roster);
+    }
+
+    // Remove Player asks before typed team information goes.
+    void removeAsksAboutTeamEdits_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("league");
+        QTest::newRow("Yes keeps the league") << int(Prompter::Yes) << "Metro";
+        QTest::newRow("No drops it") << int(Prompter::No) << "";
+    }
+    void removeAsksAboutTeamEdits() {
+        QFETCH(int, answer);
+        QFETCH(QString, league);
+        const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
+        const PlayerRecord bob = TeamFixture::player(QStringLiteral("Bob"), QStringLiteral("Cole"), 2);
+        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
+        Harness h(encodeRecord(info), {ann, bob});
+        h.open();
+        h.type("Textleague", QStringLiteral("Metro"));
+        h.prompter.expect(kDeleteQuestion, Prompter::Ok).expect(kSaveQuestion, answer);
+        h.click("Command4");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        TeamInfoRecord stored = adminAsSaved(info, 45);
+        stored.League.set(league);
+        QCOMPARE(h.file("admin.dah"), encodeRecord(stored));
+        QCOMPARE(h.file("teammem.dah"), TeamFixture::bytesOf(QList<PlayerRecord>{bob}));
+        QCOMPARE(h.box("Textleague")->text().trimmed(), league);
+
+        // Without team edits only the delete question comes; Cancel changes nothing.
+        h.prompter.expect(kDeleteQuestion, Prompter::Cancel);
+        h.click("Command4");
+        QCOMPARE(h.file("teammem.dah"), TeamFixture::bytesOf(QList<PlayerRecord>{bob}));
+        // The last player removed: new-player entry for an empty roster.
+        h.prompter.expect(kDeleteQuestion, Prompter::Ok);
+        h.click("Command4");
+        QCOMPARE(h.file("teammem.dah"), QByteArray());
+        QVERIFY(h.shownAndVisible("cmdsavenew") && !h.shownAndVisible("Command2"));
+        // Nothing selected now: Remove does nothing at all.
+        h.click("Command4");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // Add Player leaves the hidden Allow Float tick alone, so a new player keeps it.
+    void addPlayerKeepsAllowFloat() {
+        TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
+        info.AllowFloat = 1;
+        Harness h(encodeRecord(info),
+                  {TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1)});
+        h.open();
+        h.click("Command2");
+        h.type("Textnamefirst", QStringLiteral("Eve"));
+        h.type("Textnamelast", QStringLiteral("Adams"));
+        h.prompter.expect(kAddAnother, Prompter::No);
+        h.click("cmdsavenew");
+        QCOMPARE(decodeRecord<TeamInfoRecord>(h.file("admin.dah")).AllowFloat, qint16(1));
+        QCOMPARE(h.ctx->state.allowFloatFlag, qint16(1));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // A roster file that cannot be written: the coach is told, the table and the file
+    // stay, and the typed edit stays on the screen.
+    void failedWriteIsReported() {
+        const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
+        const PlayerRecord bob = TeamFixture::player(QStringLiteral("Bob"), QStringLiteral("Cole"), 2);
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann, bob});
+        h.open();
+        const QList<PlayerRecord> before = h.ctx->state.playerRecords;
+        QFile::remove(h.folder + "teammem.dah");
+        QDir().mkpath(h.folder + "teammem.dah");
+        h.type("Textnamelast", QStringLiteral("Zimmer"));
+        h.prompter.expect(QStringLiteral("The player was not saved."));
+        h.click("Command6");
+        QVERIFY(h.prompter.shown.last().text.contains(QStringLiteral("teammem.dah")));
+        QCOMPARE(h.ctx->state.playerRecords, before);
+        QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Zimmer"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        // Switching players asks; Yes fails again and the edit stays on the screen.
+        h.prompter.expect(kSaveQuestion, Prompter::Yes).expect(QStringLiteral("The player was not saved."));
+        h.clickRow(1);
+        QCOMPARE(h.list()->currentRow(), 0);
+        QCOMPARE(h.list()->selectedItems(), QList<QListWidgetItem*>{h.list()->item(0)});
+        QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Zimmer"));
+        h.prompter.expect(kDeleteQuestion, Prompter::Ok)
+            .expect(QStringLiteral("The player was not removed."));
+        h.click("Command4");
+        QCOMPARE(h.ctx->state.playerRecords, before);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        h.ctx->state.changesMade = 0;
+    }
+
+    // Typed text that looks like markup is shown as text everywhere.
+    void markupShowsAsText() {
+        PlayerRecord p = TeamFixture::player(QStringLiteral("<b>Bo</b>"), QStringLiteral("<i>Lee</i>"), 1);
+        p.BirthDate.set(QStringLiteral("<u>May</u>"));
+        p.Age.set(QStringLiteral("<s"));
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("<h1>Big</h1>"))), {p});
+        h.open();
+        for (QLabel* label : h.form->findChildren<QLabel*>())
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->text()));
+        QCOMPARE(h.w<QLabel>("Lblbirth")->text(), QStringLiteral("<u>May</u>"));
+        QCOMPARE(h.lines(), QStringList{QStringLiteral("  <b>Bo</b>  <i>Lee</i>")});
+    }
+
+    // Print asks about pending edits first (No keeps them on the screen); the e-mail,
+    // calendar and help buttons set what the dialogs they open rely on.
+    void printAndDialogButtons() {
+        const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann});
+        h.open();
+        const QByteArray roster = h.file("teammem.dah");
+        h.type("Textphone1", QStringLiteral("555-4242"));
+        h.prompter.expect(kSaveQuestion, Prompter::No);
+        const int beeps = h.prompter.beeps;
+        h.click("Command3");
+        QCOMPARE(h.prompter.beeps, beeps + 1);
+        QCOMPARE(h.file("teammem.dah"), roster);
+        QCOMPARE(h.box("Textphone1")->text(), QStringLiteral("555-4242"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        h.prompter.expect(kSaveQuestion, Prompter::Yes);
+        h.click("Command3");
+        PlayerRecord saved = asSaved(ann);
+        saved.Phone1.set(QStringLiteral("555-4242"));
+        QCOMPARE(h.file("teammem.dah"), TeamFixture::bytesOf(QList<PlayerRecord>{saved}));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+
+        h.ctx->state.activeManager = TeamState::StatsManager;
+        h.click("Command8");
+        QCOMPARE(h.ctx->state.activeManager, qint16(TeamState::TeamManager));
+        h.ctx->state.screenMode = 3;
+        h.click("cmdcal");
+        QCOMPARE(h.ctx->state.screenMode, qint16(1));
+        h.ctx->state.helpContext = 405;
+        h.click("Command7");
+        QCOMPARE(h.ctx->state.helpContext, qint16(410));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // Tab goes through the team band row by row, then the list, then the player as the
+    // eye reads the screen, then the buttons.
+    void tabOrderIsNatural() {
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))),
+                  {TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1)});
+        h.open();
+        QStringList order;
+        QWidget* w = h.box("Textteamname");
+        do {
+            if (w->isVisibleTo(h.form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                order.append(w->objectName());
+            w = w->nextInFocusChain();
+        } while (w != h.box("Textteamname"));
+        const QStringList expected = {
+            "Textteamname",  "Texthometown",  "Txtinnings",      "Texthomefield", "Textleague",
+            "Textheadcoach", "Textheadphone", "Textheademail",   "Textass1",      "Textass1phone",
+            "Textass1email", "Textass2",      "Textass2phone",   "Textass2email", "lstTeam",
+            "Textnamefirst", "Textnamelast",  "Textjerseynum",   "Textaddress",   "Textphone1",
+            "Textcity",      "Textzip",       "cmdcal",          "Textconfirst",  "textemail",
+            "Textaltcon",    "Textphone2",    "Textplayernotes", "Chjersey",      "Chpants",
+            "Chcap",         "Chsocks",       "Chbat",           "Chglove",       "Command6",
+            "Command2",      "Command4",      "Command8",        "Command3",      "Command7"};
+        QCOMPARE(order, expected);
+    }
+
+    // Half a second after opening, every other form closes; the Team Manager stays.
+    void timerClosesTheOtherForms() {
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {});
+        h.ctx->registry.registerForm(
+            QStringLiteral("other"), [] { return new QWidget; }, WindowRegistry::Placement::TopLevel);
+        h.ctx->registry.show(QStringLiteral("other"));
+        h.open();
+        QVERIFY(h.ctx->registry.find(QStringLiteral("other")));
+        QTRY_VERIFY_WITH_TIMEOUT(!h.ctx->registry.find(QStringLiteral("other")), 3000);
+        QVERIFY(h.ctx->registry.find(QStringLiteral("frmTeam")));
+    }
+};
+
+QTEST_MAIN(TestFrmTeam)
+#include "tst_frmteam.moc"

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "app/HtmlReportSource.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QStringList>
+#include <QWidget>
+
+// A small form that stands in for a screen built elsewhere (a manager, a dialog), so that
+// the main window's rules can be tested on their own. It notes when it opened and closed,
+// the team folder it opened on, and what the report menu asked of it.
+class StandInForm : public QWidget, public HtmlReportSource {
+public:
+    explicit StandInForm(AppContext& ctx, QStringList* log = nullptr) : m_log(log) {
+        openedOn = ctx.state.dataFolder;
+        lstSchedule = new QListWidget(this);
+        lstSchedule->setObjectName(QStringLiteral("lstSchedule"));
+        tclick = new QWidget(this);
+        tclick->setObjectName(QStringLiteral("tclick"));
+        cboGame = new QWidget(this);
+        cboGame->setObjectName(QStringLiteral("cboGame"));
+        cboGame->hide();
+        resize(300, 200);
+    }
+
+    void writeHtmlPage() override { ++pagesWritten; }
+    void emailHtmlPage() override { ++pagesMailed; }
+
+    // Registers a stand-in under each name (replacing the real form).
+    static void registerAs(AppContext& ctx, const QStringList& names, QStringList* log = nullptr,
+                           WindowRegistry::Placement placement = WindowRegistry::Placement::MdiChild) {
+        for (const QString& name : names)
+            ctx.registry.registerForm(
+                name,
+                [&ctx, log, name] {
+                    if (log) log->append(QStringLiteral("open ") + name);
+                    return new StandInForm(ctx, log);
+                },
+                placement);
+    }
+
+    QString openedOn;
+    QListWidget* lstSchedule;
+    QWidget* tclick;
+    QWidget* cboGame;
+    int pagesWritten = 0;
+    int pagesMailed = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (m_log) m_log->append(QStringLiteral("close ") + objectName());
+        event->accept();
+    }
+
+private:
+    QStringList* m_log;
+};
