@@ -57,6 +57,7 @@ Filefrm::Filefrm(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx)
     filelist->setSelectionMode(QAbstractItemView::SingleSelection);
     lblfile = new QLabel(this);
     lblfile->setObjectName(QStringLiteral("lblfile"));
+    lblfile->setTextFormat(Qt::PlainText);
     lblfile->hide();
 
     for (QPushButton* b : {Command1, Command4, Command3}) {
@@ -196,6 +197,13 @@ void Filefrm::Command3_Click() {
                                Prompter::OkCancel | Prompter::Question,
                                QStringLiteral("Delete Team")) != Prompter::Ok)
         return;
+
+    // A manager still open shows the team's tables and would save them into a folder
+    // that no longer belongs to an active team.
+    for (const QString& form : TeamApply::ManagerForms) {
+        m_ctx.registry.close(form);
+        if (m_ctx.registry.find(form)) return;
+    }
 
     // Only the team's own data files go, and the folder when nothing else is left in it.
     QStringList failed;

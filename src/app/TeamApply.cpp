@@ -9,6 +9,18 @@
 #include "common/TeamFolder.h"
 
 bool TeamApply::apply(AppContext& ctx, const QString& teamName, const QString& folderPath) {
+    // A folder made outside the program can carry a name Teams.ini cannot keep; as the
+    // active team it would be lost, or taken for another folder, at the next start.
+    const QString name = RecordText::trimBlanks(teamName);
+    if (!TeamFolder::isValidName(name)) {
+        ctx.prompter.message(QStringLiteral("The folder of the team \"%1\" has a name that Puckbook cannot "
+                                            "keep as the active team. Rename the folder and try again.\n\n")
+                                     .arg(name) +
+                                 TeamFolder::invalidNameMessage(name),
+                             Prompter::Exclamation, QStringLiteral("Teams"));
+        return false;
+    }
+
     // A manager left open would show, and could save, the previous team's boxes into
     // the new team's files.
     for (const QString& form : ManagerForms) {
@@ -18,7 +30,7 @@ bool TeamApply::apply(AppContext& ctx, const QString& teamName, const QString& f
 
     TeamState& state = ctx.state;
     state.dataFolder = RecordText::trimBlanks(folderPath) + u'/';
-    const QString teamValue = TeamFolder::storedValue(RecordText::trimBlanks(teamName));
+    const QString teamValue = TeamFolder::storedValue(name);
     const FileResult saved =
         PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), teamValue, ctx.paths.teamsIni());
     state.pickedDate = ctx.clock.now();

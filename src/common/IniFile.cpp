@@ -39,16 +39,19 @@ QString entryValue(const QString& line) {
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
-void IniFile::load() {
+bool IniFile::load() {
     m_lines.clear();
     QFile f(m_path);
+    if (!f.exists())
+        return true;
     if (!f.open(QIODevice::ReadOnly))
-        return;
+        return false;
     const QString text = Win1252::decode(f.readAll());
     m_eol = text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
     m_lines = text.split(m_eol);
     if (!m_lines.isEmpty() && m_lines.back().isEmpty())
         m_lines.removeLast();
+    return true;
 }
 
 int IniFile::findSection(const QString& section) const {
@@ -116,7 +119,9 @@ QString GetIniValue(const QString& file, const QString& section, const QString& 
 
 FileResult PutIniValue(const QString& section, const QString& key, const QString& value, const QString& file) {
     IniFile ini(file);
-    ini.load();
+    // Writing over a file we could not read would drop every other setting in it.
+    if (!ini.load())
+        return FileResult::failure(file, QStringLiteral("cannot be read"));
     ini.setValue(section, key, value);
     return ini.save();
 }

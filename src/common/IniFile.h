@@ -14,8 +14,8 @@ class IniFile {
 public:
     explicit IniFile(QString path);
 
-    // Missing file: empty.
-    void load();
+    // A missing file reads as empty; false when the file is there but cannot be read.
+    bool load();
     std::optional<QString> value(const QString& section, const QString& key) const;
     void setValue(const QString& section, const QString& key, const QString& value);
     FileResult save() const;

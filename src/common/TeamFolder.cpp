@@ -1,6 +1,7 @@
 #include "common/TeamFolder.h"
 
 #include "common/RecordFields.h"
+#include "common/Win1252.h"
 
 bool TeamFolder::isValidName(const QString& name) {
     if (name.trimmed().isEmpty() || name == u"." || name == u"..")
@@ -9,15 +10,18 @@ bool TeamFolder::isValidName(const QString& name) {
     if (name.toUtf8().size() > 255)
         return false;
     for (QChar c : name)
-        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
             return false;
-    return true;
+    // Teams.ini and the team files keep Windows-1252 text: a name that does not survive
+    // it would be stored as another folder's name, or none.
+    return Win1252::decode(Win1252::encode(name)) == name;
 }
 
 QString TeamFolder::invalidNameMessage(const QString& name) {
     Q_UNUSED(name);
     return QStringLiteral("A team name must be usable as a folder name: not blank, not \".\" or \"..\", "
-                          "without / or \\ or control characters, and not too long.");
+                          "without / or \\ or control characters, only Western European characters, and not "
+                          "too long.");
 }
 
 QString TeamFolder::nameFromStoredValue(const QString& stored) {

@@ -7,7 +7,8 @@
 namespace TeamFolder {
 
 // True when the name can be one folder: not blank, not "." or "..", no '/', '\', NUL or
-// other control character, and not longer than a file name may be.
+// other control character, only characters Windows-1252 can hold, and not longer than a
+// file name may be.
 bool isValidName(const QString& name);
 // The message shown when a name is refused.
 QString invalidNameMessage(const QString& name);

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Help.h"
 #include "app/MDIForm1.h"
+#include "app/WindowHelpers.h"
 #include "common/Prompter.h"
 #include "common/SavePrompt.h"
 #include "roster/Roster.h"
@@ -90,7 +91,7 @@ void FrmTeam::Form_Unload() {
 
 void FrmTeam::Timer1_Timer() {
     Timer1->stop();
-    m_ctx.registry.closeAllExcept(QStringLiteral("frmTeam"));
+    CloseChildFormsExcept(m_ctx, QStringLiteral("frmTeam"));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -32,7 +32,8 @@ FileResult Roster::WritePlayerCounter(const TeamState& state) {
 }
 
 std::optional<qint16> Roster::nextPlayerId(const TeamState& state) {
-    int highest = state.lastPlayerId;
+    // Numbers start at 1: a counter below zero (a damaged file) counts as 0.
+    int highest = std::max<int>(0, state.lastPlayerId);
     for (const PlayerRecord& p : state.playerRecords)
         highest = std::max<int>(highest, p.PlayerId);
     if (highest >= 32767)

@@ -24,7 +24,7 @@ FileResult RebuildRosterFile(const TeamState& state);
 // Writes playerCounters[0] as record 1 of playercnt.dah.
 FileResult WritePlayerCounter(const TeamState& state);
 
-// The next player number: one more than the larger of lastPlayerId and the highest
+// The next player number: one more than the largest of 0, lastPlayerId and the highest
 // number in the roster. Empty when that would not fit in the 16-bit field.
 std::optional<qint16> nextPlayerId(const TeamState& state);
 inline const QString kPlayerNumbersUsedUp =

@@ -198,6 +198,11 @@ private slots:
         QTest::newRow("control character") << QStringLiteral("Eag\tles") << folderRule;
         QTest::newRow("NUL") << QString("Eag") + QChar(0) + "les" << folderRule;
         QTest::newRow("too long") << QString(150, QChar(0xE9)) << folderRule;
+        // Teams.ini and the team files hold Western European text only: such a name would
+        // come back as "?" and name another folder, or none, at the next start.
+        QTest::newRow("letters the team files cannot hold")
+            << QStringLiteral("\u0141\u00F3d\u017A") << folderRule;
+        QTest::newRow("C1 control character") << QStringLiteral("Eag\u0085les") << folderRule;
         QTest::newRow("backup folder") << "<BACKUP>"
                                        << "kept for backups";
     }
@@ -273,6 +278,23 @@ private slots:
         QCOMPARE(entries(folder), SixFiles);
         // Apply neither checks nor clears a Window item.
         QVERIFY(p.ctx.mainWindow()->mnuteam->isChecked());
+    }
+
+    void applyRefusesAFolderNameTeamsIniCannotKeep() {
+        // Made outside the program: a name Windows-1252 cannot hold.
+        Program p;
+        p.fx.makeTeam("Łódź");
+        p.fx.makeTeam("Eagles");
+        p.fx.activate("Eagles");
+        const QByteArray ini = TeamFixture::readFile(p.fx.paths().teamsIni());
+        Filefrm* dialog = p.open(1);
+        p.select(dialog, "Łódź");
+        p.prompter.expect("cannot keep as the active team");
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(TeamFixture::readFile(p.fx.paths().teamsIni()), ini);
+        QVERIFY(p.ctx.state.dataFolder.isEmpty());
+        QVERIFY(!p.ctx.registry.find("frmTeam"));
     }
 
     void applyWithNothingSelectedDoesNothing() {
@@ -382,6 +404,28 @@ private slots:
         p.ctx.registry.closeAllExcept("MDIForm1");
         p.ctx.mainWindow()->mnuSchedule->trigger();
         QCOMPARE(p.ctx.registry.openForms(), QStringList{"filefrm"});
+    }
+
+    // A manager left open over the deleted team (opened while the Teams command waited)
+    // would write its boxes back into a team that is gone; it closes first.
+    void deleteClosesTheManagersOfTheTeam() {
+        Program p;
+        const QString eagles = p.fx.makeTeam("Eagles");
+        p.fx.activate("Eagles");
+        Filefrm* dialog = p.open(3);
+        p.ctx.state.dataFolder = eagles;
+        p.ctx.state.noTeam = 0;
+        QVERIFY(p.ctx.registry.open("frmTeam"));
+        QVERIFY(p.ctx.registry.open("frmSchedule"));
+        p.select(dialog, "Eagles");
+
+        p.prompter.expect("Are you sure you want to delete  Eagles", Prompter::Ok);
+        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+
+        QVERIFY(!QFileInfo::exists(eagles));
+        QVERIFY(p.log.contains("close frmTeam") && p.log.contains("close frmSchedule"));
+        QCOMPARE(p.ctx.registry.openForms(), QStringList{"filefrm"});
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
 
     void deleteCancelledKeepsEverything() {

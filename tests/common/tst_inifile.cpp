@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <unistd.h>
+
 class TestIniFile : public QObject {
     Q_OBJECT
 private:
@@ -72,6 +74,17 @@ private slots:
     void writeCreatesTheFile() {
         QVERIFY(PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QStringLiteral("\\Eagles\\"), file()).ok());
         QCOMPARE(TeamFixture::readFile(file()), QByteArray("[TEAMS]\nTEAMNAME=\\Eagles\\\n"));
+    }
+
+    void unreadableFileIsNotOverwritten() {
+        if (geteuid() == 0)
+            QSKIP("root reads every file");
+        TeamFixture::writeFile(file(), "[LOCO]\nLASE=/media/usb\n");
+        QFile::setPermissions(file(), QFile::WriteOwner);
+        const FileResult r = PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QStringLiteral("x"), file());
+        QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(!r.ok());
+        QCOMPARE(TeamFixture::readFile(file()), QByteArray("[LOCO]\nLASE=/media/usb\n"));
     }
 
     void writeIntoMissingFolderIsReported() {

@@ -68,6 +68,8 @@ private slots:
         QTest::newRow("last number available") << 32766 << QList<int>{} << 32767;
         QTest::newRow("numbers used up") << 32767 << QList<int>{} << -1;
         QTest::newRow("roster holds the highest") << 0 << QList<int>{32767} << -1;
+        QTest::newRow("counter below zero") << -5 << QList<int>{} << 1;
+        QTest::newRow("counter and roster below zero") << -5 << QList<int>{-3} << 1;
     }
     void nextPlayerId() {
         QFETCH(int, lastPlayerId);
