@@ -362,9 +362,9 @@ bool FrmTeam::saveNewPlayer() {
     Command6->setEnabled(true);
     Command1->setEnabled(false);
 
+    // The no-team mark is left alone here: only applying a team clears it.
     if (Unloading == 1) {
         Unloading = 0;
-        s.noTeam = 0;
         return true;
     }
     m_ctx.prompter.beep();
@@ -375,8 +375,6 @@ bool FrmTeam::saveNewPlayer() {
     if (answer == Prompter::Yes) {
         Command2_Click();
         s.changesMade = 0;
-    } else {
-        s.noTeam = 0;
     }
     return true;
 }

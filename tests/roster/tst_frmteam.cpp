@@ -521,6 +521,23 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
 
+    // Only applying a team clears the no-team mark; a player save must not let the
+    // managers open on tables that are no longer the active team's.
+    void savingAPlayerKeepsTheNoTeamMark() {
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))),
+                  {TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1)});
+        h.open();
+        h.ctx->state.noTeam = 1;
+        h.click("Command2");
+        h.type("Textnamefirst", QStringLiteral("Eve"));
+        h.type("Textnamelast", QStringLiteral("Adams"));
+        h.prompter.expect(kAddAnother, Prompter::No);
+        h.click("cmdsavenew");
+        QCOMPARE(h.ctx->state.playerCount(), 2);
+        QCOMPARE(h.ctx->state.noTeam, qint16(1));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
     // A roster file that cannot be written: the coach is told, the table and the file
     // stay, and the typed edit stays on the screen.
     void failedWriteIsReported() {
