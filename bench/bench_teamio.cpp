@@ -54,7 +54,8 @@ struct FullTeam {
         TeamInfoRecord info;
         info.TeamName.set(QStringLiteral("Eagles"));
         RecordFile::saveRebuilt(state.dataFile(QStringLiteral("admin.dah")), QList<TeamInfoRecord>{info});
-        RecordFile::saveRebuilt(state.dataFile(QStringLiteral("playercnt.dah")), QList<PlayerCounterRecord>{{25, 0}});
+        RecordFile::saveRebuilt(state.dataFile(QStringLiteral("playercnt.dah")),
+                                QList<PlayerCounterRecord>{{25, 0}});
         TeamLoader::readTeamFiles(state, clock);
     }
 };
@@ -98,7 +99,8 @@ void BM_SaveSchedule(benchmark::State& s) {
 
 void BM_SaveStats(benchmark::State& s) {
     for (auto _ : s)
-        RecordFile::saveInPlace(team().state.dataFile(QStringLiteral("stats.dah")), team().state.statsRecords);
+        RecordFile::saveInPlace(team().state.dataFile(QStringLiteral("stats.dah")),
+                                team().state.statsRecords);
 }
 
 template <int Which> void BM_PlainWrite(benchmark::State& s) {

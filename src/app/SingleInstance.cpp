@@ -5,4 +5,6 @@ SingleInstance::SingleInstance(const QString& programFolder)
     m_lock->setStaleLockTime(0); // only a lock whose process is gone counts as stale
 }
 
-bool SingleInstance::acquire() { return m_lock->tryLock(0); }
+bool SingleInstance::acquire() {
+    return m_lock->tryLock(0);
+}

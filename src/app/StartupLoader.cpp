@@ -13,8 +13,7 @@ namespace {
 
 bool sameContents(const QString& a, const QString& b) {
     QFile fa(a), fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
-        return false;
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
     return fa.readAll() == fb.readAll();
 }
 
@@ -23,49 +22,42 @@ bool sameContents(const QString& a, const QString& b) {
 QStringList StartupLoader::moveOldInstallation(TeamState& state, const AppPaths& paths) {
     const QString oldAdmin = paths.programFolder + QStringLiteral("/admin.dah");
     const QFileInfo admin(oldAdmin);
-    if (!admin.isFile() || admin.size() == 0)
-        return {};
+    if (!admin.isFile() || admin.size() == 0) return {};
 
     // Only names ending in lower-case "dah" belong to the old layout.
     QStringList files;
     const auto entries = QDir(paths.programFolder).entryInfoList(QDir::Files, QDir::Name);
     for (const QFileInfo& fi : entries)
-        if (fi.fileName().endsWith(QLatin1String("dah"), Qt::CaseSensitive))
-            files.append(fi.fileName());
+        if (fi.fileName().endsWith(QLatin1String("dah"), Qt::CaseSensitive)) files.append(fi.fileName());
 
     const auto info = RecordFile::loadToEnd<TeamInfoRecord>(oldAdmin);
     state.migrationTeamName = info.isEmpty() ? QString() : info[0].TeamName.raw();
     const QString folderName = RecordText::trimBlanks(info.isEmpty() ? QString() : info[0].TeamName.text());
     state.teamInfoCount = 0;
     state.teamInfoRecords = {};
-    if (!TeamFolder::isValidName(folderName))
-        return {};
+    if (!TeamFolder::isValidName(folderName)) return {};
 
     const QString target = paths.programFolder + u'/' + folderName;
-    if (!QDir().mkpath(target))
-        return {};
+    if (!QDir().mkpath(target)) return {};
     QStringList moved;
     for (const QString& name : files) {
         const QString from = paths.programFolder + u'/' + name;
         const QString to = target + u'/' + name;
-        if (QFile::exists(to))
-            continue; // never overwrite what the team folder already holds
-        if (QFile::copy(from, to) && sameContents(from, to) && QFile::remove(from))
-            moved.append(name);
+        if (QFile::exists(to)) continue; // never overwrite what the team folder already holds
+        if (QFile::copy(from, to) && sameContents(from, to) && QFile::remove(from)) moved.append(name);
     }
     return moved;
 }
 
 StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths, const Clock& clock) {
     if (GetIniValue(paths.settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir")) == kIniMissing)
-        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), paths.defaultReportsFolder(), paths.settingsFile());
+        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), paths.defaultReportsFolder(),
+                    paths.settingsFile());
 
     QString teamValue = GetIniValue(paths.teamsIni(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"));
-    if (teamValue == kIniMissing)
-        teamValue.clear();
+    if (teamValue == kIniMissing) teamValue.clear();
     const QString folderName = TeamFolder::nameFromStoredValue(teamValue);
-    if (folderName.isEmpty())
-        state.noTeam = 1;
+    if (folderName.isEmpty()) state.noTeam = 1;
     state.dataFolder = folderName.isEmpty() ? QString() : paths.teamFolder(folderName);
 
     moveOldInstallation(state, paths);
@@ -75,7 +67,6 @@ StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths
         state.dataFolder.clear();
         return {};
     }
-    if (!TeamLoader::startupLoad(state, clock))
-        return {};
+    if (!TeamLoader::startupLoad(state, clock)) return {};
     return {true, teamValue};
 }

@@ -10,11 +10,9 @@ using namespace RecordFile;
 void TeamLoader::recomputeAges(QList<PlayerRecord>& players, const QDate& today) {
     for (PlayerRecord& p : players) {
         const QString text = RecordText::trimBlanks(p.BirthDate.text());
-        if (text.isEmpty())
-            continue;
+        if (text.isEmpty()) continue;
         const QDate birth = Ages::parseBirthDate(text);
-        if (!birth.isValid())
-            continue;
+        if (!birth.isValid()) continue;
         p.Age.set(Ages::ageField(Ages::ageOn(birth, today)));
     }
 }
@@ -54,7 +52,6 @@ bool TeamLoader::startupLoad(TeamState& state, const Clock& clock) {
     }
     readTeamFiles(state, clock);
     state.minutesPerGame = state.teamInfoRecords[0].GameMinutes;
-    if (state.minutesPerGame == 0)
-        state.minutesPerGame = 9;
+    if (state.minutesPerGame == 0) state.minutesPerGame = 9;
     return true;
 }

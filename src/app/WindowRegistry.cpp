@@ -14,33 +14,27 @@ void WindowRegistry::adopt(QWidget* form) {
     const QString name = form->objectName();
     connect(form, &QObject::destroyed, this, [this, name] {
         // Already gone from the list when close() took it out.
-        if (m_open.removeAll(nullptr) > 0)
-            emit formClosed(name);
+        if (m_open.removeAll(nullptr) > 0) emit formClosed(name);
     });
 }
 
 QWidget* WindowRegistry::find(const QString& name) const {
     for (const auto& f : m_open)
-        if (f && f->objectName() == name)
-            return f;
+        if (f && f->objectName() == name) return f;
     return nullptr;
 }
 
 QWidget* WindowRegistry::frameOf(QWidget* form) const {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
-        return sub;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) return sub;
     return form;
 }
 
 QWidget* WindowRegistry::open(const QString& name) {
-    if (QWidget* f = find(name))
-        return f;
+    if (QWidget* f = find(name)) return f;
     const auto it = m_factories.constFind(name);
-    if (it == m_factories.constEnd())
-        return nullptr;
+    if (it == m_factories.constEnd()) return nullptr;
     QWidget* form = (*it)();
-    if (!form)
-        return nullptr;
+    if (!form) return nullptr;
     form->setObjectName(name);
     if (m_placement.value(name) == Placement::MdiChild && m_mdiArea) {
         QMdiSubWindow* sub = m_mdiArea->addSubWindow(form);
@@ -54,23 +48,19 @@ QWidget* WindowRegistry::open(const QString& name) {
 
 QWidget* WindowRegistry::show(const QString& name) {
     QWidget* form = open(name);
-    if (!form)
-        return nullptr;
+    if (!form) return nullptr;
     QWidget* frame = frameOf(form);
     frame->show();
     frame->raise();
     frame->activateWindow();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && m_mdiArea)
-        m_mdiArea->setActiveSubWindow(sub);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && m_mdiArea) m_mdiArea->setActiveSubWindow(sub);
     return form;
 }
 
 bool WindowRegistry::close(const QString& name) {
     QWidget* form = find(name);
-    if (!form)
-        return false;
-    if (!frameOf(form)->close())
-        return false;
+    if (!form) return false;
+    if (!frameOf(form)->close()) return false;
     // Deletion is deferred; the form counts as closed from now on.
     m_open.removeAll(form);
     emit formClosed(name);
@@ -79,14 +69,12 @@ bool WindowRegistry::close(const QString& name) {
 
 void WindowRegistry::closeAllExcept(const QString& keep) {
     for (const QString& name : openForms())
-        if (name != keep)
-            close(name);
+        if (name != keep) close(name);
 }
 
 QStringList WindowRegistry::openForms() const {
     QStringList names;
     for (const auto& f : m_open)
-        if (f)
-            names.append(f->objectName());
+        if (f) names.append(f->objectName());
     return names;
 }

@@ -14,8 +14,7 @@ int main(int argc, char** argv) {
 
     const AppPaths paths = AppPaths::standard();
     SingleInstance instance(paths.programFolder);
-    if (!instance.acquire())
-        return 0; // another copy is running: end at once, without a window
+    if (!instance.acquire()) return 0; // another copy is running: end at once, without a window
 
     SystemClock clock;
     WidgetPrompter prompter;

@@ -8,21 +8,17 @@ namespace {
 
 bool isSectionHeader(const QString& line, QString* name = nullptr) {
     const QString t = line.trimmed();
-    if (!t.startsWith(u'[') )
-        return false;
+    if (!t.startsWith(u'[')) return false;
     const qsizetype close = t.indexOf(u']');
-    if (close < 0)
-        return false;
-    if (name)
-        *name = t.mid(1, close - 1).trimmed();
+    if (close < 0) return false;
+    if (name) *name = t.mid(1, close - 1).trimmed();
     return true;
 }
 
 // The key of an entry line, or an empty text for comments and lines without '='.
 QString entryKey(const QString& line) {
     const QString t = line.trimmed();
-    if (t.isEmpty() || t.startsWith(u';'))
-        return {};
+    if (t.isEmpty() || t.startsWith(u';')) return {};
     const qsizetype eq = t.indexOf(u'=');
     return eq <= 0 ? QString() : t.left(eq).trimmed();
 }
@@ -42,38 +38,32 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 bool IniFile::load() {
     m_lines.clear();
     QFile f(m_path);
-    if (!f.exists())
-        return true;
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.exists()) return true;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     const QString text = Win1252::decode(f.readAll());
     m_eol = text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
     m_lines = text.split(m_eol);
-    if (!m_lines.isEmpty() && m_lines.back().isEmpty())
-        m_lines.removeLast();
+    if (!m_lines.isEmpty() && m_lines.back().isEmpty()) m_lines.removeLast();
     return true;
 }
 
 int IniFile::findSection(const QString& section) const {
     QString name;
     for (int i = 0; i < m_lines.size(); ++i)
-        if (isSectionHeader(m_lines[i], &name) && name.compare(section, Qt::CaseInsensitive) == 0)
-            return i;
+        if (isSectionHeader(m_lines[i], &name) && name.compare(section, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
 int IniFile::sectionEnd(int header) const {
     int end = header + 1;
     for (int i = header + 1; i < m_lines.size() && !isSectionHeader(m_lines[i]); ++i)
-        if (!m_lines[i].trimmed().isEmpty())
-            end = i + 1;
+        if (!m_lines[i].trimmed().isEmpty()) end = i + 1;
     return end;
 }
 
 std::optional<QString> IniFile::value(const QString& section, const QString& key) const {
     const int header = findSection(section);
-    if (header < 0)
-        return std::nullopt;
+    if (header < 0) return std::nullopt;
     for (int i = header + 1; i < m_lines.size() && !isSectionHeader(m_lines[i]); ++i)
         if (entryKey(m_lines[i]).compare(key, Qt::CaseInsensitive) == 0 && !entryKey(m_lines[i]).isEmpty())
             return entryValue(m_lines[i]);
@@ -84,8 +74,7 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     const QString line = key + u'=' + value;
     int header = findSection(section);
     if (header < 0) {
-        if (!m_lines.isEmpty() && !m_lines.back().trimmed().isEmpty())
-            m_lines.append(QString());
+        if (!m_lines.isEmpty() && !m_lines.back().trimmed().isEmpty()) m_lines.append(QString());
         m_lines.append(u'[' + section + u']');
         m_lines.append(line);
         return;
@@ -107,21 +96,19 @@ QString GetIniValue(const QString& file, const QString& section, const QString& 
     IniFile ini(file);
     ini.load();
     const auto v = ini.value(section, key);
-    if (!v || v->isEmpty())
-        return kIniMissing;
+    if (!v || v->isEmpty()) return kIniMissing;
     // The old reader had room for 127 characters and stopped at the first zero character.
     QString s = v->left(127);
     const qsizetype nul = s.indexOf(QChar(0));
-    if (nul == 0)
-        return kIniMissing;
+    if (nul == 0) return kIniMissing;
     return nul > 0 ? s.left(nul) : s;
 }
 
-FileResult PutIniValue(const QString& section, const QString& key, const QString& value, const QString& file) {
+FileResult PutIniValue(const QString& section, const QString& key, const QString& value,
+                       const QString& file) {
     IniFile ini(file);
     // Writing over a file we could not read would drop every other setting in it.
-    if (!ini.load())
-        return FileResult::failure(file, QStringLiteral("cannot be read"));
+    if (!ini.load()) return FileResult::failure(file, QStringLiteral("cannot be read"));
     ini.setValue(section, key, value);
     return ini.save();
 }

@@ -22,7 +22,7 @@ public:
 
 private:
     int findSection(const QString& section) const; // line index of the header, or -1
-    int sectionEnd(int header) const;               // first line after the section's last entry
+    int sectionEnd(int header) const;              // first line after the section's last entry
     QString m_path;
     QStringList m_lines;
     QString m_eol = QStringLiteral("\n");

@@ -36,8 +36,7 @@ QString RecordText::trimBlanks(const QString& s) {
 
 QDate VariantDate::date() const {
     // Garbage from a damaged file must not turn into an absurd or undefined date.
-    if (!isDate() || !std::isfinite(value) || std::abs(value) > 3.0e6)
-        return {};
+    if (!isDate() || !std::isfinite(value) || std::abs(value) > 3.0e6) return {};
     return kOleEpoch.addDays(static_cast<qint64>(std::floor(value)));
 }
 
@@ -49,8 +48,7 @@ void VariantDate::setDate(const QDate& d) {
 void FieldReader::take(void* out, int n) {
     std::memset(out, 0, n);
     const int avail = std::max(0, std::min<int>(n, m_data.size() - m_pos));
-    if (avail > 0)
-        std::memcpy(out, m_data.constData() + m_pos, avail);
+    if (avail > 0) std::memcpy(out, m_data.constData() + m_pos, avail);
     m_pos += n;
 }
 

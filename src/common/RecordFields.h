@@ -56,17 +56,29 @@ void encodeInto(char* data, int width, const QString& value);
 QString trimBlanks(const QString& s);
 } // namespace RecordText
 
-template <int N> QString FixedText<N>::text() const { return RecordText::decode(bytes.data(), N, true); }
-template <int N> QString FixedText<N>::raw() const { return RecordText::decode(bytes.data(), N, false); }
-template <int N> void FixedText<N>::set(const QString& value) { RecordText::encodeInto(bytes.data(), N, value); }
+template <int N> QString FixedText<N>::text() const {
+    return RecordText::decode(bytes.data(), N, true);
+}
+template <int N> QString FixedText<N>::raw() const {
+    return RecordText::decode(bytes.data(), N, false);
+}
+template <int N> void FixedText<N>::set(const QString& value) {
+    RecordText::encodeInto(bytes.data(), N, value);
+}
 
 class FieldReader {
 public:
     explicit FieldReader(const QByteArray& data) : m_data(data) {}
     template <int N> void operator()(FixedText<N>& f) { take(f.bytes.data(), N); }
     template <int N> void operator()(RawBytes<N>& f) { take(f.bytes.data(), N); }
-    void operator()(qint16& v) { take(&v, 2); v = qFromLittleEndian(v); }
-    void operator()(qint32& v) { take(&v, 4); v = qFromLittleEndian(v); }
+    void operator()(qint16& v) {
+        take(&v, 2);
+        v = qFromLittleEndian(v);
+    }
+    void operator()(qint32& v) {
+        take(&v, 4);
+        v = qFromLittleEndian(v);
+    }
     void operator()(float& v);
     void operator()(VariantDate& v);
     int position() const { return m_pos; }
@@ -82,8 +94,14 @@ public:
     explicit FieldWriter(int length) : m_data(length, '\0') {}
     template <int N> void operator()(const FixedText<N>& f) { put(f.bytes.data(), N); }
     template <int N> void operator()(const RawBytes<N>& f) { put(f.bytes.data(), N); }
-    void operator()(qint16 v) { v = qToLittleEndian(v); put(&v, 2); }
-    void operator()(qint32 v) { v = qToLittleEndian(v); put(&v, 4); }
+    void operator()(qint16 v) {
+        v = qToLittleEndian(v);
+        put(&v, 2);
+    }
+    void operator()(qint32 v) {
+        v = qToLittleEndian(v);
+        put(&v, 4);
+    }
     void operator()(float v);
     void operator()(const VariantDate& v);
     QByteArray result() const { return m_data; }

@@ -29,8 +29,7 @@ QList<QByteArray> splitRecords(const QByteArray& data, int length) {
 
 bool RecordFile::ensureExists(const QString& path) {
     QFile f(path);
-    if (f.exists())
-        return QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly);
+    if (f.exists()) return QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly);
     return f.open(QIODevice::WriteOnly);
 }
 
@@ -53,12 +52,12 @@ FileResult RecordFile::writeWhole(const QString& path, const QByteArray& bytes) 
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return FileResult::failure(path, f.errorString());
     if (f.write(bytes) != bytes.size()) {
-        const QString why = f.error() == QFileDevice::NoError ? QStringLiteral("the disk is full") : f.errorString();
+        const QString why =
+            f.error() == QFileDevice::NoError ? QStringLiteral("the disk is full") : f.errorString();
         f.cancelWriting();
         return FileResult::failure(path, why);
     }
-    if (!f.commit())
-        return FileResult::failure(path, f.errorString());
+    if (!f.commit()) return FileResult::failure(path, f.errorString());
     return {};
 }
 
@@ -67,12 +66,10 @@ FileResult RecordFile::writeRecordsAt(const QString& path, int length, int first
     bool existed = QFile::exists(path);
     bool ok = true;
     QByteArray data = existed ? readAll(path, &ok) : QByteArray();
-    if (!ok)
-        return FileResult::failure(path, QStringLiteral("cannot be read"));
+    if (!ok) return FileResult::failure(path, QStringLiteral("cannot be read"));
     const qsizetype start = qsizetype(first - 1) * length;
     const qsizetype end = start + qsizetype(records.size()) * length;
-    if (data.size() < end)
-        data.append(QByteArray(end - data.size(), '\0'));
+    if (data.size() < end) data.append(QByteArray(end - data.size(), '\0'));
     for (int i = 0; i < records.size(); ++i) {
         const QByteArray rec = records[i].leftJustified(length, '\0', true);
         std::copy(rec.begin(), rec.end(), data.begin() + start + qsizetype(i) * length);
@@ -88,7 +85,6 @@ FileResult RecordFile::rebuild(const QString& path, const QList<QByteArray>& rec
 }
 
 FileResult RecordFile::remove(const QString& path) {
-    if (!QFile::exists(path) || QFile::remove(path))
-        return {};
+    if (!QFile::exists(path) || QFile::remove(path)) return {};
     return FileResult::failure(path, QStringLiteral("cannot be deleted"));
 }

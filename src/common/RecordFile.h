@@ -64,7 +64,9 @@ template <class R> QList<QByteArray> encodeAll(const QList<R>& records) {
 template <class R> QList<R> loadCountFromLength(const QString& path) {
     return decodeAll<R>(readCountFromLength(path, R::Length));
 }
-template <class R> QList<R> loadToEnd(const QString& path) { return decodeAll<R>(readToEnd(path, R::Length)); }
+template <class R> QList<R> loadToEnd(const QString& path) {
+    return decodeAll<R>(readToEnd(path, R::Length));
+}
 
 // Rewrites records 1..n in place.
 template <class R> FileResult saveInPlace(const QString& path, const QList<R>& records) {

@@ -4,14 +4,11 @@
 #include "common/Win1252.h"
 
 bool TeamFolder::isValidName(const QString& name) {
-    if (name.trimmed().isEmpty() || name == u"." || name == u"..")
-        return false;
+    if (name.trimmed().isEmpty() || name == u"." || name == u"..") return false;
     // File names are limited to 255 bytes on the usual Linux file systems.
-    if (name.toUtf8().size() > 255)
-        return false;
+    if (name.toUtf8().size() > 255) return false;
     for (QChar c : name)
-        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
-            return false;
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) return false;
     // Teams.ini and the team files keep Windows-1252 text: a name that does not survive
     // it would be stored as another folder's name, or none.
     return Win1252::decode(Win1252::encode(name)) == name;
@@ -26,11 +23,11 @@ QString TeamFolder::invalidNameMessage(const QString& name) {
 
 QString TeamFolder::nameFromStoredValue(const QString& stored) {
     QString v = RecordText::trimBlanks(stored);
-    if (v.startsWith(u'\\'))
-        v.remove(0, 1);
-    if (v.endsWith(u'\\'))
-        v.chop(1);
+    if (v.startsWith(u'\\')) v.remove(0, 1);
+    if (v.endsWith(u'\\')) v.chop(1);
     return isValidName(v) ? v : QString();
 }
 
-QString TeamFolder::storedValue(const QString& folderName) { return u'\\' + folderName + u'\\'; }
+QString TeamFolder::storedValue(const QString& folderName) {
+    return u'\\' + folderName + u'\\';
+}

@@ -19,15 +19,21 @@
 // Tables are 0-based lists holding exactly their records: the design's entry k is
 // element k - 1, and a count is the list's size.
 struct TeamState {
-    enum Manager : qint16 { NoManager = 0, TeamManager = 1, ScheduleManager = 2, LineupManager = 3, StatsManager = 4 };
+    enum Manager : qint16 {
+        NoManager = 0,
+        TeamManager = 1,
+        ScheduleManager = 2,
+        LineupManager = 3,
+        StatsManager = 4
+    };
 
     // Tables
-    QList<PlayerRecord> playerRecords;          // roster order
+    QList<PlayerRecord> playerRecords;               // roster order
     std::array<TeamInfoRecord, 2> teamInfoRecords{}; // [0] is the team
-    qint16 teamInfoCount = 0;                   // records read from admin.dah
+    qint16 teamInfoCount = 0;                        // records read from admin.dah
     std::array<PlayerCounterRecord, 2> playerCounters{};
-    QList<ScheduleRecord> scheduleRecords;      // oldest date first
-    QList<GameStatsRecord> statsRecords;        // file order
+    QList<ScheduleRecord> scheduleRecords; // oldest date first
+    QList<GameStatsRecord> statsRecords;   // file order
     QList<LocationRecord> locationRecords;
 
     int playerCount() const { return int(playerRecords.size()); }

@@ -15,11 +15,21 @@ int WidgetPrompter::message(const QString& text, int style, const QString& title
     box.setTextFormat(Qt::PlainText); // names typed by the user are never read as markup
     box.setText(text);
     switch (style & 0x70) {
-    case Critical: box.setIcon(QMessageBox::Critical); break;
-    case Question: box.setIcon(QMessageBox::Question); break;
-    case Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Information: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     QAbstractButton* first = nullptr;
     QAbstractButton* second = nullptr;
@@ -40,17 +50,16 @@ int WidgetPrompter::message(const QString& text, int style, const QString& title
         break;
     }
     box.setDefaultButton(qobject_cast<QPushButton*>((style & DefaultButton2) && second ? second : first));
-    if (second)
-        box.setEscapeButton(second);
+    if (second) box.setEscapeButton(second);
     box.exec();
-    if (box.clickedButton() == second && second)
-        return secondAnswer;
-    if (box.clickedButton() == first)
-        return firstAnswer;
+    if (box.clickedButton() == second && second) return secondAnswer;
+    if (box.clickedButton() == first) return firstAnswer;
     return second ? secondAnswer : firstAnswer;
 }
 
-void WidgetPrompter::beep() { QApplication::beep(); }
+void WidgetPrompter::beep() {
+    QApplication::beep();
+}
 
 QString WidgetPrompter::openFileName(const QString& caption, const QString& folder, const QString& filter) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);

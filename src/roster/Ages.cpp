@@ -5,14 +5,13 @@
 namespace {
 
 int monthFromName(const QString& name) {
-    static const char* const kMonths[] = {"january", "february", "march",     "april",   "may",      "june",
-                                          "july",    "august",   "september", "october", "november", "december"};
+    static const char* const kMonths[] = {"january",   "february", "march",    "april",
+                                          "may",       "june",     "july",     "august",
+                                          "september", "october",  "november", "december"};
     const QString n = name.toLower();
-    if (n.size() < 3)
-        return 0;
+    if (n.size() < 3) return 0;
     for (int m = 0; m < 12; ++m)
-        if (QString::fromLatin1(kMonths[m]).startsWith(n))
-            return m + 1;
+        if (QString::fromLatin1(kMonths[m]).startsWith(n)) return m + 1;
     return 0;
 }
 
@@ -38,4 +37,6 @@ int Ages::ageOn(const QDate& birth, const QDate& today) {
     return age;
 }
 
-QString Ages::ageField(int age) { return QString::number(age).leftJustified(2, u' ', true); }
+QString Ages::ageField(int age) {
+    return QString::number(age).leftJustified(2, u' ', true);
+}

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-QString Roster::sortKey(const PlayerRecord& p) { return p.LastName.raw().toUpper(); }
+QString Roster::sortKey(const PlayerRecord& p) {
+    return p.LastName.raw().toUpper();
+}
 
 void Roster::SortRoster(QList<PlayerRecord>& players) {
     const int n = int(players.size());
@@ -36,7 +38,6 @@ std::optional<qint16> Roster::nextPlayerId(const TeamState& state) {
     int highest = std::max<int>(0, state.lastPlayerId);
     for (const PlayerRecord& p : state.playerRecords)
         highest = std::max<int>(highest, p.PlayerId);
-    if (highest >= 32767)
-        return std::nullopt;
+    if (highest >= 32767) return std::nullopt;
     return qint16(highest + 1);
 }

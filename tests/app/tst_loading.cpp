@@ -8,7 +8,8 @@
 
 namespace {
 
-const QStringList kSixFiles = {"admin.dah", "fields.dah", "playercnt.dah", "schedule.dah", "stats.dah", "teammem.dah"};
+const QStringList kSixFiles = {"admin.dah",    "fields.dah", "playercnt.dah",
+                               "schedule.dah", "stats.dah",  "teammem.dah"};
 
 PlayerRecord withBirth(const QString& last, const QString& birth, const QString& storedAge, qint16 id) {
     PlayerRecord p = TeamFixture::player(QStringLiteral("P"), last, id);
@@ -38,8 +39,7 @@ private slots:
         QCOMPARE(state.teamName, QString()); // an empty team information reads as no name
         QCOMPARE(state.minutesPerGame, qint16(9));
         for (const QString& f : kSixFiles)
-            if (f != u"admin.dah")
-                QCOMPARE(QFileInfo(state.dataFile(f)).size(), 0);
+            if (f != u"admin.dah") QCOMPARE(QFileInfo(state.dataFile(f)).size(), 0);
     }
 
     void fullTeamLoads() {
@@ -49,13 +49,14 @@ private slots:
         state.dataFolder = fx.makeTeam(QStringLiteral("Eagles"));
         TeamInfoRecord second = TeamFixture::teamInfo(QStringLiteral("Second"));
         TeamInfoRecord third = TeamFixture::teamInfo(QStringLiteral("Third"));
-        TeamFixture::writeFile(state.dataFile("admin.dah"), TeamFixture::bytesOf(QList<TeamInfoRecord>{info, second, third}));
-        TeamFixture::writeFile(state.dataFile("schedule.dah"),
-                               TeamFixture::bytesOf(QList<ScheduleRecord>{TeamFixture::game(4, QDate(2003, 1, 1)),
-                                                                          TeamFixture::game(9, QDate(2003, 1, 2)),
-                                                                          TeamFixture::game(2, QDate(2003, 1, 3))}));
+        TeamFixture::writeFile(state.dataFile("admin.dah"),
+                               TeamFixture::bytesOf(QList<TeamInfoRecord>{info, second, third}));
+        TeamFixture::writeFile(state.dataFile("schedule.dah"), TeamFixture::bytesOf(QList<ScheduleRecord>{
+                                                                   TeamFixture::game(4, QDate(2003, 1, 1)),
+                                                                   TeamFixture::game(9, QDate(2003, 1, 2)),
+                                                                   TeamFixture::game(2, QDate(2003, 1, 3))}));
         const QList<PlayerRecord> players = {
-            withBirth("A", "March 15, 1990", "0", 1),    withBirth("B", "March 16, 1990", "0", 2),
+            withBirth("A", "March 15, 1990", "0", 1), withBirth("B", "March 16, 1990", "0", 2),
             withBirth("C", "February 14, 1990", "0", 3), withBirth("D", "   ", "41", 4),
             withBirth("E", "not a date", "77", 5)};
         TeamFixture::writeFile(state.dataFile("teammem.dah"), TeamFixture::bytesOf(players));
@@ -112,8 +113,10 @@ private slots:
         TeamFixture fx;
         TeamState state;
         state.dataFolder = fx.makeTeam(QStringLiteral("Torn"));
-        const QList<PlayerRecord> two = {TeamFixture::player("a", "One", 1), TeamFixture::player("b", "Two", 2)};
-        TeamFixture::writeFile(state.dataFile("teammem.dah"), TeamFixture::bytesOf(two) + QByteArray(400, 'x'));
+        const QList<PlayerRecord> two = {TeamFixture::player("a", "One", 1),
+                                         TeamFixture::player("b", "Two", 2)};
+        TeamFixture::writeFile(state.dataFile("teammem.dah"),
+                               TeamFixture::bytesOf(two) + QByteArray(400, 'x'));
         TeamFixture::writeFile(state.dataFile("schedule.dah"), QByteArray(393 * 2 + 17, '\xff'));
         TeamFixture::writeFile(state.dataFile("playercnt.dah"), QByteArray("\x05", 1));
         QVERIFY(TeamLoader::startupLoad(state, clock));
@@ -128,7 +131,8 @@ private slots:
         TeamFixture fx;
         TeamState state;
         state.dataFolder = fx.makeTeam(QStringLiteral("First"));
-        TeamFixture::writeFile(state.dataFile("teammem.dah"), TeamFixture::bytesOf(QList<PlayerRecord>{TeamFixture::player("a", "b", 1)}));
+        TeamFixture::writeFile(state.dataFile("teammem.dah"),
+                               TeamFixture::bytesOf(QList<PlayerRecord>{TeamFixture::player("a", "b", 1)}));
         TeamLoader::readTeamFiles(state, clock);
         QCOMPARE(state.playerCount(), 1);
         state.dataFolder = fx.makeTeam(QStringLiteral("Second"));

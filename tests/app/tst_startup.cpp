@@ -71,7 +71,8 @@ private slots:
         const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 45);
         fx.makeTeam(QStringLiteral("Eagles"), &info);
         fx.activate(QStringLiteral("Eagles"));
-        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), QStringLiteral("/home/coach/pages/"), fx.paths().settingsFile());
+        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), QStringLiteral("/home/coach/pages/"),
+                    fx.paths().settingsFile());
         TeamState state;
         const auto result = StartupLoader::run(state, fx.paths(), clock);
         QVERIFY(result.teamLoaded);
@@ -96,7 +97,8 @@ private slots:
         TeamState state;
         QVERIFY(StartupLoader::run(state, fx.paths(), clock).teamLoaded);
         const QString eagles = fx.paths().teamFolder(QStringLiteral("Eagles"));
-        QCOMPARE(QDir(eagles).entryList(QDir::Files, QDir::Name), (QStringList{"admin.dah", "olddah", "teammem.dah"}));
+        QCOMPARE(QDir(eagles).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"admin.dah", "olddah", "teammem.dah"}));
         QCOMPARE(TeamFixture::readFile(eagles + "teammem.dah"), QByteArray(708, 'p'));
         QCOMPARE(QDir(prog).entryList({"*dah", "*DAH"}, QDir::Files), QStringList{"LOUD.DAH"});
         // The moved team is not made active.
@@ -110,7 +112,8 @@ private slots:
         const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
         const QString eagles = fx.makeTeam(QStringLiteral("Eagles"), &info);
         TeamFixture::writeFile(eagles + "teammem.dah", QByteArray("current"));
-        TeamFixture::writeFile(prog + "admin.dah", encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"), 30)));
+        TeamFixture::writeFile(prog + "admin.dah",
+                               encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"), 30)));
         TeamFixture::writeFile(prog + "teammem.dah", QByteArray("old"));
         TeamFixture::writeFile(prog + "stats.dah", QByteArray("old stats"));
         TeamState state;
@@ -134,12 +137,14 @@ private slots:
         const QString prog = fx.paths().programFolder + u'/';
         TeamFixture::writeFile(prog + "admin.dah", encodeRecord(TeamFixture::teamInfo(name)));
         TeamFixture::writeFile(prog + "teammem.dah", QByteArray("keep"));
-        const QStringList before = QDir(fx.paths().programFolder + "/..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList before =
+            QDir(fx.paths().programFolder + "/..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         TeamState state;
         StartupLoader::run(state, fx.paths(), clock);
         QCOMPARE(TeamFixture::readFile(prog + "teammem.dah"), QByteArray("keep"));
         QVERIFY(QFile::exists(prog + "admin.dah"));
-        QCOMPARE(QDir(fx.paths().programFolder + "/..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QCOMPARE(QDir(fx.paths().programFolder + "/..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 before);
     }
 
     void nothingIsCreatedInTheWorkingFolder() {
@@ -166,7 +171,8 @@ private slots:
         QVERIFY(!ctx.existingMainWindow());
         // 400 ms: the loader writes the title, which creates the main window.
         QTRY_VERIFY_WITH_TIMEOUT(ctx.existingMainWindow() != nullptr, 2000);
-        QCOMPARE(ctx.existingMainWindow()->windowTitle(), QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\"));
+        QCOMPARE(ctx.existingMainWindow()->windowTitle(),
+                 QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\"));
         // 3 s: the splash is gone and the main window shows.
         QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(QStringLiteral("Form2")), 4000);
         QVERIFY(ctx.existingMainWindow()->isVisible());

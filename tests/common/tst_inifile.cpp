@@ -19,29 +19,37 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::newRow("no file") << QByteArray() << QStringLiteral("TEAMS") << QStringLiteral("TEAMNAME");
-        QTest::newRow("no section") << QByteArray("[LOCO]\nLASE=x\n") << QStringLiteral("TEAMS") << QStringLiteral("TEAMNAME");
-        QTest::newRow("no key") << QByteArray("[TEAMS]\nOTHER=x\n") << QStringLiteral("TEAMS") << QStringLiteral("TEAMNAME");
-        QTest::newRow("empty value") << QByteArray("[TEAMS]\nTEAMNAME=\n") << QStringLiteral("TEAMS") << QStringLiteral("TEAMNAME");
-        QTest::newRow("key in another section") << QByteArray("[LOCO]\nTEAMNAME=x\n[TEAMS]\n") << QStringLiteral("TEAMS") << QStringLiteral("TEAMNAME");
-        QTest::newRow("literal 600") << QByteArray("[TEAMS]\nTEAMNAME=600\n") << QStringLiteral("TEAMS") << QStringLiteral("TEAMNAME");
+        QTest::newRow("no section") << QByteArray("[LOCO]\nLASE=x\n") << QStringLiteral("TEAMS")
+                                    << QStringLiteral("TEAMNAME");
+        QTest::newRow("no key") << QByteArray("[TEAMS]\nOTHER=x\n") << QStringLiteral("TEAMS")
+                                << QStringLiteral("TEAMNAME");
+        QTest::newRow("empty value") << QByteArray("[TEAMS]\nTEAMNAME=\n") << QStringLiteral("TEAMS")
+                                     << QStringLiteral("TEAMNAME");
+        QTest::newRow("key in another section") << QByteArray("[LOCO]\nTEAMNAME=x\n[TEAMS]\n")
+                                                << QStringLiteral("TEAMS") << QStringLiteral("TEAMNAME");
+        QTest::newRow("literal 600") << QByteArray("[TEAMS]\nTEAMNAME=600\n") << QStringLiteral("TEAMS")
+                                     << QStringLiteral("TEAMNAME");
     }
     void missingReadsAs600() {
         QFETCH(QByteArray, content);
         QFETCH(QString, section);
         QFETCH(QString, key);
-        if (!content.isEmpty())
-            TeamFixture::writeFile(file(), content);
+        if (!content.isEmpty()) TeamFixture::writeFile(file(), content);
         QCOMPARE(GetIniValue(file(), section, key), QStringLiteral("600"));
     }
 
     void readsTheWindowsWay_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("backslashes kept") << QByteArray("[TEAMS]\nTEAMNAME=\\Eagles\\\n") << QStringLiteral("\\Eagles\\");
-        QTest::newRow("names ignore case") << QByteArray("[teams]\nteamname=\\Eagles\\\n") << QStringLiteral("\\Eagles\\");
-        QTest::newRow("blanks around") << QByteArray("  [TEAMS]  \r\n TEAMNAME =  C:\\Rink\\  \r\n") << QStringLiteral("C:\\Rink\\");
+        QTest::newRow("backslashes kept")
+            << QByteArray("[TEAMS]\nTEAMNAME=\\Eagles\\\n") << QStringLiteral("\\Eagles\\");
+        QTest::newRow("names ignore case")
+            << QByteArray("[teams]\nteamname=\\Eagles\\\n") << QStringLiteral("\\Eagles\\");
+        QTest::newRow("blanks around")
+            << QByteArray("  [TEAMS]  \r\n TEAMNAME =  C:\\Rink\\  \r\n") << QStringLiteral("C:\\Rink\\");
         QTest::newRow("quotes dropped") << QByteArray("[TEAMS]\nTEAMNAME=\"a b\"\n") << QStringLiteral("a b");
-        QTest::newRow("latin text") << QByteArray("[TEAMS]\nTEAMNAME=\\Mont-Royal \xe9t\xe9\\\n") << QStringLiteral("\\Mont-Royal été\\");
+        QTest::newRow("latin text") << QByteArray("[TEAMS]\nTEAMNAME=\\Mont-Royal \xe9t\xe9\\\n")
+                                    << QStringLiteral("\\Mont-Royal été\\");
     }
     void readsTheWindowsWay() {
         QFETCH(QByteArray, content);
@@ -54,34 +62,43 @@ private slots:
         const QString v127(127, u'x');
         QVERIFY(PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), v127, file()).ok());
         QCOMPARE(GetIniValue(file(), QStringLiteral("dELTA"), QStringLiteral("ddir")), v127);
-        QVERIFY(PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), v127 + QStringLiteral("yz"), file()).ok());
+        QVERIFY(
+            PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), v127 + QStringLiteral("yz"), file())
+                .ok());
         QCOMPARE(GetIniValue(file(), QStringLiteral("dELTA"), QStringLiteral("ddir")), v127);
     }
 
     void writeKeepsEverythingElse() {
-        const QByteArray before = "; our settings\n[LOCO]\nLASE=/media/usb\n\n[TEAMS]\n; the active team\nTEAMNAME=\\Old\\\nOther=1\n";
+        const QByteArray before = "; our settings\n[LOCO]\nLASE=/media/usb\n\n[TEAMS]\n; the active "
+                                  "team\nTEAMNAME=\\Old\\\nOther=1\n";
         TeamFixture::writeFile(file(), before);
-        QVERIFY(PutIniValue(QStringLiteral("teams"), QStringLiteral("teamname"), QStringLiteral("\\Eagles\\"), file()).ok());
+        QVERIFY(PutIniValue(QStringLiteral("teams"), QStringLiteral("teamname"), QStringLiteral("\\Eagles\\"),
+                            file())
+                    .ok());
         QVERIFY(PutIniValue(QStringLiteral("LOCO"), QStringLiteral("NEW"), QStringLiteral("v"), file()).ok());
         QVERIFY(PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), QString(), file()).ok());
         const QByteArray after = TeamFixture::readFile(file());
-        QCOMPARE(after, QByteArray("; our settings\n[LOCO]\nLASE=/media/usb\nNEW=v\n\n[TEAMS]\n; the active team\n"
-                                   "teamname=\\Eagles\\\nOther=1\n\n[dELTA]\nddir=\n"));
-        QCOMPARE(GetIniValue(file(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME")), QStringLiteral("\\Eagles\\"));
+        QCOMPARE(after,
+                 QByteArray("; our settings\n[LOCO]\nLASE=/media/usb\nNEW=v\n\n[TEAMS]\n; the active team\n"
+                            "teamname=\\Eagles\\\nOther=1\n\n[dELTA]\nddir=\n"));
+        QCOMPARE(GetIniValue(file(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME")),
+                 QStringLiteral("\\Eagles\\"));
         QCOMPARE(GetIniValue(file(), QStringLiteral("dELTA"), QStringLiteral("ddir")), QStringLiteral("600"));
     }
 
     void writeCreatesTheFile() {
-        QVERIFY(PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QStringLiteral("\\Eagles\\"), file()).ok());
+        QVERIFY(PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QStringLiteral("\\Eagles\\"),
+                            file())
+                    .ok());
         QCOMPARE(TeamFixture::readFile(file()), QByteArray("[TEAMS]\nTEAMNAME=\\Eagles\\\n"));
     }
 
     void unreadableFileIsNotOverwritten() {
-        if (geteuid() == 0)
-            QSKIP("root reads every file");
+        if (geteuid() == 0) QSKIP("root reads every file");
         TeamFixture::writeFile(file(), "[LOCO]\nLASE=/media/usb\n");
         QFile::setPermissions(file(), QFile::WriteOwner);
-        const FileResult r = PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QStringLiteral("x"), file());
+        const FileResult r =
+            PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QStringLiteral("x"), file());
         QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY(!r.ok());
         QCOMPARE(TeamFixture::readFile(file()), QByteArray("[LOCO]\nLASE=/media/usb\n"));

@@ -30,7 +30,9 @@ private:
     rlimit m_old{};
 };
 
-QByteArray block(char c, int n) { return QByteArray(n, c); }
+QByteArray block(char c, int n) {
+    return QByteArray(n, c);
+}
 
 } // namespace
 
@@ -73,7 +75,8 @@ private slots:
         const QString p = path(QStringLiteral("inplace.dah"));
         TeamFixture::writeFile(p, block('a', 4) + block('b', 4) + block('c', 4) + QByteArray("tail"));
         QVERIFY(RecordFile::writeRecordsAt(p, 4, 1, {block('X', 4)}).ok());
-        QCOMPARE(TeamFixture::readFile(p), block('X', 4) + block('b', 4) + block('c', 4) + QByteArray("tail"));
+        QCOMPARE(TeamFixture::readFile(p),
+                 block('X', 4) + block('b', 4) + block('c', 4) + QByteArray("tail"));
         // Appending as record 5 past the end grows the file.
         QVERIFY(RecordFile::writeRecordsAt(p, 4, 5, {block('Y', 4)}).ok());
         QCOMPARE(TeamFixture::readFile(p).size(), 20);
@@ -100,13 +103,13 @@ private slots:
         QVERIFY(r.error.contains(QStringLiteral("full.dah")));
         QCOMPARE(TeamFixture::readFile(p), old);
         // No half-written file is left beside it.
-        const QStringList left = QDir(fx.paths().programFolder).entryList({QStringLiteral("*full*")}, QDir::Files | QDir::Hidden);
+        const QStringList left =
+            QDir(fx.paths().programFolder).entryList({QStringLiteral("*full*")}, QDir::Files | QDir::Hidden);
         QCOMPARE(left, QStringList{QStringLiteral("full.dah")});
     }
 
     void writeIntoReadOnlyFolderKeepsTheOldFile() {
-        if (geteuid() == 0)
-            QSKIP("root may write into read-only folders");
+        if (geteuid() == 0) QSKIP("root may write into read-only folders");
         const QString dir = fx.paths().programFolder + QStringLiteral("/locked");
         QDir().mkpath(dir);
         const QString p = dir + QStringLiteral("/teammem.dah");
@@ -122,17 +125,21 @@ private slots:
         // An earlier run died during a removal and left teammem0.dah behind with three
         // players; rebuilding the roster of one player must hold only that player.
         const QString folder = fx.makeTeam(QStringLiteral("Leftover"));
-        const QList<PlayerRecord> stale = {TeamFixture::player("A", "Old", 1), TeamFixture::player("B", "Old", 2),
+        const QList<PlayerRecord> stale = {TeamFixture::player("A", "Old", 1),
+                                           TeamFixture::player("B", "Old", 2),
                                            TeamFixture::player("C", "Old", 3)};
         TeamFixture::writeFile(folder + QStringLiteral("teammem0.dah"), TeamFixture::bytesOf(stale));
         TeamState state;
         state.dataFolder = folder;
         state.playerRecords = {TeamFixture::player("Only", "One", 4)};
         QVERIFY(Roster::RebuildRosterFile(state).ok());
-        QCOMPARE(TeamFixture::readFile(folder + QStringLiteral("teammem.dah")), TeamFixture::bytesOf(state.playerRecords));
+        QCOMPARE(TeamFixture::readFile(folder + QStringLiteral("teammem.dah")),
+                 TeamFixture::bytesOf(state.playerRecords));
     }
 
-    void removeMissingFileIsNoError() { QVERIFY(RecordFile::remove(path(QStringLiteral("nothing.dah"))).ok()); }
+    void removeMissingFileIsNoError() {
+        QVERIFY(RecordFile::remove(path(QStringLiteral("nothing.dah"))).ok());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRecordFile)

@@ -30,7 +30,9 @@ template <class R> void checkRoundTrip() {
     QCOMPARE(encodeRecord(R{}), QByteArray(R::Length, '\0'));
 }
 
-qint16 int16At(const QByteArray& b, int off) { return qFromLittleEndian<qint16>(b.constData() + off); }
+qint16 int16At(const QByteArray& b, int off) {
+    return qFromLittleEndian<qint16>(b.constData() + off);
+}
 
 } // namespace
 

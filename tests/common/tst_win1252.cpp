@@ -10,8 +10,12 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("ascii") << QStringLiteral("Eagles 12") << QByteArray("Eagles 12");
         QTest::newRow("latin1 e-acute") << QStringLiteral("Mégane") << QByteArray("M\xe9gane");
-        QTest::newRow("euro") << QStringLiteral("€5") << QByteArray("\x80" "5");
-        QTest::newRow("curly quotes") << QStringLiteral("“Ice”") << QByteArray("\x93" "Ice\x94");
+        QTest::newRow("euro") << QStringLiteral("€5")
+                              << QByteArray("\x80"
+                                            "5");
+        QTest::newRow("curly quotes") << QStringLiteral("“Ice”")
+                                      << QByteArray("\x93"
+                                                    "Ice\x94");
         QTest::newRow("copyright") << QStringLiteral("© 2003") << QByteArray("\xa9 2003");
         QTest::newRow("z caron, ellipsis") << QStringLiteral("Ž…") << QByteArray("\x8e\x85");
         QTest::newRow("y diaeresis") << QStringLiteral("ÿŸ") << QByteArray("\xff\x9f");

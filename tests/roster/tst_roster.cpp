@@ -20,7 +20,8 @@ QList<PlayerRecord> roster(const QStringList& names) {
 QStringList order(const QList<PlayerRecord>& players) {
     QStringList out;
     for (const PlayerRecord& p : players)
-        out.append(p.LastName.text() + (p.FirstName.text().isEmpty() ? QString() : u'/' + p.FirstName.text()));
+        out.append(p.LastName.text() +
+                   (p.FirstName.text().isEmpty() ? QString() : u'/' + p.FirstName.text()));
     return out;
 }
 
@@ -33,15 +34,21 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("after");
         QTest::newRow("equal names change places when one moves in front")
-            << QStringList{"Brown/Ann", "Brown/Bob", "Adams"} << QStringList{"Adams", "Brown/Bob", "Brown/Ann"};
-        QTest::newRow("case does not matter") << QStringList{"smith/a", "Smith/b"} << QStringList{"smith/a", "Smith/b"};
-        QTest::newRow("padding decides prefixes") << QStringList{"Lee", "LEE", "Leeds"} << QStringList{"Lee", "LEE", "Leeds"};
-        QTest::newRow("prefix after longer name") << QStringList{"Leeds", "Lee"} << QStringList{"Lee", "Leeds"};
+            << QStringList{"Brown/Ann", "Brown/Bob", "Adams"}
+            << QStringList{"Adams", "Brown/Bob", "Brown/Ann"};
+        QTest::newRow("case does not matter")
+            << QStringList{"smith/a", "Smith/b"} << QStringList{"smith/a", "Smith/b"};
+        QTest::newRow("padding decides prefixes")
+            << QStringList{"Lee", "LEE", "Leeds"} << QStringList{"Lee", "LEE", "Leeds"};
+        QTest::newRow("prefix after longer name")
+            << QStringList{"Leeds", "Lee"} << QStringList{"Lee", "Leeds"};
         QTest::newRow("blank name first") << QStringList{"Zed", " "} << QStringList{"", "Zed"};
-        QTest::newRow("accented after Z") << QStringList{"Émile", "Zed", "Adams"} << QStringList{"Adams", "Zed", "Émile"};
-        QTest::newRow("already sorted") << QStringList{"Adams", "Brown", "Cole"} << QStringList{"Adams", "Brown", "Cole"};
-        QTest::newRow("three equal, one moves in front")
-            << QStringList{"Kane/1", "Kane/2", "Kane/3", "Abel"} << QStringList{"Abel", "Kane/2", "Kane/3", "Kane/1"};
+        QTest::newRow("accented after Z")
+            << QStringList{"Émile", "Zed", "Adams"} << QStringList{"Adams", "Zed", "Émile"};
+        QTest::newRow("already sorted")
+            << QStringList{"Adams", "Brown", "Cole"} << QStringList{"Adams", "Brown", "Cole"};
+        QTest::newRow("three equal, one moves in front") << QStringList{"Kane/1", "Kane/2", "Kane/3", "Abel"}
+                                                         << QStringList{"Abel", "Kane/2", "Kane/3", "Kane/1"};
     }
     void sortRoster() {
         QFETCH(QStringList, before);
@@ -52,7 +59,8 @@ private slots:
     }
 
     void onlyTheStored25CharactersSort() {
-        QList<PlayerRecord> players = roster({QStringLiteral("Abcdefghijklmnopqrstuvwxy-Z"), QStringLiteral("Abcdefghijklmnopqrstuvwxy-A")});
+        QList<PlayerRecord> players = roster(
+            {QStringLiteral("Abcdefghijklmnopqrstuvwxy-Z"), QStringLiteral("Abcdefghijklmnopqrstuvwxy-A")});
         QCOMPARE(players[0].LastName.text(), QStringLiteral("Abcdefghijklmnopqrstuvwxy"));
         Roster::SortRoster(players);
         QCOMPARE(players[0].PlayerId, qint16(1)); // equal keys: no exchange
@@ -94,7 +102,8 @@ private slots:
 
         state.playerRecords = roster({"Adams", "Brown", "Cole"});
         QVERIFY(Roster::WriteRosterFile(state).ok());
-        QCOMPARE(TeamFixture::readFile(state.dataFile("teammem.dah")), TeamFixture::bytesOf(state.playerRecords));
+        QCOMPARE(TeamFixture::readFile(state.dataFile("teammem.dah")),
+                 TeamFixture::bytesOf(state.playerRecords));
         state.playerRecords.removeLast();
         QVERIFY(Roster::RebuildRosterFile(state).ok());
         QCOMPARE(TeamFixture::readFile(state.dataFile("teammem.dah")).size(), 2 * 708);

@@ -30,11 +30,12 @@ private slots:
     void sortSchedule_data() {
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("same day entries change places") << QStringList{"A:5", "B:3", "C:3", "D:1"}
-                                                        << QStringList{"D", "C", "B", "A"};
+        QTest::newRow("same day entries change places")
+            << QStringList{"A:5", "B:3", "C:3", "D:1"} << QStringList{"D", "C", "B", "A"};
         QTest::newRow("appended entry moves a same-day pair")
             << QStringList{"1:1", "3:3", "3':3", "5:5", "2:2"} << QStringList{"1", "2", "3'", "3", "5"};
-        QTest::newRow("already sorted") << QStringList{"a:1", "b:2", "c:2", "d:9"} << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("already sorted")
+            << QStringList{"a:1", "b:2", "c:2", "d:9"} << QStringList{"a", "b", "c", "d"};
     }
     void sortSchedule() {
         QFETCH(QStringList, before);
@@ -68,7 +69,8 @@ private slots:
         QCOMPARE(TeamFixture::readFile(state.dataFile("schedule.dah")).size(), 3 * 393);
         // The rebuild holds exactly the table.
         QVERIFY(Schedule::RebuildScheduleFile(state).ok());
-        QCOMPARE(TeamFixture::readFile(state.dataFile("schedule.dah")), TeamFixture::bytesOf(state.scheduleRecords));
+        QCOMPARE(TeamFixture::readFile(state.dataFile("schedule.dah")),
+                 TeamFixture::bytesOf(state.scheduleRecords));
     }
 };
 

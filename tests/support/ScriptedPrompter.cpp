@@ -27,8 +27,7 @@ bool ScriptedPrompter::take(Step::Kind kind, const QString& what, Step* step) {
 int ScriptedPrompter::message(const QString& text, int style, const QString& title) {
     shown.append({text, style, title});
     Step step;
-    if (!take(Step::Message, text, &step))
-        return (style & 0x0F) == YesNo ? Yes : Ok;
+    if (!take(Step::Message, text, &step)) return (style & 0x0F) == YesNo ? Yes : Ok;
     if (!text.contains(step.text))
         failures.append(QStringLiteral("expected a box with \"%1\", got \"%2\"").arg(step.text, text));
     return step.answer;

@@ -20,13 +20,13 @@ QString TeamFixture::makeTeam(const QString& name, const TeamInfoRecord* info) {
 }
 
 void TeamFixture::activate(const QString& name) {
-    PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), TeamFolder::storedValue(name), m_paths.teamsIni());
+    PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), TeamFolder::storedValue(name),
+                m_paths.teamsIni());
 }
 
 void TeamFixture::writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
 
 QByteArray TeamFixture::readFile(const QString& path) {

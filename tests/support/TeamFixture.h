@@ -25,7 +25,8 @@ public:
     template <class R> static QByteArray bytesOf(const QList<R>& records);
 
     static PlayerRecord player(const QString& first, const QString& last, qint16 id);
-    static ScheduleRecord game(qint16 id, const QDate& date, const QString& opponent = QStringLiteral("Hawks"));
+    static ScheduleRecord game(qint16 id, const QDate& date,
+                               const QString& opponent = QStringLiteral("Hawks"));
     static TeamInfoRecord teamInfo(const QString& teamName, qint16 minutes = 45);
 
 private:
