@@ -1,7 +1,7 @@
 // Loading a full team into the shared tables and saving each table, each beside reading
 // or writing the same bytes with plain file I/O. The ratio is what matters.
-#include "app/TeamLoader.h"
 #include "common/RecordFile.h"
+#include "common/TeamLoader.h"
 #include "roster/Roster.h"
 #include "schedule/Schedule.h"
 
@@ -127,4 +127,3 @@ BENCHMARK(BM_SaveSchedule);
 BENCHMARK(BM_PlainWrite<0>)->Name("BM_PlainWriteScheduleBytes");
 BENCHMARK(BM_SaveStats);
 BENCHMARK(BM_PlainWrite<1>)->Name("BM_PlainWriteStatsBytes");
-BENCHMARK_MAIN();

@@ -4,6 +4,9 @@
 #include "app/MDIForm1.h"
 #include "common/QtDesktop.h"
 
+#include <QAction>
+#include <QMenu>
+
 AppContext::AppContext(AppPaths paths_, const Clock& clock_, Prompter& prompter_)
     : paths(std::move(paths_)), clock(clock_), prompter(prompter_),
       m_systemDesktop(std::make_unique<QtDesktop>()), m_desktop(m_systemDesktop.get()) {
@@ -20,5 +23,28 @@ MDIForm1* AppContext::mainWindow() {
         m_mainWindow = new MDIForm1(*this);
         m_mainWindow->MDIForm_Load();
     }
+    return m_mainWindow;
+}
+
+void AppContext::setWindowCheck(int manager, bool checked) {
+    if (!m_mainWindow) return;
+    QAction* items[] = {m_mainWindow->mnumain, m_mainWindow->mnuteam, m_mainWindow->mnuSchedule,
+                        m_mainWindow->mnuLineup, m_mainWindow->mnuStats};
+    if (manager >= 0 && manager < int(std::size(items))) items[manager]->setChecked(checked);
+}
+
+void AppContext::hideReportMenu() {
+    if (m_mainWindow) m_mainWindow->mnuhtm->menuAction()->setVisible(false);
+}
+
+void AppContext::setMainWindowEnabled(bool enabled) {
+    if (m_mainWindow) m_mainWindow->setEnabled(enabled);
+}
+
+void AppContext::repaintMainWindow() {
+    if (m_mainWindow) m_mainWindow->repaint();
+}
+
+QWidget* AppContext::dialogParent() const {
     return m_mainWindow;
 }

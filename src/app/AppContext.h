@@ -28,6 +28,19 @@ public:
     MDIForm1* mainWindow();
     MDIForm1* existingMainWindow() const { return m_mainWindow; }
 
+    // The shell's side that the screens use; each does nothing while there is no main
+    // window. A screen never includes the main window itself.
+    // Checks or clears a Window-menu item (TeamState::Manager; NoManager = Main Screen).
+    void setWindowCheck(int manager, bool checked);
+    // Hides the "HTML Reports/Graphs" menu (the Window commands show it for their manager).
+    void hideReportMenu();
+    // Enables or disables the main window (the dialogs that hold it while they are up).
+    void setMainWindowEnabled(bool enabled);
+    void repaintMainWindow();
+    // The window that message boxes and file dialogs hang on: the main window once it
+    // exists, which outlives every form that asks.
+    QWidget* dialogParent() const;
+
     // Web pages and files go to the desktop through here: the real one unless a test
     // installs its own (not owned; nullptr puts the real one back).
     Desktop& desktop() { return *m_desktop; }

@@ -85,11 +85,13 @@ Filefrm::Filefrm(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx)
     connect(Command1, &QPushButton::clicked, this, &Filefrm::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &Filefrm::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Filefrm::Command4_Click);
+}
 
-    // Form_Load
+bool Filefrm::load() {
     showMode(m_ctx.state.teamFormMode);
     FillTeamList();
     CloseOnDeactivate::install(this);
+    return true;
 }
 
 void Filefrm::showMode(int mode) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/LoadableForm.h"
+
 #include <QDialog>
 
 class AppContext;
@@ -13,10 +15,11 @@ class QPushButton;
 // team, in the mode the opener put in teamFormMode (1 select, 2 add, 3 delete). With no
 // team on disk it always works in add mode. It closes when the user turns to another
 // window of the program.
-class Filefrm : public QDialog {
+class Filefrm : public QDialog, public LoadableForm {
     Q_OBJECT
 public:
     Filefrm(AppContext& ctx, QWidget* parent = nullptr);
+    bool load() override;
 
     // The folder of the team last clicked: the one Delete removes.
     QString SelectedFolder() const { return m_selectedFolder; }

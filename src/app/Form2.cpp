@@ -3,8 +3,8 @@
 #include "app/AppContext.h"
 #include "app/MDIForm1.h"
 #include "app/ProductPicture.h"
-#include "app/StartupLoader.h"
 #include "common/Product.h"
+#include "common/StartupLoader.h"
 
 #include <QGuiApplication>
 #include <QPainter>

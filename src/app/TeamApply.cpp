@@ -2,11 +2,11 @@
 
 #include "app/AppContext.h"
 #include "app/MDIForm1.h"
-#include "app/TeamLoader.h"
 #include "common/IniFile.h"
 #include "common/Product.h"
 #include "common/RecordFields.h"
 #include "common/TeamFolder.h"
+#include "common/TeamLoader.h"
 
 bool TeamApply::apply(AppContext& ctx, const QString& teamName, const QString& folderPath) {
     // A folder made outside the program can carry a name Teams.ini cannot keep; as the

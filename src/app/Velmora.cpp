@@ -1,7 +1,6 @@
 #include "app/Velmora.h"
 
 #include "app/AppContext.h"
-#include "app/MDIForm1.h"
 #include "app/ProductPicture.h"
 #include "common/CloseOnDeactivate.h"
 
@@ -67,9 +66,12 @@ Velmora::Velmora(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx)
     Command1->setGeometry(364, 336, 88, 30);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Velmora::Command1_Click);
+}
 
+bool Velmora::load() {
     Form_Load();
     CloseOnDeactivate::install(this);
+    return true;
 }
 
 void Velmora::Form_Load() {
@@ -79,7 +81,7 @@ void Velmora::Form_Load() {
 }
 
 void Velmora::Command1_Click() {
-    if (MDIForm1* main = m_ctx.existingMainWindow()) main->setEnabled(true);
+    m_ctx.setMainWindowEnabled(true);
     close();
 }
 

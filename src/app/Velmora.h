@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/LoadableForm.h"
+
 #include <QDialog>
 
 class AppContext;
@@ -10,10 +12,11 @@ class QPushButton;
 
 // The About box: the product picture and the legal notice; it closes with OK or as soon
 // as the user turns to another window.
-class Velmora : public QDialog {
+class Velmora : public QDialog, public LoadableForm {
     Q_OBJECT
 public:
     explicit Velmora(AppContext& ctx, QWidget* parent = nullptr);
+    bool load() override;
 
     static const QString LegalNotice;
 

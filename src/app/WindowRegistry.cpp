@@ -1,5 +1,7 @@
 #include "app/WindowRegistry.h"
 
+#include "app/LoadableForm.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -42,6 +44,15 @@ QWidget* WindowRegistry::open(const QString& name) {
         sub->setObjectName(name + QStringLiteral("Frame"));
     }
     adopt(form);
+    if (auto* loadable = dynamic_cast<LoadableForm*>(form); loadable && !loadable->load()) {
+        // Refused: it goes without running its unload.
+        m_open.removeAll(form);
+        QWidget* frame = frameOf(form);
+        frame->hide();
+        frame->deleteLater();
+        return nullptr;
+    }
+    if (!m_open.contains(form)) return nullptr; // its load closed it
     emit formOpened(name);
     return form;
 }

@@ -10,8 +10,8 @@
 
 #include <QMdiArea>
 
-// Knows every form by its name: creates a form on first use (its constructor is its
-// load), finds the open ones, and closes them. Closing a form runs its closeEvent (its
+// Knows every form by its name: creates a form on first use, places it, runs its load
+// (see LoadableForm), finds the open ones, and closes them. Closing a form runs its closeEvent (its
 // unload, where a manager asks about unsaved changes) and then destroys it.
 class WindowRegistry : public QObject {
     Q_OBJECT

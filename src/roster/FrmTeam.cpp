@@ -2,7 +2,6 @@
 
 #include "app/AppContext.h"
 #include "app/Help.h"
-#include "app/MDIForm1.h"
 #include "app/WindowHelpers.h"
 #include "common/Prompter.h"
 #include "common/SavePrompt.h"
@@ -30,7 +29,11 @@ FrmTeam::FrmTeam(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx)
     buildControls();
     layOutControls();
     connectHandlers();
+}
+
+bool FrmTeam::load() {
     Form_Load();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -86,7 +89,7 @@ void FrmTeam::Form_Unload() {
         if (askToSave()) savePendingEdits(true);
     }
     s.changesMade = 0;
-    if (MDIForm1* main = m_ctx.existingMainWindow()) main->mnuteam->setChecked(false);
+    m_ctx.setWindowCheck(TeamState::TeamManager, false);
 }
 
 void FrmTeam::Timer1_Timer() {

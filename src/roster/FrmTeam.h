@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LoadableForm.h"
 #include "roster/PlayerEdit.h"
 #include "roster/TeamInfoEdit.h"
 
@@ -18,10 +19,11 @@ class QTimer;
 // The Team Manager: the team information along the top, the roster on the left and the
 // shown player on the right. The rules live in TeamInfoEdit and PlayerEdit; this form
 // fills the boxes, asks the questions and keeps the buttons in step.
-class FrmTeam : public QWidget {
+class FrmTeam : public QWidget, public LoadableForm {
     Q_OBJECT
 public:
     explicit FrmTeam(AppContext& ctx, QWidget* parent = nullptr);
+    bool load() override;
 
     // The calendar writes the picked birth date and the age here; like a typed edit,
     // this marks the screen as changed.

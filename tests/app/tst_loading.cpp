@@ -1,6 +1,6 @@
 // Loading a team's files into the shared tables.
 #include "TeamFixture.h"
-#include "app/TeamLoader.h"
+#include "common/TeamLoader.h"
 
 #include <QDir>
 #include <QLocale>

@@ -5,8 +5,8 @@
 #include "app/AppContext.h"
 #include "app/Form2.h"
 #include "app/MDIForm1.h"
-#include "app/StartupLoader.h"
 #include "common/IniFile.h"
+#include "common/StartupLoader.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,7 +1,7 @@
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
 #include "app/AppContext.h"
-#include "app/TeamLoader.h"
+#include "common/TeamLoader.h"
 #include "roster/FrmTeam.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "TeamFixture.h"
-#include "app/TeamLoader.h"
+#include "common/TeamLoader.h"
 #include "roster/PlayerEdit.h"
 #include "roster/TeamInfoEdit.h"
 

@@ -1,17 +1,29 @@
 #include "ScriptedPrompter.h"
 
-ScriptedPrompter& ScriptedPrompter::expect(const QString& textPart, int answer) {
-    m_script.append({Step::Message, textPart, answer});
+ScriptedPrompter& ScriptedPrompter::expect(const Box& box) {
+    m_script.append({Step::Message, box});
     return *this;
 }
 
+ScriptedPrompter& ScriptedPrompter::expect(const QString& textPart, int answer) {
+    Box box;
+    box.text = textPart;
+    box.part = true;
+    box.answer = answer;
+    return expect(box);
+}
+
 ScriptedPrompter& ScriptedPrompter::expectFile(const QString& fileName) {
-    m_script.append({Step::File, fileName, 0});
+    Box box;
+    box.text = fileName;
+    m_script.append({Step::File, box});
     return *this;
 }
 
 ScriptedPrompter& ScriptedPrompter::expectPrinter(bool accept) {
-    m_script.append({Step::Printer, QString(), accept ? Ok : Cancel});
+    Box box;
+    box.answer = accept ? Ok : Cancel;
+    m_script.append({Step::Printer, box});
     return *this;
 }
 
@@ -25,32 +37,45 @@ bool ScriptedPrompter::take(Step::Kind kind, const QString& what, Step* step) {
 }
 
 int ScriptedPrompter::message(const QString& text, int style, const QString& title) {
-    shown.append({text, style, title});
+    const int beepsBefore = m_beepsSinceBox;
+    m_beepsSinceBox = 0;
+    shown.append({text, style, title, beepsBefore});
     Step step;
     if (!take(Step::Message, text, &step)) return (style & 0x0F) == YesNo ? Yes : Ok;
-    if (!text.contains(step.text))
-        failures.append(QStringLiteral("expected a box with \"%1\", got \"%2\"").arg(step.text, text));
-    return step.answer;
+    const Box& box = step.box;
+    if (box.part ? !text.contains(box.text) : text != box.text)
+        failures.append(QStringLiteral("expected a box with \"%1\", got \"%2\"").arg(box.text, text));
+    if (box.style >= 0 && box.style != style)
+        failures.append(
+            QStringLiteral("box \"%1\": style %2, expected %3").arg(text).arg(style).arg(box.style));
+    if (box.title && *box.title != title)
+        failures.append(
+            QStringLiteral("box \"%1\": title \"%2\", expected \"%3\"").arg(text, title, *box.title));
+    if (box.beep && *box.beep != (beepsBefore > 0))
+        failures.append(QStringLiteral("box \"%1\": %2")
+                            .arg(text, *box.beep ? QStringLiteral("no beep before it")
+                                                 : QStringLiteral("a beep before it")));
+    return box.answer;
 }
 
 QString ScriptedPrompter::openFileName(const QString& caption, const QString&, const QString&) {
     Step step;
-    return take(Step::File, QStringLiteral("open file: ") + caption, &step) ? step.text : QString();
+    return take(Step::File, QStringLiteral("open file: ") + caption, &step) ? step.box.text : QString();
 }
 
 QString ScriptedPrompter::saveFileName(const QString& caption, const QString&, const QString&) {
     Step step;
-    return take(Step::File, QStringLiteral("save file: ") + caption, &step) ? step.text : QString();
+    return take(Step::File, QStringLiteral("save file: ") + caption, &step) ? step.box.text : QString();
 }
 
 bool ScriptedPrompter::choosePrinter(QPrinter&) {
     Step step;
-    return take(Step::Printer, QStringLiteral("printer"), &step) && step.answer == Ok;
+    return take(Step::Printer, QStringLiteral("printer"), &step) && step.box.answer == Ok;
 }
 
 QString ScriptedPrompter::report() const {
     QStringList lines = failures;
     for (const Step& s : m_script)
-        lines.append(QStringLiteral("never shown: ") + s.text);
+        lines.append(QStringLiteral("never shown: ") + s.box.text);
     return lines.join(u'\n');
 }

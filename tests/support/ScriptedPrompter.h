@@ -6,25 +6,46 @@
 #include <QString>
 #include <QStringList>
 
-// Answers the program's questions from a script. Each expected prompt names a piece of
-// its text; a prompt that was not expected is recorded as a failure (and answered with
-// the box's first button), so a test ends with QVERIFY(prompter.clean()).
+#include <optional>
+
+// Answers the program's questions from a script. Each expected box names its text (whole
+// or a part), and may name its style, its title and whether a beep came just before it;
+// a prompt that was not expected, or that differs, is recorded as a failure (and an
+// unexpected one is answered with the box's first button), so a test ends with
+// QVERIFY2(prompter.clean(), qPrintable(prompter.report())).
 class ScriptedPrompter : public Prompter {
 public:
     struct Shown {
         QString text;
         int style = 0;
         QString title;
+        int beepsBefore = 0; // beeps since the previous box
     };
 
-    // The next message box must contain `textPart`; it is answered with `answer`.
+    // The box a test expects, e.g.
+    //   expect({.text = "Are you sure", .part = true, .style = 33,
+    //           .title = "Puckbook...Delete a Player", .answer = Prompter::Ok, .beep = true});
+    struct Box {
+        QString text; // the whole text, or a part of it when `part` is set
+        bool part = false;
+        int style = -1;               // -1: not checked
+        std::optional<QString> title; // not checked when unset; "" is a box without a title
+        int answer = Ok;
+        std::optional<bool> beep; // a beep just before the box; not checked when unset
+    };
+    ScriptedPrompter& expect(const Box& box);
+    // The next message box must contain `textPart`; it is answered with `answer`. Style,
+    // title and beep are not checked.
     ScriptedPrompter& expect(const QString& textPart, int answer = Ok);
     // The next file question is answered with `fileName` (empty = Cancel).
     ScriptedPrompter& expectFile(const QString& fileName);
     ScriptedPrompter& expectPrinter(bool accept);
 
     int message(const QString& text, int style = OkOnly, const QString& title = QString()) override;
-    void beep() override { ++beeps; }
+    void beep() override {
+        ++beeps;
+        ++m_beepsSinceBox;
+    }
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& proposed, const QString& filter) override;
     bool choosePrinter(QPrinter& printer) override;
@@ -40,9 +61,9 @@ public:
 private:
     struct Step {
         enum Kind { Message, File, Printer } kind;
-        QString text;
-        int answer = Ok;
+        Box box;
     };
     bool take(Step::Kind kind, const QString& what, Step* step);
     QList<Step> m_script;
+    int m_beepsSinceBox = 0;
 };

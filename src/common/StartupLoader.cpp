@@ -1,9 +1,9 @@
-#include "app/StartupLoader.h"
+#include "common/StartupLoader.h"
 
-#include "app/TeamLoader.h"
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
 #include "common/TeamFolder.h"
+#include "common/TeamLoader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/TeamLoader.h"
+#include "common/TeamLoader.h"
 
 #include "common/RecordFile.h"
 #include "roster/Ages.h"

@@ -1,0 +1,12 @@
+target_sources(puckbook_core PRIVATE
+  src/roster/PlayerRecord.cpp
+  src/roster/TeamInfoRecord.cpp
+  src/roster/Roster.cpp
+  src/roster/Ages.cpp
+  src/roster/TeamInfoEdit.cpp
+  src/roster/PlayerEdit.cpp
+)
+target_sources(puckbook_ui PRIVATE
+  src/roster/FrmTeam.cpp
+  src/roster/FrmTeamControls.cpp
+)

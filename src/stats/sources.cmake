@@ -1,0 +1,1 @@
+# The statistics subsystem: sources are added here as it is built.

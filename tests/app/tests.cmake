@@ -1,0 +1,7 @@
+puckbook_test(app loading)
+puckbook_test(app startup)
+puckbook_test(app mainwindow)
+puckbook_test(app teamfiles)
+puckbook_test(app about)
+target_compile_definitions(tst_startup PRIVATE PUCKBOOK_BINARY="$<TARGET_FILE:puckbook>")
+add_dependencies(tst_startup puckbook)

@@ -1,0 +1,5 @@
+puckbook_test(common win1252)
+puckbook_test(common records)
+puckbook_test(common recordfile)
+puckbook_test(common inifile)
+puckbook_test(common windowhelpers)

@@ -1,0 +1,3 @@
+puckbook_test(roster roster)
+puckbook_test(roster rosteredits)
+puckbook_test(roster frmteam)
