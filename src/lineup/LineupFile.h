@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// A game's lineup lives in a file of its own in the team folder, named after the game
+// number as the old program wrote it: a blank before a number that is not negative
+// (" 7.dah", " 12.dah", "-5.dah"). The schedule's delete removes it by the same name.
+namespace LineupFile {
+
+QString fileName(qint16 gameId);
+QString path(const QString& dataFolder, qint16 gameId);
+
+} // namespace LineupFile

@@ -1,0 +1,1 @@
+target_sources(puckbook_core PRIVATE src / lineup / LineupFile.cpp)
