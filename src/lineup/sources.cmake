@@ -1,1 +1,3 @@
-target_sources(puckbook_core PRIVATE src / lineup / LineupFile.cpp)
+target_sources(puckbook_core PRIVATE
+  src/lineup/LineupFile.cpp
+)
