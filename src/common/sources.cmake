@@ -10,6 +10,7 @@ target_sources(puckbook_core PRIVATE
   src/common/TeamLoader.cpp
   src/common/StartupLoader.cpp
   src/common/WebSite.cpp
+  src/common/LeadingNumber.cpp
 )
 target_sources(puckbook_ui PRIVATE
   src/common/WidgetPrompter.cpp

@@ -1,5 +1,7 @@
 #include "roster/TeamInfoEdit.h"
 
+#include "common/LeadingNumber.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,45 +22,8 @@ template <int N> QString fieldText(const FixedText<N>& f, bool padded) {
 
 } // namespace
 
-double TeamInfoEdit::leadingNumber(const QString& text) {
-    QString s;
-    for (QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r') s.append(c);
-    qsizetype i = 0;
-    const auto digitAt = [&](qsizetype k) { return k < s.size() && s[k] >= u'0' && s[k] <= u'9'; };
-    QString number;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) number.append(s[i++]);
-    bool digits = false;
-    while (digitAt(i)) {
-        number.append(s[i++]);
-        digits = true;
-    }
-    if (i < s.size() && s[i] == u'.') {
-        number.append(s[i++]);
-        while (digitAt(i)) {
-            number.append(s[i++]);
-            digits = true;
-        }
-    }
-    if (!digits) return 0;
-    if (i < s.size() && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
-        QString exponent = QStringLiteral("e");
-        qsizetype k = i + 1;
-        if (k < s.size() && (s[k] == u'+' || s[k] == u'-')) exponent.append(s[k++]);
-        bool expDigits = false;
-        while (digitAt(k)) {
-            exponent.append(s[k++]);
-            expDigits = true;
-        }
-        if (expDigits) number.append(exponent);
-    }
-    bool ok = false;
-    const double v = number.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
-}
-
 TeamInfoEdit::MinutesCheck TeamInfoEdit::checkMinutes(const QString& text) {
-    if (leadingNumber(text) < 1) return MinutesCheck::BelowOne;
+    if (LeadingNumber::of(text) < 1) return MinutesCheck::BelowOne;
     const QString digits = RecordText::trimBlanks(text);
     bool ok = false;
     const int v = digits.toInt(&ok);
@@ -69,7 +34,7 @@ TeamInfoEdit::MinutesCheck TeamInfoEdit::checkMinutes(const QString& text) {
 }
 
 qint16 TeamInfoEdit::storedMinutes(const QString& text) {
-    const double v = leadingNumber(text);
+    const double v = LeadingNumber::of(text);
     if (!(v > 0)) return DefaultMinutes;
     const double rounded = std::nearbyint(v); // the default rounding mode takes halves to even
     if (rounded < 1 || rounded > 32767) return DefaultMinutes;

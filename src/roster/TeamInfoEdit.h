@@ -21,11 +21,6 @@ namespace TeamInfoEdit {
 inline constexpr qint16 DefaultMinutes = 45;
 inline constexpr int MaxTypedMinutes = 999;
 
-// The leading number of a text as the old Val read it: blanks are skipped anywhere, then
-// an optional sign, digits with one decimal point and an optional exponent; 0 when the
-// text does not start with a number.
-double leadingNumber(const QString& text);
-
 // What the Minutes/Game box accepts while the user types: whole numbers from 1 to 999.
 enum class MinutesCheck { Ok, BelowOne, NotWhole };
 MinutesCheck checkMinutes(const QString& text);

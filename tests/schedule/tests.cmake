@@ -1,1 +1,3 @@
 puckbook_test(schedule schedule)
+puckbook_test(schedule schedulelist)
+puckbook_test(schedule scheduleedit)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Numbers typed in boxes, read as the old program read them.
+namespace LeadingNumber {
+
+// The leading number of a text as the old Val read it: blanks are skipped anywhere, then
+// an optional sign, digits with one decimal point and an optional exponent; 0 when the
+// text does not start with a number.
+double of(const QString& text);
+
+} // namespace LeadingNumber
