@@ -11,10 +11,12 @@ AppContext::AppContext(AppPaths paths_, const Clock& clock_, Prompter& prompter_
     : paths(std::move(paths_)), clock(clock_), prompter(prompter_),
       m_systemDesktop(std::make_unique<QtDesktop>()), m_desktop(m_systemDesktop.get()) {
     registerForms(*this);
+    prompter.setDialogParent([this] { return dialogParent(); });
 }
 
 AppContext::~AppContext() {
     registry.closeAllExcept(QStringLiteral("MDIForm1"));
+    prompter.setDialogParent({});
     delete m_mainWindow;
 }
 

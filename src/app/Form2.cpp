@@ -34,6 +34,13 @@ Form2::Form2(AppContext& ctx) : QWidget(nullptr, Qt::SplashScreen | Qt::Frameles
 
 void Form2::Form2_Timer2_Timer() {
     Timer2->stop();
+    m_loading = true;
+    load();
+    m_loading = false;
+    if (m_closeWhenLoaded) close();
+}
+
+void Form2::load() {
     const auto result = StartupLoader::run(m_ctx.state, m_ctx.paths, m_ctx.clock);
     if (!result.teamLoaded) return;
     // Writing the title creates the main window, whose load opens the Team Manager.
@@ -44,7 +51,12 @@ void Form2::Form2_Timer2_Timer() {
 
 void Form2::Timer1_Timer() {
     m_ctx.mainWindow()->show();
-    close();
+    // A box of the load (a file that cannot be written) can keep it running past 3 s: the
+    // splash goes once the load is done, not from under it.
+    if (m_loading)
+        m_closeWhenLoaded = true;
+    else
+        close();
 }
 
 void Form2::paintEvent(QPaintEvent*) {

@@ -26,5 +26,8 @@ private slots:
     void Timer1_Timer();
 
 private:
+    void load();
     AppContext& m_ctx;
+    bool m_loading = false;
+    bool m_closeWhenLoaded = false;
 };

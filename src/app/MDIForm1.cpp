@@ -162,7 +162,7 @@ bool MDIForm1::teamNameEntered() const {
 
 bool MDIForm1::scheduleHasGame() const {
     const auto& games = m_ctx.state.scheduleRecords;
-    return std::any_of(games.begin(), games.end(), [](const ScheduleRecord& r) { return !r.isPractice(); });
+    return std::any_of(games.begin(), games.end(), [](const ScheduleRecord& r) { return r.isGame(); });
 }
 
 void MDIForm1::refuse(const QString& text) {

@@ -2,8 +2,18 @@
 
 #include "app/LoadableForm.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+namespace {
+constexpr int BoxWatchMs = 100;
+}
+
+WindowRegistry::WindowRegistry(QObject* parent) : QObject(parent) {
+    m_boxWatch.setInterval(BoxWatchMs);
+    connect(&m_boxWatch, &QTimer::timeout, this, &WindowRegistry::closeWaiting);
+}
 
 void WindowRegistry::registerForm(const QString& name, Factory factory, Placement placement) {
     m_factories.insert(name, std::move(factory));
@@ -71,11 +81,24 @@ QWidget* WindowRegistry::show(const QString& name) {
 bool WindowRegistry::close(const QString& name) {
     QWidget* form = find(name);
     if (!form) return false;
+    if (QApplication::activeModalWidget()) {
+        if (!m_waitingToClose.contains(name)) m_waitingToClose.append(name);
+        m_boxWatch.start();
+        return false;
+    }
     if (!frameOf(form)->close()) return false;
     // Deletion is deferred; the form counts as closed from now on.
     m_open.removeAll(form);
     emit formClosed(name);
     return true;
+}
+
+void WindowRegistry::closeWaiting() {
+    if (QApplication::activeModalWidget()) return;
+    m_boxWatch.stop();
+    const QStringList names = std::exchange(m_waitingToClose, {});
+    for (const QString& name : names)
+        close(name);
 }
 
 void WindowRegistry::closeAllExcept(const QString& keep) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -13,13 +14,16 @@
 // Knows every form by its name: creates a form on first use, places it, runs its load
 // (see LoadableForm), finds the open ones, and closes them. Closing a form runs its closeEvent (its
 // unload, where a manager asks about unsaved changes) and then destroys it.
+// While a modal box or dialog is up no form is closed: a form's timer must not pull a
+// window away from under the box the user is reading. Such a close waits and is done as
+// soon as no box is up any more.
 class WindowRegistry : public QObject {
     Q_OBJECT
 public:
     enum class Placement { MdiChild, TopLevel };
     using Factory = std::function<QWidget*()>;
 
-    explicit WindowRegistry(QObject* parent = nullptr) : QObject(parent) {}
+    explicit WindowRegistry(QObject* parent = nullptr);
 
     void setMdiArea(QMdiArea* area) { m_mdiArea = area; }
     void registerForm(const QString& name, Factory factory, Placement placement);
@@ -34,7 +38,8 @@ public:
     QWidget* open(const QString& name);
     // Opens the form and shows it in front.
     QWidget* show(const QString& name);
-    // Closes the form when it is open; false when it refused or was not open.
+    // Closes the form when it is open; false when it refused, was not open, or waits for
+    // a box to go.
     bool close(const QString& name);
     // Closes every open form whose name is not `keep` (exact comparison).
     void closeAllExcept(const QString& keep);
@@ -46,6 +51,9 @@ signals:
 
 private:
     QWidget* frameOf(QWidget* form) const;
+    void closeWaiting();
+    QStringList m_waitingToClose;
+    QTimer m_boxWatch;
     QHash<QString, Factory> m_factories;
     QHash<QString, Placement> m_placement;
     QList<QPointer<QWidget>> m_open;

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
+class QWidget;
 
 // Every message box, beep, file-name question and printer choice goes through here, so
 // that tests can answer them from a script. Styles and answers keep the old numbering:
@@ -32,4 +35,10 @@ public:
     virtual QString saveFileName(const QString& caption, const QString& proposed, const QString& filter) = 0;
     // Lets the user choose and set up a printer; false on Cancel.
     virtual bool choosePrinter(QPrinter& printer) = 0;
+
+    // Where boxes and dialogs find the window they hang on: one that outlives them (the
+    // main window once it exists), never whichever window happens to be active, which a
+    // timer may close while the box is up. Empty: boxes have no parent.
+    using ParentProvider = std::function<QWidget*()>;
+    virtual void setDialogParent(ParentProvider provider) { Q_UNUSED(provider); }
 };

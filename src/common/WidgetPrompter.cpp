@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 
 int WidgetPrompter::message(const QString& text, int style, const QString& title) {
-    QMessageBox box(QApplication::activeWindow());
+    // Held by a guarded pointer: should its parent go while it is up after all, the box
+    // goes with it and is not freed a second time here.
+    QPointer<QMessageBox> guarded = new QMessageBox(parent());
+    QMessageBox& box = *guarded;
     box.setWindowTitle(title.isEmpty() ? Product::Name : title);
     box.setTextFormat(Qt::PlainText); // names typed by the user are never read as markup
     box.setText(text);
@@ -51,10 +55,14 @@ int WidgetPrompter::message(const QString& text, int style, const QString& title
     }
     box.setDefaultButton(qobject_cast<QPushButton*>((style & DefaultButton2) && second ? second : first));
     if (second) box.setEscapeButton(second);
+    const int escapeAnswer = second ? secondAnswer : firstAnswer;
     box.exec();
-    if (box.clickedButton() == second && second) return secondAnswer;
-    if (box.clickedButton() == first) return firstAnswer;
-    return second ? secondAnswer : firstAnswer;
+    if (!guarded) return escapeAnswer;
+    int answer = escapeAnswer;
+    if (box.clickedButton() == first) answer = firstAnswer;
+    if (second && box.clickedButton() == second) answer = secondAnswer;
+    delete guarded.data();
+    return answer;
 }
 
 void WidgetPrompter::beep() {
@@ -62,14 +70,16 @@ void WidgetPrompter::beep() {
 }
 
 QString WidgetPrompter::openFileName(const QString& caption, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
+    return QFileDialog::getOpenFileName(parent(), caption, folder, filter);
 }
 
 QString WidgetPrompter::saveFileName(const QString& caption, const QString& proposed, const QString& filter) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter);
+    return QFileDialog::getSaveFileName(parent(), caption, proposed, filter);
 }
 
 bool WidgetPrompter::choosePrinter(QPrinter& printer) {
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted;
+    QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent());
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    delete dialog.data();
+    return accepted;
 }

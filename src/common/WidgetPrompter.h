@@ -10,4 +10,9 @@ public:
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& proposed, const QString& filter) override;
     bool choosePrinter(QPrinter& printer) override;
+    void setDialogParent(ParentProvider provider) override { m_parent = std::move(provider); }
+
+private:
+    QWidget* parent() const { return m_parent ? m_parent() : nullptr; }
+    ParentProvider m_parent;
 };

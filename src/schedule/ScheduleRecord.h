@@ -36,6 +36,7 @@ struct ScheduleRecord {
         v(r.ReservedInt4), v(r.Filler);
     }
     bool isPractice() const { return GameType == Practice; }
-    bool isGame() const { return GameType >= Game && GameType <= TournamentGame; }
+    // Every entry but a practice counts as a game, whatever its type number.
+    bool isGame() const { return !isPractice(); }
     bool operator==(const ScheduleRecord&) const = default;
 };

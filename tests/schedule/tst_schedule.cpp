@@ -45,6 +45,27 @@ private slots:
         QCOMPARE(names(list), after);
     }
 
+    // Only a practice is not a game: the standings and the lineups count every other type.
+    void gamesAndPractices_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("game");
+        QTest::newRow("no type") << 0 << true;
+        QTest::newRow("practice") << 1 << false;
+        QTest::newRow("game") << 2 << true;
+        QTest::newRow("playoff") << 3 << true;
+        QTest::newRow("tournament") << 4 << true;
+        QTest::newRow("unknown type") << 5 << true;
+        QTest::newRow("negative type") << -1 << true;
+    }
+    void gamesAndPractices() {
+        QFETCH(int, type);
+        QFETCH(bool, game);
+        ScheduleRecord r;
+        r.GameType = qint16(type);
+        QCOMPARE(r.isGame(), game);
+        QCOMPARE(r.isPractice(), !game);
+    }
+
     void gameNumbers() {
         TeamState state;
         state.lastGameId = 9;
