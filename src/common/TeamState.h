@@ -69,6 +69,19 @@ struct TeamState {
     QString mailRecipients;
     QString mailSubject;
 
+    // Graphs: what the team graph, the player graph, the Stats Manager and the game
+    // filter hand each other.
+    qint16 graphStatIndex = 0;   // statistic button (0-19) the graphs show or are about to
+    qint16 graphGameIndex = 0;   // Stats Manager game selector index the graphs show
+    qint16 graphSwitching = 0;   // 1 while one graph window hands over to the other
+    qint16 graphPlayerIndex = 0; // the player graph's player (1-based option)
+    qint16 filterForGraph = 0;   // 1 while a game filter opened from the team graph may apply
+    qint16 graphFormOpen = 0;    // 1 while the team graph is open
+    qint16 playerGraphType = 0;  // 3 bars, 6 line, 0 not chosen yet; kept for the run
+    // The statistic the team graph drew last; the window is destroyed on close, the
+    // index lives on for the next opening.
+    qint16 teamGraphStatIndex = 0;
+
     // Empties every team table and the values derived from them; leaves no team active.
     void clearTeam();
 };

@@ -58,14 +58,19 @@ int ScriptedPrompter::message(const QString& text, int style, const QString& tit
     return box.answer;
 }
 
-QString ScriptedPrompter::openFileName(const QString& caption, const QString&, const QString&) {
+QString ScriptedPrompter::openFileName(const QString& caption, const QString& folder, const QString& filter) {
+    fileQuestions.append({caption, folder, filter});
     Step step;
-    return take(Step::File, QStringLiteral("open file: ") + caption, &step) ? step.box.text : QString();
+    if (!take(Step::File, QStringLiteral("open file: ") + caption, &step)) return QString();
+    return step.box.text == kProposal ? folder : step.box.text;
 }
 
-QString ScriptedPrompter::saveFileName(const QString& caption, const QString&, const QString&) {
+QString ScriptedPrompter::saveFileName(const QString& caption, const QString& proposed,
+                                       const QString& filter) {
+    fileQuestions.append({caption, proposed, filter});
     Step step;
-    return take(Step::File, QStringLiteral("save file: ") + caption, &step) ? step.box.text : QString();
+    if (!take(Step::File, QStringLiteral("save file: ") + caption, &step)) return QString();
+    return step.box.text == kProposal ? proposed : step.box.text;
 }
 
 bool ScriptedPrompter::choosePrinter(QPrinter&) {

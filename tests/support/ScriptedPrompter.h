@@ -37,8 +37,10 @@ public:
     // The next message box must contain `textPart`; it is answered with `answer`. Style,
     // title and beep are not checked.
     ScriptedPrompter& expect(const QString& textPart, int answer = Ok);
-    // The next file question is answered with `fileName` (empty = Cancel).
+    // The next file question is answered with `fileName` (empty = Cancel; kProposal =
+    // the name the program proposed).
     ScriptedPrompter& expectFile(const QString& fileName);
+    static inline const QString kProposal = QStringLiteral("<proposal>");
     ScriptedPrompter& expectPrinter(bool accept);
 
     int message(const QString& text, int style = OkOnly, const QString& title = QString()) override;
@@ -55,6 +57,11 @@ public:
     QString report() const;
 
     QList<Shown> shown;
+    // Every file question asked: its caption, the proposal or folder, the filter.
+    struct FileQuestion {
+        QString caption, proposed, filter;
+    };
+    QList<FileQuestion> fileQuestions;
     QStringList failures;
     int beeps = 0;
 

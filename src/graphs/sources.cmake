@@ -1,0 +1,12 @@
+# Graphs: the graph control and its image files, the team and player graphs, the viewer.
+find_package(GIF REQUIRED)
+target_sources(puckbook_core PRIVATE
+  src/graphs/GraphNames.cpp
+)
+target_sources(puckbook_ui PRIVATE
+  src/graphs/Graph.cpp
+  src/graphs/GraphRender.cpp
+  src/graphs/GraphImageFile.cpp
+  src/graphs/GraphSave.cpp
+)
+target_link_libraries(puckbook_ui PUBLIC GIF::GIF)
