@@ -2,6 +2,7 @@
 find_package(GIF REQUIRED)
 target_sources(puckbook_core PRIVATE
   src/graphs/GraphNames.cpp
+  src/graphs/TeamGraphStats.cpp
 )
 target_sources(puckbook_ui PRIVATE
   src/graphs/Graph.cpp
