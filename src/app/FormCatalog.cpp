@@ -5,6 +5,7 @@
 #include "app/MDIForm1.h"
 #include "app/Velmora.h"
 #include "roster/FrmTeam.h"
+#include "schedule/FrmSchedule.h"
 
 void registerForms(AppContext& ctx) {
     // Forms register here as they are built.
@@ -18,4 +19,6 @@ void registerForms(AppContext& ctx) {
         Placement::TopLevel);
     ctx.registry.registerForm(
         QStringLiteral("frmTeam"), [&ctx] { return new FrmTeam(ctx); }, WindowRegistry::Placement::MdiChild);
+    ctx.registry.registerForm(
+        QStringLiteral("frmSchedule"), [&ctx] { return new FrmSchedule(ctx); }, Placement::MdiChild);
 }

@@ -4,3 +4,7 @@ target_sources(puckbook_core PRIVATE
   src/schedule/ScheduleList.cpp
   src/schedule/ScheduleEdit.cpp
 )
+target_sources(puckbook_ui PRIVATE
+  src/schedule/FrmSchedule.cpp
+  src/schedule/FrmScheduleControls.cpp
+)

@@ -1,3 +1,4 @@
 puckbook_test(schedule schedule)
 puckbook_test(schedule schedulelist)
 puckbook_test(schedule scheduleedit)
+puckbook_test(schedule frmschedule)

@@ -1,0 +1,502 @@
+#include "schedule/FrmSchedule.h"
+
+#include "app/AppContext.h"
+#include "app/Help.h"
+#include "app/WindowHelpers.h"
+#include "common/Prompter.h"
+#include "common/SavePrompt.h"
+#include "schedule/Schedule.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+const QString kAddAnother = QStringLiteral("Would you like  to add another game/practice?");
+const QString kAddAnotherTitle = QStringLiteral("Puckbook...Add Another");
+const QString kDeleteQuestion = QStringLiteral("Are you sure you want to Delete this Game/Practice?");
+const QString kDeleteTitle = QStringLiteral("Puckbook...Delete a Game/Practice");
+
+} // namespace
+
+FrmSchedule::FrmSchedule(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
+    setObjectName(QStringLiteral("frmSchedule"));
+    setWindowTitle(QStringLiteral("Schedule Manager"));
+    buildControls();
+    layOutControls();
+    connectHandlers();
+}
+
+bool FrmSchedule::load() {
+    // A manager opens in the top left corner of the main window, not wherever the
+    // windows it replaces left room.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->move(0, 0);
+    Form_Load();
+    return true;
+}
+
+QString FrmSchedule::dateCaption(const QDate& date) {
+    return QLocale().toString(date, QStringLiteral("MMM. dd, yyyy"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Opening and closing
+
+void FrmSchedule::Form_Load() {
+    TeamState& s = m_ctx.state;
+    s.helpContext = HelpContext::ScheduleManager;
+    s.activeManager = TeamState::ScheduleManager;
+    s.changesMade = 0;
+    if (s.scheduleCount() == 0) {
+        gstate[ScheduleRecord::Game]->setChecked(true);
+        lclick->setVisible(true);
+        Cmdadd->setVisible(false);
+        ccancel->setVisible(true);
+        Command1->setVisible(true);
+        for (QWidget* w : QList<QWidget*>{Command7, lstSchedule, Command4, Command2, cmdPrint, ccancel})
+            w->setEnabled(false);
+    }
+    s.teamName = RecordText::trimBlanks(s.teamInfoRecords[0].TeamName.text());
+    txtaway->setText(s.teamName);
+    Label5->setText(QStringLiteral("Schedule for ") + s.teamName);
+
+    if (s.scheduleCount() > 0) {
+        FillScheduleDropDowns();
+        FillScheduleList();
+        selectRowQuietly(0);
+        lstSchedule_Click();
+        s.changesMade = 0;
+        lstSchedule->setFocus();
+    } else {
+        homeopt->setChecked(true);
+        awayopt->setChecked(false);
+        s.changesMade = 0;
+        comteam->setFocus();
+    }
+    Timer1->start();
+}
+
+void FrmSchedule::closeEvent(QCloseEvent* event) {
+    TeamState& s = m_ctx.state;
+    if (s.changesMade == 1) {
+        m_ctx.prompter.beep();
+        if (SavePrompt::ask(m_ctx.prompter) && !savePendingEdits(true)) {
+            // The entry could not be saved: the window stays open with the edits.
+            event->ignore();
+            return;
+        }
+    }
+    Timer1->stop();
+    s.changesMade = 0;
+    m_ctx.setWindowCheck(TeamState::ScheduleManager, false);
+    event->accept();
+}
+
+void FrmSchedule::Timer1_Timer() {
+    Timer1->stop();
+    CloseChildFormsExcept(m_ctx, QStringLiteral("frmSchedule"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Showing an entry
+
+void FrmSchedule::lstSchedule_Click() {
+    TeamState& s = m_ctx.state;
+    Cmdadd->setVisible(true);
+    if (s.changesMade == 1) {
+        const int clicked = lstSchedule->currentRow();
+        const qint16 clickedId =
+            clicked >= 0 && clicked < s.scheduleCount() ? s.scheduleRecords[clicked].GameId : qint16(0);
+        if (SavePrompt::ask(m_ctx.prompter)) {
+            if (Command1->isHidden()) {
+                const int shown = CurrentEntryIndex;
+                EditEntryIndex = CurrentEntryIndex;
+                SaveFromListClick = 1;
+                CurrentEntryIndex = 0;
+                if (!saveEdits()) {
+                    // Nothing was saved: stay on the edited entry with the edits kept.
+                    CurrentEntryIndex = shown;
+                    SaveFromListClick = 0;
+                    selectRowQuietly(shown - 1);
+                    s.changesMade = 1;
+                    return;
+                }
+                // The save sorted the table again: find the clicked entry by its number.
+                selectRowQuietly(std::max(0, Schedule::positionOfGame(s.scheduleRecords, clickedId)));
+            } else if (!saveNewEntry()) {
+                return;
+            }
+        } else {
+            s.changesMade = 0;
+        }
+    }
+    s.changesMade = 0;
+    CurrentEntryIndex = lstSchedule->currentRow() + 1;
+    if (CurrentEntryIndex == 0) CurrentEntryIndex = 1;
+    showEntry(CurrentEntryIndex);
+}
+
+void FrmSchedule::showEntry(int index) {
+    TeamState& s = m_ctx.state;
+    if (index >= 1 && index <= s.scheduleCount()) {
+        const ScheduleBoxes b = ScheduleEdit::boxesOf(s.scheduleRecords[index - 1]);
+        txtAScore->setText(b.ownScore);
+        txtHScore->setText(b.opponentScore);
+        comteam->setEditText(b.opponent);
+        const qint16 home = s.scheduleRecords[index - 1].HomeGame;
+        if (home == 1) {
+            homeopt->setChecked(true);
+            awayopt->setChecked(false);
+        } else if (home == 0) {
+            awayopt->setChecked(true);
+            homeopt->setChecked(false);
+        }
+        if (b.defaultWin) cwin->setChecked(true);
+        if (b.defaultLoss) cloose->setChecked(true);
+        if (!b.defaultWin && !b.defaultLoss) {
+            cwin->setChecked(false);
+            cloose->setChecked(false);
+        }
+        setDateCaption(b.date);
+        fieldname->setEditText(b.location);
+        if (b.gameType >= ScheduleRecord::Practice && b.gameType <= ScheduleRecord::TournamentGame)
+            gstate[b.gameType]->setChecked(true);
+        ctim->setEditText(b.time);
+    }
+    s.changesMade = 0;
+}
+
+void FrmSchedule::selectEntry(int row) {
+    if (row < 0 || row >= lstSchedule->count()) return;
+    selectRowQuietly(row);
+    lstSchedule_Click();
+}
+
+void FrmSchedule::setPickedDate(const QDate& date) {
+    lclick->setVisible(false);
+    setDateCaption(date);
+    field_Change();
+}
+
+// ---------------------------------------------------------------------------------------
+// Add mode
+
+void FrmSchedule::Cmdadd_Click() {
+    clean();
+    lclick->setVisible(true);
+    ccancel->setVisible(true);
+    Cmdadd->setVisible(false);
+    Command7->setVisible(false);
+    Command1->setVisible(true);
+    for (QWidget* w : QList<QWidget*>{Command7, lstSchedule, Command4, Command2, cmdPrint})
+        w->setEnabled(false);
+    comteam->setFocus();
+}
+
+void FrmSchedule::ccancel_Click() {
+    TeamState& s = m_ctx.state;
+    if (s.scheduleCount() > 0) {
+        lclick->setVisible(false);
+        Command7->setVisible(true);
+        Command7->setEnabled(true);
+        Command1->setVisible(false);
+    }
+    Cmdadd->setVisible(true);
+    for (QWidget* w : QList<QWidget*>{lstSchedule, Command4, Command2, cmdPrint})
+        w->setEnabled(true);
+    ccancel->setVisible(false);
+    // Cancel drops the typed entry: asking here would save it over the entry shown before.
+    s.changesMade = 0;
+    lstSchedule_Click();
+}
+
+void FrmSchedule::clean() {
+    cwin->setChecked(false);
+    cloose->setChecked(false);
+    comteam->clearEditText();
+    txtAScore->clear();
+    txtHScore->clear();
+    setDateCaption(QDate());
+    ctim->clearEditText();
+    fieldname->clearEditText();
+    m_ctx.state.changesMade = 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Saves and delete
+
+void FrmSchedule::Command1_Click() {
+    saveNewEntry();
+}
+
+void FrmSchedule::Command7_Click() {
+    saveEdits();
+}
+
+bool FrmSchedule::refuse(ScheduleEdit::Refusal refusal) {
+    if (refusal == ScheduleEdit::Refusal::None) return false;
+    m_ctx.prompter.beep();
+    const int style =
+        refusal == ScheduleEdit::Refusal::NoDate ? Prompter::Information : Prompter::Exclamation;
+    m_ctx.prompter.message(ScheduleEdit::refusalText(refusal), style, SavePrompt::Title);
+    // The typed entry is still unsaved: keep the screen marked so it is asked about.
+    m_ctx.state.changesMade = 1;
+    return true;
+}
+
+void FrmSchedule::report(const FileResult& result, const QString& what, const QString& title) {
+    m_ctx.prompter.message(what + QStringLiteral("\n\n") + result.error, Prompter::Exclamation, title);
+}
+
+bool FrmSchedule::saveNewEntry() {
+    TeamState& s = m_ctx.state;
+    m_ctx.registry.close(QStringLiteral("frmFilter")); // it builds its games afresh next time
+    ccancel->setEnabled(true);
+    const ScheduleBoxes typed = boxes();
+    if (refuse(ScheduleEdit::check(typed, true))) return false;
+    const ScheduleEdit::SaveResult saved = ScheduleEdit::saveNew(s, typed);
+    if (saved.refused != ScheduleEdit::Refusal::None) return !refuse(saved.refused);
+    if (!saved.file) {
+        s.changesMade = 1;
+        report(saved.file, QStringLiteral("The game/practice was not saved."), SavePrompt::Title);
+        return false;
+    }
+
+    for (QWidget* w : QList<QWidget*>{lstSchedule, Command4, Command2, cmdPrint})
+        w->setEnabled(true);
+    Cmdadd->setVisible(true);
+    Command7->setVisible(true);
+    Command1->setVisible(false);
+    Command7->setEnabled(true);
+    ccancel->setVisible(false);
+    refillAndShow(saved.gameId);
+
+    if (SkipAddAnother == 1) return true;
+    const int answer =
+        m_ctx.prompter.message(kAddAnother, Prompter::YesNo | Prompter::Question, kAddAnotherTitle);
+    if (answer == Prompter::Yes) {
+        lclick->setVisible(true);
+        Cmdadd->setVisible(false);
+        ccancel->setVisible(true);
+        Command1->setVisible(true);
+        Command7->setEnabled(false);
+        lstSchedule->setEnabled(false);
+        clean();
+        comteam->setFocus();
+    }
+    return true;
+}
+
+bool FrmSchedule::saveEdits() {
+    TeamState& s = m_ctx.state;
+    m_ctx.registry.close(QStringLiteral("frmFilter"));
+    ccancel->setEnabled(true);
+    if (EditEntryIndex == 0) EditEntryIndex = 1;
+    if (SaveFromListClick != 1) EditEntryIndex = lstSchedule->currentRow() + 1;
+    SaveFromListClick = 0;
+    const int k = std::max(1, EditEntryIndex);
+    const ScheduleBoxes typed = boxes();
+    if (refuse(ScheduleEdit::check(typed, false))) return false;
+    const ScheduleEdit::SaveResult saved = ScheduleEdit::saveEdited(s, k - 1, typed);
+    if (!saved.file) {
+        s.changesMade = 1;
+        report(saved.file, QStringLiteral("The game/practice was not saved."), SavePrompt::Title);
+        return false;
+    }
+    if (!saved.gameId) return false; // no entry to save
+    refillAndShow(saved.gameId);
+    return true;
+}
+
+bool FrmSchedule::savePendingEdits(bool quiet) {
+    if (Command1->isHidden()) {
+        const int shown = CurrentEntryIndex;
+        EditEntryIndex = CurrentEntryIndex;
+        SaveFromListClick = 1;
+        CurrentEntryIndex = 0;
+        const bool saved = saveEdits();
+        if (!saved) {
+            CurrentEntryIndex = shown;
+            SaveFromListClick = 0;
+        }
+        return saved;
+    }
+    if (quiet) SkipAddAnother = 1;
+    return saveNewEntry();
+}
+
+void FrmSchedule::refillAndShow(qint16 gameId) {
+    TeamState& s = m_ctx.state;
+    FillScheduleDropDowns();
+    FillScheduleList();
+    selectRowQuietly(Schedule::positionOfGame(s.scheduleRecords, gameId));
+    lstSchedule_Click();
+}
+
+void FrmSchedule::Command4_Click() {
+    TeamState& s = m_ctx.state;
+    const int row = lstSchedule->currentRow();
+    if (s.scheduleCount() == 0 || row < 0 || row >= s.scheduleCount()) return; // nothing selected
+    m_ctx.prompter.beep();
+    if (m_ctx.prompter.message(kDeleteQuestion, Prompter::OkCancel | Prompter::Critical, kDeleteTitle) ==
+        Prompter::Cancel)
+        return;
+    const ScheduleEdit::DeleteResult removed = ScheduleEdit::remove(s, row);
+    if (!removed.file) {
+        report(removed.file, QStringLiteral("The game/practice was not deleted."), kDeleteTitle);
+        if (!removed.scheduleChanged) return;
+    }
+    {
+        const QSignalBlocker quiet(lstSchedule);
+        lstSchedule->clear();
+    }
+    if (s.scheduleCount() > 0) {
+        FillScheduleList();
+        selectRowQuietly(0);
+        lstSchedule_Click();
+        return;
+    }
+    // The last entry went: the standings keep what they showed.
+    clean();
+    m_tables = ScheduleListTables{};
+    Cmdadd->setVisible(false);
+    ccancel->setVisible(true);
+    Command1->setVisible(true);
+    Command7->setEnabled(false);
+    lclick->setVisible(true);
+    for (QWidget* w : QList<QWidget*>{Command4, Command2, cmdPrint, ccancel})
+        w->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------------------
+// Other buttons
+
+void FrmSchedule::cmdPrint_Click() {
+    TeamState& s = m_ctx.state;
+    if (s.changesMade == 1 && !savePendingEdits(true)) return;
+    s.changesMade = 0;
+    // The printing layer registers the schedule's printout under this name; it reads
+    // listTables() of this form.
+    m_ctx.registry.show(QStringLiteral("PrintSchedule"));
+}
+
+void FrmSchedule::Command2_Click() {
+    m_ctx.state.screenMode = 99; // a day picked there shows the first entry from that day
+    m_ctx.registry.show(QStringLiteral("frmCal"));
+}
+
+void FrmSchedule::Command5_Click() {
+    m_ctx.state.screenMode = 3; // a day picked there becomes the entry's date
+    m_ctx.registry.show(QStringLiteral("frmCal"));
+}
+
+void FrmSchedule::Command3_Click() {
+    showHelp(m_ctx, HelpContext::ScheduleManager);
+}
+
+// Exclusive pairs: ticking one unticks its partner; both may be unticked.
+void FrmSchedule::homeopt_Click() {
+    field_Change();
+    if (homeopt->isChecked()) awayopt->setChecked(false);
+}
+void FrmSchedule::awayopt_Click() {
+    field_Change();
+    if (awayopt->isChecked()) homeopt->setChecked(false);
+}
+void FrmSchedule::cwin_Click() {
+    field_Change();
+    if (cwin->isChecked()) cloose->setChecked(false);
+}
+void FrmSchedule::cloose_Click() {
+    field_Change();
+    if (cloose->isChecked()) cwin->setChecked(false);
+}
+
+void FrmSchedule::field_Change() {
+    m_ctx.state.changesMade = 1;
+}
+
+// ---------------------------------------------------------------------------------------
+// Lists
+
+void FrmSchedule::FillScheduleDropDowns() {
+    QStringList opponents, times, locations;
+    const auto addOnce = [](QStringList& list, const QString& value) {
+        const QString v = RecordText::trimBlanks(value);
+        if (!v.isEmpty() && !list.contains(v)) list.append(v);
+    };
+    for (const ScheduleRecord& r : std::as_const(m_ctx.state.scheduleRecords)) {
+        addOnce(opponents, r.Opponent.text());
+        addOnce(times, r.GameTime.text());
+        addOnce(locations, r.Location.text());
+    }
+    for (auto [combo, values] : {std::pair{comteam, &opponents}, {ctim, &times}, {fieldname, &locations}}) {
+        values->sort(Qt::CaseInsensitive);
+        const QString text = combo->currentText();
+        const QSignalBlocker quiet(combo); // refilling the list is no edit
+        combo->clear();
+        combo->addItems(*values);
+        combo->setCurrentIndex(-1);
+        combo->setEditText(text);
+    }
+}
+
+void FrmSchedule::FillScheduleList() {
+    TeamState& s = m_ctx.state;
+    m_tables = ScheduleList::build(s.scheduleRecords);
+    {
+        const QSignalBlocker quiet(lstSchedule);
+        lstSchedule->setUpdatesEnabled(false); // one repaint for the whole refill
+        lstSchedule->clear();
+        lstSchedule->addItems(m_tables.listLines);
+        lstSchedule->setUpdatesEnabled(true);
+    }
+    setStandings(m_tables);
+    s.changesMade = 0;
+}
+
+void FrmSchedule::setStandings(const ScheduleListTables& t) {
+    Lwin->setText(QString::number(t.wins));
+    Lloss->setText(QString::number(t.losses));
+    Ltie->setText(QString::number(t.ties));
+    lwinper->setText(t.points());
+}
+
+// ---------------------------------------------------------------------------------------
+// Screen helpers
+
+ScheduleBoxes FrmSchedule::boxes() const {
+    ScheduleBoxes b;
+    b.teamName = txtaway->text();
+    b.ownScore = txtAScore->text();
+    b.opponentScore = txtHScore->text();
+    b.opponent = comteam->currentText();
+    b.home = homeopt->isChecked();
+    b.defaultWin = cwin->isChecked();
+    b.defaultLoss = cloose->isChecked();
+    b.date = m_date;
+    b.time = ctim->currentText();
+    b.location = fieldname->currentText();
+    for (int k = ScheduleRecord::Practice; k <= ScheduleRecord::TournamentGame; ++k)
+        if (gstate[k]->isChecked()) b.gameType = k;
+    return b;
+}
+
+void FrmSchedule::setDateCaption(const QDate& date) {
+    m_date = date;
+    txtdate->setText(date.isValid() ? dateCaption(date) : QString());
+}
+
+void FrmSchedule::selectRowQuietly(int row) {
+    const QSignalBlocker quiet(lstSchedule);
+    lstSchedule->setCurrentRow(row);
+}

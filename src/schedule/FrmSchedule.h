@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/LoadableForm.h"
+#include "schedule/ScheduleEdit.h"
+#include "schedule/ScheduleList.h"
+
+#include <QDate>
+#include <QList>
+#include <QWidget>
+
+class AppContext;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+// The Schedule Manager: the season's list with results and standings, one entry's
+// fields above it, and the buttons to add, save, delete and print. The rules live in
+// ScheduleEdit and ScheduleList; this form fills the boxes, asks the questions and keeps
+// the buttons in step.
+class FrmSchedule : public QWidget, public LoadableForm {
+    Q_OBJECT
+public:
+    explicit FrmSchedule(AppContext& ctx, QWidget* parent = nullptr);
+    bool load() override;
+
+    // The calendar's ways in. The picked day becomes the entry's date ("Mar. 05, 2003"),
+    // the hint goes and the screen is marked changed, as a typed edit would.
+    void setPickedDate(const QDate& date);
+    // Selects a list row (0-based) and shows its entry, as a click on it would, asking
+    // about unsaved edits first.
+    void selectEntry(int row);
+
+    // What the printed schedule and the HTML page read: the tables of the last list fill
+    // (their standings are those the labels show).
+    const ScheduleListTables& listTables() const { return m_tables; }
+    // The date the entry fields hold (null in add mode until a day is picked).
+    QDate shownDate() const { return m_date; }
+
+    static constexpr int CloseOthersDelayMs = 500;
+    // The caption format of an entry's date.
+    static QString dateCaption(const QDate& date);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void lstSchedule_Click();
+    void Cmdadd_Click();
+    void ccancel_Click();
+    void Command1_Click();
+    void Command7_Click();
+    void Command4_Click();
+    void cmdPrint_Click();
+    void Command2_Click();
+    void Command5_Click();
+    void Command3_Click();
+    void homeopt_Click();
+    void awayopt_Click();
+    void cwin_Click();
+    void cloose_Click();
+    void Timer1_Timer();
+    // Every typed or picked edit marks the screen as changed.
+    void field_Change();
+
+private:
+    void buildControls();
+    void layOutControls();
+    void connectHandlers();
+    void Form_Load();
+
+    // The two saves as steps of other handlers; false when nothing was saved (the
+    // screen then stays marked as changed).
+    bool saveNewEntry();
+    bool saveEdits();
+    // Saves what the screen holds without asking: the new entry in add mode, else the
+    // shown one. `quiet` skips the add-another question.
+    bool savePendingEdits(bool quiet);
+    bool refuse(ScheduleEdit::Refusal refusal);
+    void report(const FileResult& result, const QString& what, const QString& title);
+
+    void clean();
+    void FillScheduleDropDowns();
+    void FillScheduleList();
+    void showEntry(int index); // 1-based
+    ScheduleBoxes boxes() const;
+    void selectRowQuietly(int row);
+    void refillAndShow(qint16 gameId);
+    void setDateCaption(const QDate& date);
+    void setStandings(const ScheduleListTables& t);
+    void alignHeading();
+
+    AppContext& m_ctx;
+    ScheduleListTables m_tables;
+    QDate m_date;
+
+    // Form-level values of the design (1-based table indexes, 0 = none).
+    int CurrentEntryIndex = 0;
+    int EditEntryIndex = 0;
+    int SaveFromListClick = 0;
+    int SkipAddAnother = 0;
+
+    QLabel* Label5;
+    QLabel *Label3, *Label4, *Label10, *Label13;
+    QLabel *Lwin, *Lloss, *Ltie, *lwinper;
+    QLabel *txtaway, *Label1, *Label7;
+    QComboBox* comteam;
+    QLineEdit *txtAScore, *txtHScore;
+    QCheckBox *homeopt, *awayopt;
+    QList<QLabel*> Label2; // "Date", "Time"
+    QLabel* txtdate;
+    QPushButton* Command5;
+    QLabel* lclick;
+    QComboBox* ctim;
+    QLabel* Label9;
+    QComboBox* fieldname;
+    QCheckBox *cwin, *cloose;
+    QList<QRadioButton*> gstate; // 0 hidden; 1 Practice .. 4 Tournament Game
+    QLabel* Label6;
+    QListWidget* lstSchedule;
+    QPushButton *Command1, *Command7, *Cmdadd, *ccancel, *Command4, *Command2, *cmdPrint, *Command3;
+    QTimer* Timer1;
+};

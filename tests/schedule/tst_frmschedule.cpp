@@ -1,0 +1,508 @@
+#include "ScriptedPrompter.h"
+#include "TeamFixture.h"
+#include "app/AppContext.h"
+#include "common/TeamLoader.h"
+#include "lineup/LineupFile.h"
+#include "schedule/FrmSchedule.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Changes have been made...Do you want to save Changes?");
+const QString kSaveTitle = QStringLiteral("Puckbook....Save Warning");
+const QString kAddAnother = QStringLiteral("Would you like  to add another game/practice?");
+const QString kDeleteQuestion = QStringLiteral("Are you sure you want to Delete this Game/Practice?");
+
+// A record as a save writes it from the screen: the team's name, every text padded with
+// blanks, 200 blanks in the reserved text.
+ScheduleRecord asSaved(ScheduleRecord r, const QString& teamName = QStringLiteral("Hawks")) {
+    r.TeamName.set(teamName);
+    r.Opponent.set(r.Opponent.text());
+    r.GameTime.set(r.GameTime.text());
+    r.Location.set(r.Location.text());
+    r.ReservedText1.set(QString(200, u' '));
+    return r;
+}
+
+// The season of the driven tests: 20 entries, every third day from 4 January 2003; every
+// fourth a practice, games alternately at home, the first twelve played.
+QList<ScheduleRecord> season() {
+    const QStringList opponents = {"Lions", "Owls", "Bears", "Wolves", "Eagles"};
+    QList<ScheduleRecord> out;
+    for (int i = 0; i < 20; ++i) {
+        ScheduleRecord r =
+            TeamFixture::game(qint16(i + 1), QDate(2003, 1, 4).addDays(3 * i), opponents[i % 5]);
+        r.TeamName.set(QStringLiteral("Hawks"));
+        r.HomeGame = i % 2 == 0 ? 1 : 0;
+        r.GameType = i % 4 == 3 ? ScheduleRecord::Practice : ScheduleRecord::Game;
+        r.GameTime.set(i % 3 == 0 ? QStringLiteral("7:00 PM") : QStringLiteral("6:15 PM"));
+        r.Location.set(i % 2 == 0 ? QStringLiteral("Home Arena") : QStringLiteral("Civic Centre"));
+        if (i < 12) {
+            r.TeamScore = qint16(i % 5);
+            r.OpponentScore = qint16((i * 2) % 5);
+        }
+        r.ReservedInt3 = qint16(100 + i); // kept by every rewrite
+        out.append(r);
+    }
+    return out;
+}
+
+GameStatsRecord statsOf(qint16 gameId, char fill) {
+    GameStatsRecord s;
+    s.GameId = gameId;
+    s.Body.bytes.fill(fill);
+    return s;
+}
+
+// A team folder, the program's context on it, and the Schedule Manager once opened.
+struct Harness {
+    TeamFixture fx;
+    FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
+    ScriptedPrompter prompter;
+    std::unique_ptr<AppContext> ctx;
+    QString folder;
+    FrmSchedule* form = nullptr;
+    int printed = 0;
+    QStringList printedLines;
+
+    explicit Harness(const QList<ScheduleRecord>& entries, const QList<GameStatsRecord>& stats = {},
+                     const QString& team = QStringLiteral("Hawks")) {
+        const TeamInfoRecord info = TeamFixture::teamInfo(team);
+        folder = fx.makeTeam(QStringLiteral("Hawks"), &info);
+        TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(entries));
+        TeamFixture::writeFile(folder + "stats.dah", TeamFixture::bytesOf(stats));
+        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        // The printout reads the form's tables; here it only notes what it was given.
+        ctx->registry.registerForm(
+            QStringLiteral("PrintSchedule"),
+            [this]() -> QWidget* {
+                ++printed;
+                printedLines = form->listTables().listLines;
+                return nullptr;
+            },
+            WindowRegistry::Placement::TopLevel);
+    }
+    ~Harness() {
+        if (form && ctx->registry.find(QStringLiteral("frmSchedule"))) ctx->state.changesMade = 0;
+    }
+    void open() {
+        ctx->state.dataFolder = folder;
+        TeamLoader::readTeamFiles(ctx->state, clock);
+        form = qobject_cast<FrmSchedule*>(ctx->registry.show(QStringLiteral("frmSchedule")));
+        QVERIFY(form);
+    }
+    template <class W> W* w(const QString& name) const {
+        W* found = form->findChild<W*>(name);
+        if (!found) qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QListWidget* list() const { return w<QListWidget>(QStringLiteral("lstSchedule")); }
+    QLineEdit* box(const QString& name) const { return w<QLineEdit>(name); }
+    QComboBox* combo(const QString& name) const { return w<QComboBox>(name); }
+    QString caption(const QString& name) const { return w<QLabel>(name)->text(); }
+    void click(const QString& button) {
+        QPushButton* b = w<QPushButton>(button);
+        QVERIFY2(b->isVisible() && b->isEnabled(), qPrintable(button));
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void type(const QString& name, const QString& text) {
+        QLineEdit* e = form->findChild<QComboBox*>(name) ? combo(name)->lineEdit() : box(name);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+    }
+    void tick(const QString& name) { QTest::mouseClick(w<QAbstractButton>(name), Qt::LeftButton); }
+    void clickRow(int row) {
+        QListWidget* l = list();
+        l->scrollToItem(l->item(row));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+        QCoreApplication::processEvents(); // the list's handler runs once the click is done
+    }
+    QByteArray file(const QString& name) const { return TeamFixture::readFile(folder + name); }
+    bool shown(const QString& name) const { return !w<QWidget>(name)->isHidden(); }
+    bool enabled(const QString& name) const { return w<QWidget>(name)->isEnabled(); }
+    qint16 changes() const { return ctx->state.changesMade; }
+    // "shown/enabled" of the buttons that change between the three states.
+    QString buttonStates() const {
+        QStringList out;
+        for (const QString& b : {"Cmdadd", "ccancel", "Command1", "Command7", "lstSchedule", "Command4",
+                                 "Command2", "cmdPrint", "lclick"})
+            out.append(b + u':' + (shown(b) ? u'S' : u'-') + (enabled(b) ? u'E' : u'-'));
+        return out.join(u' ');
+    }
+};
+
+const QString kBrowse = "Cmdadd:SE ccancel:-E Command1:-E Command7:SE lstSchedule:SE Command4:SE Command2:SE "
+                        "cmdPrint:SE lclick:-E";
+const QString kAddMode =
+    "Cmdadd:-E ccancel:SE Command1:SE Command7:-- lstSchedule:S- Command4:S- Command2:S- "
+    "cmdPrint:S- lclick:SE";
+const QString kEmpty = "Cmdadd:-E ccancel:S- Command1:SE Command7:S- lstSchedule:S- Command4:S- Command2:S- "
+                       "cmdPrint:S- lclick:SE";
+
+} // namespace
+
+class TestFrmSchedule : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // An empty schedule: the new-entry state, a Save without a date, then two entries
+    // through the date hand-over (as the calendar gives it) and the add-another question.
+    void emptyScheduleTakesNewEntries() {
+        Harness h({});
+        h.open();
+        QCOMPARE(h.buttonStates(), kEmpty);
+        QVERIFY(h.w<QRadioButton>("gstate(2)")->isChecked());
+        QVERIFY(h.w<QCheckBox>("homeopt")->isChecked());
+        QVERIFY(!h.w<QCheckBox>("awayopt")->isChecked());
+        QCOMPARE(h.caption("Label5"), QStringLiteral("Schedule for Hawks"));
+        QCOMPARE(h.caption("txtaway"), QStringLiteral("Hawks"));
+        QCOMPARE(h.caption("lclick"), QStringLiteral("   <--- Click button"));
+        QCOMPARE(h.form->focusWidget(), h.combo("comteam"));
+        QCOMPARE(h.changes(), qint16(0));
+        QCOMPARE(h.ctx->state.helpContext, qint16(415));
+        QCOMPARE(h.ctx->state.activeManager, qint16(2));
+
+        // Typing only the opponent counts as an edit.
+        h.type("comteam", QStringLiteral("Lions"));
+        QCOMPARE(h.changes(), qint16(1));
+        h.prompter.expect({.text = QStringLiteral("You must select a date before saving."),
+                           .style = 64,
+                           .title = kSaveTitle,
+                           .beep = true});
+        h.click("Command1");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(h.enabled("ccancel"));
+        QCOMPARE(h.changes(), qint16(1));
+        QVERIFY(!QFile::exists(h.folder + "schedule.dah") || h.file("schedule.dah").isEmpty());
+
+        h.form->setPickedDate(QDate(2003, 3, 5));
+        QCOMPARE(h.caption("txtdate"), QStringLiteral("Mar. 05, 2003"));
+        QVERIFY(!h.shown("lclick"));
+        h.type("txtAScore", QStringLiteral("3"));
+        h.type("txtHScore", QStringLiteral("2"));
+        h.type("ctim", QStringLiteral("7:00 PM"));
+        h.type("fieldname", QStringLiteral("Arena 1"));
+        h.prompter.expect({.text = kAddAnother,
+                           .style = 36,
+                           .title = QStringLiteral("Puckbook...Add Another"),
+                           .answer = Prompter::Yes});
+        h.click("Command1");
+        ScheduleRecord first;
+        first.GameId = 1;
+        first.TeamScore = 3;
+        first.Opponent.set(QStringLiteral("Lions"));
+        first.OpponentScore = 2;
+        first.HomeGame = 1;
+        first.GameDate.setDate(QDate(2003, 3, 5));
+        first.GameTime.set(QStringLiteral("7:00 PM"));
+        first.Location.set(QStringLiteral("Arena 1"));
+        first.GameType = ScheduleRecord::Game;
+        first = asSaved(first);
+        QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(QList<ScheduleRecord>{first}));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        // Yes: the fields are cleared; Delete, View Calendar and Print stay enabled.
+        QCOMPARE(h.buttonStates(), "Cmdadd:-E ccancel:SE Command1:SE Command7:S- lstSchedule:S- Command4:SE "
+                                   "Command2:SE cmdPrint:SE lclick:SE");
+        QCOMPARE(h.combo("comteam")->currentText(), QString());
+        QCOMPARE(h.caption("txtdate"), QString());
+        QCOMPARE(h.list()->count(), 1);
+        QCOMPARE(h.caption("Lwin"), QStringLiteral("1"));
+        QCOMPARE(h.caption("lwinper"), QStringLiteral("2"));
+
+        // An earlier practice, away, without scores: it goes first and stays selected.
+        h.tick("awayopt");
+        h.tick("gstate(1)");
+        h.type("comteam", QStringLiteral("  "));
+        h.form->setPickedDate(QDate(2003, 2, 20));
+        h.prompter.expect(kAddAnother, Prompter::No);
+        h.click("Command1");
+        ScheduleRecord practice;
+        practice.GameId = 2;
+        practice.TeamScore = practice.OpponentScore = ScheduleRecord::NotPlayed;
+        practice.Opponent.set(QStringLiteral("  "));
+        practice.GameDate.setDate(QDate(2003, 2, 20));
+        practice.GameType = ScheduleRecord::Practice;
+        practice = asSaved(practice);
+        QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(QList<ScheduleRecord>{practice, first}));
+        QCOMPARE(h.buttonStates(), kBrowse);
+        QCOMPARE(h.list()->currentRow(), 0);
+        QVERIFY(h.w<QRadioButton>("gstate(1)")->isChecked());
+        QCOMPARE(h.box("txtAScore")->text(), QString());
+        QCOMPARE(h.changes(), qint16(0));
+        QCOMPARE(h.combo("comteam")->count(), 1); // "Lions"; a blank name is not listed
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+
+        // A restart reads back exactly what was saved.
+        TeamState again;
+        again.dataFolder = h.folder;
+        TeamLoader::readTeamFiles(again, h.clock);
+        QCOMPARE(again.scheduleRecords, (QList<ScheduleRecord>{practice, first}));
+        QCOMPARE(again.lastGameId, qint16(2));
+    }
+
+    // Twenty entries, browsed and edited as a coach would.
+    void browseAndEdit() {
+        const QList<ScheduleRecord> stored = season();
+        Harness h(stored);
+        h.open();
+        QList<ScheduleRecord> expected = stored;
+        QCOMPARE(h.list()->count(), 20);
+        QCOMPARE(h.buttonStates(), kBrowse);
+        QCOMPARE(h.list()->currentRow(), 0);
+        QCOMPARE(h.form->focusWidget(), h.list());
+        QCOMPARE(h.combo("comteam")->currentText(), QStringLiteral("Lions"));
+        QCOMPARE(h.caption("txtdate"), QStringLiteral("Jan. 04, 2003"));
+        QCOMPARE(h.combo("comteam")->count(), 5);
+        QCOMPARE(h.combo("ctim")->itemText(0), QStringLiteral("6:15 PM"));
+        QCOMPARE(h.caption("Lwin") + h.caption("Lloss") + h.caption("Ltie") + u'/' + h.caption("lwinper"),
+                 QString::number(ScheduleList::build(stored).wins) +
+                     QString::number(ScheduleList::build(stored).losses) +
+                     QString::number(ScheduleList::build(stored).ties) + u'/' +
+                     ScheduleList::build(stored).points());
+
+        // Add New and Cancel Add New: the entry shown before comes back, nothing asked.
+        h.clickRow(5);
+        h.click("Cmdadd");
+        QCOMPARE(h.buttonStates(), kAddMode);
+        QCOMPARE(h.combo("comteam")->currentText(), QString());
+        h.type("comteam", QStringLiteral("Typed"));
+        h.click("ccancel");
+        QCOMPARE(h.buttonStates(), kBrowse);
+        QCOMPARE(h.combo("comteam")->currentText(), QStringLiteral("Lions"));
+        QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(expected));
+
+        // The edit Save: a new score keeps the game number and the reserved bytes.
+        h.type("txtAScore", QStringLiteral("7"));
+        h.click("Command7");
+        expected[5].TeamScore = 7;
+        expected[5] = asSaved(expected[5]);
+        QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(expected));
+        QCOMPARE(h.changes(), qint16(0));
+
+        // Typing only the opponent, then another line: asked; No drops the edit.
+        h.type("comteam", QStringLiteral("Ravens"));
+        h.prompter.expect(
+            {.text = kSaveQuestion, .style = 36, .title = kSaveTitle, .answer = Prompter::No, .beep = false});
+        h.clickRow(8);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.combo("comteam")->currentText(), QStringLiteral("Wolves"));
+        QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(expected));
+
+        // An edit that moves the entry later, then a click on an entry it passes: Yes saves,
+        // and the entry shown is the one clicked, by its number, not by its row.
+        h.form->setPickedDate(QDate(2003, 2, 28)); // from 28 January to just before the last entry
+        h.prompter.expect(kSaveQuestion, Prompter::Yes);
+        h.clickRow(10); // entry 11, 3 February
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        ScheduleRecord moved = asSaved(expected[8]);
+        moved.GameDate.setDate(QDate(2003, 2, 28));
+        expected.removeAt(8);
+        expected.insert(18, moved);
+        QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(expected));
+        QCOMPARE(h.list()->currentRow(), 9);
+        QCOMPARE(h.caption("txtdate"), QStringLiteral("Feb. 03, 2003"));
+        QCOMPARE(h.changes(), qint16(0));
+
+        // Print saves pending edits without asking, then prints the saved list.
+        h.tick("cwin");
+        h.click("cmdPrint");
+        expected[9] = asSaved(expected[9]);
+        expected[9].DefaultWin = 1;
+        QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(expected));
+        QCOMPARE(h.printed, 1);
+        QCOMPARE(h.printedLines, ScheduleList::build(expected).listLines);
+        QVERIFY(h.printedLines[9].contains(QStringLiteral("DEF -")));
+        QCOMPARE(h.changes(), qint16(0));
+
+        // Closing with an edit: a beep and the question; Yes saves.
+        h.tick("awayopt");
+        h.prompter.expect(
+            {.text = kSaveQuestion, .style = 36, .title = kSaveTitle, .answer = Prompter::Yes, .beep = true});
+        QVERIFY(h.ctx->registry.close(QStringLiteral("frmSchedule")));
+        expected[9].HomeGame = 0;
+        QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(expected));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.changes(), qint16(0));
+    }
+
+    // The exclusive pairs: ticking one unticks its partner; both may be unticked.
+    void exclusivePairs() {
+        Harness h(season());
+        h.open();
+        h.tick("cwin");
+        h.tick("cloose");
+        QVERIFY(!h.w<QCheckBox>("cwin")->isChecked());
+        h.tick("cloose");
+        QVERIFY(!h.w<QCheckBox>("cwin")->isChecked() && !h.w<QCheckBox>("cloose")->isChecked());
+        h.tick("awayopt");
+        QVERIFY(!h.w<QCheckBox>("homeopt")->isChecked());
+        QCOMPARE(h.changes(), qint16(1));
+    }
+
+    // A save that is refused (bad score) keeps the screen marked changed, whoever started
+    // it, and nothing is written; a refused save on closing keeps the window open.
+    void refusedSaves_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Save") << "Save";
+        QTest::newRow("Print") << "Print";
+        QTest::newRow("list prompt") << "list";
+        QTest::newRow("closing") << "close";
+    }
+    void refusedSaves() {
+        QFETCH(QString, how);
+        const QList<ScheduleRecord> stored = season();
+        Harness h(stored);
+        h.open();
+        h.clickRow(2);
+        h.type("txtHScore", QStringLiteral("40000"));
+        const QString moved = h.combo("comteam")->currentText();
+        if (how != u"Save" && how != u"Print") h.prompter.expect(kSaveQuestion, Prompter::Yes);
+        h.prompter.expect({.text = QStringLiteral("Scores must be numbers from 0 to 32767."),
+                           .style = 48,
+                           .title = kSaveTitle});
+        if (how == u"Save")
+            h.click("Command7");
+        else if (how == u"Print")
+            h.click("cmdPrint");
+        else if (how == u"list")
+            h.clickRow(6);
+        else
+            QVERIFY(!h.ctx->registry.close(QStringLiteral("frmSchedule")));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.changes(), qint16(1));
+        QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(stored));
+        QCOMPARE(h.printed, 0);
+        QCOMPARE(h.list()->currentRow(), 2);
+        QCOMPARE(h.combo("comteam")->currentText(), moved);
+        QCOMPARE(h.box("txtHScore")->text(), QStringLiteral("40000"));
+        QVERIFY(h.ctx->registry.find(QStringLiteral("frmSchedule")));
+    }
+
+    // A(2, 10 Jan) B(9, 1 Feb) C(4, 1 Mar), statistics [9, 2, 7]: deleting A.
+    void deleteEntries() {
+        QList<ScheduleRecord> abc = {TeamFixture::game(2, QDate(2003, 1, 10), QStringLiteral("A")),
+                                     TeamFixture::game(9, QDate(2003, 2, 1), QStringLiteral("B")),
+                                     TeamFixture::game(4, QDate(2003, 3, 1), QStringLiteral("C"))};
+        abc[1].TeamScore = 4;
+        abc[1].OpponentScore = 1;
+        const QList<GameStatsRecord> stats = {statsOf(9, 'x'), statsOf(2, 'y'), statsOf(7, 'z')};
+        Harness h(abc, stats);
+        TeamFixture::writeFile(LineupFile::path(h.folder, 2), "lineup");
+        h.open();
+        QCOMPARE(h.caption("Lwin"), QStringLiteral("1"));
+
+        // Nothing selected: nothing happens, nothing is asked.
+        {
+            const QSignalBlocker quiet(h.list());
+            h.list()->setCurrentRow(-1);
+        }
+        h.w<QPushButton>("Command4")->click();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.ctx->state.scheduleCount(), 3);
+
+        h.clickRow(0);
+        h.prompter.expect({.text = kDeleteQuestion,
+                           .style = 17,
+                           .title = QStringLiteral("Puckbook...Delete a Game/Practice"),
+                           .answer = Prompter::Cancel,
+                           .beep = true});
+        h.click("Command4");
+        QCOMPARE(h.ctx->state.scheduleCount(), 3);
+        h.prompter.expect(kDeleteQuestion, Prompter::Ok);
+        h.click("Command4");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.file("stats.dah"), TeamFixture::bytesOf(QList<GameStatsRecord>{stats[0], stats[2]}));
+        QVERIFY(!QFile::exists(LineupFile::path(h.folder, 2)));
+        QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(QList<ScheduleRecord>{abc[1], abc[2]}));
+        QCOMPARE(h.list()->count(), 2);
+        QCOMPARE(h.list()->currentRow(), 0);
+        QCOMPARE(h.combo("comteam")->currentText(), QStringLiteral("B"));
+
+        // The last entries: the empty state, the standings keep what they showed.
+        h.clickRow(1);
+        h.prompter.expect(kDeleteQuestion, Prompter::Ok).expect(kDeleteQuestion, Prompter::Ok);
+        h.click("Command4");
+        QCOMPARE(h.combo("comteam")->currentText(), QStringLiteral("B"));
+        h.click("Command4");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(!QFile::exists(h.folder + "schedule.dah"));
+        QVERIFY(!QFile::exists(h.folder + "stats.dah"));
+        QCOMPARE(h.ctx->state.statsCount(), 0);
+        QCOMPARE(h.ctx->state.selectedGame, qint16(0));
+        QCOMPARE(h.list()->count(), 0);
+        QCOMPARE(h.buttonStates(), "Cmdadd:-E ccancel:S- Command1:SE Command7:S- lstSchedule:SE Command4:S- "
+                                   "Command2:S- cmdPrint:S- lclick:SE");
+        QCOMPARE(h.caption("Lwin"), QStringLiteral("1"));
+        QCOMPARE(h.caption("lwinper"), QStringLiteral("2"));
+        QCOMPARE(h.combo("comteam")->currentText(), QString());
+        QCOMPARE(h.changes(), qint16(0));
+    }
+
+    // A write that fails is reported and changes nothing; the edits stay on the screen.
+    void failedWritesAreReported() {
+        const QList<ScheduleRecord> stored = season();
+        Harness h(stored);
+        h.open();
+        QFile::remove(h.folder + "schedule.dah");
+        QVERIFY(QDir(h.folder).mkpath(QStringLiteral("schedule.dah/x")));
+        h.type("txtAScore", QStringLiteral("9"));
+        h.prompter.expect(
+            {.text = QStringLiteral("schedule.dah"), .part = true, .style = 48, .title = kSaveTitle});
+        h.click("Command7");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.ctx->state.scheduleRecords, stored);
+        QCOMPARE(h.changes(), qint16(1));
+        QCOMPARE(h.box("txtAScore")->text(), QStringLiteral("9"));
+
+        h.prompter.expect(kSaveQuestion, Prompter::No);
+        h.clickRow(4);
+        h.prompter.expect(kDeleteQuestion, Prompter::Ok)
+            .expect({.text = QStringLiteral("schedule.dah"),
+                     .part = true,
+                     .style = 48,
+                     .title = QStringLiteral("Puckbook...Delete a Game/Practice")});
+        h.click("Command4");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.ctx->state.scheduleRecords, stored);
+        QCOMPARE(h.list()->count(), 20);
+        h.ctx->state.changesMade = 0;
+    }
+
+    // Names are text, never markup; the heading stands over the list's columns.
+    void plainTextAndHeading() {
+        QList<ScheduleRecord> one = {TeamFixture::game(1, QDate(2003, 3, 5), QStringLiteral("<b>Lions</b>"))};
+        one[0].TeamName.set(QStringLiteral("<i>Hawks</i>"));
+        Harness h(one, {}, QStringLiteral("<i>Hawks</i>"));
+        h.open();
+        for (const char* name : {"Label5", "txtaway", "Label6", "Lwin", "lwinper", "txtdate"})
+            QCOMPARE(h.w<QLabel>(name)->textFormat(), Qt::PlainText);
+        QCOMPARE(h.caption("Label5"), QStringLiteral("Schedule for <i>Hawks</i>"));
+        QVERIFY(h.list()->item(0)->text().contains(QStringLiteral("<i>Hawks</i> at <b>Lions</b>")));
+
+        const QString heading = h.caption("Label6");
+        QCOMPARE(heading.indexOf(QStringLiteral("Date")), 0);
+        QCOMPARE(heading.indexOf(QStringLiteral("Time")), 12);
+        QCOMPARE(heading.indexOf(QStringLiteral("Location")), 62);
+        QCOMPARE(heading.indexOf(QStringLiteral("Result")), 81);
+        QCOMPARE(h.w<QLabel>("Label6")->font().family(), h.list()->font().family());
+        QVERIFY(QFontInfo(h.list()->font()).fixedPitch());
+    }
+};
+
+QTEST_MAIN(TestFrmSchedule)
+#include "tst_frmschedule.moc"
