@@ -3,6 +3,7 @@ target_sources(puckbook_core PRIVATE
   src/schedule/Schedule.cpp
   src/schedule/ScheduleList.cpp
   src/schedule/ScheduleEdit.cpp
+  src/schedule/CalendarMonth.cpp
 )
 target_sources(puckbook_ui PRIVATE
   src/schedule/FrmSchedule.cpp
