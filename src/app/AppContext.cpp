@@ -2,6 +2,8 @@
 
 #include "app/FormCatalog.h"
 #include "app/MDIForm1.h"
+#include "common/PrintSettings.h"
+#include "common/QPrinterSurface.h"
 #include "common/QtDesktop.h"
 
 #include <QAction>
@@ -49,4 +51,15 @@ void AppContext::repaintMainWindow() {
 
 QWidget* AppContext::dialogParent() const {
     return m_mainWindow;
+}
+
+PrintSurface& AppContext::printSurface() {
+    if (m_surface) return *m_surface;
+    if (!m_printer) m_printer = std::make_unique<QPrinterSurface>();
+    return *m_printer;
+}
+
+PageFrame AppContext::pageFrame() {
+    return PageFrame(printSurface(), prompter, clock, PrintSettings::read(paths.settingsFile()),
+                     [this] { registry.close(QStringLiteral("FrmPrint")); });
 }

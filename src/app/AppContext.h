@@ -4,6 +4,8 @@
 #include "common/AppPaths.h"
 #include "common/Clock.h"
 #include "common/Desktop.h"
+#include "common/PageFrame.h"
+#include "common/PrintSurface.h"
 #include "common/Prompter.h"
 #include "common/TeamState.h"
 
@@ -46,8 +48,18 @@ public:
     Desktop& desktop() { return *m_desktop; }
     void setDesktop(Desktop* desktop) { m_desktop = desktop ? desktop : m_systemDesktop.get(); }
 
+    // Printouts draw here: the printer (made on first use, kept for the run, so the print
+    // dialog offers the last choice again) unless a test installs its own surface (not
+    // owned; nullptr puts the printer back).
+    PrintSurface& printSurface();
+    void setPrintSurface(PrintSurface* surface) { m_surface = surface; }
+    // The frame of one printout on that surface, with the settings as they stand now.
+    PageFrame pageFrame();
+
 private:
     MDIForm1* m_mainWindow = nullptr;
+    std::unique_ptr<PrintSurface> m_printer;
+    PrintSurface* m_surface = nullptr;
     std::unique_ptr<Desktop> m_systemDesktop;
     Desktop* m_desktop = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "app/Filefrm.h"
 #include "app/MDIForm1.h"
 #include "app/Velmora.h"
+#include "roster/FrmPrint.h"
 #include "roster/FrmTeam.h"
 #include "schedule/FrmSchedule.h"
 
@@ -16,6 +17,9 @@ void registerForms(AppContext& ctx) {
         Placement::TopLevel);
     ctx.registry.registerForm(
         QStringLiteral("Velmora"), [&ctx] { return new Velmora(ctx, ctx.existingMainWindow()); },
+        Placement::TopLevel);
+    ctx.registry.registerForm(
+        QStringLiteral("FrmPrint"), [&ctx] { return new FrmPrint(ctx, ctx.existingMainWindow()); },
         Placement::TopLevel);
     ctx.registry.registerForm(
         QStringLiteral("frmTeam"), [&ctx] { return new FrmTeam(ctx); }, WindowRegistry::Placement::MdiChild);

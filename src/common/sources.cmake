@@ -11,9 +11,14 @@ target_sources(puckbook_core PRIVATE
   src/common/StartupLoader.cpp
   src/common/WebSite.cpp
   src/common/LeadingNumber.cpp
+  src/common/PrintSurface.cpp
+  src/common/PrintSettings.cpp
+  src/common/GeneralDate.cpp
 )
 target_sources(puckbook_ui PRIVATE
   src/common/WidgetPrompter.cpp
   src/common/QtDesktop.cpp
   src/common/CloseOnDeactivate.cpp
+  src/common/QPrinterSurface.cpp
+  src/common/PageFrame.cpp
 )

@@ -29,6 +29,8 @@ public:
     // this marks the screen as changed.
     void setBirthDateCaption(const QString& text);
     void setAgeCaption(const QString& text);
+    // The team information as the boxes hold it, saved or not (the roster printouts read it).
+    TeamInfoBoxes teamBoxes() const;
 
     static constexpr int CloseOthersDelayMs = 500;
 
@@ -71,7 +73,6 @@ private:
     void setNewPlayerSaveShown(bool shown);
     void enterEmptyRosterEntry();
 
-    TeamInfoBoxes teamBoxes() const;
     void showTeamBoxes(const TeamInfoBoxes& boxes, bool withMinutes);
     void showTeamInfo(); // the stored team information, trimmed
     PlayerBoxes playerBoxes() const;

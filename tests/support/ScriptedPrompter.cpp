@@ -1,5 +1,7 @@
 #include "ScriptedPrompter.h"
 
+#include <QPrinter>
+
 ScriptedPrompter& ScriptedPrompter::expect(const Box& box) {
     m_script.append({Step::Message, box});
     return *this;
@@ -20,9 +22,10 @@ ScriptedPrompter& ScriptedPrompter::expectFile(const QString& fileName) {
     return *this;
 }
 
-ScriptedPrompter& ScriptedPrompter::expectPrinter(bool accept) {
+ScriptedPrompter& ScriptedPrompter::expectPrinter(bool accept, const QString& pdfPath) {
     Box box;
     box.answer = accept ? Ok : Cancel;
+    box.text = pdfPath;
     m_script.append({Step::Printer, box});
     return *this;
 }
@@ -73,14 +76,21 @@ QString ScriptedPrompter::saveFileName(const QString& caption, const QString& pr
     return step.box.text == kProposal ? proposed : step.box.text;
 }
 
-bool ScriptedPrompter::choosePrinter(QPrinter&) {
+bool ScriptedPrompter::choosePrinter(QPrinter& printer) {
     Step step;
-    return take(Step::Printer, QStringLiteral("printer"), &step) && step.box.answer == Ok;
+    printerDocNames.append(printer.docName());
+    if (!take(Step::Printer, QStringLiteral("printer"), &step) || step.box.answer != Ok) return false;
+    if (!step.box.text.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(step.box.text);
+    }
+    return true;
 }
 
 QString ScriptedPrompter::report() const {
     QStringList lines = failures;
     for (const Step& s : m_script)
-        lines.append(QStringLiteral("never shown: ") + s.box.text);
+        lines.append(QStringLiteral("never shown: ") +
+                     (s.kind == Step::Printer ? QStringLiteral("print dialog") : s.box.text));
     return lines.join(u'\n');
 }

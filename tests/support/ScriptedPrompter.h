@@ -41,7 +41,9 @@ public:
     // the name the program proposed).
     ScriptedPrompter& expectFile(const QString& fileName);
     static inline const QString kProposal = QStringLiteral("<proposal>");
-    ScriptedPrompter& expectPrinter(bool accept);
+    // The next print dialog is accepted or cancelled; accepted with a `pdfPath`, the
+    // printer is set to write that PDF file.
+    ScriptedPrompter& expectPrinter(bool accept, const QString& pdfPath = QString());
 
     int message(const QString& text, int style = OkOnly, const QString& title = QString()) override;
     void beep() override {
@@ -62,6 +64,7 @@ public:
         QString caption, proposed, filter;
     };
     QList<FileQuestion> fileQuestions;
+    QStringList printerDocNames; // the document name each print dialog was shown for
     QStringList failures;
     int beeps = 0;
 

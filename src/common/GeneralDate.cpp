@@ -1,0 +1,24 @@
+#include "common/GeneralDate.h"
+
+QString longTimeFormatWithoutZone(const QLocale& locale) {
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    // Drop every unquoted 't' (the zone) and the blanks that stood before it.
+    QString out;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'') quoted = !quoted;
+        if (!quoted && c == u't') {
+            while (out.endsWith(u' '))
+                out.chop(1);
+            continue;
+        }
+        out.append(c);
+    }
+    return out.trimmed();
+}
+
+QString generalDate(const QDateTime& at, const QLocale& locale) {
+    const QString date = locale.toString(at.date(), QLocale::ShortFormat);
+    if (at.time() == QTime(0, 0)) return date;
+    return date + u' ' + locale.toString(at.time(), longTimeFormatWithoutZone(locale));
+}

@@ -1,0 +1,88 @@
+#include "common/PageFrame.h"
+
+#include "common/BusyCursor.h"
+#include "common/Clock.h"
+#include "common/GeneralDate.h"
+#include "common/Product.h"
+#include "common/Prompter.h"
+#include "common/RecordFields.h"
+
+PageFrame::PageFrame(PrintSurface& surface, Prompter& prompter, const Clock& clock, PrintSettings settings,
+                     std::function<void()> closeRosterDialog)
+    : m_surface(surface), m_prompter(prompter), m_clock(clock), m_settings(std::move(settings)),
+      m_closeRosterDialog(std::move(closeRosterDialog)) {}
+
+PageFrame::~PageFrame() {
+    if (m_active) finish();
+}
+
+QString PageFrame::failureMessage(const QString& supportPhone) {
+    return QStringLiteral("Please set printer to 300 dpi. (High Resolution)\nCall ") + supportPhone +
+           QStringLiteral(" if the problem persists");
+}
+
+bool PageFrame::begin(PrintSurface::Orientation orientation, const QString& title, double titleSize) {
+    m_active = true;
+    PrintSurface& s = m_surface;
+    switch (s.chooseDevice(m_prompter, title)) {
+    case PrintSurface::Choice::Cancelled:
+        abort(true);
+        return false;
+    case PrintSurface::Choice::Failed:
+        abort(false);
+        return false;
+    case PrintSurface::Choice::Chosen:
+        break;
+    }
+    s.setOrientation(orientation);
+    s.setScaleMode(PrintSurface::ScaleMode::Twips);
+    s.setFontName(QStringLiteral("arial"));
+    m_busy = std::make_unique<BusyCursor>();
+
+    s.setFontSize(HeaderSize);
+    s.setFontBold(false);
+    s.setFontItalic(false);
+    s.print(PrintedBy + generalDate(m_clock.now()), PrintSurface::Advance::KeepPosition);
+    const QString notice = QChar(0xA9) + m_settings.notice;
+    s.setCurrentX(s.scaleWidth() * NoticeEnd - s.textWidth(notice));
+    s.print(notice);
+    s.printLine();
+    s.printLine();
+
+    s.setFontSize(titleSize);
+    s.setFontBold(true);
+    const QString t = RecordText::trimBlanks(title);
+    s.setCurrentX((s.scaleWidth() - s.textWidth(t)) / 2);
+    s.print(t);
+
+    if (s.failed()) {
+        abort(false);
+        return false;
+    }
+    return true;
+}
+
+void PageFrame::finish() {
+    if (!m_active) return;
+    if (m_surface.failed()) {
+        abort(false);
+        return;
+    }
+    m_active = false;
+    m_surface.endDoc();
+    const bool endFailed = m_surface.failed();
+    if (m_closeRosterDialog) m_closeRosterDialog();
+    m_busy.reset();
+    if (endFailed)
+        m_prompter.message(failureMessage(m_settings.supportPhone), Prompter::OkOnly, Product::Name);
+}
+
+void PageFrame::abort(bool cancelled) {
+    m_active = false;
+    // The pointer first, so that the box is not shown under the busy pointer.
+    m_busy.reset();
+    if (!cancelled)
+        m_prompter.message(failureMessage(m_settings.supportPhone), Prompter::OkOnly, Product::Name);
+    if (m_closeRosterDialog) m_closeRosterDialog();
+    m_surface.endDoc();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "common/PrintSettings.h"
+#include "common/PrintSurface.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class BusyCursor;
+class Clock;
+class Prompter;
+
+// How every printout opens and closes: the print dialog, the header line ("Printed by
+// Puckbook" with the date and time on the left, "©" and the notice ending at 94 % of the
+// width), two empty lines and the centred bold title; at the end the document is sent,
+// the roster print dialog closes and the pointer comes back. Cancel ends silently; any
+// other failure shows one message and still sends what was printed.
+//
+//     PageFrame frame = ctx.pageFrame();
+//     if (!frame.begin(PrintSurface::Orientation::Portrait, title, 10)) return;
+//     ...body on frame.surface()...
+//     frame.finish();
+//
+// A frame left without finish() finishes as it goes.
+class PageFrame {
+public:
+    PageFrame(PrintSurface& surface, Prompter& prompter, const Clock& clock, PrintSettings settings,
+              std::function<void()> closeRosterDialog);
+    ~PageFrame();
+    PageFrame(const PageFrame&) = delete;
+    PageFrame& operator=(const PageFrame&) = delete;
+
+    PrintSurface& surface() { return m_surface; }
+
+    // The dialog, the header and the title. True when the body can follow (the position
+    // at the left edge below the title, the title font in force); false when the user
+    // cancelled or printing failed, which has then been dealt with.
+    bool begin(PrintSurface::Orientation orientation, const QString& title, double titleSize);
+    // Sends the document; a failure anywhere since begin() is reported here, once.
+    void finish();
+    // Ends the printout: the message unless the user cancelled, the pointer, the roster
+    // print dialog, and the end of the document with whatever it holds.
+    void abort(bool cancelled);
+
+    static inline const QString PrintedBy = QStringLiteral("Printed by Puckbook    ");
+    static constexpr double HeaderSize = 8;
+    static constexpr double NoticeEnd = 0.94; // of the printable width
+    static QString failureMessage(const QString& supportPhone);
+
+private:
+    PrintSurface& m_surface;
+    Prompter& m_prompter;
+    const Clock& m_clock;
+    PrintSettings m_settings;
+    std::function<void()> m_closeRosterDialog;
+    std::unique_ptr<BusyCursor> m_busy;
+    bool m_active = false;
+};

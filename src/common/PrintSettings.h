@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// What the printed pages take from rinkcfg.ini: the notice at the right of every header
+// ([dELTA] Notice=, printed after a "©") and the telephone number the printing failure
+// message gives ([dELTA] SupportPhone=). Missing or empty values take the defaults.
+struct PrintSettings {
+    QString notice;
+    QString supportPhone;
+
+    static inline const QString Section = QStringLiteral("dELTA");
+    static inline const QString NoticeKey = QStringLiteral("Notice");
+    static inline const QString SupportPhoneKey = QStringLiteral("SupportPhone");
+    static inline const QString DefaultNotice = QStringLiteral(" Puckbook");
+    // Reads well in "Call ... if the problem persists" while no number is set.
+    static inline const QString DefaultSupportPhone = QStringLiteral("your printer's support line");
+
+    static PrintSettings read(const QString& settingsFile);
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/PrintSurface.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+
+// The print surface on a real printer or a PDF file: QPainter on one QPrinter kept for
+// the whole run, so the print dialog offers the last choice again. The painter works
+// under a twips scale; a font of p points is set with a pixel size of 20 p, so text
+// measures and draws in twips.
+class QPrinterSurface : public PrintSurface {
+public:
+    QPrinterSurface();
+    ~QPrinterSurface() override;
+
+    QPrinter& printer() { return m_printer; }
+
+    // The Qt font for a font of the printouts ("arial" and "courier new" resolve to the
+    // metric-compatible Liberation faces).
+    static QFont qtFont(const Font& font);
+    // The smallest margin a page gets, as a printer's unprintable edge would give it.
+    static constexpr double MinimumMarginInches = 0.25;
+
+protected:
+    Choice deviceChoose(Prompter& prompter, const QString& documentName) override;
+    QSizeF devicePageSize(Orientation orientation) const override;
+    double deviceResolution() const override;
+    bool deviceBegin(Orientation orientation) override;
+    double deviceTextWidth(const Font& font, const QString& text) const override;
+    double deviceLineHeight(const Font& font) const override;
+    bool deviceText(const QPointF& topLeft, const Font& font, const QString& text) override;
+    bool deviceLine(const QPointF& from, const QPointF& to, quint32 rgb) override;
+    bool deviceNewPage() override;
+    bool deviceEnd() override;
+
+private:
+    QPageLayout layoutFor(Orientation orientation) const;
+    QPrinter m_printer{QPrinter::HighResolution};
+    QPainter m_painter;
+};

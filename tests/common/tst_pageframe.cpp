@@ -1,0 +1,279 @@
+#include "RecordingSurface.h"
+#include "ScriptedPrompter.h"
+#include "TeamFixture.h"
+#include "common/Clock.h"
+#include "common/GeneralDate.h"
+#include "common/IniFile.h"
+#include "common/PageFrame.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+#include <memory>
+
+using Op = RecordingSurface::Op;
+using Orientation = PrintSurface::Orientation;
+
+Q_DECLARE_METATYPE(PrintSurface::Orientation)
+Q_DECLARE_METATYPE(RecordingSurface::Op)
+
+namespace {
+
+const QString kPhone = QStringLiteral("555-0100");
+const QString kFailure =
+    QStringLiteral("Please set printer to 300 dpi. (High Resolution)\nCall 555-0100 if the problem persists");
+
+// 8 pt: 80 twips a character, 184 a line; 10 pt bold: 110 a character.
+constexpr double kHeaderLine = 184;
+
+} // namespace
+
+class TestPageFrame : public QObject {
+    Q_OBJECT
+private:
+    ScriptedPrompter prompter;
+    RecordingSurface surface;
+    FixedClock clock{QDateTime(QDate(2024, 4, 2), QTime(21, 5, 7))};
+    int rosterDialogClosed = 0;
+
+    std::unique_ptr<PageFrame> frame(const QString& notice = QStringLiteral(" Notice")) {
+        return std::make_unique<PageFrame>(surface, prompter, clock, PrintSettings{notice, kPhone},
+                                           [this] { ++rosterDialogClosed; });
+    }
+    void expectFailureBox() {
+        prompter.expect(
+            {.text = kFailure, .style = 0, .title = QStringLiteral("Puckbook"), .answer = 1, .beep = false});
+    }
+    static bool busy() {
+        return QGuiApplication::overrideCursor() &&
+               QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void init() {
+        prompter = ScriptedPrompter();
+        surface.clear();
+        rosterDialogClosed = 0;
+        clock.set(QDateTime(QDate(2024, 4, 2), QTime(21, 5, 7)));
+    }
+    void cleanup() {
+        QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void generalDateFollowsTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QDateTime>("at");
+        QTest::addColumn<QString>("expected");
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        QTest::newRow("evening, US") << us << QDateTime(QDate(2024, 4, 2), QTime(21, 5, 7))
+                                     << QStringLiteral("4/2/24 9:05:07 PM");
+        QTest::newRow("morning, US") << us << QDateTime(QDate(2003, 10, 15), QTime(9, 0, 1))
+                                     << QStringLiteral("10/15/03 9:00:01 AM");
+        QTest::newRow("midnight: the date alone")
+            << us << QDateTime(QDate(2024, 4, 2), QTime(0, 0)) << QStringLiteral("4/2/24");
+        QTest::newRow("a second past midnight")
+            << us << QDateTime(QDate(2024, 4, 2), QTime(0, 0, 1)) << QStringLiteral("4/2/24 12:00:01 AM");
+        QTest::newRow("German") << de << QDateTime(QDate(2024, 4, 2), QTime(21, 5, 7))
+                                << QStringLiteral("02.04.24 21:05:07");
+    }
+    void generalDateFollowsTheLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QDateTime, at);
+        QFETCH(QString, expected);
+        QCOMPARE(generalDate(at, locale), expected);
+    }
+
+    // The header line: "Printed by" with the date at the top left, the notice on the same
+    // line ending at 94 % of the width; the title centred below two empty 8 pt lines.
+    void headerAndTitle_data() {
+        QTest::addColumn<Orientation>("orientation");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<double>("titleSize");
+        QTest::addColumn<double>("width");
+        QTest::newRow("portrait") << Orientation::Portrait << QStringLiteral("Contact List for  Eagles")
+                                  << 10.0 << 11520.0;
+        QTest::newRow("landscape") << Orientation::Landscape
+                                   << QStringLiteral("Schedule for  Eagles    October 2003") << 10.0
+                                   << 16440.0;
+        QTest::newRow("blanks around the title")
+            << Orientation::Portrait << QStringLiteral("  Schedule for  Eagles   ") << 10.0 << 11520.0;
+        QTest::newRow("another size")
+            << Orientation::Portrait << QStringLiteral("STAT SHEET") << 14.0 << 11520.0;
+    }
+    void headerAndTitle() {
+        QFETCH(Orientation, orientation);
+        QFETCH(QString, title);
+        QFETCH(double, titleSize);
+        QFETCH(double, width);
+        prompter.expectPrinter(true);
+        auto f = frame();
+        QVERIFY(f->begin(orientation, title, titleSize));
+        QVERIFY(busy());
+        QCOMPARE(*surface.begunWith, orientation);
+        QCOMPARE(surface.texts.size(), 3);
+
+        const auto& printed = surface.texts[0];
+        QCOMPARE(printed.text, QStringLiteral("Printed by Puckbook    4/2/24 9:05:07 PM"));
+        QCOMPARE(printed.x, 0.0);
+        QCOMPARE(printed.y, 0.0);
+        QCOMPARE(printed.font, (PrintSurface::Font{QStringLiteral("arial"), 8, false, false}));
+
+        const auto& notice = surface.texts[1];
+        QCOMPARE(notice.text, QStringLiteral("\u00a9 Notice"));
+        QCOMPARE(notice.x, width * 0.94 - 8 * 80.0);
+        QCOMPARE(notice.y, 0.0);
+        QCOMPARE(notice.font, printed.font);
+
+        const QString trimmed = title.trimmed();
+        const auto& t = surface.texts[2];
+        QCOMPARE(t.text, trimmed);
+        QCOMPARE(t.x, (width - trimmed.size() * titleSize * 11) / 2);
+        QCOMPARE(t.y, 3 * kHeaderLine);
+        QCOMPARE(t.font, (PrintSurface::Font{QStringLiteral("arial"), titleSize, true, false}));
+
+        // Ready for the body: left edge, the line below the title, the title font.
+        QCOMPARE(surface.currentX(), 0.0);
+        QCOMPARE(surface.currentY(), 3 * kHeaderLine + titleSize * 23);
+        QCOMPARE(surface.font(), t.font);
+        QCOMPARE(surface.documentName, title);
+
+        f->finish();
+        QCOMPARE(surface.ends, 1);
+        QCOMPARE(rosterDialogClosed, 1);
+        QVERIFY(!busy());
+    }
+
+    void aNoticeWiderThanThePageStartsLeftOfIt() {
+        prompter.expectPrinter(true);
+        auto f = frame(QString(200, u'x'));
+        QVERIFY(f->begin(Orientation::Portrait, QStringLiteral("T"), 10));
+        QCOMPARE(surface.texts[1].x, 10828.8 - 201 * 80.0);
+        f->finish();
+    }
+
+    void aBlankTitlePrintsAnEmptyLine() {
+        prompter.expectPrinter(true);
+        auto f = frame();
+        QVERIFY(f->begin(Orientation::Portrait, QStringLiteral("    "), 10));
+        QCOMPARE(surface.texts.size(), 2);
+        QCOMPARE(surface.currentY(), 3 * kHeaderLine + 230);
+        f->finish();
+    }
+
+    void atMidnightTheHeaderShowsTheDateAlone() {
+        clock.set(QDateTime(QDate(2024, 4, 2), QTime(0, 0)));
+        prompter.expectPrinter(true);
+        auto f = frame();
+        QVERIFY(f->begin(Orientation::Portrait, QStringLiteral("T"), 10));
+        QCOMPARE(surface.texts[0].text, QStringLiteral("Printed by Puckbook    4/2/24"));
+        f->finish();
+    }
+
+    void cancelIsSilentAndStillClosesTheRosterDialog() {
+        prompter.expectPrinter(false);
+        auto f = frame();
+        QVERIFY(!f->begin(Orientation::Portrait, QStringLiteral("T"), 10));
+        QVERIFY(surface.texts.isEmpty());
+        QVERIFY(!surface.begunWith);
+        QCOMPARE(surface.ends, 0);
+        QCOMPARE(rosterDialogClosed, 1);
+        QVERIFY(prompter.shown.isEmpty());
+        f.reset();
+        QCOMPARE(rosterDialogClosed, 1);
+    }
+
+    // Each failure shows the one message once; the roster dialog closes; what was printed
+    // before the failure is still sent.
+    void failuresAreReportedOnce_data() {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("beginOk");
+        QTest::addColumn<int>("texts");
+        QTest::addColumn<int>("ends");
+        QTest::newRow("dialog") << Op::Dialog << 1 << false << 0 << 0;
+        QTest::newRow("begin") << Op::Begin << 1 << false << 0 << 0;
+        QTest::newRow("the title") << Op::Text << 3 << false << 2 << 1;
+        QTest::newRow("body line 3") << Op::Text << 6 << true << 5 << 1;
+        QTest::newRow("new page") << Op::NewPage << 1 << true << 5 << 1;
+        QTest::newRow("end of document") << Op::End << 1 << true << 8 << 0;
+    }
+    void failuresAreReportedOnce() {
+        QFETCH(Op, op);
+        QFETCH(int, n);
+        QFETCH(bool, beginOk);
+        QFETCH(int, texts);
+        QFETCH(int, ends);
+        surface.failAt(op, n);
+        if (op != Op::Dialog) prompter.expectPrinter(true);
+        expectFailureBox();
+        auto f = frame();
+        if (f->begin(Orientation::Portrait, QStringLiteral("Title"), 10)) {
+            QVERIFY(beginOk);
+            for (int line = 1; line <= 5; ++line) {
+                if (line == 3) surface.newPage();
+                surface.setCurrentX(1000);
+                surface.print(QStringLiteral("body %1").arg(line));
+            }
+            f->finish();
+        } else {
+            QVERIFY(!beginOk);
+        }
+        QCOMPARE(surface.texts.size(), texts);
+        QCOMPARE(surface.ends, ends);
+        QCOMPARE(rosterDialogClosed, 1);
+        QCOMPARE(prompter.shown.size(), 1);
+        f.reset();
+        QCOMPARE(prompter.shown.size(), 1);
+        QCOMPARE(rosterDialogClosed, 1);
+    }
+
+    void aFrameLeftUnfinishedFinishesAsItGoes() {
+        prompter.expectPrinter(true);
+        {
+            auto f = frame();
+            QVERIFY(f->begin(Orientation::Portrait, QStringLiteral("T"), 10));
+            QVERIFY(busy());
+        }
+        QCOMPARE(surface.ends, 1);
+        QCOMPARE(rosterDialogClosed, 1);
+    }
+
+    // The notice and the telephone number come from rinkcfg.ini; a missing or empty value
+    // takes the default.
+    void settings_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("phone");
+        QTest::newRow("no file") << QByteArray() << PrintSettings::DefaultNotice
+                                 << PrintSettings::DefaultSupportPhone;
+        QTest::newRow("both set") << QByteArray("[dELTA]\nNotice=2024 Eagles Hockey\nSupportPhone=555-0199\n")
+                                  << QStringLiteral("2024 Eagles Hockey") << QStringLiteral("555-0199");
+        QTest::newRow("names in any case") << QByteArray("[Delta]\nnotice=N\nSUPPORTPHONE=1\n")
+                                           << QStringLiteral("N") << QStringLiteral("1");
+        QTest::newRow("empty values") << QByteArray("[dELTA]\nNotice=\nSupportPhone=   \nddir=/tmp/\n")
+                                      << PrintSettings::DefaultNotice << PrintSettings::DefaultSupportPhone;
+    }
+    void settings() {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, notice);
+        QFETCH(QString, phone);
+        TeamFixture fx;
+        if (!ini.isEmpty()) TeamFixture::writeFile(fx.paths().settingsFile(), ini);
+        const PrintSettings s = PrintSettings::read(fx.paths().settingsFile());
+        QCOMPARE(s.notice, notice);
+        QCOMPARE(s.supportPhone, phone);
+    }
+
+    void theDefaultPhoneReadsAsASentence() {
+        QCOMPARE(
+            PageFrame::failureMessage(PrintSettings::DefaultSupportPhone),
+            QStringLiteral("Please set printer to 300 dpi. (High Resolution)\nCall your printer's support "
+                           "line if the problem persists"));
+    }
+};
+
+QTEST_MAIN(TestPageFrame)
+#include "tst_pageframe.moc"

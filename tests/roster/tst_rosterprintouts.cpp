@@ -1,0 +1,484 @@
+// The contact list and the player information sheets, their print dialog, and their
+// path through the page frame to a recording surface and to a real PDF file.
+#include "PdfText.h"
+#include "RecordingSurface.h"
+#include "ScriptedPrompter.h"
+#include "TeamFixture.h"
+#include "app/AppContext.h"
+#include "common/TeamLoader.h"
+#include "roster/FrmPrint.h"
+#include "roster/FrmTeam.h"
+#include "roster/RosterPrintouts.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using Advance = PrintSurface::Advance;
+using Font = PrintSurface::Font;
+
+namespace {
+
+const QString kFailure = QStringLiteral("Please set printer to 300 dpi. (High Resolution)\nCall your "
+                                        "printer's support line if the problem persists");
+
+// Header line (8 pt, 184 twips) and two empty ones, then the 10 pt title line.
+constexpr double kBodyTop = 3 * 184 + 230;
+
+PlayerRecord player(int n) {
+    PlayerRecord p =
+        TeamFixture::player(QStringLiteral("First%1").arg(n), QStringLiteral("Last%1").arg(n), qint16(n));
+    p.SweaterNumber.set(QString::number(n));
+    p.ContactName.set(QStringLiteral("Parent %1").arg(n));
+    p.Phone1.set(QStringLiteral("555-01%1").arg(n, 2, 10, QLatin1Char('0')));
+    p.Phone2.set(QStringLiteral("555-02%1").arg(n, 2, 10, QLatin1Char('0')));
+    return p;
+}
+
+QList<PlayerRecord> players(int count) {
+    QList<PlayerRecord> list;
+    for (int i = 1; i <= count; ++i)
+        list.append(player(i));
+    return list;
+}
+
+TeamInfoBoxes coaches() {
+    TeamInfoBoxes b;
+    b.teamName = QStringLiteral("Eagles");
+    b.headCoach = QStringLiteral("  Pat Quinn ");
+    b.headPhone = QStringLiteral("555-0001");
+    b.ass1 = QStringLiteral("Sam Lee");
+    b.ass1Phone = QStringLiteral("555-0002");
+    b.ass2 = QString();
+    b.ass2Phone = QString();
+    return b;
+}
+
+// A surface with the position where the frame leaves it: below the title, 10 pt bold.
+void afterTitle(RecordingSurface& s, ScriptedPrompter& prompter) {
+    prompter.expectPrinter(true);
+    s.chooseDevice(prompter, QStringLiteral("Test"));
+    s.setCurrentY(kBodyTop);
+    s.setFontBold(true);
+}
+
+// A team folder, the program on it, and the Team Manager open.
+struct Program {
+    TeamFixture fx;
+    FixedClock clock{QDateTime(QDate(2024, 4, 2), QTime(21, 5, 7))};
+    ScriptedPrompter prompter;
+    RecordingSurface surface;
+    std::unique_ptr<AppContext> ctx;
+    FrmTeam* team = nullptr;
+
+    explicit Program(const QList<PlayerRecord>& roster) {
+        TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
+        info.HeadCoach.set(QStringLiteral("Pat Quinn"));
+        info.HeadCoachPhone.set(QStringLiteral("555-0001"));
+        const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
+        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(roster));
+        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx->setPrintSurface(&surface);
+        ctx->state.dataFolder = folder;
+        TeamLoader::readTeamFiles(ctx->state, clock);
+        team = qobject_cast<FrmTeam*>(ctx->registry.show(QStringLiteral("frmTeam")));
+    }
+    ~Program() {
+        ctx->state.changesMade = 0;
+        ctx->registry.closeAllExcept(QString());
+    }
+    FrmPrint* openPrint() {
+        QTest::mouseClick(team->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+        return qobject_cast<FrmPrint*>(ctx->registry.find(QStringLiteral("FrmPrint")));
+    }
+    bool printOpen() const { return ctx->registry.find(QStringLiteral("FrmPrint")); }
+    // Prints the chosen printout on the real printer surface into a PDF file and reads it.
+    PdfText printToPdf(int option) {
+        ctx->setPrintSurface(nullptr);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("printout.pdf"));
+        FrmPrint* dlg = openPrint();
+        QTest::mouseClick(dlg->Option1[option], Qt::LeftButton);
+        prompter.expectPrinter(true, pdf);
+        QTest::mouseClick(dlg->cmdPrint, Qt::LeftButton);
+        return PdfText(pdf);
+    }
+};
+
+} // namespace
+
+class TestRosterPrintouts : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // ------------------------------------------------------------------ contact list
+
+    void contactListLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<bool>("bold");
+        // 12 pt lines are 276 twips: one empty line, the coaches, three empty lines, the
+        // headings, the hyphens, one empty line, the players.
+        const double coaches = kBodyTop + 276;
+        const double heads = coaches + 6 * 276;
+        QTest::newRow("head coach") << QStringLiteral("HEAD COACH:      Pat Quinn    555-0001") << 1100.0
+                                    << coaches << false;
+        QTest::newRow("assistant 1") << QStringLiteral("ASSISTANT COACH: Sam Lee    555-0002") << 1100.0
+                                     << coaches + 276 << false;
+        QTest::newRow("assistant 2, empty")
+            << QStringLiteral("ASSISTANT COACH:     ") << 1100.0 << coaches + 552 << false;
+        QTest::newRow("PLAYER") << QStringLiteral("PLAYER") << 1100.0 << heads << true;
+        QTest::newRow("CONTACT NAME") << QStringLiteral("CONTACT NAME") << 4000.0 << heads << true;
+        QTest::newRow("PHONE #1") << QStringLiteral("PHONE #1") << 7500.0 << heads << true;
+        QTest::newRow("PHONE #2") << QStringLiteral("PHONE #2") << 9500.0 << heads << true;
+        QTest::newRow("hyphens") << QString(120, u'-') << 1100.0 << heads + 276 << true;
+        QTest::newRow("player 1") << QStringLiteral("1  First1  Last1") << 1100.0 << heads + 3 * 276 << false;
+        QTest::newRow("contact 1") << QStringLiteral("Parent 1") << 4000.0 << heads + 3 * 276 << false;
+        QTest::newRow("phone 1 of 1") << QStringLiteral("555-0101") << 7500.0 << heads + 3 * 276 << false;
+        QTest::newRow("phone 2 of 1") << QStringLiteral("555-0201") << 9500.0 << heads + 3 * 276 << false;
+        QTest::newRow("player 4 after an empty line")
+            << QStringLiteral("4  First4  Last4") << 1100.0 << heads + 7 * 276 << false;
+    }
+    void contactListLines() {
+        QFETCH(QString, text);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(bool, bold);
+        ScriptedPrompter prompter;
+        RecordingSurface s;
+        afterTitle(s, prompter);
+        RosterPrintouts::printContactList(s, coaches(), players(4));
+        const RecordingSurface::Text* t = s.find(text);
+        QVERIFY2(t, qPrintable(s.strings().join(u'|')));
+        QCOMPARE(t->x, x);
+        QCOMPARE(t->y, y);
+        QCOMPARE(t->font, (Font{QStringLiteral("arial"), 12, bold, false}));
+    }
+
+    // After players 3, 6, 9, ... one empty line: eight of them for 25 players.
+    void contactListGroupsPlayersByThree() {
+        ScriptedPrompter prompter;
+        RecordingSurface s;
+        afterTitle(s, prompter);
+        RosterPrintouts::printContactList(s, coaches(), players(25));
+        QList<double> ys;
+        for (const auto& t : s.texts)
+            if (t.x == 1100 && t.text.contains(QStringLiteral("First"))) ys.append(t.y);
+        QCOMPARE(ys.size(), 25);
+        int wideGaps = 0;
+        for (int i = 1; i < ys.size(); ++i) {
+            const double gap = ys[i] - ys[i - 1];
+            QVERIFY(gap == 276 || gap == 552);
+            if (gap == 552) {
+                ++wideGaps;
+                QCOMPARE(i % 3, 0);
+            }
+        }
+        QCOMPARE(wideGaps, 8);
+        QCOMPARE(s.newPages, 0);
+    }
+
+    void anEmptyRosterPrintsCoachesAndHeadingsOnly() {
+        ScriptedPrompter prompter;
+        RecordingSurface s;
+        afterTitle(s, prompter);
+        RosterPrintouts::printContactList(s, coaches(), {});
+        QCOMPARE(s.strings().last(), QString(120, u'-'));
+        QCOMPARE(s.texts.size(), 3 + 4 + 1);
+    }
+
+    // ------------------------------------------------------------------ player sheets
+
+    void sheetLines_data() {
+        QTest::addColumn<PlayerRecord>("p");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("contact");
+        QTest::addColumn<QString>("birth");
+        QTest::addColumn<QString>("equipment");
+        PlayerRecord full = player(7);
+        full.Address.set(QStringLiteral(" 12 Main St"));
+        full.City.set(QStringLiteral("Springfield"));
+        full.PostalCode.set(QStringLiteral("K1A 0B1"));
+        full.AltContact.set(QStringLiteral("Aunt May"));
+        full.Email.set(QStringLiteral("p7@example.org"));
+        full.BirthDate.set(QStringLiteral("March 05, 2012"));
+        full.Age.set(QStringLiteral("12"));
+        full.PadsIssued = -1;
+        full.SocksIssued = -1;
+        full.HelmetIssued = 1; // only -1 counts
+        full.BallsIssued = -1; // never printed
+        QTest::newRow("every field")
+            << full
+            << QStringLiteral("First7   Last7 -- 12 Main St, Springfield, K1A 0B1          Sweater#  7")
+            << QStringLiteral("Contact #1:  Parent 7  555-0107   Contact #2:  Aunt May  555-0207         "
+                              "p7@example.org")
+            << QStringLiteral("Birthdate:  March 05, 2012   Age:  12")
+            << QStringLiteral("Equipment Issued:  Pads  Socks");
+
+        PlayerRecord blank = TeamFixture::player(QStringLiteral("Al"), QStringLiteral("Bo"), 1);
+        blank.GlovesIssued = blank.HelmetIssued = blank.SweaterIssued = blank.PantsIssued = -1;
+        QTest::newRow("blank fields") << blank << QStringLiteral("Al   Bo -- , ,           Sweater#  ")
+                                      << QStringLiteral("Contact #1:       Contact #2:             ")
+                                      << QStringLiteral("Birthdate:     Age:  ")
+                                      << QStringLiteral("Equipment Issued:  Helmet  Gloves  Sweater  Pants");
+    }
+    void sheetLines() {
+        QFETCH(PlayerRecord, p);
+        QFETCH(QString, name);
+        QFETCH(QString, contact);
+        QFETCH(QString, birth);
+        QFETCH(QString, equipment);
+        QCOMPARE(RosterPrintouts::sheetNameLine(p), name);
+        QCOMPARE(RosterPrintouts::sheetContactLine(p), contact);
+        QCOMPARE(RosterPrintouts::sheetBirthLine(p), birth);
+        QCOMPARE(RosterPrintouts::sheetEquipmentLine(p), equipment);
+    }
+
+    void notes_data() {
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QStringList>("lines");
+        const QString a75(75, u'a');
+        QTest::newRow("a blank as 76th character ends the line")
+            << a75 + QStringLiteral(" bb") << QStringList{a75 + u' ', QStringLiteral("bb")};
+        QTest::newRow("a blank as 75th does not")
+            << QString(74, u'a') + QStringLiteral(" ") + QString(10, u'c')
+            << QStringList{QString(74, u'a') + u' ' + QString(10, u'c')};
+        QTest::newRow("80 characters without a blank") << QString(80, u'x') << QStringList{QString(80, u'x')};
+        QTest::newRow("line breaks only") << QStringLiteral("\r\n\r\n\t") << QStringList{};
+        QTest::newRow("line break becomes two blanks")
+            << QStringLiteral("Left shot\r\nFast") << QStringList{QStringLiteral("Left shot  Fast")};
+        QTest::newRow("backspace and tab")
+            << QStringLiteral("a\bb\tc") << QStringList{QStringLiteral("a b c")};
+        QTest::newRow("leading blanks trimmed")
+            << QStringLiteral("   note") << QStringList{QStringLiteral("note")};
+        QString words;
+        for (int i = 0; i < 25; ++i)
+            words += QStringLiteral("word%1 ").arg(i, 4, 10, QLatin1Char('0'));
+        words = words.left(200);
+        // Blanks every 9 characters: the first one past 75 is the 81st.
+        QTest::newRow("200 characters: three lines")
+            << words << QStringList{words.left(81), words.mid(81, 81), words.mid(162)};
+        QTest::newRow("empty") << QString() << QStringList{};
+    }
+    void notes() {
+        QFETCH(QString, notes);
+        QFETCH(QStringList, lines);
+        QCOMPARE(RosterPrintouts::notesLines(notes), lines);
+    }
+
+    // Players 1-7, 8-15, 16-23 and 24-25: four pages, the later ones without header.
+    void twentyFivePlayersOnFourPages() {
+        ScriptedPrompter prompter;
+        RecordingSurface s;
+        afterTitle(s, prompter);
+        RosterPrintouts::printPlayerSheets(s, players(25));
+        s.endDoc();
+        QCOMPARE(s.pageCount(), 4);
+        const int firstOnPage[] = {1, 8, 16, 24};
+        for (int n = 1; n <= 25; ++n) {
+            const auto* name = s.find(QStringLiteral("First%1   Last%1 ").arg(n), true);
+            QVERIFY(name);
+            const int page = n < 8 ? 1 : n < 16 ? 2 : n < 24 ? 3 : 4;
+            QCOMPARE(name->page, page);
+            QCOMPARE(name->x, 1200.0);
+            QVERIFY(name->font.bold);
+            // Each block is seven 10 pt lines (two empty); a page after the first opens
+            // with two empty lines.
+            const int index = n - firstOnPage[page - 1];
+            const double top = page == 1 ? kBodyTop : 2 * 230.0;
+            QCOMPARE(name->y, top + 2 * 230 + index * 7 * 230);
+        }
+        const auto* contact = s.find(QStringLiteral("Contact #1:  Parent 1"), true);
+        QVERIFY(contact);
+        QVERIFY(!contact->font.bold);
+        QCOMPARE(contact->font.size, 10.0);
+        QCOMPARE(contact->y, kBodyTop + 3 * 230);
+    }
+
+    void notesPrintBelowTheirHeading() {
+        ScriptedPrompter prompter;
+        RecordingSurface s;
+        afterTitle(s, prompter);
+        PlayerRecord p = player(1);
+        p.Notes.set(QString(75, u'a') + QStringLiteral(" bb"));
+        RosterPrintouts::printPlayerSheets(s, {p});
+        const QStringList all = s.strings();
+        const int heading = all.indexOf(QStringLiteral("PLAYER NOTES:"));
+        QCOMPARE(all.mid(heading + 1), (QStringList{QString(75, u'a') + u' ', QStringLiteral("bb")}));
+        QCOMPARE(s.texts.last().x, 1200.0);
+    }
+
+    // Eight players with three lines of notes each need more than one page: the lines that
+    // would run past the bottom go to the next page, none is lost.
+    void longNotesContinueOnTheNextPage() {
+        ScriptedPrompter prompter;
+        RecordingSurface s;
+        afterTitle(s, prompter);
+        QList<PlayerRecord> list = players(8);
+        QString notes;
+        while (notes.size() < 200)
+            notes += QStringLiteral("skates well ");
+        for (PlayerRecord& p : list)
+            p.Notes.set(notes.left(200));
+        RosterPrintouts::printPlayerSheets(s, list);
+        s.endDoc();
+        for (const auto& t : s.texts)
+            QVERIFY2(t.y + 230 <= 16440, qPrintable(t.text));
+        QCOMPARE(s.strings().count(QStringLiteral("PLAYER NOTES:")), 8);
+        QCOMPARE(int(s.texts.size()), 8 * (5 + 3));
+        QCOMPARE(s.pageCount(), 3); // page 1 overflows during player 7; player 8 opens its own page
+        QCOMPARE(s.find(QStringLiteral("First8"), true)->page, 3);
+    }
+
+    // ------------------------------------------------------------------ the dialog
+
+    void theDialog() {
+        Program p(players(2));
+        FrmPrint* dlg = p.openPrint();
+        QVERIFY(dlg);
+        QVERIFY(dlg->isVisible());
+        QVERIFY(!dlg->isModal());
+        QCOMPARE(dlg->windowTitle(), QStringLiteral("Puckbook 2000... Print "));
+        QCOMPARE(dlg->Option1[0]->text(), QStringLiteral("Print Team Contact List Only"));
+        QCOMPARE(dlg->Option1[1]->text(), QStringLiteral("Print All Player Information"));
+        QCOMPARE(dlg->Option1[0]->objectName(), QStringLiteral("Option1(0)"));
+        QVERIFY(dlg->Option1[0]->isChecked());
+        QVERIFY(!dlg->Option1[1]->isChecked());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->Option1[0]));
+        QVERIFY(dlg->cmdPrint->isDefault());
+        QCOMPARE(dlg->cmdPrint->text(), QStringLiteral("Print"));
+        QCOMPARE(dlg->cmdCancel->text(), QStringLiteral("Cancel"));
+        // The choice is one group.
+        QTest::mouseClick(dlg->Option1[1], Qt::LeftButton);
+        QVERIFY(!dlg->Option1[0]->isChecked());
+        QVERIFY(dlg->Option1[1]->isChecked());
+        QCOMPARE(dlg->nextInFocusChain(), dlg->Option1[0]);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    void cancelCloses() {
+        Program p(players(2));
+        FrmPrint* dlg = p.openPrint();
+        QTest::mouseClick(dlg->cmdCancel, Qt::LeftButton);
+        QTRY_VERIFY(!p.printOpen());
+        QVERIFY(p.surface.texts.isEmpty());
+    }
+
+    void turningToAnotherWindowClosesIt() {
+        Program p(players(2));
+        FrmPrint* dlg = p.openPrint();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(dlg));
+        p.team->activateWindow();
+        QTRY_VERIFY(!p.printOpen());
+    }
+
+    // The printout reads the Team Manager's boxes as they stand (an unsaved team name and
+    // coach), and the saved roster.
+    void printingTheContactListFromTheDialog() {
+        Program p(players(3));
+        QLineEdit* name = p.team->findChild<QLineEdit*>(QStringLiteral("Textteamname"));
+        name->setText(QStringLiteral("Falcons  "));
+        p.team->findChild<QLineEdit*>(QStringLiteral("Textheadcoach"))->setText(QStringLiteral("Kim Ray"));
+        p.prompter.expect({.text = QStringLiteral("Changes have been made...Do you want to save Changes?"),
+                           .style = 36,
+                           .title = QStringLiteral("Puckbook....Save Warning"),
+                           .answer = Prompter::No,
+                           .beep = true});
+        FrmPrint* dlg = p.openPrint();
+        QVERIFY(dlg);
+        p.prompter.expectPrinter(true);
+        QTest::mouseClick(dlg->cmdPrint, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(p.surface.documentName, QStringLiteral("Contact List for  Falcons  "));
+        const QStringList all = p.surface.strings();
+        QCOMPARE(all[0], QStringLiteral("Printed by Puckbook    4/2/24 9:05:07 PM"));
+        QCOMPARE(all[1], QStringLiteral("\u00a9 Puckbook"));
+        QCOMPARE(all[2], QStringLiteral("Contact List for  Falcons"));
+        QVERIFY(all.contains(QStringLiteral("HEAD COACH:      Kim Ray    555-0001")));
+        QVERIFY(all.contains(QStringLiteral("3  First3  Last3")));
+        QCOMPARE(p.surface.ends, 1);
+        QTRY_VERIFY(!p.printOpen());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void printingThePlayerSheetsFromTheDialog() {
+        Program p(players(9));
+        FrmPrint* dlg = p.openPrint();
+        QTest::mouseClick(dlg->Option1[1], Qt::LeftButton);
+        p.prompter.expectPrinter(true);
+        QTest::mouseClick(dlg->cmdPrint, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(p.surface.strings()[2], QStringLiteral("Player Information for  Eagles"));
+        QCOMPARE(p.surface.pageCount(), 2);
+        QCOMPARE(*p.surface.begunWith, PrintSurface::Orientation::Portrait);
+        QTRY_VERIFY(!p.printOpen());
+    }
+
+    void cancelInThePrintDialogIsSilent() {
+        Program p(players(3));
+        FrmPrint* dlg = p.openPrint();
+        p.prompter.expectPrinter(false);
+        QTest::mouseClick(dlg->cmdPrint, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QVERIFY(p.prompter.shown.isEmpty());
+        QVERIFY(p.surface.texts.isEmpty());
+        QTRY_VERIFY(!p.printOpen());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // A failure at the third line of the body: the message once, nothing more printed,
+    // the document still ended.
+    void aFailureInTheBodyIsReportedOnce() {
+        Program p(players(3));
+        FrmPrint* dlg = p.openPrint();
+        p.surface.failAt(RecordingSurface::Op::Text, 3 + 3);
+        p.prompter.expectPrinter(true);
+        p.prompter.expect({.text = kFailure,
+                           .style = 0,
+                           .title = QStringLiteral("Puckbook"),
+                           .answer = Prompter::Ok,
+                           .beep = false});
+        QTest::mouseClick(dlg->cmdPrint, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(p.prompter.shown.size(), 1);
+        QCOMPARE(p.surface.texts.size(), 5);
+        QCOMPARE(p.surface.ends, 1);
+        QTRY_VERIFY(!p.printOpen());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // ------------------------------------------------------------------ real PDF files
+
+    void contactListToPdf() {
+        Program p(players(4));
+        const PdfText text = p.printToPdf(0);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(text.pages(), 1);
+        QVERIFY(!text.landscape(1));
+        QVERIFY2(text.contains(QStringLiteral("Contact List for Eagles")), qPrintable(text.all()));
+        QVERIFY2(text.contains(QStringLiteral("HEAD COACH: Pat Quinn 555-0001")), qPrintable(text.all()));
+        QVERIFY(text.contains(QStringLiteral("4 First4 Last4 Parent 4 555-0104 555-0204")));
+    }
+
+    void playerSheetsToPdf() {
+        Program p(players(25));
+        const PdfText text = p.printToPdf(1);
+        QCOMPARE(text.pages(), 4);
+        QVERIFY(text.contains(QStringLiteral("Player Information for Eagles")));
+        QVERIFY(text.page(4).contains(QStringLiteral("First25 Last25")));
+        QVERIFY(!text.page(2).contains(QStringLiteral("Printed by")));
+    }
+};
+
+QTEST_MAIN(TestRosterPrintouts)
+#include "tst_rosterprintouts.moc"
