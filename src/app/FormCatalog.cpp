@@ -4,6 +4,9 @@
 #include "app/Filefrm.h"
 #include "app/MDIForm1.h"
 #include "app/Velmora.h"
+#include "backup/BackupForms.h"
+#include "backup/FileOps.h"
+#include "backup/Volumes.h"
 #include "roster/FrmPrint.h"
 #include "roster/FrmTeam.h"
 #include "schedule/FrmSchedule.h"
@@ -25,4 +28,5 @@ void registerForms(AppContext& ctx) {
         QStringLiteral("frmTeam"), [&ctx] { return new FrmTeam(ctx); }, WindowRegistry::Placement::MdiChild);
     ctx.registry.registerForm(
         QStringLiteral("frmSchedule"), [&ctx] { return new FrmSchedule(ctx); }, Placement::MdiChild);
+    registerBackupForms(ctx, SystemVolumes::instance(), SystemFileOps::instance());
 }

@@ -8,8 +8,10 @@
 #include "stats/GameStatsRecord.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -81,6 +83,11 @@ struct TeamState {
     // The statistic the team graph drew last; the window is destroyed on close, the
     // index lives on for the next opening.
     qint16 teamGraphStatIndex = 0;
+
+    // Backup and restore dialogs: kept for the whole run, not per opening.
+    QStringList backupTeamNames;          // the backup list's team folders, in list order
+    QString backupLastFolder;             // where the last backup went; stored when the dialog closes
+    QHash<QString, QString> driveFolders; // the folder last opened on each drive entry, by its root
 
     // Empties every team table and the values derived from them; leaves no team active.
     void clearTeam();

@@ -1,0 +1,71 @@
+// Backing up a full team (the six team files and 300 lineup files) beside copying the
+// same files with plain QFile::copy. The ratio is what matters: the backup writes each
+// file under a temporary name, checks its size and renames it.
+#include "backup/BackupCopy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct FullTeamFolder {
+    QTemporaryDir dir;
+    QString team, target, plain;
+    QStringList files;
+
+    FullTeamFolder() {
+        team = dir.filePath("program/Eagles");
+        target = dir.filePath("Backups/Eagles");
+        plain = dir.filePath("Plain/Eagles");
+        QDir().mkpath(team);
+        QDir().mkpath(target);
+        QDir().mkpath(plain);
+        const auto write = [&](const QString& name, qsizetype size) {
+            QFile f(team + u'/' + name);
+            f.open(QIODevice::WriteOnly);
+            f.write(QByteArray(size, char('a' + files.size() % 26)));
+            files.append(name);
+        };
+        write("admin.dah", 810);
+        write("teammem.dah", 25 * 708);
+        write("playercnt.dah", 4);
+        write("schedule.dah", 300 * 393);
+        write("stats.dah", 300 * 4142);
+        write("fields.dah", 50 * 50);
+        for (int game = 1; game <= 300; ++game)
+            write(u' ' + QString::number(game) + QStringLiteral(".dah"), 6 * 3447);
+    }
+};
+
+FullTeamFolder& folder() {
+    static FullTeamFolder f;
+    return f;
+}
+
+void BM_BackupFullTeam(benchmark::State& s) {
+    FullTeamFolder& f = folder();
+    for (auto _ : s) {
+        const BackupCopy::Result r = BackupCopy::copyTeam(SystemFileOps::instance(), f.team, f.target);
+        if (!r.ok) s.SkipWithError(qPrintable(r.reason));
+    }
+    s.counters["files"] = double(f.files.size());
+}
+
+void BM_PlainCopyFullTeam(benchmark::State& s) {
+    FullTeamFolder& f = folder();
+    for (auto _ : s)
+        for (const QString& name : f.files) {
+            // QFile::copy does not replace: the old copy goes first, as the backup replaces.
+            QFile::remove(f.plain + u'/' + name);
+            QFile::copy(f.team + u'/' + name, f.plain + u'/' + name);
+        }
+    s.counters["files"] = double(f.files.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_BackupFullTeam)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainCopyFullTeam)->Unit(benchmark::kMillisecond);

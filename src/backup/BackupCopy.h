@@ -1,0 +1,36 @@
+#pragma once
+
+#include "backup/FileOps.h"
+
+#include <QString>
+#include <QStringList>
+
+// Copying one team folder of the program folder to a backup folder.
+namespace BackupCopy {
+
+// The folder the team folders go into: the parent of the opened destination when the
+// destination bears the exact name of a listed team (so that backing up again into
+// .../Hawks does not make .../Hawks/Hawks), the destination itself otherwise, and always
+// at the root of a drive entry, which has no parent of its own.
+QString baseFolder(const QString& destination, const QString& driveRoot, const QStringList& teamNames);
+// base/team (no trailing '/').
+QString teamTarget(const QString& base, const QString& team);
+// True when both paths name one folder on disk.
+bool sameFolder(const QString& a, const QString& b);
+
+struct Result {
+    bool ok = true;
+    bool diskFull = false;
+    QString file;   // the file or folder that failed
+    QString reason; // the system's words
+};
+
+// Copies every ordinary file of `source` (not hidden, not a folder, not a link) into
+// `target` as one set: each file is first written under a hidden name ending in ".part"
+// and checked against the source's size; only then do the copies take the files' names,
+// replacing files of the same name and leaving others. On any failure before the copies
+// take their names the earlier contents of `target` are as they were, and a `target`
+// this call made is gone; the copies are on the medium before they replace anything.
+Result copyTeam(FileOps& ops, const QString& source, const QString& target);
+
+} // namespace BackupCopy

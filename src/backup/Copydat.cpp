@@ -1,0 +1,119 @@
+#include "backup/Copydat.h"
+
+#include "app/AppContext.h"
+#include "backup/BackupCopy.h"
+#include "backup/FolderList.h"
+#include "common/BusyCursor.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+Copydat::Copydat(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidget* parent)
+    : TeamsCopyDialog(ctx, volumes, ops, parent) {
+    setObjectName(QStringLiteral("copydat"));
+    setWindowTitle(QStringLiteral("Backup Data"));
+    Command1 = new QPushButton(QStringLiteral("Backup"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAutoDefault(false);
+    Dir2 = makeFolderList("Dir2");
+    Label1->setText(QStringLiteral("Click Teams to Backup"));
+    Label2->setText(QStringLiteral("Select Destination then click Backup"));
+    placeControls(5865, 5475,
+                  {{l13, 0, 30, 3765, 345},
+                   {l12, 210, 510, 3015, 255},
+                   {l11, 270, 600, 2895, 105},
+                   {Command1, 3840, 750, 1425, 345},
+                   {Command4, 360, 840, 1245, 285},
+                   {Command5, 1830, 840, 1245, 285},
+                   {Label2, 3510, 1140, 2145, 375},
+                   {Label1, 210, 1230, 2985, 225},
+                   {filelist, 180, 1530, 3135, 3180},
+                   {Drive1, 3480, 1560, 2175, 315},
+                   {Dir2, 3480, 1950, 2175, 3015},
+                   {Command3, 4050, 5070, 1215, 315}});
+    setTabOrder(Command1);
+    connect(Command1, &QPushButton::clicked, this, &Copydat::Command1_Click);
+    connect(Dir2, &FolderList::entryChosen, this, &Copydat::Dir2_Click);
+}
+
+void Copydat::FillTeamList() {
+    const QList<TeamList::Entry> teams = TeamList::teamsIn(m_ctx.paths.programFolder, false);
+    showTeams(teams);
+    QStringList& names = m_ctx.state.backupTeamNames;
+    names.clear();
+    for (const TeamList::Entry& t : teams)
+        names.append(t.folder);
+}
+
+QString Copydat::folderToStore() {
+    if (m_ctx.state.backupLastFolder.isEmpty()) m_ctx.state.backupLastFolder = Dir2->path();
+    return m_ctx.state.backupLastFolder;
+}
+
+void Copydat::Dir2_Click(const QString& folder) {
+    Dir2->setPath(folder);
+}
+
+QString Copydat::sourceOf(const QListWidgetItem* item) const {
+    return m_ctx.paths.programFolder + u'/' + teamFolderOf(item);
+}
+
+void Copydat::Command1_Click() {
+    const QString destination = Dir2->path();
+    const QString base = BackupCopy::baseFolder(destination, Dir2->root(), m_ctx.state.backupTeamNames);
+
+    // Copying a team onto itself would replace each file by its own half-written copy.
+    for (const QListWidgetItem* item : filelist->selectedItems()) {
+        const QString target = BackupCopy::teamTarget(base, teamFolderOf(item));
+        if (item->text() != TeamList::BackupFolder && BackupCopy::sameFolder(target, sourceOf(item))) {
+            m_ctx.prompter.message(target +
+                                       QStringLiteral(" is the team's own folder. Please choose a backup "
+                                                      "folder outside the program folder."),
+                                   Prompter::Exclamation, QStringLiteral("Backup Failed"));
+            return;
+        }
+    }
+
+    const BusyCursor busy;
+    startRun();
+    const QString volume = Drive1->currentText();
+    if (const QString problem = folderProblem(destination); !problem.isEmpty()) {
+        m_ctx.prompter.beep();
+        m_ctx.prompter.message(
+            QStringLiteral("Please insert a blank formatted disk into %1 and try again..\n%2: %3")
+                .arg(volume, destination, problem),
+            Prompter::Question, QStringLiteral("Registration "));
+        close();
+        return;
+    }
+    Command1->hide();
+    Command3->hide();
+
+    const bool completed = forEachChosenEntry([&](QListWidgetItem* item) {
+        showStatus(QStringLiteral("  Copying  ") + item->text());
+        m_ctx.state.backupLastFolder = base;
+        const QString target = BackupCopy::teamTarget(base, teamFolderOf(item));
+        const BackupCopy::Result r = BackupCopy::copyTeam(m_ops, sourceOf(item), target);
+        if (r.ok) return true;
+        const QString detail = u'\n' + r.file + QStringLiteral(": ") + r.reason;
+        m_ctx.prompter.beep();
+        if (r.diskFull)
+            m_ctx.prompter.message(
+                QStringLiteral("Disk Full - Please insert a blank formatted disk into %1 and try again..")
+                        .arg(volume) +
+                    detail,
+                Prompter::Question, QStringLiteral("Disk Full "));
+        else
+            m_ctx.prompter.message(
+                QStringLiteral("The team %1 could not be backed up to %2.").arg(item->text(), target) +
+                    detail,
+                Prompter::Question, QStringLiteral("Backup Failed"));
+        return false;
+    });
+    AppContext& ctx = m_ctx;
+    close();
+    if (completed) ctx.repaintMainWindow();
+}

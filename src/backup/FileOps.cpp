@@ -1,0 +1,93 @@
+#include "backup/FileOps.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+FileOpResult fromErrno(int error) {
+    return FileOpResult::failure(systemReason(error), error == ENOSPC || error == EDQUOT);
+}
+
+} // namespace
+
+FileOpResult SystemFileOps::copy(const QString& from, const QString& to) {
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) return FileOpResult::failure(in.errorString());
+    QFile out(to);
+    // Unbuffered, so that a full disk shows at the write that meets it.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return FileOpResult::failure(out.errorString(), out.error() == QFileDevice::ResourceError);
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(chunk.data(), chunk.size());
+        if (n < 0) return FileOpResult::failure(in.errorString());
+        if (n == 0) break;
+        for (qint64 done = 0; done < n;) {
+            const qint64 w = out.write(chunk.constData() + done, n - done);
+            if (w <= 0) {
+                const bool full =
+                    out.error() == QFileDevice::ResourceError || out.error() == QFileDevice::NoError;
+                return FileOpResult::failure(
+                    out.error() == QFileDevice::NoError ? systemReason(ENOSPC) : out.errorString(), full);
+            }
+            done += w;
+        }
+    }
+    return {};
+}
+
+FileOpResult SystemFileOps::move(const QString& from, const QString& to) {
+    if (std::rename(native(from).constData(), native(to).constData()) != 0) return fromErrno(errno);
+    return {};
+}
+
+FileOpResult SystemFileOps::makeFolder(const QString& path) {
+    if (::mkdir(native(path).constData(), 0777) != 0) return fromErrno(errno);
+    return {};
+}
+
+bool SystemFileOps::remove(const QString& path) {
+    return ::unlink(native(path).constData()) == 0;
+}
+
+bool SystemFileOps::removeFolder(const QString& path) {
+    return ::rmdir(native(path).constData()) == 0;
+}
+
+FileOpResult SystemFileOps::flush(const QString& folder) {
+    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return fromErrno(errno);
+    const int r = ::syncfs(fd);
+    const int error = errno;
+    ::close(fd);
+    return r == 0 ? FileOpResult{} : fromErrno(error);
+}
+
+SystemFileOps& SystemFileOps::instance() {
+    static SystemFileOps ops;
+    return ops;
+}
+
+QString folderProblem(const QString& path) {
+    if (path.isEmpty()) return systemReason(ENOENT);
+    DIR* dir = ::opendir(native(path).constData());
+    if (!dir) return systemReason(errno);
+    ::closedir(dir);
+    return {};
+}

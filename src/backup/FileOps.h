@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+// The outcome of one file operation; `reason` is the system's own text.
+struct FileOpResult {
+    bool ok = true;
+    bool diskFull = false;
+    QString reason;
+
+    explicit operator bool() const { return ok; }
+    static FileOpResult failure(const QString& reason, bool diskFull = false) {
+        return {false, diskFull, reason};
+    }
+};
+
+// The file operations that backup and restore make, one call per file or folder, so that
+// a test can make any one of them fail the way a full disk or a pulled stick does.
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+    // Writes the bytes of `from` to `to`, replacing `to`. After a failure `to` may hold
+    // part of the bytes; the caller removes it.
+    virtual FileOpResult copy(const QString& from, const QString& to) = 0;
+    // Renames within one file system, replacing `to` (a link is moved, not followed).
+    virtual FileOpResult move(const QString& from, const QString& to) = 0;
+    // Makes one folder; fails when it exists.
+    virtual FileOpResult makeFolder(const QString& path) = 0;
+    // Removes a file or link; false when it could not.
+    virtual bool remove(const QString& path) = 0;
+    // Removes an empty folder; false when it could not.
+    virtual bool removeFolder(const QString& path) = 0;
+    // Writes what the system still holds in memory for the volume of `folder` to the
+    // medium, so that a stick can be pulled once a copy is reported done. Some volumes
+    // (a share, a full disk with delayed allocation) only report a failed write here.
+    virtual FileOpResult flush(const QString& folder) = 0;
+};
+
+class SystemFileOps : public FileOps {
+public:
+    FileOpResult copy(const QString& from, const QString& to) override;
+    FileOpResult move(const QString& from, const QString& to) override;
+    FileOpResult makeFolder(const QString& path) override;
+    bool remove(const QString& path) override;
+    bool removeFolder(const QString& path) override;
+    FileOpResult flush(const QString& folder) override;
+
+    static SystemFileOps& instance();
+};
+
+// Why a folder cannot be listed (missing, not a folder, no permission), in the system's
+// words; empty when it can.
+QString folderProblem(const QString& path);

@@ -1,0 +1,14 @@
+target_sources(puckbook_core PRIVATE
+  src/backup/FileOps.cpp
+  src/backup/MoveLog.cpp
+  src/backup/Volumes.cpp
+  src/backup/TeamList.cpp
+  src/backup/BackupCopy.cpp
+)
+target_sources(puckbook_ui PRIVATE
+  src/backup/FolderList.cpp
+  src/backup/TeamsCopyDialog.cpp
+  src/backup/Copydat.cpp
+  src/backup/Restore.cpp
+  src/backup/BackupForms.cpp
+)

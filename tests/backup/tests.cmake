@@ -1,0 +1,2 @@
+puckbook_test(backup backupcopy)
+puckbook_test(backup backupdialog)

@@ -1,0 +1,293 @@
+// Copying a team folder to a backup folder: where it goes, what is copied, and that a
+// failure leaves the earlier backup and the team as they were.
+#include "BackupFixture.h"
+#include "FailingFileOps.h"
+#include "FolderSnapshot.h"
+#include "TeamFixture.h"
+#include "backup/BackupCopy.h"
+#include "backup/TeamList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using BackupFixture::EaglesCopied;
+
+QString makeEagles(const QString& folder) {
+    return BackupFixture::writeEagles(folder).chopped(1);
+}
+
+} // namespace
+
+class TestBackupCopy : public QObject {
+    Q_OBJECT
+
+private slots:
+    void baseFolder_data() {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("base");
+        const QString home = "/home/coach";
+        QTest::newRow("plain folder") << "/home/coach/Backups" << home << "/home/coach/Backups";
+        QTest::newRow("a listed team's name") << "/home/coach/Backups/Hawks" << home << "/home/coach/Backups";
+        QTest::newRow("a team's real name with blanks")
+            << "/home/coach/Backups/ Owls" << home << "/home/coach/Backups";
+        QTest::newRow("name merely contains a team")
+            << "/home/coach/Backups/Eagles-old" << home << "/home/coach/Backups/Eagles-old";
+        QTest::newRow("other letter case")
+            << "/home/coach/Backups/hawks" << home << "/home/coach/Backups/hawks";
+        QTest::newRow("trimmed name is not the folder")
+            << "/home/coach/Backups/Owls" << home << "/home/coach/Backups/Owls";
+        QTest::newRow("team directly under a stick") << "/media/coach/STICK/Eagles"
+                                                     << "/media/coach/STICK"
+                                                     << "/media/coach/STICK";
+        QTest::newRow("a stick mounted under a team's name") << "/media/coach/Eagles"
+                                                             << "/media/coach/Eagles"
+                                                             << "/media/coach/Eagles";
+        QTest::newRow("the home folder itself") << "/home/Hawks"
+                                                << "/home/Hawks"
+                                                << "/home/Hawks";
+        QTest::newRow("trailing slash") << "/home/coach/Backups/" << home << "/home/coach/Backups";
+    }
+    void baseFolder() {
+        QFETCH(QString, destination);
+        QFETCH(QString, root);
+        QFETCH(QString, base);
+        QCOMPARE(BackupCopy::baseFolder(destination, root, {"Eagles", "Hawks", " Owls"}), base);
+    }
+
+    void teamTarget_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("folder") << "/home/coach/Backups"
+                                << "Hawks"
+                                << "/home/coach/Backups/Hawks";
+        QTest::newRow("the root") << "/"
+                                  << "Hawks"
+                                  << "/Hawks";
+        QTest::newRow("real name kept") << "/b"
+                                        << " Hawks"
+                                        << "/b/ Hawks";
+    }
+    void teamTarget() {
+        QFETCH(QString, base);
+        QFETCH(QString, team);
+        QFETCH(QString, target);
+        QCOMPARE(BackupCopy::teamTarget(base, team), target);
+    }
+
+    void sameFolderFollowsLinks() {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath("a/team"));
+        QFile::link(dir.filePath("a"), dir.filePath("link"));
+        QVERIFY(BackupCopy::sameFolder(dir.filePath("a/team"), dir.filePath("a/team")));
+        QVERIFY(BackupCopy::sameFolder(dir.filePath("link/team"), dir.filePath("a/team")));
+        QVERIFY(BackupCopy::sameFolder(dir.filePath("a/team/"), dir.filePath("a/./team")));
+        QVERIFY(!BackupCopy::sameFolder(dir.filePath("a"), dir.filePath("a/team")));
+        QVERIFY(!BackupCopy::sameFolder(dir.filePath("missing"), dir.filePath("missing")));
+    }
+
+    void copiesTheOrdinaryFilesOnly() {
+        QTemporaryDir dir;
+        const QString source = makeEagles(dir.filePath("program/Eagles"));
+        const auto before = snapshot(source);
+        SystemFileOps ops;
+        const BackupCopy::Result r = BackupCopy::copyTeam(ops, source, dir.filePath("Backups/Eagles"));
+        QVERIFY(!r.ok); // the base folder must exist
+        QVERIFY(!QFileInfo::exists(dir.filePath("Backups")));
+
+        QDir().mkpath(dir.filePath("Backups"));
+        const QString target = dir.filePath("Backups/Eagles");
+        QVERIFY(BackupCopy::copyTeam(ops, source, target).ok);
+        QStringList expected = EaglesCopied;
+        QCOMPARE(treeOf(target), expected);
+        for (const QString& f : expected)
+            QCOMPARE(TeamFixture::readFile(target + u'/' + f), TeamFixture::readFile(source + u'/' + f));
+        QCOMPARE(snapshot(source), before);
+    }
+
+    // A second backup replaces files of the same name and leaves others there.
+    void againReplacesAndKeepsOthers() {
+        QTemporaryDir dir;
+        const QString source = makeEagles(dir.filePath("program/Eagles"));
+        const QString target = dir.filePath("Backups/Eagles");
+        QDir().mkpath(target);
+        TeamFixture::writeFile(target + "/teammem.dah",
+                               "an older roster, longer than the new one ............");
+        TeamFixture::writeFile(target + "/extra.txt", "keep me");
+        SystemFileOps ops;
+        QVERIFY(BackupCopy::copyTeam(ops, source, target).ok);
+        QCOMPARE(TeamFixture::readFile(target + "/teammem.dah"),
+                 TeamFixture::readFile(source + "/teammem.dah"));
+        QCOMPARE(TeamFixture::readFile(target + "/extra.txt"), QByteArray("keep me"));
+        QStringList expected = EaglesCopied + QStringList{"extra.txt"};
+        expected.sort();
+        QCOMPARE(treeOf(target), expected);
+    }
+
+    // Any failure leaves the earlier backup exactly as it was, or no folder when there
+    // was none, and never a ".part" file.
+    void failureLeavesTheTargetAsItWas_data() {
+        QTest::addColumn<bool>("earlier");
+        QTest::addColumn<int>("copy");
+        QTest::addColumn<int>("move");
+        QTest::addColumn<int>("flush");
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QString>("file");
+        // Files go in name order: " 2.dah", admin.dah, fields.dah, notes.txt, ...
+        for (bool earlier : {false, true}) {
+            const char* e = earlier ? "over a backup" : "new folder";
+            QTest::addRow("%s: full disk at the first copy", e)
+                << earlier << 1 << 0 << 0 << int(FailingFileOps::DiskFull) << true << " 2.dah";
+            QTest::addRow("%s: full disk at the fourth copy", e)
+                << earlier << 4 << 0 << 0 << int(FailingFileOps::DiskFull) << true << "notes.txt";
+            QTest::addRow("%s: read error at the last copy", e)
+                << earlier << 8 << 0 << 0 << int(FailingFileOps::IoError) << false << "teammem.dah";
+            QTest::addRow("%s: a copy comes out short", e)
+                << earlier << 3 << 0 << 0 << int(FailingFileOps::ShortCopy) << false << "fields.dah";
+            QTest::addRow("%s: full disk told only when flushing", e)
+                << earlier << 0 << 0 << 1 << int(FailingFileOps::DiskFull) << true << "<target>";
+            QTest::addRow("%s: the first rename", e)
+                << earlier << 0 << 1 << 0 << int(FailingFileOps::IoError) << false << " 2.dah";
+            QTest::addRow("%s: a later rename", e) << earlier << 0 << 5 << 0 << int(FailingFileOps::IoError)
+                                                   << false << (earlier ? "fields.dah" : "playercnt.dah");
+        }
+    }
+    void failureLeavesTheTargetAsItWas() {
+        QFETCH(bool, earlier);
+        QFETCH(int, copy);
+        QFETCH(int, move);
+        QFETCH(int, flush);
+        QFETCH(int, how);
+        QFETCH(bool, diskFull);
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        const QString source = makeEagles(dir.filePath("program/Eagles"));
+        const QString target = dir.filePath("Backups/Eagles");
+        QDir().mkpath(dir.filePath("Backups"));
+        if (earlier) {
+            // An earlier backup holding some of the files, older, and a file of its own.
+            QDir().mkpath(target);
+            TeamFixture::writeFile(target + "/admin.dah", "old admin");
+            TeamFixture::writeFile(target + "/fields.dah", "old fields");
+            TeamFixture::writeFile(target + "/readme.txt", "mine");
+        }
+        const auto sourceBefore = snapshot(source);
+        const auto backupsBefore = snapshot(dir.filePath("Backups"));
+        FailingFileOps ops;
+        if (copy) ops.failCopy(copy, FailingFileOps::Failure(how));
+        if (move) ops.failMove(move, FailingFileOps::Failure(how));
+        if (flush) ops.failFlush(flush, FailingFileOps::Failure(how));
+
+        const BackupCopy::Result r = BackupCopy::copyTeam(ops, source, target);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.diskFull, diskFull);
+        QCOMPARE(r.file, file == "<target>" ? target : file);
+        QVERIFY(!r.reason.isEmpty());
+        QCOMPARE(snapshot(dir.filePath("Backups")), backupsBefore);
+        QCOMPARE(snapshot(source), sourceBefore);
+    }
+
+    // Once the copies have their names a failure can only be told: the files are there.
+    void aFailureAfterTheRenamesIsTold() {
+        QTemporaryDir dir;
+        const QString source = makeEagles(dir.filePath("program/Eagles"));
+        const QString target = dir.filePath("Backups/Eagles");
+        QDir().mkpath(dir.filePath("Backups"));
+        FailingFileOps ops;
+        ops.failFlush(2, FailingFileOps::IoError);
+        const BackupCopy::Result r = BackupCopy::copyTeam(ops, source, target);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.file, target);
+        QCOMPARE(r.reason, IoErrorReason);
+        QCOMPARE(ops.flushes, 2);
+        QCOMPARE(treeOf(target), EaglesCopied);
+    }
+
+    void aMissingTeamFolderFails() {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath("Backups"));
+        SystemFileOps ops;
+        const BackupCopy::Result r =
+            BackupCopy::copyTeam(ops, dir.filePath("program/Gone"), dir.filePath("Backups/Gone"));
+        QVERIFY(!r.ok);
+        QCOMPARE(r.file, dir.filePath("program/Gone"));
+        QCOMPARE(r.reason, QStringLiteral("No such file or directory"));
+        QCOMPARE(treeOf(dir.filePath("Backups")), QStringList());
+    }
+
+    void aFileWhereTheFolderShouldBeFails() {
+        QTemporaryDir dir;
+        const QString source = makeEagles(dir.filePath("program/Eagles"));
+        TeamFixture::writeFile(dir.filePath("Eagles"), "a file");
+        SystemFileOps ops;
+        const BackupCopy::Result r = BackupCopy::copyTeam(ops, source, dir.filePath("Eagles"));
+        QVERIFY(!r.ok);
+        QCOMPARE(TeamFixture::readFile(dir.filePath("Eagles")), QByteArray("a file"));
+    }
+
+    // The real copy tells a full disk from other failures.
+    void aFullDiskIsToldApart() {
+        QTemporaryDir dir;
+        TeamFixture::writeFile(dir.filePath("a.dah"), QByteArray(100000, 'x'));
+        SystemFileOps ops;
+        if (QFileInfo("/dev/full").exists()) {
+            // Writing to /dev/full always meets a full disk; the copy never removes it.
+            const FileOpResult full = ops.copy(dir.filePath("a.dah"), "/dev/full");
+            QVERIFY(!full.ok);
+            QVERIFY(full.diskFull);
+        }
+        const FileOpResult missing = ops.copy(dir.filePath("none.dah"), dir.filePath("b.dah"));
+        QVERIFY(!missing.ok);
+        QVERIFY(!missing.diskFull);
+        QVERIFY(ops.copy(dir.filePath("a.dah"), dir.filePath("b.dah")).ok);
+        QCOMPARE(TeamFixture::readFile(dir.filePath("b.dah")), TeamFixture::readFile(dir.filePath("a.dah")));
+    }
+
+    void teamList_data() {
+        QTest::addColumn<bool>("anyCase");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("folders");
+        QTest::newRow("exact name") << false << QStringList{"Eagles", "Hawks", "long", "Owls"}
+                                    << QStringList{"Eagles", " Hawks", "long", "Owls "};
+        QTest::newRow("any letter case") << true << QStringList{"Eagles", "Falcons", "Hawks", "long", "Owls"}
+                                         << QStringList{"Eagles", "Falcons", " Hawks", "long", "Owls "};
+    }
+    void teamList() {
+        QFETCH(bool, anyCase);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, folders);
+        QTemporaryDir dir;
+        const auto team = [&](const QString& name, const QString& info = "admin.dah") {
+            QDir().mkpath(dir.filePath(name));
+            TeamFixture::writeFile(dir.filePath(name + u'/' + info), "");
+        };
+        team("Owls ");
+        team(" Hawks");
+        team("Eagles");
+        team("long");
+        team("Long");
+        team("BACKUP");
+        team(" BACKUP");
+        team(".hidden");
+        team("Falcons", "ADMIN.DAH");
+        QDir().mkpath(dir.filePath("NoInfo"));
+        TeamFixture::writeFile(dir.filePath("NoInfo/teammem.dah"), "");
+        TeamFixture::writeFile(dir.filePath("admin.dah"), "");
+        QStringList gotShown, gotFolders;
+        for (const TeamList::Entry& e : TeamList::teamsIn(dir.path(), anyCase)) {
+            gotShown.append(e.shown);
+            gotFolders.append(e.folder);
+        }
+        QCOMPARE(gotShown, shown);
+        QCOMPARE(gotFolders, folders);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBackupCopy)
+#include "tst_backupcopy.moc"

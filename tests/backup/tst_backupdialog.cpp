@@ -1,0 +1,642 @@
+// The backup and restore dialogs: what they list and open at, the drive and folder
+// lists, the last folder, and the backup run with its failures.
+#include "BackupFixture.h"
+#include "FailingFileOps.h"
+#include "FakeVolumes.h"
+#include "FolderSnapshot.h"
+#include "ScriptedPrompter.h"
+#include "StandInForm.h"
+#include "TeamFixture.h"
+#include "app/AppContext.h"
+#include "app/Help.h"
+#include "app/MDIForm1.h"
+#include "app/TeamApply.h"
+#include "backup/BackupForms.h"
+#include "backup/Copydat.h"
+#include "backup/FolderList.h"
+#include "backup/Restore.h"
+#include "common/IniFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using BackupFixture::EaglesCopied;
+
+QStringList listed(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+
+QStringList selected(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->isSelected()) out.append(list->item(i)->text());
+    return out;
+}
+
+QStringList folderEntries(const FolderList* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(FolderList::folderOf(list->item(i)));
+    return out;
+}
+
+void clickRow(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+bool clickFolder(FolderList* list, const QString& folder) {
+    const int row = folderEntries(list).indexOf(folder);
+    if (row < 0) return false;
+    clickRow(list, row);
+    return list->path() == folder;
+}
+
+// Everything below a folder but Teams.ini, which the dialogs write as they close.
+QMap<QString, QByteArray> teamsOf(const QString& programFolder) {
+    auto s = snapshot(programFolder);
+    s.remove("Teams.ini");
+    return s;
+}
+
+// A program whose home folder holds the program folder (program/), and a Backups folder;
+// managers are stand-ins, and the backup works through a file-operations seam.
+struct Program {
+    TeamFixture fx;
+    FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 30))};
+    ScriptedPrompter prompter;
+    FakeVolumes volumes;
+    FailingFileOps ops;
+    AppContext ctx{fx.paths(), clock, prompter};
+    QString home, program, backups;
+
+    Program() {
+        program = fx.paths().programFolder;
+        home = QFileInfo(program).path();
+        backups = home + "/Backups";
+        QDir().mkpath(backups);
+        volumes.homeFolder = home;
+        StandInForm::registerAs(ctx, TeamApply::ManagerForms);
+        registerBackupForms(ctx, volumes, ops);
+        ctx.state.noTeam = 1;
+        ctx.mainWindow()->show();
+        ctx.registry.closeAllExcept("MDIForm1");
+    }
+    ~Program() { ctx.registry.closeAllExcept("MDIForm1"); }
+
+    // The fixture: Eagles (its six files, a lineup file, a note, a hidden file and a
+    // subfolder), Hawks, long, and folders that are not listed.
+    void makeTeams() {
+        BackupFixture::writeEagles(program + "/Eagles");
+        const QString hawks = fx.makeTeam("Hawks");
+        TeamFixture::writeFile(hawks + "admin.dah", "Hawks admin");
+        TeamFixture::writeFile(hawks + "teammem.dah", "Hawks roster");
+        fx.makeTeam("long");
+        fx.makeTeam("Long");
+        fx.makeTeam("BACKUP");
+        QDir().mkpath(program + "/Owls");
+    }
+
+    QAction* item(const char* name) { return ctx.mainWindow()->findChild<QAction*>(name); }
+    Copydat* openBackup() {
+        item("mnubt")->trigger();
+        return qobject_cast<Copydat*>(ctx.registry.find("copydat"));
+    }
+    Restore* openRestore() {
+        item("mnuit")->trigger();
+        return qobject_cast<Restore*>(ctx.registry.find("restore"));
+    }
+    QString lastFolder() { return GetIniValue(fx.paths().teamsIni(), "LOCO", "LASE"); }
+    void setLastFolder(const QString& folder) { PutIniValue("LOCO", "LASE", folder, fx.paths().teamsIni()); }
+    bool isOpen(const char* name) { return ctx.registry.find(name) != nullptr; }
+};
+
+} // namespace
+
+class TestBackupDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void theDialogs_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("copyButton");
+        QTest::addColumn<QString>("copyText");
+        QTest::addColumn<QString>("folderList");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("backup") << "mnubt"
+                                << "copydat"
+                                << "Backup Data" << QSize(391, 365) << "Command1"
+                                << "Backup"
+                                << "Dir2"
+                                << QStringList{"Click Teams to Backup",
+                                               "Select Destination then click Backup"};
+        QTest::newRow("restore") << "mnuit"
+                                 << "restore"
+                                 << "Restore/Import Teams" << QSize(386, 378) << "Command2"
+                                 << "Restore/Import"
+                                 << "Dir1"
+                                 << QStringList{"Select Teams to Restore/Import  Then click Restore/Import",
+                                                "Select Folder to Restore/Import from"};
+    }
+    void theDialogs() {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        QFETCH(QSize, size);
+        QFETCH(QString, copyButton);
+        QFETCH(QString, copyText);
+        QFETCH(QString, folderList);
+        QFETCH(QStringList, labels);
+        Program p;
+        p.ctx.registry.show("frmTeam");
+        p.ctx.state.helpContext = 405;
+        p.ctx.mainWindow()->setEnabled(false);
+        p.item(qPrintable(command))->trigger();
+        auto* dialog = qobject_cast<TeamsCopyDialog*>(p.ctx.registry.find(form));
+        QVERIFY(dialog);
+        QCOMPARE(p.ctx.registry.openForms(), QStringList{form}); // every other form closed
+        QCOMPARE(dialog->windowTitle(), caption);
+        QCOMPARE(dialog->size(), size);
+        QVERIFY(!dialog->isModal());
+        QVERIFY(dialog->isWindow());
+        QVERIFY(!(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(p.ctx.state.helpContext, qint16(HelpContext::BackupRestore));
+        QCOMPARE(QStringList({dialog->Label1->text(), dialog->Label2->text()}), labels);
+        auto* copy = dialog->findChild<QPushButton*>(copyButton);
+        QCOMPARE(copy->text(), copyText);
+        QVERIFY(!dialog->l11->isVisible() && !dialog->l12->isVisible());
+        QCOMPARE(dialog->l11->palette().color(QPalette::Window), QColor(0, 0, 192));
+        QCOMPARE(dialog->l13->text(), QString());
+        QCOMPARE(dialog->filelist->selectionMode(), QAbstractItemView::MultiSelection);
+        QVERIFY(!dialog->filelist->isSortingEnabled());
+
+        // Tab order from the team list round to Exit; focus starts on the team list.
+        QWidget* folders = dialog->findChild<QWidget*>(folderList);
+        const QList<QWidget*> order = {dialog->filelist, dialog->Command4, dialog->Command5,
+                                       dialog->Drive1,   folders,          copy,
+                                       dialog->Command3};
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->filelist);
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), order[i]);
+        }
+
+        // Exit closes it; closing gives the main window back and keeps the help context.
+        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+        QTRY_VERIFY(!p.isOpen(qPrintable(form)));
+        QVERIFY(p.ctx.mainWindow()->isEnabled());
+        QCOMPARE(p.ctx.state.helpContext, qint16(HelpContext::BackupRestore));
+        QCOMPARE(p.lastFolder(), p.home);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    void closesWhenAnotherWindowBecomesActive_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("backup") << "mnubt"
+                                << "copydat";
+        QTest::newRow("restore") << "mnuit"
+                                 << "restore";
+    }
+    void closesWhenAnotherWindowBecomesActive() {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        Program p;
+        p.item(qPrintable(command))->trigger();
+        QWidget* dialog = p.ctx.registry.find(form);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!p.isOpen(qPrintable(form)));
+
+        p.item(qPrintable(command))->trigger();
+        dialog = p.ctx.registry.find(form);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        p.ctx.mainWindow()->activateWindow();
+        QTRY_VERIFY(!p.isOpen(qPrintable(form)));
+    }
+
+    // Teams are the folders holding an admin.dah, but not BACKUP or Long (exactly those).
+    void listsTheTeamsOfTheProgramFolder() {
+        Program p;
+        p.makeTeams();
+        QDir().mkpath(p.program + "/ Owls ");
+        TeamFixture::writeFile(p.program + "/ Owls /admin.dah", "");
+        Copydat* dialog = p.openBackup();
+        QCOMPARE(listed(dialog->filelist), (QStringList{"Eagles", "Hawks", "long", "Owls"}));
+        QCOMPARE(p.ctx.state.backupTeamNames, (QStringList{"Eagles", "Hawks", "long", " Owls "}));
+        QVERIFY(selected(dialog->filelist).isEmpty());
+
+        // A click toggles one team; Select All and Deselect All do all of them.
+        clickRow(dialog->filelist, 1);
+        clickRow(dialog->filelist, 3);
+        QCOMPARE(selected(dialog->filelist), (QStringList{"Hawks", "Owls"}));
+        clickRow(dialog->filelist, 1);
+        QCOMPARE(selected(dialog->filelist), QStringList{"Owls"});
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        QCOMPARE(selected(dialog->filelist), listed(dialog->filelist));
+        QTest::mouseClick(dialog->Command5, Qt::LeftButton);
+        QCOMPARE(selected(dialog->filelist), QStringList());
+
+        // Moving the destination keeps the list and its selection.
+        clickRow(dialog->filelist, 0);
+        QVERIFY(clickFolder(dialog->Dir2, p.backups));
+        QCOMPARE(listed(dialog->filelist), (QStringList{"Eagles", "Hawks", "long", "Owls"}));
+        QCOMPARE(selected(dialog->filelist), QStringList{"Eagles"});
+    }
+
+    // The whole fixture backed up: exactly the ordinary files, byte for byte.
+    void backsUpTheSelectedTeams() {
+        Program p;
+        p.makeTeams();
+        const auto before = teamsOf(p.program);
+        Copydat* dialog = p.openBackup();
+        QCOMPARE(listed(dialog->filelist), (QStringList{"Eagles", "Hawks", "long"}));
+        QVERIFY(clickFolder(dialog->Dir2, p.backups));
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+
+        QTRY_VERIFY(!p.isOpen("copydat"));
+        QStringList expected;
+        for (const QString& f : EaglesCopied)
+            expected << "Eagles/" + f;
+        expected << "Hawks/admin.dah"
+                 << "Hawks/teammem.dah"
+                 << "long/admin.dah";
+        expected << "Eagles/"
+                 << "Hawks/"
+                 << "long/";
+        expected.sort();
+        QCOMPARE(treeOf(p.backups), expected);
+        for (const QString& f : expected)
+            if (!f.endsWith(u'/'))
+                QCOMPARE(TeamFixture::readFile(p.backups + u'/' + f),
+                         TeamFixture::readFile(p.program + u'/' + f));
+        QCOMPARE(p.lastFolder(), p.backups);
+        QCOMPARE(teamsOf(p.program), before);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    // A second backup into a listed team's folder goes beside it, not into it.
+    void backingUpAgain_data() {
+        QTest::addColumn<QString>("into");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("a team's folder") << "Hawks"
+                                         << "";
+        QTest::newRow("a name holding a team's") << "Eagles-old"
+                                                 << "Eagles-old";
+    }
+    void backingUpAgain() {
+        QFETCH(QString, into);
+        QFETCH(QString, base);
+        Program p;
+        p.makeTeams();
+        Copydat* dialog = p.openBackup();
+        QVERIFY(clickFolder(dialog->Dir2, p.backups));
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QTRY_VERIFY(!p.isOpen("copydat"));
+
+        QDir().mkpath(p.backups + "/Eagles-old");
+        TeamFixture::writeFile(p.program + "/Eagles/teammem.dah", "a new roster");
+        TeamFixture::writeFile(p.backups + "/Eagles/extra.txt", "kept");
+        dialog = p.openBackup();
+        QCOMPARE(dialog->Dir2->path(), p.backups); // opens where the last backup went
+        QVERIFY(clickFolder(dialog->Dir2, p.backups + u'/' + into));
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QTRY_VERIFY(!p.isOpen("copydat"));
+
+        const QString b = base.isEmpty() ? p.backups : p.backups + u'/' + base;
+        QCOMPARE(TeamFixture::readFile(b + "/Eagles/teammem.dah"), QByteArray("a new roster"));
+        QCOMPARE(TeamFixture::readFile(b + "/Hawks/admin.dah"), QByteArray("Hawks admin"));
+        QVERIFY(!QFileInfo::exists(p.backups + "/Hawks/Eagles"));
+        QCOMPARE(TeamFixture::readFile(p.backups + "/Eagles/extra.txt"), QByteArray("kept"));
+        QCOMPARE(p.lastFolder(), b);
+    }
+
+    // Either dialog opens where either left off; the backup keeps the folder of its last
+    // backup (or of its first closing) for the rest of the run.
+    void lastFolder() {
+        Program p;
+        QDir().mkpath(p.backups + "/X");
+        QDir().mkpath(p.backups + "/Y");
+        QVERIFY(p.lastFolder() == kIniMissing);
+        Copydat* backup = p.openBackup();
+        QCOMPARE(backup->Dir2->path(), p.home);
+        QCOMPARE(backup->Drive1->currentIndex(), 0);
+        QVERIFY(clickFolder(backup->Dir2, p.backups));
+        QVERIFY(clickFolder(backup->Dir2, p.backups + "/X"));
+        QVERIFY(p.ctx.registry.close("copydat"));
+        QCOMPARE(p.lastFolder(), p.backups + "/X");
+
+        Restore* restore = p.openRestore();
+        QCOMPARE(restore->Dir1->path(), p.backups + "/X");
+        QVERIFY(clickFolder(restore->Dir1, p.backups));
+        QVERIFY(clickFolder(restore->Dir1, p.backups + "/Y"));
+        QVERIFY(p.ctx.registry.close("restore"));
+        QCOMPARE(p.lastFolder(), p.backups + "/Y");
+
+        backup = p.openBackup();
+        QCOMPARE(backup->Dir2->path(), p.backups + "/Y");
+        QVERIFY(p.ctx.registry.close("copydat"));
+        QCOMPARE(p.lastFolder(), p.backups + "/X");
+    }
+
+    // The drive list: the home folder, then the volumes; the dialog opens on the entry
+    // holding the last folder, and falls back to home, silently, when it cannot.
+    void opensAtTheLastFolder_data() {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("none") << "" << 0 << "~";
+        QTest::newRow("in the home folder") << "~/Backups" << 0 << "~/Backups";
+        QTest::newRow("with a trailing slash") << "~/Backups/" << 0 << "~/Backups";
+        QTest::newRow("on a stick") << "@stick/Season" << 1 << "@stick/Season";
+        QTest::newRow("a stick's root") << "@stick" << 1 << "@stick";
+        QTest::newRow("removed from the stick") << "@stick/Gone" << 0 << "~";
+        QTest::newRow("on a volume no longer there") << "@gone/Season" << 0 << "~";
+        QTest::newRow("held by no entry") << "/nowhere/at/all" << 0 << "~";
+        QTest::newRow("a file") << "~/file.txt" << 0 << "~";
+    }
+    void opensAtTheLastFolder() {
+        QFETCH(QString, last);
+        QFETCH(int, entry);
+        QFETCH(QString, folder);
+        Program p;
+        const QString stick = p.home + "/media/STICK", gone = p.home + "/media/GONE";
+        QDir().mkpath(stick + "/Season");
+        TeamFixture::writeFile(p.home + "/file.txt", "");
+        p.volumes.mounted = {{stick, "STICK"}, {gone, ""}};
+        const auto expand = [&](QString s) {
+            return s.replace("~", p.home).replace("@stick", stick).replace("@gone", gone);
+        };
+        if (!last.isEmpty()) p.setLastFolder(expand(last));
+        for (bool backup : {true, false}) {
+            TeamsCopyDialog* dialog =
+                backup ? static_cast<TeamsCopyDialog*>(p.openBackup()) : p.openRestore();
+            QCOMPARE(dialog->Drive1->count(), 3);
+            QCOMPARE(dialog->Drive1->itemText(0), p.home);
+            QCOMPARE(dialog->Drive1->itemText(1), stick + " [STICK]");
+            QCOMPARE(dialog->Drive1->itemText(2), gone);
+            QCOMPARE(dialog->Drive1->currentIndex(), entry);
+            auto* list = dialog->findChild<FolderList*>(backup ? "Dir2" : "Dir1");
+            QCOMPARE(list->path(), expand(folder));
+            QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+            p.ctx.registry.close(dialog->objectName());
+            if (!last.isEmpty()) p.setLastFolder(expand(last));
+            p.ctx.state.backupLastFolder.clear();
+        }
+    }
+
+    // Each volume opens at the folder last opened on it; home always at home; a volume
+    // that cannot be read gives way to home.
+    void choosingADrive() {
+        Program p;
+        const QString stick = p.home + "/media/STICK";
+        QDir().mkpath(stick + "/Season");
+        QDir().mkpath(p.backups);
+        p.volumes.mounted = {{stick, "STICK"}, {p.home + "/media/GONE", "GONE"}};
+        Copydat* dialog = p.openBackup();
+        QVERIFY(clickFolder(dialog->Dir2, p.backups));
+        dialog->Drive1->setCurrentIndex(1);
+        QCOMPARE(dialog->Dir2->path(), stick);
+        QVERIFY(clickFolder(dialog->Dir2, stick + "/Season"));
+        dialog->Drive1->setCurrentIndex(0);
+        QCOMPARE(dialog->Dir2->path(), p.home);
+        dialog->Drive1->setCurrentIndex(1);
+        QCOMPARE(dialog->Dir2->path(), stick + "/Season");
+        dialog->Drive1->setCurrentIndex(2);
+        QCOMPARE(dialog->Drive1->currentIndex(), 0);
+        QCOMPARE(dialog->Dir2->path(), p.home);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+
+        // The restore dialog finds the stick where the backup left it.
+        QVERIFY(p.ctx.registry.close("copydat"));
+        Restore* restore = p.openRestore();
+        restore->Drive1->setCurrentIndex(1);
+        QCOMPARE(restore->Dir1->path(), stick + "/Season");
+    }
+
+    // The folder list: the folders from the root down, then the subfolders that are not
+    // hidden; a click or Return opens one.
+    void theFolderList() {
+        Program p;
+        QDir().mkpath(p.backups + "/B");
+        QDir().mkpath(p.backups + "/a");
+        QDir().mkpath(p.backups + "/.hidden");
+        Copydat* dialog = p.openBackup();
+        FolderList* list = dialog->Dir2;
+        QCOMPARE(folderEntries(list),
+                 (QStringList{p.home, p.home + "/Backups", p.home + "/config", p.home + "/program"}));
+        QVERIFY(clickFolder(list, p.backups));
+        QCOMPARE(folderEntries(list), (QStringList{p.home, p.backups, p.backups + "/a", p.backups + "/B"}));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("Backups"));
+        QCOMPARE(list->currentRow(), 1);
+
+        // Arrows only move the cursor; Return opens.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->path(), p.backups);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(list->path(), p.backups + "/a");
+        QCOMPARE(folderEntries(list), (QStringList{p.home, p.backups, p.backups + "/a"}));
+        QVERIFY(isOpen(p));
+
+        // An ancestor takes the list back up.
+        QVERIFY(clickFolder(list, p.home));
+        QCOMPARE(list->path(), p.home);
+    }
+
+    // The restore list follows its folder; the selection goes with each move.
+    void theRestoreListFollowsItsFolder() {
+        Program p;
+        for (const char* t : {"Owls", "Bears"}) {
+            QDir().mkpath(p.backups + "/Season/" + t);
+            TeamFixture::writeFile(p.backups + "/Season/" + t + "/admin.dah", "");
+        }
+        TeamFixture::writeFile(p.backups + "/admin.dah", "");
+        p.setLastFolder(p.backups + "/Season");
+        Restore* dialog = p.openRestore();
+        QCOMPARE(listed(dialog->filelist), (QStringList{"Bears", "Owls"}));
+        clickRow(dialog->filelist, 1);
+        QVERIFY(clickFolder(dialog->Dir1, p.backups + "/Season/Owls"));
+        QCOMPARE(listed(dialog->filelist), QStringList());
+        QVERIFY(clickFolder(dialog->Dir1, p.backups + "/Season"));
+        QCOMPARE(listed(dialog->filelist), (QStringList{"Bears", "Owls"}));
+        QCOMPARE(selected(dialog->filelist), QStringList());
+    }
+
+    // A team is never copied onto itself.
+    void theTeamsOwnFolderIsRefused_data() {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("the program folder") << "program"
+                                            << "program/Eagles";
+        QTest::newRow("a team folder, by the parent rule") << "program/Eagles"
+                                                           << "program/Eagles";
+    }
+    void theTeamsOwnFolderIsRefused() {
+        QFETCH(QString, destination);
+        QFETCH(QString, target);
+        Program p;
+        p.makeTeams();
+        const auto before = teamsOf(p.program);
+        Copydat* dialog = p.openBackup();
+        QVERIFY(clickFolder(dialog->Dir2, p.program));
+        if (destination != "program") QVERIFY(clickFolder(dialog->Dir2, p.home + u'/' + destination));
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        p.prompter.expect({.text = p.home + u'/' + target +
+                                   " is the team's own folder. Please choose a backup folder outside the "
+                                   "program folder.",
+                           .style = Prompter::Exclamation,
+                           .title = "Backup Failed",
+                           .beep = false});
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QVERIFY(p.isOpen("copydat"));
+        QVERIFY(dialog->Command1->isVisible() && !dialog->l11->isVisible());
+        QCOMPARE(teamsOf(p.program), before);
+        QCOMPARE(ops(p), 0);
+    }
+
+    // A failure in the second team: the first is complete, the second is not there at
+    // all, nothing half-written anywhere; the message says what and why.
+    void aFailureStopsTheRun_data() {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("full disk")
+            << int(FailingFileOps::DiskFull)
+            << "Disk Full - Please insert a blank formatted disk into ~ and try again..\n"
+               "teammem.dah: No space left on device"
+            << "Disk Full ";
+        QTest::newRow("other failure") << int(FailingFileOps::IoError)
+                                       << "The team Hawks could not be backed up to ~/Backups/Hawks.\n"
+                                          "teammem.dah: Input/output error"
+                                       << "Backup Failed";
+    }
+    void aFailureStopsTheRun() {
+        QFETCH(int, how);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        Program p;
+        p.makeTeams();
+        const auto before = teamsOf(p.program);
+        Copydat* dialog = p.openBackup();
+        QVERIFY(clickFolder(dialog->Dir2, p.backups));
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        p.ops.failCopy(10, FailingFileOps::Failure(how)); // Eagles has eight files; Hawks' second
+        p.prompter.expect(
+            {.text = text.replace("~", p.home), .style = Prompter::Question, .title = title, .beep = true});
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QTRY_VERIFY(!p.isOpen("copydat"));
+        QCOMPARE(p.ops.copies, 10);
+        QStringList eagles;
+        for (const QString& f : EaglesCopied)
+            eagles << "Eagles/" + f;
+        eagles << "Eagles/";
+        eagles.sort();
+        QCOMPARE(treeOf(p.backups), eagles);
+        QCOMPARE(teamsOf(p.program), before);
+        QCOMPARE(p.lastFolder(), p.backups);
+    }
+
+    // A destination that cannot be read: the message names the volume, the folder and
+    // the reason; nothing is written.
+    void anUnreadableDestination() {
+        Program p;
+        p.makeTeams();
+        Copydat* dialog = p.openBackup();
+        QVERIFY(clickFolder(dialog->Dir2, p.backups));
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        QVERIFY(QDir(p.backups).removeRecursively());
+        p.prompter.expect({.text = "Please insert a blank formatted disk into " + p.home +
+                                   " and try again..\n" + p.backups + ": No such file or directory",
+                           .style = Prompter::Question,
+                           .title = "Registration ",
+                           .beep = true});
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QTRY_VERIFY(!p.isOpen("copydat"));
+        QCOMPARE(p.ops.copies, 0);
+        QVERIFY(!QFileInfo::exists(p.backups));
+    }
+
+    // The bar grows by one step per entry, selected or not: with four entries a quarter.
+    void theBarStepsPerEntry() {
+        Program p;
+        for (const char* t : {"Bears", "Eagles", "Hawks", "Owls"})
+            p.fx.makeTeam(t);
+        Copydat* dialog = p.openBackup();
+        QVERIFY(clickFolder(dialog->Dir2, p.backups));
+        clickRow(dialog->filelist, 1);
+        clickRow(dialog->filelist, 3);
+        const int full = dialog->l11->width();
+        QCOMPARE(full, 193);
+        QStringList seen;
+        p.ops.beforeCopy = [&](const QString& from) {
+            seen << QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(QFileInfo(from).dir().dirName())
+                        .arg(dialog->l11->width())
+                        .arg(dialog->l13->text())
+                        .arg(dialog->l11->isVisible() && dialog->l12->isVisible())
+                        .arg(dialog->Command1->isVisible() || dialog->Command3->isVisible());
+        };
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QCOMPARE(seen, (QStringList{"Eagles 97   Copying  Eagles 1 0", "Owls 193   Copying  Owls 1 0"}));
+    }
+
+    // Nothing selected: nothing is written, and the dialog keeps no backup folder.
+    void nothingSelected() {
+        Program p;
+        p.makeTeams();
+        Copydat* dialog = p.openBackup();
+        QVERIFY(clickFolder(dialog->Dir2, p.backups));
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QTRY_VERIFY(!p.isOpen("copydat"));
+        QCOMPARE(treeOf(p.backups), QStringList());
+        QCOMPARE(p.lastFolder(), p.backups);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    // The list shows a name without its blanks; the copy uses the folder's real name.
+    void aNameWithBlanksKeepsItsFolder() {
+        Program p;
+        TeamFixture::writeFile(p.fx.makeTeam(" Hawks") + "teammem.dah", "blank");
+        p.fx.makeTeam("Hawks");
+        Copydat* dialog = p.openBackup();
+        QCOMPARE(listed(dialog->filelist), (QStringList{"Hawks", "Hawks"}));
+        QVERIFY(clickFolder(dialog->Dir2, p.backups));
+        clickRow(dialog->filelist, 0);
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QTRY_VERIFY(!p.isOpen("copydat"));
+        QCOMPARE(treeOf(p.backups), (QStringList{" Hawks/", " Hawks/admin.dah", " Hawks/teammem.dah"}));
+    }
+
+private:
+    static bool isOpen(Program& p) { return p.isOpen("copydat"); }
+    static int ops(Program& p) { return p.ops.copies + p.ops.moves; }
+};
+
+QTEST_MAIN(TestBackupDialog)
+#include "tst_backupdialog.moc"

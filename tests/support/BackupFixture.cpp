@@ -1,0 +1,19 @@
+#include "BackupFixture.h"
+
+#include "TeamFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+QString BackupFixture::writeEagles(const QString& folder) {
+    const QString f = folder.endsWith(u'/') ? folder : folder + u'/';
+    QDir().mkpath(f + "old");
+    for (const QString& name : SixFiles)
+        TeamFixture::writeFile(f + name, "Eagles " + name.toLatin1() + QByteArray(300, char(name.size())));
+    TeamFixture::writeFile(f + " 2.dah", QByteArray(3447, 'L'));
+    TeamFixture::writeFile(f + "notes.txt", "bring pucks");
+    TeamFixture::writeFile(f + ".hidden", "secret");
+    TeamFixture::writeFile(f + "old/x.dah", "old");
+    QFile::link(f + "notes.txt", f + "link.dah");
+    return f;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Team folders as the backup and restore tests use them.
+namespace BackupFixture {
+
+inline const QStringList SixFiles = {"admin.dah",    "fields.dah", "playercnt.dah",
+                                     "schedule.dah", "stats.dah",  "teammem.dah"};
+// What a backup copies of the folder writeEagles makes, in name order.
+inline const QStringList EaglesCopied = {" 2.dah",        "admin.dah",    "fields.dah", "notes.txt",
+                                         "playercnt.dah", "schedule.dah", "stats.dah",  "teammem.dah"};
+
+// A team folder with the six team files, a lineup file and a note, plus what a backup
+// leaves out: a hidden file, a subfolder and a link. Returns the folder with a '/'.
+QString writeEagles(const QString& folder);
+
+} // namespace BackupFixture

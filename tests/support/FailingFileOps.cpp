@@ -1,0 +1,39 @@
+#include "FailingFileOps.h"
+
+#include <QFile>
+
+namespace {
+
+void writeHalf(const QString& from, const QString& to) {
+    QFile in(from), out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return;
+    const QByteArray bytes = in.readAll();
+    out.write(bytes.left(bytes.size() / 2));
+}
+
+FileOpResult failure(FailingFileOps::Failure how) {
+    return how == FailingFileOps::DiskFull ? FileOpResult::failure(DiskFullReason, true)
+                                           : FileOpResult::failure(IoErrorReason);
+}
+
+} // namespace
+
+FileOpResult FailingFileOps::copy(const QString& from, const QString& to) {
+    ++copies;
+    if (beforeCopy) beforeCopy(from);
+    if (copies != m_failCopy) return SystemFileOps::copy(from, to);
+    writeHalf(from, to);
+    return m_copyFailure == ShortCopy ? FileOpResult{} : failure(m_copyFailure);
+}
+
+FileOpResult FailingFileOps::move(const QString& from, const QString& to) {
+    ++moves;
+    if (moves != m_failMove) return SystemFileOps::move(from, to);
+    return failure(m_moveFailure);
+}
+
+FileOpResult FailingFileOps::flush(const QString& folder) {
+    ++flushes;
+    if (flushes != m_failFlush) return SystemFileOps::flush(folder);
+    return failure(m_flushFailure);
+}
