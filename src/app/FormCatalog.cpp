@@ -10,6 +10,7 @@
 #include "roster/FrmPrint.h"
 #include "roster/FrmTeam.h"
 #include "schedule/FrmSchedule.h"
+#include "schedule/SchedulePrint.h"
 
 void registerForms(AppContext& ctx) {
     // Forms register here as they are built.
@@ -29,4 +30,12 @@ void registerForms(AppContext& ctx) {
     ctx.registry.registerForm(
         QStringLiteral("frmSchedule"), [&ctx] { return new FrmSchedule(ctx); }, Placement::MdiChild);
     registerBackupForms(ctx, SystemVolumes::instance(), SystemFileOps::instance());
+    // Printouts are procedures: they print and open no window.
+    ctx.registry.registerForm(
+        QStringLiteral("PrintSchedule"),
+        [&ctx]() -> QWidget* {
+            SchedulePrint::PrintSchedule(ctx);
+            return nullptr;
+        },
+        Placement::TopLevel);
 }

@@ -4,8 +4,10 @@ target_sources(puckbook_core PRIVATE
   src/schedule/ScheduleList.cpp
   src/schedule/ScheduleEdit.cpp
   src/schedule/CalendarMonth.cpp
+  src/schedule/SchedulePrintouts.cpp
 )
 target_sources(puckbook_ui PRIVATE
   src/schedule/FrmSchedule.cpp
   src/schedule/FrmScheduleControls.cpp
+  src/schedule/SchedulePrint.cpp
 )

@@ -1,11 +1,7 @@
 // The contact list and the player information sheets, their print dialog, and their
 // path through the page frame to a recording surface and to a real PDF file.
 #include "PdfText.h"
-#include "RecordingSurface.h"
-#include "ScriptedPrompter.h"
-#include "TeamFixture.h"
-#include "app/AppContext.h"
-#include "common/TeamLoader.h"
+#include "PrintingTeam.h"
 #include "roster/FrmPrint.h"
 #include "roster/FrmTeam.h"
 #include "roster/RosterPrintouts.h"
@@ -24,11 +20,7 @@ using Font = PrintSurface::Font;
 
 namespace {
 
-const QString kFailure = QStringLiteral("Please set printer to 300 dpi. (High Resolution)\nCall your "
-                                        "printer's support line if the problem persists");
-
-// Header line (8 pt, 184 twips) and two empty ones, then the 10 pt title line.
-constexpr double kBodyTop = 3 * 184 + 230;
+constexpr double kBodyTop = PrintingTeam::BodyTop;
 
 PlayerRecord player(int n) {
     PlayerRecord p =
@@ -67,30 +59,20 @@ void afterTitle(RecordingSurface& s, ScriptedPrompter& prompter) {
     s.setFontBold(true);
 }
 
-// A team folder, the program on it, and the Team Manager open.
-struct Program {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2024, 4, 2), QTime(21, 5, 7))};
-    ScriptedPrompter prompter;
-    RecordingSurface surface;
-    std::unique_ptr<AppContext> ctx;
+// A team with its roster, and the Team Manager open.
+struct Program : PrintingTeam {
     FrmTeam* team = nullptr;
 
-    explicit Program(const QList<PlayerRecord>& roster) {
+    explicit Program(const QList<PlayerRecord>& roster)
+        : PrintingTeam(info(), {{QStringLiteral("teammem.dah"), TeamFixture::bytesOf(roster)}},
+                       QDateTime(QDate(2024, 4, 2), QTime(21, 5, 7))) {
+        team = qobject_cast<FrmTeam*>(ctx->registry.show(QStringLiteral("frmTeam")));
+    }
+    static TeamInfoRecord info() {
         TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
         info.HeadCoach.set(QStringLiteral("Pat Quinn"));
         info.HeadCoachPhone.set(QStringLiteral("555-0001"));
-        const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
-        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(roster));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
-        ctx->setPrintSurface(&surface);
-        ctx->state.dataFolder = folder;
-        TeamLoader::readTeamFiles(ctx->state, clock);
-        team = qobject_cast<FrmTeam*>(ctx->registry.show(QStringLiteral("frmTeam")));
-    }
-    ~Program() {
-        ctx->state.changesMade = 0;
-        ctx->registry.closeAllExcept(QString());
+        return info;
     }
     FrmPrint* openPrint() {
         QTest::mouseClick(team->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
@@ -115,10 +97,7 @@ struct Program {
 class TestRosterPrintouts : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QApplication::setQuitOnLastWindowClosed(false);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
+    void initTestCase() { PrintingTeam::prepareTests(); }
 
     // ------------------------------------------------------------------ contact list
 
@@ -443,11 +422,7 @@ private slots:
         FrmPrint* dlg = p.openPrint();
         p.surface.failAt(RecordingSurface::Op::Text, 3 + 3);
         p.prompter.expectPrinter(true);
-        p.prompter.expect({.text = kFailure,
-                           .style = 0,
-                           .title = QStringLiteral("Puckbook"),
-                           .answer = Prompter::Ok,
-                           .beep = false});
+        p.expectPrintFailure();
         QTest::mouseClick(dlg->cmdPrint, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(p.prompter.shown.size(), 1);
