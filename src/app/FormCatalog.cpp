@@ -9,6 +9,7 @@
 #include "backup/Volumes.h"
 #include "roster/FrmPrint.h"
 #include "roster/FrmTeam.h"
+#include "schedule/FrmCal.h"
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePrint.h"
 
@@ -37,5 +38,8 @@ void registerForms(AppContext& ctx) {
             SchedulePrint::PrintSchedule(ctx);
             return nullptr;
         },
+        Placement::TopLevel);
+    ctx.registry.registerForm(
+        QStringLiteral("frmCal"), [&ctx] { return new FrmCal(ctx, ctx.existingMainWindow()); },
         Placement::TopLevel);
 }

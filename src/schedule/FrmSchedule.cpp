@@ -390,12 +390,17 @@ void FrmSchedule::cmdPrint_Click() {
 }
 
 void FrmSchedule::Command2_Click() {
-    m_ctx.state.screenMode = 99; // a day picked there shows the first entry from that day
-    m_ctx.registry.show(QStringLiteral("frmCal"));
+    openCalendar(99); // a day picked there shows the first entry from that day
 }
 
 void FrmSchedule::Command5_Click() {
-    m_ctx.state.screenMode = 3; // a day picked there becomes the entry's date
+    openCalendar(3); // a day picked there becomes the entry's date
+}
+
+void FrmSchedule::openCalendar(qint16 mode) {
+    // A calendar still open for another purpose makes way: it opens afresh in this mode.
+    m_ctx.registry.close(QStringLiteral("frmCal"));
+    m_ctx.state.screenMode = mode;
     m_ctx.registry.show(QStringLiteral("frmCal"));
 }
 
@@ -499,4 +504,5 @@ void FrmSchedule::setDateCaption(const QDate& date) {
 void FrmSchedule::selectRowQuietly(int row) {
     const QSignalBlocker quiet(lstSchedule);
     lstSchedule->setCurrentRow(row);
+    if (QListWidgetItem* item = lstSchedule->currentItem()) lstSchedule->scrollToItem(item);
 }

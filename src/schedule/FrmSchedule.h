@@ -91,6 +91,7 @@ private:
     void selectRowQuietly(int row);
     void refillAndShow(qint16 gameId);
     void setDateCaption(const QDate& date);
+    void openCalendar(qint16 mode);
     void setStandings(const ScheduleListTables& t);
     void alignHeading();
 

@@ -10,4 +10,5 @@ target_sources(puckbook_ui PRIVATE
   src/schedule/FrmSchedule.cpp
   src/schedule/FrmScheduleControls.cpp
   src/schedule/SchedulePrint.cpp
+  src/schedule/FrmCal.cpp
 )
