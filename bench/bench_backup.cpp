@@ -1,7 +1,9 @@
-// Backing up a full team (the six team files and 300 lineup files) beside copying the
-// same files with plain QFile::copy. The ratio is what matters: the backup writes each
-// file under a temporary name, checks its size and renames it.
+// Backing up and restoring a full team (the six team files and 300 lineup files) beside
+// copying the same files with plain QFile::copy. The ratio is what matters: the backup
+// writes each file under a temporary name, checks its size and renames it; the restore
+// copies into a staging folder, checks, moves the old set aside and the new one in.
 #include "backup/BackupCopy.h"
+#include "backup/RestoreCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +56,26 @@ void BM_BackupFullTeam(benchmark::State& s) {
     s.counters["files"] = double(f.files.size());
 }
 
+void BM_RestoreFullTeam(benchmark::State& s) {
+    FullTeamFolder& f = folder();
+    BackupCopy::copyTeam(SystemFileOps::instance(), f.team, f.target);
+    const QString program = f.dir.filePath("program");
+    const QString backups = f.dir.filePath("Backups");
+    const QDateTime at(QDate(2026, 3, 15), QTime(10, 30));
+    for (auto _ : s) {
+        {
+            RestoreCopy run(SystemFileOps::instance(), program, backups, at);
+            const RestoreCopy::Outcome o = run.restoreTeam(QStringLiteral("Eagles"));
+            if (o.kind != RestoreCopy::Outcome::Restored) s.SkipWithError(qPrintable(o.reason));
+        }
+        // The safety copies would pile up; clearing them is not part of a restore.
+        s.PauseTiming();
+        QDir(program + QStringLiteral("/BACKUP")).removeRecursively();
+        s.ResumeTiming();
+    }
+    s.counters["files"] = double(f.files.size());
+}
+
 void BM_PlainCopyFullTeam(benchmark::State& s) {
     FullTeamFolder& f = folder();
     for (auto _ : s)
@@ -68,4 +90,5 @@ void BM_PlainCopyFullTeam(benchmark::State& s) {
 } // namespace
 
 BENCHMARK(BM_BackupFullTeam)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestoreFullTeam)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainCopyFullTeam)->Unit(benchmark::kMillisecond);

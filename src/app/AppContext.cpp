@@ -3,6 +3,7 @@
 #include "app/FormCatalog.h"
 #include "app/MDIForm1.h"
 #include "common/PrintSettings.h"
+#include "common/Product.h"
 #include "common/QPrinterSurface.h"
 #include "common/QtDesktop.h"
 
@@ -47,6 +48,12 @@ void AppContext::setMainWindowEnabled(bool enabled) {
 
 void AppContext::repaintMainWindow() {
     if (m_mainWindow) m_mainWindow->repaint();
+}
+
+void AppContext::leaveNoTeam() {
+    state.clearTeam();
+    state.noTeam = 1;
+    if (m_mainWindow) m_mainWindow->setWindowTitle(Product::mainTitle(QString()));
 }
 
 QWidget* AppContext::dialogParent() const {

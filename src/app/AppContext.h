@@ -39,6 +39,10 @@ public:
     // Enables or disables the main window (the dialogs that hold it while they are up).
     void setMainWindowEnabled(bool enabled);
     void repaintMainWindow();
+    // No team is active any more: the team tables are emptied, noTeam is 1 (the next
+    // manager command asks for a team) and the title names no team. Teams.ini is left
+    // to the caller.
+    void leaveNoTeam();
     // The window that message boxes and file dialogs hang on: the main window once it
     // exists, which outlives every form that asks.
     QWidget* dialogParent() const;

@@ -1,11 +1,9 @@
 #include "app/Filefrm.h"
 
 #include "app/AppContext.h"
-#include "app/MDIForm1.h"
 #include "app/TeamApply.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/IniFile.h"
-#include "common/Product.h"
 #include "common/RecordFile.h"
 #include "common/TeamFolder.h"
 
@@ -229,9 +227,7 @@ void Filefrm::Command3_Click() {
         PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(), m_ctx.paths.teamsIni());
     // No team is active now, whichever was deleted: nothing may act on tables that
     // belong to no team.
-    m_ctx.state.clearTeam();
-    m_ctx.state.noTeam = 1;
-    if (MDIForm1* main = m_ctx.existingMainWindow()) main->setWindowTitle(Product::TitlePrefix);
+    m_ctx.leaveNoTeam();
 
     if (!failed.isEmpty())
         warn(QStringLiteral("These files of the team %1 could not be deleted:\n%2")

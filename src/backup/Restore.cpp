@@ -2,6 +2,8 @@
 
 #include "app/AppContext.h"
 #include "backup/FolderList.h"
+#include "backup/RestoreCopy.h"
+#include "common/BusyCursor.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,16 +35,99 @@ Restore::Restore(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidg
                    {filelist, 2430, 2190, 3135, 2790},
                    {Command3, 3600, 5250, 1215, 315}});
     setTabOrder(Command2);
+    connect(Command2, &QPushButton::clicked, this, &Restore::Command2_Click);
     connect(Dir1, &FolderList::entryChosen, this, &Restore::Dir1_Click);
     connect(Dir1, &FolderList::pathChanged, this, &Restore::Dir1_Change);
 }
 
 void Restore::FillTeamList() {
-    showTeams(TeamList::teamsIn(Dir1->path(), false));
+    // A backup on a FAT stick may read ADMIN.DAH.
+    showTeams(TeamList::teamsIn(Dir1->path(), true));
 }
 
 QString Restore::folderToStore() {
     return Dir1->path();
+}
+
+namespace {
+
+const QString Title = QStringLiteral("Puckbook Restore Utility");
+
+// The closing message: each team not restored with its reason, links not read, and the
+// folder keeping the files that were replaced. Empty after a clean run that replaced
+// nothing.
+QString runReport(const QStringList& notRestored, const QStringList& links, const QString& safety) {
+    QStringList parts;
+    if (!notRestored.isEmpty())
+        parts << QStringLiteral("These teams were not restored:\n") + notRestored.join(u'\n');
+    if (!links.isEmpty())
+        parts << QStringLiteral("These links in the backup were not read:\n") + links.join(u'\n');
+    if (!safety.isEmpty())
+        parts << QStringLiteral("The files that the restore replaced are kept in %1.").arg(safety);
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+} // namespace
+
+void Restore::Command2_Click() {
+    const QString source = Dir1->path();
+    const QString program = m_ctx.paths.programFolder;
+    QStringList chosen;
+    for (const QListWidgetItem* item : filelist->selectedItems())
+        if (item->text() != TeamList::BackupFolder) chosen << teamFolderOf(item);
+    if (RestoreCopy::readsProgramFolder(source, program, chosen)) {
+        m_ctx.prompter.message(QStringLiteral("Teams cannot be restored from the program's own folder."),
+                               Prompter::Exclamation, Title);
+        return;
+    }
+    AppContext& ctx = m_ctx; // the dialog is gone before the run's end
+    if (ctx.prompter.message(QStringLiteral("Are you sure you want to restore from ") + source,
+                             Prompter::YesNo | Prompter::Critical | Prompter::DefaultButton2,
+                             Title) != Prompter::Yes) {
+        close();
+        return;
+    }
+
+    const BusyCursor busy;
+    startRun();
+    Command2->hide();
+    Command3->hide();
+    // After every confirmed run no team is loaded: a manager must not write the old
+    // tables over restored files. Teams.ini keeps the team for the next start.
+    const auto finish = [&ctx] {
+        ctx.leaveNoTeam();
+        ctx.repaintMainWindow();
+    };
+    if (filelist->count() == 0) {
+        close();
+        ctx.prompter.beep();
+        ctx.prompter.message(QStringLiteral("No Data Found.."), Prompter::Question,
+                             QStringLiteral("Registration "));
+        finish();
+        return;
+    }
+
+    QStringList notRestored, links;
+    QString safety;
+    {
+        RestoreCopy run(m_ops, program, source, ctx.clock.now());
+        forEachChosenEntry([&](QListWidgetItem* item) {
+            showStatus(QStringLiteral("  Copying from ") + source + u' ' + item->text());
+            const QString name = teamFolderOf(item);
+            const RestoreCopy::Outcome outcome = run.restoreTeam(name);
+            if (outcome.kind == RestoreCopy::Outcome::NotRestored)
+                notRestored << name + QStringLiteral(": ") + outcome.reason;
+            for (const QString& link : outcome.skippedLinks)
+                links << name + u'/' + link;
+            return true;
+        });
+        safety = run.safetyFolder();
+    }
+    close();
+    finish();
+    if (const QString report = runReport(notRestored, links, safety); !report.isEmpty())
+        ctx.prompter.message(report, notRestored.isEmpty() ? Prompter::Information : Prompter::Exclamation,
+                             Title);
 }
 
 void Restore::Dir1_Click(const QString& folder) {

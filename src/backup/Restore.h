@@ -17,6 +17,7 @@ protected:
     QString folderToStore() override;
 
 private slots:
+    void Command2_Click();
     void Dir1_Click(const QString& folder);
     void Dir1_Change();
 };

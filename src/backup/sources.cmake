@@ -4,6 +4,7 @@ target_sources(puckbook_core PRIVATE
   src/backup/Volumes.cpp
   src/backup/TeamList.cpp
   src/backup/BackupCopy.cpp
+  src/backup/RestoreCopy.cpp
 )
 target_sources(puckbook_ui PRIVATE
   src/backup/FolderList.cpp

@@ -1,6 +1,7 @@
 // The backup and restore dialogs: what they list and open at, the drive and folder
 // lists, the last folder, and the backup run with its failures.
 #include "BackupFixture.h"
+#include "BackupProgram.h"
 #include "FailingFileOps.h"
 #include "FakeVolumes.h"
 #include "FolderSnapshot.h"
@@ -28,104 +29,8 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
-
+using namespace BackupDialogs;
 using BackupFixture::EaglesCopied;
-
-QStringList listed(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
-
-QStringList selected(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->isSelected()) out.append(list->item(i)->text());
-    return out;
-}
-
-QStringList folderEntries(const FolderList* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(FolderList::folderOf(list->item(i)));
-    return out;
-}
-
-void clickRow(QListWidget* list, int row) {
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-bool clickFolder(FolderList* list, const QString& folder) {
-    const int row = folderEntries(list).indexOf(folder);
-    if (row < 0) return false;
-    clickRow(list, row);
-    return list->path() == folder;
-}
-
-// Everything below a folder but Teams.ini, which the dialogs write as they close.
-QMap<QString, QByteArray> teamsOf(const QString& programFolder) {
-    auto s = snapshot(programFolder);
-    s.remove("Teams.ini");
-    return s;
-}
-
-// A program whose home folder holds the program folder (program/), and a Backups folder;
-// managers are stand-ins, and the backup works through a file-operations seam.
-struct Program {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 30))};
-    ScriptedPrompter prompter;
-    FakeVolumes volumes;
-    FailingFileOps ops;
-    AppContext ctx{fx.paths(), clock, prompter};
-    QString home, program, backups;
-
-    Program() {
-        program = fx.paths().programFolder;
-        home = QFileInfo(program).path();
-        backups = home + "/Backups";
-        QDir().mkpath(backups);
-        volumes.homeFolder = home;
-        StandInForm::registerAs(ctx, TeamApply::ManagerForms);
-        registerBackupForms(ctx, volumes, ops);
-        ctx.state.noTeam = 1;
-        ctx.mainWindow()->show();
-        ctx.registry.closeAllExcept("MDIForm1");
-    }
-    ~Program() { ctx.registry.closeAllExcept("MDIForm1"); }
-
-    // The fixture: Eagles (its six files, a lineup file, a note, a hidden file and a
-    // subfolder), Hawks, long, and folders that are not listed.
-    void makeTeams() {
-        BackupFixture::writeEagles(program + "/Eagles");
-        const QString hawks = fx.makeTeam("Hawks");
-        TeamFixture::writeFile(hawks + "admin.dah", "Hawks admin");
-        TeamFixture::writeFile(hawks + "teammem.dah", "Hawks roster");
-        fx.makeTeam("long");
-        fx.makeTeam("Long");
-        fx.makeTeam("BACKUP");
-        QDir().mkpath(program + "/Owls");
-    }
-
-    QAction* item(const char* name) { return ctx.mainWindow()->findChild<QAction*>(name); }
-    Copydat* openBackup() {
-        item("mnubt")->trigger();
-        return qobject_cast<Copydat*>(ctx.registry.find("copydat"));
-    }
-    Restore* openRestore() {
-        item("mnuit")->trigger();
-        return qobject_cast<Restore*>(ctx.registry.find("restore"));
-    }
-    QString lastFolder() { return GetIniValue(fx.paths().teamsIni(), "LOCO", "LASE"); }
-    void setLastFolder(const QString& folder) { PutIniValue("LOCO", "LASE", folder, fx.paths().teamsIni()); }
-    bool isOpen(const char* name) { return ctx.registry.find(name) != nullptr; }
-};
-
-} // namespace
 
 class TestBackupDialog : public QObject {
     Q_OBJECT

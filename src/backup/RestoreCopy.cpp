@@ -1,0 +1,195 @@
+#include "backup/RestoreCopy.h"
+
+#include "backup/BackupCopy.h"
+#include "backup/MoveLog.h"
+#include "backup/TeamList.h"
+#include "common/RecordFields.h"
+#include "common/TeamFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+bool isDataFile(const QString& name) {
+    return name.endsWith(QStringLiteral(".dah"), Qt::CaseInsensitive);
+}
+
+// A folder name not yet taken: base, base-2, base-3 ...
+QString freeName(const QString& base) {
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = base + u'-' + QString::number(n);
+    return name;
+}
+
+QString copyFailure(const QString& file, const FileOpResult& r) {
+    return r.diskFull ? QStringLiteral("the disk is full (%1: %2)").arg(file, r.reason)
+                      : QStringLiteral("%1: %2").arg(file, r.reason);
+}
+
+} // namespace
+
+RestoreCopy::RestoreCopy(FileOps& ops, QString programFolder, QString sourceFolder,
+                         const QDateTime& startedAt)
+    : m_ops(ops), m_program(QDir::cleanPath(programFolder)), m_source(QDir::cleanPath(sourceFolder)) {
+    m_backup = m_program + u'/' + TeamList::BackupFolder;
+    const QString stamp = startedAt.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    m_staging = freeName(m_backup + QStringLiteral("/staging-") + stamp);
+    m_safety = freeName(m_backup + QStringLiteral("/restore-") + stamp);
+}
+
+RestoreCopy::~RestoreCopy() {
+    if (m_madeStaging) m_ops.removeFolder(m_staging);
+    if (m_madeBackup) m_ops.removeFolder(m_backup); // only when it is empty
+}
+
+bool RestoreCopy::readsProgramFolder(const QString& source, const QString& programFolder,
+                                     const QStringList& names) {
+    if (BackupCopy::sameFolder(source, programFolder)) return true;
+    for (const QString& name : names)
+        if (BackupCopy::sameFolder(source + u'/' + name, programFolder + u'/' + name)) return true;
+    return false;
+}
+
+bool RestoreCopy::ensureFolder(const QString& path, FileOpResult* why) {
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink()) return true;
+    if (info.exists() || info.isSymLink()) {
+        *why = FileOpResult::failure(QStringLiteral("%1 is not a folder of its own.").arg(path));
+        return false;
+    }
+    *why = m_ops.makeFolder(path);
+    return bool(*why);
+}
+
+RestoreCopy::Outcome RestoreCopy::notRestored(const QString& reason) const {
+    return {Outcome::NotRestored, reason, {}, false};
+}
+
+RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
+    // The name comes from the backup medium: it must be one plain folder name.
+    if (!TeamFolder::isValidName(name) || RecordText::trimBlanks(name) != name ||
+        name == TeamList::BackupFolder)
+        return notRestored(QStringLiteral("the name cannot be a team's folder name"));
+
+    const QString source = m_source + u'/' + name;
+    const QFileInfo sourceInfo(source);
+    if (sourceInfo.isSymLink()) return notRestored(QStringLiteral("its folder is a link, which is not read"));
+    if (!sourceInfo.exists()) return notRestored(QStringLiteral("its folder is missing"));
+    if (const QString problem = folderProblem(source); !problem.isEmpty())
+        return notRestored(QStringLiteral("its folder cannot be read: ") + problem);
+
+    const QString team = m_program + u'/' + name;
+    const QFileInfo teamInfo(team);
+    if (teamInfo.isSymLink() || (teamInfo.exists() && !teamInfo.isDir()))
+        return notRestored(QStringLiteral("%1 is not a folder of its own").arg(team));
+    if (teamInfo.exists() &&
+        QFileInfo(teamInfo.canonicalFilePath()).path() != QFileInfo(m_program).canonicalFilePath())
+        return notRestored(QStringLiteral("%1 lies outside the program folder").arg(team));
+
+    // The new set: regular files ending in ".dah", under lower-case names.
+    Outcome outcome;
+    QHash<QString, QString> incoming; // lower-case name -> file in the backup
+    QStringList order;
+    const QFileInfoList entries =
+        QDir(source).entryInfoList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& f : entries) {
+        if (!isDataFile(f.fileName())) continue;
+        if (f.isSymLink()) {
+            outcome.skippedLinks.append(f.fileName());
+            continue;
+        }
+        if (!f.isFile()) continue;
+        const QString lower = f.fileName().toLower();
+        if (incoming.contains(lower))
+            return notRestored(QStringLiteral("it holds two files named %1").arg(lower));
+        incoming.insert(lower, f.filePath());
+        order.append(lower);
+    }
+    if (order.isEmpty()) return notRestored(QStringLiteral("its folder holds no .dah files"));
+
+    // Copy into a staging folder beside the program's teams and check every copy.
+    FileOpResult r;
+    const bool hadBackup = QFileInfo::exists(m_backup);
+    if (!ensureFolder(m_backup, &r)) return notRestored(copyFailure(m_backup, r));
+    m_madeBackup = m_madeBackup || !hadBackup;
+    if (!m_madeStaging) {
+        if (!ensureFolder(m_staging, &r)) return notRestored(copyFailure(m_staging, r));
+        m_madeStaging = true;
+    }
+    const QString staged = m_staging + u'/' + name;
+    if (r = m_ops.makeFolder(staged); !r) return notRestored(copyFailure(staged, r));
+    QStringList stagedFiles;
+    const auto dropStaged = [&] {
+        for (const QString& f : stagedFiles)
+            m_ops.remove(f);
+        m_ops.removeFolder(staged);
+    };
+    for (const QString& lower : order) {
+        const QString to = staged + u'/' + lower;
+        stagedFiles.append(to);
+        const QFileInfo from(incoming.value(lower));
+        if (r = m_ops.copy(from.filePath(), to); !r) {
+            dropStaged();
+            return notRestored(copyFailure(from.fileName(), r));
+        }
+        if (const qint64 n = QFileInfo(to).size(); n != from.size()) {
+            dropStaged();
+            return notRestored(QStringLiteral("%1: the copy holds %2 of its %3 bytes")
+                                   .arg(from.fileName())
+                                   .arg(n)
+                                   .arg(from.size()));
+        }
+    }
+
+    // Some volumes tell a full disk only when the data is written out: before anything moves.
+    if (r = m_ops.flush(staged); !r) {
+        dropStaged();
+        return notRestored(copyFailure(staged, r));
+    }
+
+    // The team's current ".dah" files go to the safety folder, the new set takes their place.
+    const bool teamExisted = teamInfo.exists();
+    QStringList old;
+    if (teamExisted)
+        for (const QFileInfo& f :
+             QDir(team).entryInfoList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name))
+            if (isDataFile(f.fileName())) old.append(f.fileName());
+
+    MoveLog log(m_ops);
+    const bool madeSafety = !m_madeSafety && !old.isEmpty();
+    const QString keep = m_safety + u'/' + name;
+    bool madeTeam = false;
+    const auto putBack = [&](const QString& why) {
+        log.undo();
+        if (!old.isEmpty()) m_ops.removeFolder(keep);
+        if (madeSafety) {
+            m_ops.removeFolder(m_safety);
+            m_madeSafety = false;
+        }
+        if (madeTeam) m_ops.removeFolder(team);
+        dropStaged();
+        return notRestored(why);
+    };
+    if (!old.isEmpty()) {
+        if (!ensureFolder(m_safety, &r)) return putBack(copyFailure(m_safety, r));
+        m_madeSafety = true;
+        if (r = m_ops.makeFolder(keep); !r) return putBack(copyFailure(keep, r));
+    }
+    if (!teamExisted) {
+        if (r = m_ops.makeFolder(team); !r) return putBack(copyFailure(team, r));
+        madeTeam = true;
+    }
+    for (const QString& f : old)
+        if (r = log.move(team + u'/' + f, keep + u'/' + f); !r) return putBack(copyFailure(f, r));
+    for (const QString& f : order)
+        if (r = log.move(staged + u'/' + f, team + u'/' + f); !r) return putBack(copyFailure(f, r));
+    m_ops.removeFolder(staged);
+
+    outcome.kind = teamExisted ? Outcome::Restored : Outcome::Imported;
+    outcome.replaced = !old.isEmpty();
+    m_safetyUsed = m_safetyUsed || outcome.replaced;
+    return outcome;
+}

@@ -1,0 +1,300 @@
+// Restoring and importing teams from a backup folder: the whole set or nothing, the old
+// files kept aside, names from the medium never trusted.
+#include "BackupFixture.h"
+#include "FailingFileOps.h"
+#include "FolderSnapshot.h"
+#include "TeamFixture.h"
+#include "backup/RestoreCopy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using BackupFixture::SixFiles;
+const QDateTime Started(QDate(2026, 3, 15), QTime(10, 30, 5));
+const QString Stamp = QStringLiteral("20260315-103005");
+
+// A home folder with the program folder (Eagles with its six files, two lineup files and
+// a note) and a backup folder (Eagles with six other files, its own " 2.dah" and a note;
+// Hawks in capitals; a team whose name holds backslashes), and a folder outside both.
+struct Home {
+    QTemporaryDir dir;
+    QString program, backups, outside;
+
+    Home() {
+        program = dir.filePath("program");
+        backups = dir.filePath("Backups");
+        outside = dir.filePath("outside");
+        QDir().mkpath(outside);
+        const QString eagles = program + "/Eagles/";
+        QDir().mkpath(eagles);
+        for (const QString& f : SixFiles)
+            TeamFixture::writeFile(eagles + f, "old " + f.toLatin1());
+        TeamFixture::writeFile(eagles + " 2.dah", "old lineup 2");
+        TeamFixture::writeFile(eagles + " 7.dah", "old lineup 7");
+        TeamFixture::writeFile(eagles + "notes.txt", "program notes");
+
+        const QString saved = backups + "/Eagles/";
+        QDir().mkpath(saved);
+        for (const QString& f : SixFiles)
+            TeamFixture::writeFile(saved + f, "saved " + f.toLatin1());
+        TeamFixture::writeFile(saved + " 2.dah", "saved lineup 2");
+        TeamFixture::writeFile(saved + "readme.txt", "backup readme");
+        QDir().mkpath(backups + "/Hawks");
+        TeamFixture::writeFile(backups + "/Hawks/ADMIN.DAH", "Hawks admin");
+        TeamFixture::writeFile(backups + "/Hawks/TEAMMEM.DAH", "Hawks roster");
+        QDir().mkpath(backups + "/a\\b");
+        TeamFixture::writeFile(backups + "/a\\b/admin.dah", "a b");
+    }
+
+    QString file(const QString& rel) const { return dir.filePath(rel); }
+    QByteArray read(const QString& rel) const { return TeamFixture::readFile(dir.filePath(rel)); }
+    QString safety() const { return program + "/BACKUP/restore-" + Stamp; }
+};
+
+QStringList eaglesRestored() {
+    QStringList names = {" 2.dah", "notes.txt"};
+    names += SixFiles;
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestRestoreCopy : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The team's ".dah" files become the backup's; other files stay; the old set is kept.
+    void restoresATeamAsAWholeSet() {
+        Home h;
+        const auto old = snapshot(h.program + "/Eagles");
+        const auto backups = snapshot(h.backups);
+        SystemFileOps ops;
+        {
+            RestoreCopy run(ops, h.program, h.backups, Started);
+            const RestoreCopy::Outcome o = run.restoreTeam("Eagles");
+            QCOMPARE(o.kind, RestoreCopy::Outcome::Restored);
+            QVERIFY(o.replaced);
+            QCOMPARE(run.safetyFolder(), h.safety());
+        }
+        QCOMPARE(treeOf(h.program + "/Eagles"), eaglesRestored());
+        for (const QString& f : SixFiles + QStringList{" 2.dah"})
+            QCOMPARE(h.read("program/Eagles/" + f), h.read("Backups/Eagles/" + f));
+        QCOMPARE(h.read("program/Eagles/notes.txt"), QByteArray("program notes"));
+
+        // The eight old ".dah" files, byte for byte, and nothing else.
+        auto kept = snapshot(h.safety() + "/Eagles");
+        auto expected = old;
+        expected.remove("notes.txt");
+        QCOMPARE(kept, expected);
+        QCOMPARE(treeOf(h.program + "/BACKUP"),
+                 (QStringList{"restore-" + Stamp + "/", "restore-" + Stamp + "/Eagles/"} + [&] {
+                     QStringList l;
+                     for (const QString& k : expected.keys())
+                         l << "restore-" + Stamp + "/Eagles/" + k;
+                     return l;
+                 }()));
+        QCOMPARE(snapshot(h.backups), backups);
+    }
+
+    // A team without a folder in the program folder is imported, under lower-case names.
+    void importsANewTeamInLowerCase() {
+        Home h;
+        SystemFileOps ops;
+        {
+            RestoreCopy run(ops, h.program, h.backups, Started);
+            const RestoreCopy::Outcome o = run.restoreTeam("Hawks");
+            QCOMPARE(o.kind, RestoreCopy::Outcome::Imported);
+            QVERIFY(!o.replaced);
+            QCOMPARE(run.safetyFolder(), QString());
+        }
+        QCOMPARE(treeOf(h.program + "/Hawks"), (QStringList{"admin.dah", "teammem.dah"}));
+        QCOMPARE(h.read("program/Hawks/admin.dah"), QByteArray("Hawks admin"));
+        QCOMPARE(h.read("program/Hawks/teammem.dah"), QByteArray("Hawks roster"));
+        // Nothing of the run's own is left behind.
+        QVERIFY(!QFileInfo::exists(h.program + "/BACKUP"));
+    }
+
+    // Names and links from the medium: refused or skipped, nothing written outside the
+    // program folder, and the refused team is not made.
+    void hostileNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("backslashes") << "a\\b"
+                                     << "the name cannot be a team's folder name";
+        QTest::newRow("blank before dots") << " .."
+                                           << "the name cannot be a team's folder name";
+        QTest::newRow("climbing with backslashes") << "a\\..\\b"
+                                                   << "the name cannot be a team's folder name";
+        QTest::newRow("blank at the end") << "Owls "
+                                          << "the name cannot be a team's folder name";
+        QTest::newRow("the safety folder") << "BACKUP"
+                                           << "the name cannot be a team's folder name";
+        QTest::newRow("dots") << ".."
+                              << "the name cannot be a team's folder name";
+        QTest::newRow("a linked team folder") << "Linked"
+                                              << "its folder is a link, which is not read";
+        QTest::newRow("linked in the program folder") << "Evil"
+                                                      << "/program/Evil is not a folder of its own";
+        QTest::newRow("missing") << "Gone"
+                                 << "its folder is missing";
+        QTest::newRow("no team files") << "Empty"
+                                       << "its folder holds no .dah files";
+        QTest::newRow("two files of one name") << "Twice"
+                                               << "it holds two files named admin.dah";
+    }
+    void hostileNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        Home h;
+        for (const char* folder : {" ..", "a\\..\\b", "Owls ", "BACKUP", "Evil", "Empty", "Twice"}) {
+            QDir().mkpath(h.backups + u'/' + folder);
+            TeamFixture::writeFile(h.backups + u'/' + folder + "/admin.dah", "x");
+        }
+        QFile::remove(h.backups + "/Empty/admin.dah");
+        TeamFixture::writeFile(h.backups + "/Empty/notes.txt", "x");
+        TeamFixture::writeFile(h.backups + "/Twice/ADMIN.DAH", "y");
+        QDir().mkpath(h.outside + "/team");
+        TeamFixture::writeFile(h.outside + "/team/admin.dah", "outside");
+        QFile::link(h.outside + "/team", h.backups + "/Linked");
+        QFile::link(h.outside + "/team", h.program + "/Evil");
+        const auto before = snapshot(h.dir.path());
+
+        SystemFileOps ops;
+        {
+            RestoreCopy run(ops, h.program, h.backups, Started);
+            const RestoreCopy::Outcome o = run.restoreTeam(name);
+            QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
+            QCOMPARE(o.reason, reason.startsWith(u'/') ? h.dir.path() + reason : reason);
+        }
+        QCOMPARE(snapshot(h.dir.path()), before);
+    }
+
+    // A linked ".dah" in a team's backup is not read; the rest of the team is restored.
+    void aLinkedFileIsSkipped() {
+        Home h;
+        TeamFixture::writeFile(h.outside + "/secret", "not for the team");
+        QFile::link(h.outside + "/secret", h.backups + "/Hawks/stats.dah");
+        SystemFileOps ops;
+        RestoreCopy run(ops, h.program, h.backups, Started);
+        const RestoreCopy::Outcome o = run.restoreTeam("Hawks");
+        QCOMPARE(o.kind, RestoreCopy::Outcome::Imported);
+        QCOMPARE(o.skippedLinks, QStringList{"stats.dah"});
+        QCOMPARE(treeOf(h.program + "/Hawks"), (QStringList{"admin.dah", "teammem.dah"}));
+    }
+
+    // Any failure on the way puts the team back exactly as it was.
+    void aFailureLeavesTheTeamAsItWas_data() {
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<int>("copy");
+        QTest::addColumn<int>("move");
+        QTest::addColumn<int>("flush");
+        QTest::addColumn<int>("how");
+        QTest::addColumn<QString>("reason");
+        // Eagles: seven files copied; eight old files moved out, then seven moved in.
+        QTest::newRow("full disk at the first copy")
+            << "Eagles" << 1 << 0 << 0 << int(FailingFileOps::DiskFull)
+            << "the disk is full ( 2.dah: No space left on device)";
+        QTest::newRow("full disk at the last copy")
+            << "Eagles" << 7 << 0 << 0 << int(FailingFileOps::DiskFull)
+            << "the disk is full (teammem.dah: No space left on device)";
+        QTest::newRow("a copy that comes out short")
+            << "Eagles" << 3 << 0 << 0 << int(FailingFileOps::ShortCopy)
+            << "fields.dah: the copy holds 8 of its 16 bytes";
+        QTest::newRow("an unreadable file")
+            << "Eagles" << 2 << 0 << 0 << int(FailingFileOps::IoError) << "admin.dah: Input/output error";
+        QTest::newRow("a full disk told when flushing")
+            << "Eagles" << 0 << 0 << 1 << int(FailingFileOps::DiskFull)
+            << "the disk is full (<staged>: No space left on device)";
+        QTest::newRow("moving the old files out")
+            << "Eagles" << 0 << 4 << 0 << int(FailingFileOps::IoError) << "fields.dah: Input/output error";
+        QTest::newRow("moving the new files in") << "Eagles" << 0 << 12 << 0 << int(FailingFileOps::IoError)
+                                                 << "playercnt.dah: Input/output error";
+        QTest::newRow("the last move")
+            << "Eagles" << 0 << 15 << 0 << int(FailingFileOps::IoError) << "teammem.dah: Input/output error";
+        QTest::newRow("an import's last move")
+            << "Hawks" << 0 << 2 << 0 << int(FailingFileOps::IoError) << "teammem.dah: Input/output error";
+    }
+    void aFailureLeavesTheTeamAsItWas() {
+        QFETCH(QString, team);
+        QFETCH(int, copy);
+        QFETCH(int, move);
+        QFETCH(int, flush);
+        QFETCH(int, how);
+        QFETCH(QString, reason);
+        Home h;
+        const auto before = snapshot(h.program);
+        FailingFileOps ops;
+        if (copy) ops.failCopy(copy, FailingFileOps::Failure(how));
+        if (move) ops.failMove(move, FailingFileOps::Failure(how));
+        if (flush) ops.failFlush(flush, FailingFileOps::Failure(how));
+        reason.replace("<staged>", h.program + "/BACKUP/staging-" + Stamp + "/Eagles");
+        {
+            RestoreCopy run(ops, h.program, h.backups, Started);
+            const RestoreCopy::Outcome o = run.restoreTeam(team);
+            QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
+            QCOMPARE(o.reason, reason);
+            QCOMPARE(run.safetyFolder(), QString());
+        }
+        QCOMPARE(snapshot(h.program), before);
+    }
+
+    // A failed team does not undo the teams before it, nor their safety copy.
+    void aLaterFailureKeepsTheEarlierTeams() {
+        Home h;
+        QDir().mkpath(h.program + "/Hawks");
+        TeamFixture::writeFile(h.program + "/Hawks/admin.dah", "program Hawks");
+        const auto hawks = snapshot(h.program + "/Hawks");
+        FailingFileOps ops;
+        ops.failCopy(9, FailingFileOps::DiskFull); // Eagles takes seven copies; Hawks' second
+        RestoreCopy run(ops, h.program, h.backups, Started);
+        QCOMPARE(run.restoreTeam("Eagles").kind, RestoreCopy::Outcome::Restored);
+        QCOMPARE(run.restoreTeam("Hawks").kind, RestoreCopy::Outcome::NotRestored);
+        QCOMPARE(snapshot(h.program + "/Hawks"), hawks);
+        QCOMPARE(treeOf(h.program + "/Eagles"), eaglesRestored());
+        QCOMPARE(run.safetyFolder(), h.safety());
+        QCOMPARE(treeOf(h.safety()).size(), 1 + 8); // Eagles/ and its eight old files
+    }
+
+    // An earlier safety folder of the same second is never mixed with this run's.
+    void theSafetyFolderIsNew() {
+        Home h;
+        QDir().mkpath(h.safety() + "/Eagles");
+        TeamFixture::writeFile(h.safety() + "/Eagles/admin.dah", "earlier run");
+        SystemFileOps ops;
+        RestoreCopy run(ops, h.program, h.backups, Started);
+        QCOMPARE(run.restoreTeam("Eagles").kind, RestoreCopy::Outcome::Restored);
+        QCOMPARE(run.safetyFolder(), h.safety() + "-2");
+        QCOMPARE(h.read("program/BACKUP/restore-" + Stamp + "/Eagles/admin.dah"), QByteArray("earlier run"));
+        QCOMPARE(h.read("program/BACKUP/restore-" + Stamp + "-2/Eagles/admin.dah"),
+                 QByteArray("old admin.dah"));
+    }
+
+    void readsTheProgramFolder_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the program folder") << "program" << true;
+        QTest::newRow("with a trailing slash") << "program/" << true;
+        QTest::newRow("a link to it") << "link" << true;
+        QTest::newRow("a team read through a link") << "linkedTeams" << true;
+        QTest::newRow("a backup folder") << "Backups" << false;
+        QTest::newRow("the safety folder") << "program/BACKUP" << false;
+    }
+    void readsTheProgramFolder() {
+        QFETCH(QString, source);
+        QFETCH(bool, refused);
+        Home h;
+        QFile::link(h.program, h.file("link"));
+        QDir().mkpath(h.file("linkedTeams"));
+        QFile::link(h.program + "/Eagles", h.file("linkedTeams/Eagles"));
+        QDir().mkpath(h.program + "/BACKUP");
+        QCOMPARE(RestoreCopy::readsProgramFolder(h.file(source), h.program, {"Hawks", "Eagles"}), refused);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRestoreCopy)
+#include "tst_restorecopy.moc"

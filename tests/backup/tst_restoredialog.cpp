@@ -1,0 +1,271 @@
+// The restore dialog's Restore/Import: the confirmation, the run, its closing message and
+// the no-team state after it.
+#include "BackupProgram.h"
+#include "FolderSnapshot.h"
+#include "app/Filefrm.h"
+#include "app/MDIForm1.h"
+#include "app/TeamApply.h"
+#include "backup/FolderList.h"
+#include "backup/Restore.h"
+#include "common/IniFile.h"
+#include "common/Product.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace BackupDialogs;
+
+namespace {
+
+const QString Title = QStringLiteral("Puckbook Restore Utility");
+const QStringList OtherFiles = {"fields.dah", "playercnt.dah", "schedule.dah", "stats.dah"};
+
+// A team folder from records: its team information and roster, the other four files with
+// bytes of their own, and lineup files.
+void writeTeam(const QString& folder, const QString& tag, const QStringList& players,
+               const QStringList& lineups) {
+    QDir().mkpath(folder);
+    TeamFixture::writeFile(folder + "/admin.dah", encodeRecord(TeamFixture::teamInfo("Eagles")));
+    QList<PlayerRecord> roster;
+    for (const QString& name : players)
+        roster.append(TeamFixture::player(name, tag, qint16(roster.size() + 1)));
+    TeamFixture::writeFile(folder + "/teammem.dah", TeamFixture::bytesOf(roster));
+    for (const QString& f : OtherFiles)
+        TeamFixture::writeFile(folder + u'/' + f, QByteArray());
+    for (const QString& f : lineups)
+        TeamFixture::writeFile(folder + u'/' + f, tag.toLatin1() + " lineup" + f.toLatin1());
+}
+
+// The program folder's active Eagles and the backups of Eagles, Hawks and "a\b".
+struct Restoring : Program {
+    Restoring() : Program(true) {
+        eagles = program + "/Eagles";
+        writeTeam(eagles, "Old", {"Olga"}, {" 2.dah", " 7.dah"});
+        TeamFixture::writeFile(eagles + "/notes.txt", "program notes");
+        fx.activate("Eagles");
+        QVERIFY(TeamApply::apply(ctx, "Eagles", eagles));
+        ctx.registry.closeAllExcept("MDIForm1");
+
+        writeTeam(backups + "/Eagles", "New", {"Nadia", "Nils"}, {" 2.dah"});
+        TeamFixture::writeFile(backups + "/Eagles/readme.txt", "backup readme");
+        QDir().mkpath(backups + "/Hawks");
+        TeamFixture::writeFile(backups + "/Hawks/ADMIN.DAH", encodeRecord(TeamFixture::teamInfo("Hawks")));
+        TeamFixture::writeFile(backups + "/Hawks/TEAMMEM.DAH", "Hawks roster");
+        QDir().mkpath(backups + "/a\\b");
+        TeamFixture::writeFile(backups + "/a\\b/admin.dah", "");
+        setLastFolder(backups);
+    }
+
+    // Opens the dialog at the backups, selects every team and clicks Restore/Import.
+    Restore* restoreAll() {
+        Restore* dialog = openRestore();
+        if (!dialog) return nullptr;
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        return dialog;
+    }
+    void expectConfirmation(const QString& folder, int answer) {
+        prompter.expect({.text = "Are you sure you want to restore from " + folder,
+                         .style = Prompter::YesNo | Prompter::Critical | Prompter::DefaultButton2,
+                         .title = Title,
+                         .answer = answer,
+                         .beep = false});
+    }
+    QString title() { return ctx.mainWindow()->windowTitle(); }
+
+    QString eagles;
+};
+
+} // namespace
+
+class TestRestoreDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // Yes: each team's ".dah" set replaced or imported, the old set kept, the name that
+    // cannot be a folder told; then no team is loaded until one is applied.
+    void restoresAfterYes() {
+        Restoring p;
+        const auto oldEagles = snapshot(p.eagles);
+        QCOMPARE(p.title(), Product::mainTitle("\\Eagles\\"));
+        Restore* dialog = p.openRestore();
+        QCOMPARE(listed(dialog->filelist), (QStringList{"a\\b", "Eagles", "Hawks"}));
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        p.expectConfirmation(p.backups, Prompter::Yes);
+        const QString safety = p.program + "/BACKUP/restore-20260315-103000";
+        p.prompter.expect({.text = "These teams were not restored:\n"
+                                   "a\\b: the name cannot be a team's folder name\n\n"
+                                   "The files that the restore replaced are kept in " +
+                                   safety + ".",
+                           .style = Prompter::Exclamation,
+                           .title = Title,
+                           .beep = false});
+        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QTRY_VERIFY(!p.isOpen("restore"));
+
+        QStringList eagles = {" 2.dah", "admin.dah", "notes.txt", "teammem.dah"};
+        eagles += OtherFiles;
+        eagles.sort();
+        QCOMPARE(treeOf(p.eagles), eagles);
+        for (const QString& f : eagles)
+            if (f != "notes.txt")
+                QCOMPARE(TeamFixture::readFile(p.eagles + u'/' + f),
+                         TeamFixture::readFile(p.backups + "/Eagles/" + f));
+        QCOMPARE(TeamFixture::readFile(p.eagles + "/notes.txt"), QByteArray("program notes"));
+        auto oldSet = oldEagles;
+        oldSet.remove("notes.txt");
+        QCOMPARE(snapshot(safety + "/Eagles"), oldSet);
+        QCOMPARE(treeOf(p.program + "/Hawks"), (QStringList{"admin.dah", "teammem.dah"}));
+        QCOMPARE(TeamFixture::readFile(p.program + "/Hawks/teammem.dah"), QByteArray("Hawks roster"));
+        QCOMPARE(QDir(p.program).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{"BACKUP", "Eagles", "Hawks"}));
+        QCOMPARE(p.lastFolder(), p.backups);
+
+        // No team: empty tables, the title without a team, Teams.ini still naming Eagles.
+        QCOMPARE(p.ctx.state.noTeam, qint16(1));
+        QCOMPARE(p.ctx.state.dataFolder, QString());
+        QCOMPARE(p.ctx.state.playerCount(), 0);
+        QCOMPARE(p.title(), Product::mainTitle(QString()));
+        QCOMPARE(GetIniValue(p.fx.paths().teamsIni(), "TEAMS", "TEAMNAME"), QStringLiteral("\\Eagles\\"));
+
+        // Every manager command asks for a team until one is applied; nothing is written.
+        const auto restored = snapshot(p.eagles);
+        for (int i = 0; i < 2; ++i) {
+            p.item("mnuteam")->trigger();
+            QCOMPARE(p.ctx.registry.openForms(), QStringList{"filefrm"});
+            QVERIFY(p.ctx.registry.close("filefrm"));
+        }
+        QCOMPARE(snapshot(p.eagles), restored);
+
+        // Apply: the Team Manager shows the restored roster.
+        p.item("mnuteam")->trigger();
+        auto* files = qobject_cast<Filefrm*>(p.ctx.registry.find("filefrm"));
+        QVERIFY(files);
+        files->filelist->setCurrentItem(files->filelist->findItems("Eagles", Qt::MatchExactly).front(),
+                                        QItemSelectionModel::ClearAndSelect);
+        QTest::mouseClick(files->Command4, Qt::LeftButton);
+        QWidget* manager = p.ctx.registry.find("frmTeam");
+        QVERIFY(manager);
+        const QStringList roster = listed(manager->findChild<QListWidget*>("lstTeam"));
+        QCOMPARE(roster.size(), 2);
+        QVERIFY(roster.join(u' ').contains("Nadia"));
+        QCOMPARE(p.ctx.state.noTeam, qint16(0));
+    }
+
+    // No (also Return, No being the default): nothing changes.
+    void noLeavesEverything() {
+        Restoring p;
+        const auto before = teamsOf(p.program);
+        p.expectConfirmation(p.backups, Prompter::No);
+        QVERIFY(p.restoreAll());
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QTRY_VERIFY(!p.isOpen("restore"));
+        QCOMPARE(teamsOf(p.program), before);
+        QCOMPARE(p.title(), Product::mainTitle("\\Eagles\\"));
+        QCOMPARE(p.ctx.state.noTeam, qint16(0));
+        QCOMPARE(p.ctx.state.playerCount(), 1);
+        p.item("mnuteam")->trigger();
+        QVERIFY(p.isOpen("frmTeam"));
+        QVERIFY(!p.isOpen("filefrm"));
+    }
+
+    // An empty list and Yes: "No Data Found..", then no team all the same.
+    void anEmptyListFindsNoData() {
+        Restoring p;
+        QDir().mkpath(p.backups + "/Empty");
+        p.setLastFolder(p.backups + "/Empty");
+        const auto before = teamsOf(p.program);
+        p.expectConfirmation(p.backups + "/Empty", Prompter::Yes);
+        p.prompter.expect({.text = "No Data Found..",
+                           .style = Prompter::Question,
+                           .title = "Registration ",
+                           .answer = Prompter::Ok,
+                           .beep = true});
+        QVERIFY(p.restoreAll());
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QTRY_VERIFY(!p.isOpen("restore"));
+        QCOMPARE(teamsOf(p.program), before);
+        QCOMPARE(p.ctx.state.noTeam, qint16(1));
+        QCOMPARE(p.ctx.state.dataFolder, QString());
+        QCOMPARE(p.title(), Product::mainTitle(QString()));
+        QCOMPARE(p.lastFolder(), p.backups + "/Empty");
+    }
+
+    // Nothing selected and Yes: nothing copied, no message, no team.
+    void nothingSelected() {
+        Restoring p;
+        const auto before = teamsOf(p.program);
+        Restore* dialog = p.openRestore();
+        p.expectConfirmation(p.backups, Prompter::Yes);
+        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QTRY_VERIFY(!p.isOpen("restore"));
+        QCOMPARE(teamsOf(p.program), before);
+        QCOMPARE(p.ctx.state.noTeam, qint16(1));
+    }
+
+    // The program's own folder is refused before the question; the dialog stays.
+    void theProgramFolderIsRefused() {
+        Restoring p;
+        p.setLastFolder(p.program);
+        const auto before = teamsOf(p.program);
+        Restore* dialog = p.openRestore();
+        QCOMPARE(listed(dialog->filelist), QStringList{"Eagles"});
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        p.prompter.expect({.text = "Teams cannot be restored from the program's own folder.",
+                           .style = Prompter::Exclamation,
+                           .title = Title,
+                           .beep = false});
+        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QVERIFY(p.isOpen("restore"));
+        QVERIFY(dialog->Command2->isVisible() && !dialog->l11->isVisible());
+        QCOMPARE(teamsOf(p.program), before);
+        QCOMPARE(p.ctx.state.noTeam, qint16(0));
+    }
+
+    // A failure in one team: that team as it was, named in the message; the others
+    // restored. The bar and the status line as the run goes.
+    void aFailedTeamIsToldAndTheOthersRestored() {
+        Restoring p;
+        const auto before = snapshot(p.eagles);
+        Restore* dialog = p.openRestore();
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        p.ops.failCopy(3, FailingFileOps::DiskFull); // Eagles' third file
+        QStringList seen;
+        p.ops.beforeCopy = [&](const QString& from) {
+            if (QFileInfo(from).fileName().compare("admin.dah", Qt::CaseInsensitive) == 0)
+                seen << QStringLiteral("%1|%2|%3")
+                            .arg(dialog->l13->text())
+                            .arg(dialog->l11->width())
+                            .arg(dialog->Command2->isVisible() || dialog->Command3->isVisible());
+        };
+        p.expectConfirmation(p.backups, Prompter::Yes);
+        p.prompter.expect({.text = "These teams were not restored:\n"
+                                   "a\\b: the name cannot be a team's folder name\n"
+                                   "Eagles: the disk is full (fields.dah: No space left on device)",
+                           .style = Prompter::Exclamation,
+                           .title = Title,
+                           .beep = false});
+        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(snapshot(p.eagles), before);
+        QCOMPARE(treeOf(p.program + "/Hawks"), (QStringList{"admin.dah", "teammem.dah"}));
+        QVERIFY(!QFileInfo::exists(p.program + "/BACKUP"));
+        QCOMPARE(seen, (QStringList{"  Copying from " + p.backups + " Eagles|129|0",
+                                    "  Copying from " + p.backups + " Hawks|193|0"}));
+        QCOMPARE(p.ctx.state.noTeam, qint16(1));
+    }
+};
+
+QTEST_MAIN(TestRestoreDialog)
+#include "tst_restoredialog.moc"

@@ -1,0 +1,117 @@
+#include "BackupProgram.h"
+
+#include "BackupFixture.h"
+#include "FolderSnapshot.h"
+#include "StandInForm.h"
+#include "app/MDIForm1.h"
+#include "app/TeamApply.h"
+#include "backup/BackupForms.h"
+#include "backup/Copydat.h"
+#include "backup/FolderList.h"
+#include "backup/Restore.h"
+#include "common/IniFile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QListWidget>
+#include <QTest>
+
+namespace BackupDialogs {
+
+QStringList listed(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+
+QStringList selected(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->isSelected()) out.append(list->item(i)->text());
+    return out;
+}
+
+QStringList folderEntries(const FolderList* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(FolderList::folderOf(list->item(i)));
+    return out;
+}
+
+void clickRow(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+bool clickFolder(FolderList* list, const QString& folder) {
+    const int row = folderEntries(list).indexOf(folder);
+    if (row < 0) return false;
+    clickRow(list, row);
+    return list->path() == folder;
+}
+
+QMap<QString, QByteArray> teamsOf(const QString& programFolder) {
+    auto s = snapshot(programFolder);
+    s.remove("Teams.ini");
+    return s;
+}
+
+Program::Program(bool realTeamManager) {
+    program = fx.paths().programFolder;
+    home = QFileInfo(program).path();
+    backups = home + "/Backups";
+    QDir().mkpath(backups);
+    volumes.homeFolder = home;
+    QStringList standIns = TeamApply::ManagerForms;
+    if (realTeamManager) standIns.removeAll("frmTeam");
+    StandInForm::registerAs(ctx, standIns);
+    registerBackupForms(ctx, volumes, ops);
+    ctx.state.noTeam = 1;
+    ctx.mainWindow()->show();
+    ctx.registry.closeAllExcept("MDIForm1");
+}
+
+Program::~Program() {
+    ctx.registry.closeAllExcept("MDIForm1");
+}
+
+void Program::makeTeams() {
+    BackupFixture::writeEagles(program + "/Eagles");
+    const QString hawks = fx.makeTeam("Hawks");
+    TeamFixture::writeFile(hawks + "admin.dah", "Hawks admin");
+    TeamFixture::writeFile(hawks + "teammem.dah", "Hawks roster");
+    fx.makeTeam("long");
+    fx.makeTeam("Long");
+    fx.makeTeam("BACKUP");
+    QDir().mkpath(program + "/Owls");
+}
+
+QAction* Program::item(const char* name) {
+    return ctx.mainWindow()->findChild<QAction*>(name);
+}
+
+Copydat* Program::openBackup() {
+    item("mnubt")->trigger();
+    return qobject_cast<Copydat*>(ctx.registry.find("copydat"));
+}
+
+Restore* Program::openRestore() {
+    item("mnuit")->trigger();
+    return qobject_cast<Restore*>(ctx.registry.find("restore"));
+}
+
+QString Program::lastFolder() const {
+    return GetIniValue(fx.paths().teamsIni(), "LOCO", "LASE");
+}
+
+void Program::setLastFolder(const QString& folder) const {
+    PutIniValue("LOCO", "LASE", folder, fx.paths().teamsIni());
+}
+
+bool Program::isOpen(const char* name) const {
+    return ctx.registry.find(name) != nullptr;
+}
+
+} // namespace BackupDialogs
