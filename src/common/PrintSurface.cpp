@@ -83,6 +83,10 @@ void PrintSurface::line(const QPointF& from, const QPointF& to, quint32 rgb) {
     if (ready()) check(deviceLine(from / unitsPerTwip(), to / unitsPerTwip(), rgb));
 }
 
+bool PrintSurface::paint(const QRectF& areaTwips, const Painting& painting) {
+    return ready() && devicePaint(areaTwips, painting);
+}
+
 void PrintSurface::newPage() {
     if (!ready()) return;
     check(deviceNewPage());

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
+
 class Prompter;
+class QPainter;
 
 // The page the printouts draw on, in the model every printout was written for: the
 // program sets a font by name and point size, places the print position (CurrentX,
@@ -78,6 +82,13 @@ public:
     void printLine();
     // A straight line; `rgb` is 0xRRGGBB.
     void line(const QPointF& from, const QPointF& to, quint32 rgb = 0);
+    // Lets `painting` draw with a QPainter into an area of the page given in twips from
+    // the printable area's top-left, whatever the scale mode: the same physical size on
+    // every printer. The painter's coordinates are twips; texts stay texts. False when
+    // the device could not draw; unlike the other operations this does not latch a
+    // failure, so that the caller can report it its own way and finish the page.
+    using Painting = std::function<void(QPainter& painter, const QRectF& area)>;
+    bool paint(const QRectF& areaTwips, const Painting& painting);
     // Ends the page; output goes on at the top of the next one.
     void newPage();
     // Ends the document and sends it, also after a failure (what was printed goes out).
@@ -99,6 +110,7 @@ protected:
     virtual double deviceLineHeight(const Font& font) const = 0;
     virtual bool deviceText(const QPointF& topLeft, const Font& font, const QString& text) = 0;
     virtual bool deviceLine(const QPointF& from, const QPointF& to, quint32 rgb) = 0;
+    virtual bool devicePaint(const QRectF& areaTwips, const Painting& painting) = 0;
     virtual bool deviceNewPage() = 0;
     virtual bool deviceEnd() = 0;
 

@@ -120,6 +120,14 @@ bool QPrinterSurface::deviceLine(const QPointF& from, const QPointF& to, quint32
     return true;
 }
 
+bool QPrinterSurface::devicePaint(const QRectF& areaTwips, const Painting& painting) {
+    if (!m_painter.isActive()) return false;
+    m_painter.save();
+    painting(m_painter, areaTwips);
+    m_painter.restore();
+    return m_painter.isActive();
+}
+
 bool QPrinterSurface::deviceNewPage() {
     return m_painter.isActive() && m_printer.newPage();
 }

@@ -51,6 +51,8 @@ QFont fontOf(double pixels, bool bold) {
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(std::max(1, int(std::lround(pixels))));
     f.setBold(bold);
+    // The same advances on the screen, a printer page and an image.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

@@ -9,5 +9,6 @@ target_sources(puckbook_ui PRIVATE
   src/graphs/GraphRender.cpp
   src/graphs/GraphImageFile.cpp
   src/graphs/GraphSave.cpp
+  src/graphs/GraphPrint.cpp
 )
 target_link_libraries(puckbook_ui PUBLIC GIF::GIF)

@@ -1,6 +1,9 @@
 #include "RecordingSurface.h"
 
+#include "TextCapture.h"
 #include "common/Prompter.h"
+
+#include <QPainter>
 
 bool RecordingSurface::pass(Op op) {
     const int n = ++m_count[op];
@@ -37,6 +40,17 @@ bool RecordingSurface::deviceLine(const QPointF& from, const QPointF& to, quint3
     return true;
 }
 
+bool RecordingSurface::devicePaint(const QRectF& areaTwips, const Painting& painting) {
+    if (!pass(Op::Paint)) return false;
+    TextCapture capture(portrait.toSize().expandedTo(portrait.transposed().toSize()));
+    {
+        QPainter painter(&capture);
+        painting(painter, areaTwips);
+    }
+    pictures.append({m_page, areaTwips, scaleMode(), capture.texts()});
+    return true;
+}
+
 bool RecordingSurface::deviceNewPage() {
     if (!pass(Op::NewPage)) return false;
     ++newPages;
@@ -68,6 +82,7 @@ void RecordingSurface::clear() {
     begunWith.reset();
     texts.clear();
     lines.clear();
+    pictures.clear();
     newPages = 0;
     ends = 0;
     failures.clear();

@@ -30,7 +30,15 @@ public:
         QPointF from, to;
         quint32 rgb = 0;
     };
-    enum class Op { Dialog, Begin, Text, Line, NewPage, End };
+    // What was painted into an area (a graph): where, in which scale mode the page stood,
+    // and the texts drawn, in order.
+    struct Picture {
+        int page = 1;
+        QRectF area; // twips
+        ScaleMode scaleMode = ScaleMode::Twips;
+        QStringList texts;
+    };
+    enum class Op { Dialog, Begin, Text, Line, NewPage, End, Paint };
 
     static double widthOf(const Font& font, const QString& text) {
         return double(text.size()) * font.size * (font.bold ? 11 : 10);
@@ -47,6 +55,7 @@ public:
     std::optional<Orientation> begunWith;
     QList<Text> texts;
     QList<Line> lines;
+    QList<Picture> pictures;
     int newPages = 0;
     int ends = 0;       // documents ended on the device
     QList<Op> failures; // the operations that failed
@@ -74,6 +83,7 @@ protected:
     double deviceLineHeight(const Font& font) const override { return lineHeightOf(font.size); }
     bool deviceText(const QPointF& topLeft, const Font& font, const QString& text) override;
     bool deviceLine(const QPointF& from, const QPointF& to, quint32 rgb) override;
+    bool devicePaint(const QRectF& areaTwips, const Painting& painting) override;
     bool deviceNewPage() override;
     bool deviceEnd() override;
 
