@@ -2,6 +2,8 @@
 // path through the page frame to a recording surface and to a real PDF file.
 #include "PdfText.h"
 #include "PrintingTeam.h"
+#include "app/Help.h"
+#include "app/HelpWindow.h"
 #include "roster/FrmPrint.h"
 #include "roster/FrmTeam.h"
 #include "roster/RosterPrintouts.h"
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <memory>
 
@@ -343,6 +346,16 @@ private slots:
         QVERIFY(dlg->Option1[1]->isChecked());
         QCOMPARE(dlg->nextInFocusChain(), dlg->Option1[0]);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    void f1ShowsTheTeamManagersHelp() {
+        Program p(players(2));
+        FrmPrint* dlg = p.openPrint();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(dlg));
+        QTest::keyClick(dlg, Qt::Key_F1);
+        HelpWindow* help = findHelpWindow();
+        QVERIFY(help);
+        QCOMPARE(help->helpBrowser->source(), QUrl(helpPage(HelpContext::TeamManager)));
     }
 
     void cancelCloses() {

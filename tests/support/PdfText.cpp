@@ -17,7 +17,7 @@ QString folded(const QString& text) {
     QStringList lines;
     for (const QString& line : text.split(u'\n'))
         lines.append(QString(line).replace(blanks, QStringLiteral(" ")).trimmed());
-    return lines.join(u'\n');
+    return lines.join(u'\n').trimmed();
 }
 
 } // namespace

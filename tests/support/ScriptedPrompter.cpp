@@ -79,6 +79,7 @@ QString ScriptedPrompter::saveFileName(const QString& caption, const QString& pr
 bool ScriptedPrompter::choosePrinter(QPrinter& printer) {
     Step step;
     printerDocNames.append(printer.docName());
+    printerFileNames.append(printer.outputFileName());
     if (!take(Step::Printer, QStringLiteral("printer"), &step) || step.box.answer != Ok) return false;
     if (!step.box.text.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -64,7 +64,9 @@ public:
         QString caption, proposed, filter;
     };
     QList<FileQuestion> fileQuestions;
-    QStringList printerDocNames; // the document name each print dialog was shown for
+    // The document name and the output file each print dialog was shown with.
+    QStringList printerDocNames;
+    QStringList printerFileNames;
     QStringList failures;
     int beeps = 0;
 
