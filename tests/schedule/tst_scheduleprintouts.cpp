@@ -2,6 +2,7 @@
 // recording surface, the Schedule Manager's Print, and real PDF files.
 #include "PdfText.h"
 #include "PrintingTeam.h"
+#include "schedule/FrmCal.h"
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePrint.h"
 #include "schedule/SchedulePrintouts.h"
@@ -330,6 +331,34 @@ private slots:
         QCOMPARE(title->x, (16440 - title->text.size() * 110) / 2.0);
         QCOMPARE(p.surface.texts[1].x, 16440 * 0.94 - 10 * 80.0); // "© Puckbook"
         QCOMPARE(p.surface.ends, 1);
+    }
+
+    // File > Print Schedule: the calendar prints the month it shows; after Today, today's
+    // day shows its number only.
+    void printFromTheCalendar() {
+        October o;
+        Program p(o.entries);
+        p.ctx->state.screenMode = 999;
+        p.ctx->state.pickedDate = QDateTime(QDate(2003, 10, 1), QTime(0, 0));
+        auto* cal = qobject_cast<FrmCal*>(p.ctx->registry.show(QStringLiteral("frmCal")));
+        QVERIFY(cal);
+        auto* print = cal->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+        p.prompter.expectPrinter(true);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QVERIFY(p.surface.find(QStringLiteral("Schedule for  Hawks    October 2003")));
+        QVERIFY(p.surface.find(QStringLiteral("vs. Wolves"), true));
+        QCOMPARE(*p.surface.begunWith, Orientation::Landscape);
+
+        p.surface.clear();
+        QTest::mouseClick(cal->findChild<QPushButton*>(QStringLiteral("cmdtoday")), Qt::LeftButton);
+        p.prompter.expectPrinter(true);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QVERIFY(p.surface.find(QStringLiteral("20")));
+        QVERIFY(!p.surface.find(QStringLiteral("vs. Wolves"), true));
+        QVERIFY(p.surface.find(QStringLiteral("vs. Lions"), true));
+        QCOMPARE(p.surface.ends, 1);
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     // ------------------------------------------------------------------ real PDF files
