@@ -12,6 +12,7 @@
 #include "schedule/FrmCal.h"
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePrint.h"
+#include "stats/FrmBatStats.h"
 
 void registerForms(AppContext& ctx) {
     // Forms register here as they are built.
@@ -30,6 +31,8 @@ void registerForms(AppContext& ctx) {
         QStringLiteral("frmTeam"), [&ctx] { return new FrmTeam(ctx); }, WindowRegistry::Placement::MdiChild);
     ctx.registry.registerForm(
         QStringLiteral("frmSchedule"), [&ctx] { return new FrmSchedule(ctx); }, Placement::MdiChild);
+    ctx.registry.registerForm(
+        QStringLiteral("frmBatStats"), [&ctx] { return new FrmBatStats(ctx); }, Placement::MdiChild);
     registerBackupForms(ctx, SystemVolumes::instance(), SystemFileOps::instance());
     // Printouts are procedures: they print and open no window.
     ctx.registry.registerForm(

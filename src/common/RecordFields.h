@@ -81,6 +81,11 @@ public:
     }
     void operator()(float& v);
     void operator()(VariantDate& v);
+    // Fixed arrays, element by element.
+    template <class T, std::size_t N> void operator()(std::array<T, N>& a) {
+        for (T& e : a)
+            (*this)(e);
+    }
     int position() const { return m_pos; }
 
 private:
@@ -104,6 +109,10 @@ public:
     }
     void operator()(float v);
     void operator()(const VariantDate& v);
+    template <class T, std::size_t N> void operator()(const std::array<T, N>& a) {
+        for (const T& e : a)
+            (*this)(e);
+    }
     QByteArray result() const { return m_data; }
     int position() const { return m_pos; }
 

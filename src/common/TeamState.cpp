@@ -14,4 +14,6 @@ void TeamState::clearTeam() {
     lastGameId = 0;
     selectedGame = 0;
     changesMade = 0;
+    statGames.clear();
+    gameCaptions.clear();
 }

@@ -5,6 +5,7 @@
 #include "roster/PlayerRecord.h"
 #include "roster/TeamInfoRecord.h"
 #include "schedule/ScheduleRecord.h"
+#include "stats/GameListEntry.h"
 #include "stats/GameStatsRecord.h"
 
 #include <QDateTime>
@@ -88,6 +89,16 @@ struct TeamState {
     QStringList backupTeamNames;          // the backup list's team folders, in list order
     QString backupLastFolder;             // where the last backup went; stored when the dialog closes
     QHash<QString, QString> driveFolders; // the folder last opened on each drive entry, by its root
+
+    // Game statistics: what the Stats Manager shares with the game filter, the stat
+    // sheets and the graphs.
+    QList<GameListEntry> statGames; // games with statistics, oldest first
+    QStringList gameCaptions;       // selector item k + 1 without its date, 50 characters
+    qint16 loadingGrid = 0;         // 1 while a game load or the view switch fills the grid
+    qint16 totalsMode = 0;          // 1 while the filter totals are written
+    qint16 filterFromStats = 0;     // 1 while the selector stands on "Game Filter"
+    qint16 filterGameIndex = 0;     // the selector index the filter's Cancel goes back to
+    QString filterCaption;          // the description of the filter last applied
 
     // Empties every team table and the values derived from them; leaves no team active.
     void clearTeam();

@@ -1,1 +1,14 @@
-# The statistics subsystem: sources are added here as it is built.
+target_sources(puckbook_core PRIVATE
+  src/stats/GameStatsRecord.cpp
+  src/stats/StatNumber.cpp
+  src/stats/StatColumns.cpp
+  src/stats/GameLists.cpp
+  src/stats/StatGrid.cpp
+  src/stats/StatsSheet.cpp
+  src/stats/StatsFile.cpp
+)
+target_sources(puckbook_ui PRIVATE
+  src/stats/FrmBatStats.cpp
+  src/stats/FrmBatStatsControls.cpp
+  src/stats/WrapButton.cpp
+)

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "app/HtmlReportSource.h"
+#include "app/LoadableForm.h"
+#include "stats/GameLists.h"
+#include "stats/StatsSheet.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+class AppContext;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+// The Stats Manager ("Game Stats"): a game selector, a grid of one row per player plus a
+// TOTALS row in a skater or a goalie view, the score by period, and the game's notes.
+// The numbers and their rules live in StatsSheet / StatGrid; this form mirrors the grid
+// in its boxes, keeps captions, buttons and colours in step and asks the questions.
+//
+// Read API for the stat sheets and graphs (what the screen shows; rows are 0-based,
+// players first in roster order, then the TOTALS row; columns are StatColumn values):
+//   playerRows(), totalsRow(), cellText(), rowCaption(), scoreText(), gameIndex(),
+//   gameText(), dateCaption(), timeCaption(), filterDescription(), homeCaption(),
+//   awayCaption(), notesText(), viewButtonCaption(), and setGameIndex(), which selects
+//   an item and runs the selector's handler even when the index does not change.
+// The controls also carry their design names as objectNames ("cboGame", "Ldate",
+// "T4_2" for element 2 of T4, which is grid row 1 here).
+class FrmBatStats : public QWidget, public LoadableForm, public HtmlReportSource {
+    Q_OBJECT
+public:
+    explicit FrmBatStats(AppContext& ctx, QWidget* parent = nullptr);
+    ~FrmBatStats() override;
+    bool load() override;
+
+    // HtmlReportSource
+    void writeHtmlPage() override;
+    void emailHtmlPage() override;
+
+    // Read API
+    int playerRows() const;
+    int totalsRow() const { return playerRows(); }
+    QString cellText(int column, int row) const;
+    QString rowCaption(int row) const;
+    QString scoreText(StatGrid::Side side, int box) const;
+    int gameIndex() const;
+    QString gameText() const;
+    void setGameIndex(int index);
+    QString dateCaption() const;
+    QString timeCaption() const;
+    QString filterDescription() const;
+    QString homeCaption() const;
+    QString awayCaption() const;
+    QString notesText() const;
+    QString viewButtonCaption() const;
+    const StatsSheet& sheet() const { return *m_sheet; }
+
+    static constexpr int CloseOthersDelayMs = 500;
+    // The grid holds at most this many players: a record's 30 slots less the TOTALS row.
+    static constexpr int MaxGridPlayers = 29;
+    inline static const QString FormName = QStringLiteral("frmBatStats");
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void cboGame_Click();
+    void Timer1_Timer();
+
+private:
+    struct CellRef {
+        int column = -1;
+        int row = -1;
+    };
+
+    void buildControls();
+    void buildGridRows();
+    void connectHandlers();
+    void Form_Load();
+    void Form_Unload();
+
+    void FillGameSelector();
+    void showGameFilterItem();
+    void loadSelectedGame(int index);
+    void unlockControls();
+    void setTotalsRowColour();
+    void placeLowerHeadings();
+
+    // Keeps a box in step with the grid model.
+    void syncCell(int column, int row);
+    void syncScore(StatGrid::Side side, int box);
+    void syncNotes();
+    void cellEdited(int column, int row, const QString& text);
+    CellRef cellOf(QObject* object) const;
+
+    AppContext& m_ctx;
+    std::unique_ptr<StatsSheet> m_sheet;
+    QList<GameLists::SelectorItem> m_items; // the games of selector items 1, 2, ...
+    int ControlsUnlocked = 0;
+
+    // Top band
+    QLabel* Label13;
+    QFrame *Line1, *Line2, *Line3, *Line4;
+    QComboBox* cboGame;
+    QLineEdit* tclick;
+    QPushButton* Command6;
+    QLabel *Ldate, *Ltime, *Label5, *Lhome, *Laway;
+    QList<QLabel*> Label12;
+    QList<QLineEdit*> Thome; // index = box 1..5 (element 0 unused)
+    QList<QLineEdit*> taway;
+
+    // Grid: column arrays by StatColumn, element 0 the hidden template, element r the
+    // box of grid row r - 1.
+    QList<QList<QLineEdit*>> T;
+    QList<QLabel*> Lplayer;
+    QList<QLabel*> Label8; // skater headings, 0-18 above, 19-37 below
+    QList<QLabel*> Label2; // goalie headings, 0-16 above, 17-33 below
+
+    // Buttons, notes, timer
+    QPushButton *Command3, *Command2, *cmdPrint, *Command5, *cpgraph, *Command1, *Command4, *cmdGNotes;
+    QPlainTextEdit* txtGNotes;
+    QFrame* lblGNotes;
+    QTimer* Timer1;
+};

@@ -1,0 +1,346 @@
+#include "stats/FrmBatStats.h"
+
+#include "stats/WrapButton.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QValidator>
+
+#include <cmath>
+
+// The Stats Manager's controls at the design's places: positions in twips, 15 twips to
+// a pixel.
+
+using namespace StatColumn;
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+int px(double twips) {
+    return int(std::lround(twips / kTwipsPerPixel));
+}
+
+QRect twips(double left, double top, double width, double height) {
+    return QRect(px(left), px(top), px(left + width) - px(left), px(top + height) - px(top));
+}
+
+const QColor kBackground(192, 192, 192);
+const QColor kBand(0, 0, 192);
+const QColor kHeadingSkater(255, 0, 0);
+const QColor kHeadingGoalie(255, 255, 128);
+
+// Cell geometry
+constexpr double kGridLeft = 2160, kColumnPitch = 450, kCellWidth = 420, kCellHeight = 225;
+constexpr double kRowTop = 1050, kRowHeight = 255;
+constexpr double kHeadingTop = 1032, kHeadingHeight = 252;
+
+QFont smallFont(int pixels, bool bold = false) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+void paint(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(role, colour); // every colour group: a disabled box keeps its colour
+    w->setPalette(pal);
+}
+
+// The typed input limit of a cell. Only typing is limited: the program's own writes (a
+// TOTALS sum of six digits) are never cut, and a longer text can still be shortened.
+class InputLimit : public QValidator {
+public:
+    InputLimit(int limit, QLineEdit* box) : QValidator(box), m_limit(limit), m_box(box) {}
+    State validate(QString& input, int&) const override {
+        return input.size() > m_limit && input.size() > m_box->text().size() ? Invalid : Acceptable;
+    }
+
+private:
+    int m_limit;
+    QLineEdit* m_box;
+};
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                  Qt::Alignment align) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setGeometry(place);
+    return l;
+}
+
+double rowPitch(int players) {
+    return players <= 24 ? kRowHeight : 0.95 * kRowHeight;
+}
+
+double rowTop(int row1, int players) {
+    return kRowTop + row1 * rowPitch(players);
+}
+
+} // namespace
+
+void FrmBatStats::buildControls() {
+    setAutoFillBackground(true);
+    paint(this, QPalette::Window, kBackground);
+    setFixedSize(px(11880), px(8235));
+
+    // The dark band along the top and its frame lines.
+    Label13 =
+        makeLabel(this, QStringLiteral("Label13"), QString(), twips(12, -12, 11508, 972), Qt::AlignLeft);
+    Label13->setAutoFillBackground(true);
+    paint(Label13, QPalette::Window, kBand);
+    Label13->setEnabled(false);
+    const auto line = [this](const char* name, const QRect& place, const QColor& colour) {
+        auto* f = new QFrame(this);
+        f->setObjectName(QString::fromLatin1(name));
+        f->setGeometry(place);
+        f->setAutoFillBackground(true);
+        paint(f, QPalette::Window, colour);
+        return f;
+    };
+    Line3 = line("Line3", QRect(0, 0, px(11490), 1), Qt::white);
+    Line2 = line("Line2", QRect(0, 0, 1, px(960)), Qt::white);
+    Line1 = line("Line1", QRect(0, px(960), px(11490), 2), Qt::black);
+    Line4 = line("Line4", QRect(px(11490), px(60), 2, px(960) - px(60) + 2), QColor(64, 64, 64));
+
+    cboGame = new QComboBox(this);
+    cboGame->setObjectName(QStringLiteral("cboGame"));
+    cboGame->setEditable(false);
+    cboGame->setGeometry(twips(180, 150, 3696, 315));
+    cboGame->setMaxVisibleItems(20);
+    cboGame->hide();
+
+    // The hint lies over the selector's text; clicks go through it to the selector.
+    tclick = new QLineEdit(QStringLiteral(" Click Arrow to select game ---->"), this);
+    tclick->setObjectName(QStringLiteral("tclick"));
+    tclick->setGeometry(twips(180, 180, 3420, 255));
+    tclick->setFrame(false);
+    tclick->setEnabled(false);
+    tclick->setFocusPolicy(Qt::NoFocus);
+    tclick->setAttribute(Qt::WA_TransparentForMouseEvents);
+    paint(tclick, QPalette::Base, Qt::white);
+    paint(tclick, QPalette::Text, Qt::black);
+
+    Command6 = new QPushButton(QStringLiteral("Filter"), this);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6->setGeometry(twips(3912, 180, 660, 285));
+    Command6->setAutoDefault(false);
+
+    const auto bandLabel = [this](const char* name, const QRect& place, Qt::Alignment align, bool bold) {
+        QLabel* l = makeLabel(this, QString::fromLatin1(name), QString(), place, align);
+        l->setFont(smallFont(bold ? 13 : 12, bold));
+        paint(l, QPalette::WindowText, Qt::white);
+        return l;
+    };
+    Ldate = bandLabel("Ldate", twips(150, 600, 1515, 285), Qt::AlignHCenter, false);
+    Ltime = bandLabel("Ltime", twips(1710, 600, 1125, 285), Qt::AlignHCenter, false);
+    Label5 = bandLabel("Label5", twips(60, 600, 5925, 285), Qt::AlignHCenter, false);
+    Label5->hide();
+    Lhome = bandLabel("Lhome", twips(6090, 330, 1635, 255), Qt::AlignLeft, true);
+    Laway = bandLabel("Laway", twips(6090, 600, 1665, 255), Qt::AlignLeft, true);
+
+    const struct {
+        const char* text;
+        double left, width;
+    } headings[] = {
+        {"1", 8910, 375}, {"G", 10830, 375}, {"OT", 10140, 435}, {"3", 9750, 375}, {"2", 9330, 375}};
+    for (int i = 0; i < 5; ++i) {
+        QLabel* l =
+            bandLabel("", twips(headings[i].left, 30, headings[i].width, 255), Qt::AlignHCenter, true);
+        l->setObjectName(QStringLiteral("Label12_%1").arg(i));
+        l->setText(QString::fromLatin1(headings[i].text));
+        Label12.append(l);
+    }
+
+    const double boxLefts[] = {8880, 9330, 9750, 10170, 10770};
+    Thome.append(nullptr);
+    taway.append(nullptr);
+    for (int box = 1; box <= StatGrid::ScoreBoxes; ++box) {
+        const double width = box == StatGrid::ScoreBoxes ? 480 : 360;
+        for (auto [list, name, top] :
+             {std::tuple{&Thome, "Thome", 270.0}, std::tuple{&taway, "taway", 600.0}}) {
+            auto* e = new QLineEdit(QStringLiteral("0"), this);
+            e->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(box));
+            e->setGeometry(twips(boxLefts[box - 1], top, width, 285));
+            e->setAlignment(Qt::AlignCenter);
+            e->setFont(smallFont(12));
+            e->setEnabled(false);
+            list->append(e);
+        }
+    }
+
+    // The column arrays: element 0 of each is the hidden template of its cells.
+    for (int c = 0; c < Count; ++c) {
+        auto* templateCell = new QLineEdit(this);
+        templateCell->setObjectName(arrayName(c) + QStringLiteral("_0"));
+        templateCell->hide();
+        templateCell->setEnabled(false);
+        T.append({templateCell});
+    }
+    Lplayer.append(makeLabel(this, QStringLiteral("Lplayer_0"), QStringLiteral("Player1"),
+                             twips(60, kRowTop, 2025, kRowHeight), Qt::AlignLeft));
+    Lplayer[0]->hide();
+
+    // Headings above the grid (the lower sets are placed under the TOTALS row at load).
+    const auto heading = [this](const QString& name, const QString& text, double left, double width,
+                                Qt::Alignment align, const QColor& colour) {
+        QLabel* l = makeLabel(this, name, text, twips(left, kHeadingTop, width, kHeadingHeight), align);
+        l->setFont(smallFont(11, true));
+        l->setAutoFillBackground(true);
+        paint(l, QPalette::Window, colour);
+        return l;
+    };
+    const QStringList skaterCodes = {QStringLiteral("    Pts"),
+                                     "Ppl",
+                                     "Min",
+                                     "SOG",
+                                     "G",
+                                     "PP",
+                                     "SH",
+                                     "GW",
+                                     "EN",
+                                     "OT",
+                                     "UA",
+                                     "A",
+                                     "Pen",
+                                     "PIM",
+                                     "FOW",
+                                     "FOL",
+                                     "+/-",
+                                     "FO%",
+                                     "Sh%"};
+    const double skaterLefts[] = {2100, 2616, 3000, 3432, 3888, 4368, 4776, 5232, 5688, 6144,
+                                  6624, 7056, 7488, 7968, 8424, 8904, 9336, 9792, 10272};
+    for (int i = 0; i < 19; ++i)
+        Label8.append(heading(QStringLiteral("Label8_%1").arg(i), skaterCodes[i], skaterLefts[i],
+                              i == 0 ? 540 : 504, i == 0 ? Qt::AlignLeft : Qt::AlignHCenter, kHeadingSkater));
+    for (int i = 19; i < 38; ++i) {
+        const int partner = 37 - i;
+        Label8.append(heading(QStringLiteral("Label8_%1").arg(i), skaterCodes[partner],
+                              skaterLefts[partner] - 36, partner == 0 ? 540 : 504,
+                              partner == 0 ? Qt::AlignLeft : Qt::AlignHCenter, kHeadingSkater));
+    }
+    const QStringList goalieCodes = {QStringLiteral("Ppl  "),
+                                     "SV%",
+                                     "SV",
+                                     "GAA",
+                                     "GA",
+                                     "T",
+                                     "L",
+                                     "W",
+                                     "SVO",
+                                     "SV3",
+                                     "SV2",
+                                     "SV1",
+                                     "GAO",
+                                     "GA3",
+                                     "GA2",
+                                     "GA1",
+                                     "Min"};
+    const double goalieLefts[] = {2088, 9840, 9336, 8904, 8448, 7992, 7536, 7104, 6648,
+                                  6216, 5760, 5304, 4848, 4392, 3936, 3504, 3048};
+    const auto goalieWidth = [](int i) { return i < 2 ? 960.0 : 504.0; };
+    const auto goalieAlign = [](int i) {
+        return i == 0 ? Qt::AlignRight : i == 1 ? Qt::AlignLeft : Qt::AlignHCenter;
+    };
+    for (int i = 0; i < 17; ++i)
+        Label2.append(heading(QStringLiteral("Label2_%1").arg(i), goalieCodes[i], goalieLefts[i],
+                              goalieWidth(i), goalieAlign(i), kHeadingGoalie));
+    for (int i = 0; i < 17; ++i)
+        Label2.append(heading(QStringLiteral("Label2_%1").arg(17 + i), goalieCodes[i],
+                              goalieLefts[i] - (i == 1 ? 48 : 24), goalieWidth(i), goalieAlign(i),
+                              kHeadingGoalie));
+    for (QLabel* l : std::as_const(Label2))
+        l->hide();
+
+    const auto button = [this](const char* name, const QString& caption, double top) {
+        auto* b = new WrapButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(twips(10830, top, 705, 675));
+        b->setFont(smallFont(11));
+        b->setAutoDefault(false);
+        b->setEnabled(false);
+        return b;
+    };
+    Command3 = button("Command3", QStringLiteral("Goalie Stats"), 1380);
+    Command2 = button("Command2", QStringLiteral("Help"), 2070);
+    cmdPrint = button("cmdPrint", QStringLiteral("Print"), 2760);
+    Command5 = button("Command5", QStringLiteral("Team Graphs"), 3450);
+    cpgraph = button("cpgraph", QStringLiteral("Player Graphs"), 4140);
+    Command1 = button("Command1", QStringLiteral("Save"), 4830);
+    Command4 = button("Command4", QStringLiteral("Save"), 4830);
+    cmdGNotes = button("cmdGNotes", QStringLiteral("Game Notes"), 5520);
+    Command1->hide();
+    Command4->hide();
+
+    // The notes, over a grey box set a little right and down as its shadow.
+    lblGNotes = new QFrame(this);
+    lblGNotes->setObjectName(QStringLiteral("lblGNotes"));
+    lblGNotes->setGeometry(twips(960 + 90, 4200 + 120, 9135, 1215));
+    lblGNotes->setAutoFillBackground(true);
+    paint(lblGNotes, QPalette::Window, QColor(128, 128, 128));
+    lblGNotes->hide();
+    txtGNotes = new QPlainTextEdit(this);
+    txtGNotes->setObjectName(QStringLiteral("txtGNotes"));
+    txtGNotes->setGeometry(twips(960, 4200, 9135, 1215));
+    txtGNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtGNotes->setTabChangesFocus(true);
+    txtGNotes->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(CloseOthersDelayMs);
+}
+
+// One row of boxes per player and the TOTALS row, made at load from the templates.
+void FrmBatStats::buildGridRows() {
+    const int players = playerRows();
+    const QColor entry(255, 224, 192), computed(255, 128, 128);
+    for (int r = 1; r <= players + 1; ++r) {
+        const double top = rowTop(r, players);
+        for (int c = 0; c < Count; ++c) {
+            auto* e = new QLineEdit(this);
+            e->setObjectName(QStringLiteral("%1_%2").arg(arrayName(c)).arg(r));
+            e->setGeometry(twips(kGridLeft + kColumnPitch * screenPosition(c), top, kCellWidth, kCellHeight));
+            e->setFrame(false);
+            e->setTextMargins(0, 0, 0, 0);
+            e->setAlignment(Qt::AlignCenter);
+            e->setFont(smallFont(11, c == T13));
+            e->setFocusPolicy(Qt::ClickFocus); // not a tab stop: arrows and the mouse move
+            e->setEnabled(false);
+            if (const int limit = inputLimit(c)) e->setValidator(new InputLimit(limit, e));
+            const bool computedColumn = c == T13 || c == T17 || c == T19;
+            paint(e, QPalette::Base, computedColumn ? computed : entry);
+            paint(e, QPalette::Text, Qt::black);
+            e->installEventFilter(this);
+            T[c].append(e);
+        }
+        QLabel* caption = makeLabel(this, QStringLiteral("Lplayer_%1").arg(r), QString(),
+                                    twips(60, top, 2025, kRowHeight), Qt::AlignLeft);
+        caption->setFont(smallFont(11, r == players + 1));
+        Lplayer.append(caption);
+    }
+    for (int r = 1; r <= players + 1; ++r) {
+        for (int c = 0; c < Count; ++c)
+            T[c][r]->show();
+        Lplayer[r]->show();
+    }
+    placeLowerHeadings();
+}
+
+// The lower headings stand 1.2 row heights under the TOTALS row.
+void FrmBatStats::placeLowerHeadings() {
+    const int top = px(rowTop(playerRows() + 1, playerRows()) + 1.2 * kRowHeight);
+    for (int i = 19; i < Label8.size(); ++i)
+        Label8[i]->move(Label8[i]->x(), top);
+    for (int i = 17; i < Label2.size(); ++i)
+        Label2[i]->move(Label2[i]->x(), top);
+}

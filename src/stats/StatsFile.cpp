@@ -1,0 +1,15 @@
+#include "stats/StatsFile.h"
+
+FileResult StatsFile::WriteStatsFile(const TeamState& state) {
+    return RecordFile::saveInPlace(state.dataFile(FileName), state.statsRecords);
+}
+
+FileResult StatsFile::RemoveStatsRecord(TeamState& state, int k) {
+    if (k < 0 || k >= state.statsCount()) return {};
+    const QList<GameStatsRecord> before = state.statsRecords;
+    state.statsRecords[k] = state.statsRecords.last();
+    state.statsRecords.removeLast();
+    const FileResult written = RecordFile::saveRebuilt(state.dataFile(FileName), state.statsRecords);
+    if (!written) state.statsRecords = before;
+    return written;
+}

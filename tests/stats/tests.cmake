@@ -1,0 +1,5 @@
+puckbook_test(stats statnumbers)
+puckbook_test(stats statsrecord)
+puckbook_test(stats gamelists)
+puckbook_test(stats gameload)
+puckbook_test(stats frmbatstats)

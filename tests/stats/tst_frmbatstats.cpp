@@ -1,0 +1,393 @@
+// The Stats Manager driven through its real widgets: opening, the game selector, and a
+// game's statistics shown in both views.
+#include "RecordingDesktop.h"
+#include "ScriptedPrompter.h"
+#include "StandInForm.h"
+#include "TeamFixture.h"
+#include "app/AppContext.h"
+#include "app/MDIForm1.h"
+#include "common/TeamLoader.h"
+#include "stats/FrmBatStats.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace StatColumn;
+
+namespace {
+
+PlayerRecord player(const QString& number, const QString& first, const QString& last, qint16 id) {
+    PlayerRecord p = TeamFixture::player(first, last, id);
+    p.SweaterNumber.set(number);
+    return p;
+}
+
+ScheduleRecord entry(qint16 id, const QDate& date, const QString& opponent, qint16 type, qint16 home) {
+    ScheduleRecord r = TeamFixture::game(id, date, opponent);
+    r.TeamName.set(QStringLiteral("Eagles"));
+    r.GameType = type;
+    r.HomeGame = home;
+    r.GameTime.set(QStringLiteral("7:00 PM"));
+    return r;
+}
+
+// Game 5: Clark (13) in slot 1 as the goalie, Adams (11) in slot 2, a player who left
+// (99) in slot 3; Brown (12) has no slot.
+GameStatsRecord gameFive() {
+    GameStatsRecord r;
+    r.GameId = 5;
+    r.PlayerIds[0] = 13;
+    r.PlayerIds[1] = 11;
+    r.PlayerIds[2] = 99;
+    // Adams
+    r.PeriodsPlayed[1] = 2.5f;
+    r.MinutesPlayed[1] = 30;
+    r.ShotsOnGoal[1] = 3;
+    r.Goals[1] = 1;
+    r.PowerPlayGoals[1] = 1;
+    r.Assists[1] = 2;
+    r.Penalties[1] = 1;
+    r.PenaltyMinutes[1] = 2;
+    r.Points[1] = 3;
+    r.FaceoffsWon[1] = 3;
+    r.FaceoffsLost[1] = 1;
+    r.PlusMinus[1] = 1.5f;
+    r.FaceoffPercent[1] = 750;
+    r.GameWinningGoals[1] = 1;
+    r.ShootingPercent[1] = 333;
+    // Clark in goal
+    r.GoaliePeriodsPlayed[0] = 3;
+    r.GoalieMinutesPlayed[0] = 60;
+    r.GoalsAgainstP1[0] = 2;
+    r.GoalsAgainstOT[0] = 1;
+    r.SavesP1[0] = 10;
+    r.SavesP2[0] = 9;
+    r.SavesP3[0] = 8;
+    r.GoalieWins[0] = 1;
+    r.GoalsAgainst[0] = 3;
+    r.GoalsAgainstAverage[0] = 300;
+    r.Saves[0] = 27;
+    r.SavePercent[0] = 900;
+    // The player who left
+    r.Goals[2] = 5;
+    r.ShotsOnGoal[2] = 5;
+    r.GoalsAgainstP1[2] = 4;
+    r.TeamGoals = {1, 2, 0, 1, 99};
+    r.OpponentGoals = {0, 0, 3, 0, 0};
+    r.GameNotes.set(QStringLiteral("  Tight game  "));
+    return r;
+}
+
+using Row = QStringList; // by column, T1 .. T19
+const Row kEmptyRow(Count);
+
+const QList<Row> kSkaterGameFive = {
+    {"2.5", "30", "3", "1", "1", "", "", "", "", "2", "1", "2", "3", "3", "1", "1.5", "750", "1", "333"},
+    kEmptyRow,
+    kEmptyRow,
+    {"2.5", "30", "3", "1", "1", "0", "0", "0", "0", "2", "1", "2", "3", "3", "1", "1.5", "750", "1", "333"},
+};
+const QList<Row> kGoalieGameFive = {
+    kEmptyRow,
+    kEmptyRow,
+    {"3", "60", "2", "", "", "1", "9", "8", "", "1", "", "", "", "3", "300", "27", "900", "10", ""},
+    {"3", "60", "2", "0", "0", "1", "9", "8", "0", "1", "0", "0", "0", "3", "300", "27", "900", "10", ""},
+};
+
+struct Harness {
+    TeamFixture fx;
+    FixedClock clock{QDateTime(QDate(2003, 10, 20), QTime(10, 0))};
+    ScriptedPrompter prompter;
+    RecordingDesktop desktop;
+    QStringList log;
+    std::unique_ptr<AppContext> ctx;
+    QString folder;
+    FrmBatStats* form = nullptr;
+    QHash<QString, QByteArray> filesBefore;
+
+    explicit Harness(const QList<PlayerRecord>& players) {
+        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 60);
+        folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
+        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
+        const QList<ScheduleRecord> schedule = {
+            entry(7, QDate(2003, 10, 5), "Owls", ScheduleRecord::PlayoffGame, 0),
+            entry(6, QDate(2003, 10, 8), "", ScheduleRecord::Practice, 1),
+            entry(5, QDate(2003, 10, 12), "Hawks", ScheduleRecord::Game, 1),
+            entry(8, QDate(2003, 10, 19), "Lynx", 0, 1)};
+        TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(schedule));
+        GameStatsRecord other;
+        other.GameId = 8;
+        TeamFixture::writeFile(folder + "stats.dah",
+                               TeamFixture::bytesOf(QList<GameStatsRecord>{other, gameFive()}));
+        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx->setDesktop(&desktop);
+        StandInForm::registerAs(*ctx, {"frmTeam"}, &log);
+    }
+    ~Harness() { ctx->state.changesMade = 0; }
+
+    void open() {
+        ctx->state.dataFolder = folder;
+        TeamLoader::startupLoad(ctx->state, clock);
+        for (const char* name : {"teammem.dah", "schedule.dah", "stats.dah", "admin.dah"})
+            filesBefore.insert(name, TeamFixture::readFile(folder + name));
+        MDIForm1* main = ctx->mainWindow();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->mnuStats->trigger();
+        form = qobject_cast<FrmBatStats*>(ctx->registry.find(QStringLiteral("frmBatStats")));
+        QVERIFY(form);
+    }
+    template <class W> W* w(const QString& name) const {
+        W* found = form->findChild<W*>(name);
+        if (!found) qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit* cell(int column, int row) const {
+        return w<QLineEdit>(QStringLiteral("%1_%2").arg(arrayName(column)).arg(row + 1));
+    }
+    QComboBox* games() const { return w<QComboBox>(QStringLiteral("cboGame")); }
+    QString caption(const char* label) const { return w<QLabel>(QString::fromLatin1(label))->text(); }
+    bool shown(const char* name) const { return !w<QWidget>(QString::fromLatin1(name))->isHidden(); }
+    bool enabled(const char* name) const { return w<QWidget>(QString::fromLatin1(name))->isEnabled(); }
+    // Chooses a selector item with the keyboard, as a user would.
+    void choose(int index) {
+        QComboBox* g = games();
+        g->setFocus();
+        if (index == 0) QTest::keyClick(g, Qt::Key_Home);
+        while (g->currentIndex() < index)
+            QTest::keyClick(g, Qt::Key_Down);
+        while (g->currentIndex() > index)
+            QTest::keyClick(g, Qt::Key_Up);
+    }
+    QList<Row> grid() const {
+        QList<Row> rows;
+        for (int r = 0; r <= form->playerRows(); ++r) {
+            Row row;
+            for (int c = 0; c < Count; ++c)
+                row.append(cell(c, r)->text());
+            rows.append(row);
+        }
+        return rows;
+    }
+    bool filesUnchanged() const {
+        for (auto it = filesBefore.begin(); it != filesBefore.end(); ++it)
+            if (TeamFixture::readFile(folder + it.key()) != it.value()) return false;
+        return true;
+    }
+};
+
+QList<PlayerRecord> threePlayers() {
+    return {player("4", "Al", "Adams", 11), player("", "Bo", "Brown", 12), player("30", "Cy", "Clark", 13)};
+}
+
+QList<PlayerRecord> manyPlayers(int n) {
+    QList<PlayerRecord> out;
+    for (int i = 1; i <= n; ++i)
+        out.append(player(QString::number(i), "First", QStringLiteral("Last%1").arg(i), qint16(i)));
+    return out;
+}
+
+} // namespace
+
+class TestFrmBatStats : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void opensWithNoGameChosen() {
+        Harness h(threePlayers());
+        h.open();
+        FrmBatStats* f = h.form;
+        QCOMPARE(f->windowTitle(), QStringLiteral("Game Stats"));
+        QCOMPARE(f->size(), QSize(792, 549));
+        QCOMPARE(h.ctx->state.helpContext, qint16(422));
+        QCOMPARE(h.ctx->state.activeManager, qint16(TeamState::StatsManager));
+        QCOMPARE(h.ctx->state.screenMode, qint16(490));
+        QVERIFY(h.ctx->existingMainWindow()->mnuStats->isChecked());
+
+        QStringList items;
+        for (int i = 0; i < h.games()->count(); ++i)
+            items.append(h.games()->itemText(i));
+        QCOMPARE(items, (QStringList{"Game Filter", "Eagles at Owls  10/5/03", "Hawks at Eagles  10/12/03",
+                                     "Lynx at Eagles  10/19/03"}));
+        QCOMPARE(h.games()->currentIndex(), -1);
+        QVERIFY(h.shown("cboGame"));
+        QCOMPARE(QApplication::focusWidget(), h.games());
+        QVERIFY(h.shown("tclick"));
+        QVERIFY(h.w<QWidget>("tclick")->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+        QVERIFY(h.enabled("Command6"));
+        for (const char* b : {"Command3", "Command2", "cmdPrint", "Command5", "cpgraph", "cmdGNotes"})
+            QVERIFY2(!h.enabled(b), b);
+        QVERIFY(!h.shown("Command1") && !h.shown("Command4"));
+        QVERIFY(!h.shown("txtGNotes") && !h.shown("Label5"));
+        for (int r = 0; r <= 3; ++r)
+            for (int c = 0; c < Count; ++c)
+                QVERIFY(!h.cell(c, r)->isEnabled() && h.cell(c, r)->text().isEmpty());
+        for (const char* box : {"Thome_1", "Thome_5", "taway_3"}) {
+            QCOMPARE(h.w<QLineEdit>(box)->text(), QStringLiteral("0"));
+            QVERIFY(!h.enabled(box));
+        }
+        QCOMPARE(h.caption("Lplayer_1"), QStringLiteral("4  Al  Adams"));
+        QCOMPARE(h.caption("Lplayer_2"), QStringLiteral("  Bo  Brown"));
+        QCOMPARE(h.caption("Lplayer_4"), QStringLiteral("TOTALS"));
+        QVERIFY(h.w<QLabel>("Lplayer_4")->font().bold());
+        QVERIFY(h.shown("Label8_0") && h.shown("Label8_37") && !h.shown("Label2_0") && !h.shown("Label2_33"));
+        QCOMPARE(h.caption("Label8_0"), QStringLiteral("    Pts"));
+        QCOMPARE(h.caption("Label8_19"), QStringLiteral("Sh%"));
+        QCOMPARE(h.caption("Label2_17"), QStringLiteral("Ppl  "));
+        QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Goalie Stats"));
+
+        // The games that have statistics: game 8 is of no type, game 5 is listed.
+        QCOMPARE(h.ctx->state.statGames.size(), 1);
+        QCOMPARE(h.ctx->state.statGames[0].GameId, qint16(5));
+        QCOMPARE(h.ctx->state.gameCaptions.size(), 3);
+        QCOMPARE(h.ctx->state.gameCaptions[1].trimmed(), QStringLiteral("Hawks at Eagles"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+    }
+
+    void othersCloseHalfASecondLater() {
+        Harness h(threePlayers());
+        h.open();
+        QVERIFY(h.log.contains("open frmTeam"));
+        QVERIFY(h.ctx->registry.find("frmTeam"));
+        QTRY_VERIFY_WITH_TIMEOUT(!h.ctx->registry.find("frmTeam"), 2000);
+        QVERIFY(h.ctx->registry.find("frmBatStats"));
+    }
+
+    void rowPlaces_data() {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<double>("pitch");
+        QTest::newRow("24 players") << 24 << 255.0;
+        QTest::newRow("25 players") << 25 << 242.25;
+        QTest::newRow("3 players") << 3 << 255.0;
+    }
+    void rowPlaces() {
+        QFETCH(int, players);
+        QFETCH(double, pitch);
+        Harness h(manyPlayers(players));
+        h.open();
+        const auto px = [](double twips) { return int(std::lround(twips / 15)); };
+        for (int r = 1; r <= players + 1; ++r) {
+            const int top = px(1050 + r * pitch);
+            QCOMPARE(h.w<QLabel>(QStringLiteral("Lplayer_%1").arg(r))->y(), top);
+            QCOMPARE(h.cell(T4, r - 1)->y(), top);
+            QCOMPARE(h.cell(T4, r - 1)->x(), px(2160 + 4 * 450));
+        }
+        const int lower = px(1050 + (players + 1) * pitch + 306);
+        QCOMPARE(h.w<QLabel>("Label8_19")->y(), lower);
+        QCOMPARE(h.w<QLabel>("Label8_37")->y(), lower);
+        QCOMPARE(h.w<QLabel>("Label2_33")->y(), lower);
+        // Everything stays inside the window.
+        QVERIFY(h.w<QLabel>("Label8_19")->geometry().bottom() < h.form->height());
+    }
+
+    void gameLoadInBothViews_data() {
+        QTest::addColumn<int>("screenMode");
+        QTest::addColumn<QList<Row>>("expected");
+        QTest::newRow("skater view") << 490 << kSkaterGameFive;
+        QTest::newRow("goalie view") << 496 << kGoalieGameFive;
+    }
+    void gameLoadInBothViews() {
+        QFETCH(int, screenMode);
+        QFETCH(QList<Row>, expected);
+        Harness h(threePlayers());
+        h.open();
+        h.ctx->state.screenMode = qint16(screenMode);
+        h.choose(2);
+        QCOMPARE(h.games()->currentText(), QStringLiteral("Hawks at Eagles  10/12/03"));
+        QCOMPARE(h.grid(), expected);
+        const QStringList home = {"1", "2", "", "1", "4"}, away = {"", "", "3", "", "3"};
+        for (int box = 1; box <= 5; ++box) {
+            QCOMPARE(h.w<QLineEdit>(QStringLiteral("Thome_%1").arg(box))->text(), home[box - 1]);
+            QCOMPARE(h.w<QLineEdit>(QStringLiteral("taway_%1").arg(box))->text(), away[box - 1]);
+        }
+        QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 12, 2003"));
+        QCOMPARE(h.caption("Ltime"), QStringLiteral("7:00 PM"));
+        QCOMPARE(h.caption("Lhome"), QStringLiteral("Eagles"));
+        QCOMPARE(h.caption("Laway"), QStringLiteral("Hawks"));
+        QCOMPARE(h.form->notesText(), QStringLiteral("Tight game"));
+        QVERIFY(h.shown("Command4") && !h.shown("Command1"));
+        QVERIFY(!h.shown("tclick"));
+        QVERIFY(h.enabled("Command3") && h.enabled("cmdPrint") && h.enabled("cmdGNotes"));
+        QVERIFY(h.cell(T4, 0)->isEnabled() && !h.cell(T4, 0)->isReadOnly());
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.filterFromStats, qint16(0));
+        QCOMPARE(h.cell(T4, 3)->palette().color(QPalette::Base), QColor(255, 128, 128));
+        QCOMPARE(h.cell(T4, 0)->palette().color(QPalette::Base), QColor(255, 224, 192));
+        QVERIFY(h.filesUnchanged());
+    }
+
+    void eachGameInTurn() {
+        Harness h(threePlayers());
+        h.open();
+        h.choose(2);
+        QCOMPARE(h.cell(T4, 3)->text(), QStringLiteral("1"));
+        // A record of nothing but zeros.
+        h.choose(3);
+        QCOMPARE(h.grid(), (QList<Row>{kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow}));
+        QCOMPARE(h.caption("Laway"), QStringLiteral("Lynx"));
+        QCOMPARE(h.form->notesText(), QString());
+        QCOMPARE(h.w<QLineEdit>("Thome_5")->text(), QString());
+        QVERIFY(h.shown("Command4") && !h.shown("Command1"));
+        // A game without a record: everything empty, the new-record Save.
+        h.choose(1);
+        QCOMPARE(h.grid(), (QList<Row>{kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow}));
+        QVERIFY(h.shown("Command1") && !h.shown("Command4"));
+        QCOMPARE(h.caption("Lhome"), QStringLiteral("Eagles"));
+        QCOMPARE(h.caption("Laway"), QStringLiteral("Owls"));
+        QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 05, 2003"));
+        h.form->close();
+        QVERIFY(!h.ctx->existingMainWindow()->mnuStats->isChecked());
+        QVERIFY(h.filesUnchanged());
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void gameFilterItem() {
+        Harness h(threePlayers());
+        h.open();
+        h.choose(2);
+        h.ctx->state.changesMade = 1;
+        h.choose(0);
+        QCOMPARE(h.ctx->state.filterFromStats, qint16(1));
+        QCOMPARE(h.cell(T4, 3)->text(), QStringLiteral("1")); // the game stays shown
+        QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 12, 2003"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        h.ctx->state.changesMade = 0;
+    }
+
+    void writingTheIndexRunsTheHandler() {
+        Harness h(threePlayers());
+        h.open();
+        h.form->setGameIndex(2);
+        h.cell(T4, 0)->setText(QStringLiteral("9")); // a stray text that the reload puts back
+        h.form->setGameIndex(2);
+        QCOMPARE(h.cell(T4, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(h.form->gameIndex(), 2);
+    }
+
+    void rosterBeyondTheGrid() {
+        Harness h(manyPlayers(30));
+        h.prompter.expect(
+            {.text = "This team has 30 players on its roster. The Stats Manager can show 29 of them: "
+                     "it shows the first 29.",
+             .style = Prompter::Information,
+             .title = QStringLiteral("Game Stats"),
+             .answer = Prompter::Ok,
+             .beep = false});
+        h.open();
+        QCOMPARE(h.form->playerRows(), 29);
+        QCOMPARE(h.caption("Lplayer_29"), QStringLiteral("29  First  Last29"));
+        QCOMPARE(h.caption("Lplayer_30"), QStringLiteral("TOTALS"));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+};
+
+QTEST_MAIN(TestFrmBatStats)
+#include "tst_frmbatstats.moc"
