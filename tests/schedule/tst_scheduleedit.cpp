@@ -11,7 +11,7 @@ namespace {
 GameStatsRecord statsOf(qint16 gameId, char fill) {
     GameStatsRecord s;
     s.GameId = gameId;
-    s.Body.bytes.fill(fill);
+    s.ReservedText.bytes.fill(fill); // bytes that tell the records apart in the file
     return s;
 }
 
