@@ -63,7 +63,7 @@ QList<ScheduleRecord> season() {
 GameStatsRecord statsOf(qint16 gameId, char fill) {
     GameStatsRecord s;
     s.GameId = gameId;
-    s.Body.bytes.fill(fill);
+    s.ReservedText.bytes.fill(fill); // bytes that tell the records apart in the file
     return s;
 }
 
