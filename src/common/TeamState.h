@@ -72,6 +72,13 @@ struct TeamState {
     QString mailRecipients;
     QString mailSubject;
 
+    // Game filter dialog: the hand-over values of its handlers (0 at start).
+    qint16 filterGameType = 0;   // type button last chosen: 0 every type, 2 regular, 3 playoff, 4 tournament
+    qint16 filterByType = 0;     // 1 after a type button (or a month button under one), 0 after the others
+    qint16 filterRecount = 0;    // 1: the dialog's next activation recounts (From, To, Apply)
+    qint16 keepOpponentList = 0; // 1: the next recount leaves the opponent list as it is
+    int filterMatchCount = 0;    // the count of the last recount
+
     // Graphs: what the team graph, the player graph, the Stats Manager and the game
     // filter hand each other.
     qint16 graphStatIndex = 0;   // statistic button (0-19) the graphs show or are about to

@@ -303,15 +303,14 @@ void FrmCal::pnlday_Click(int index) {
     } else if (mode == FilterSkaters || mode == FilterGoalies) {
         auto* filter = dynamic_cast<FilterDates*>(m_ctx.registry.find(QStringLiteral("frmFilter")));
         if (filter && (s.filterDateTarget == 1 || s.filterDateTarget == 2)) {
-            const QString caption = FrmSchedule::dateCaption(day);
             if (s.filterDateTarget == 1) {
                 s.filterDateCode = 5;
                 s.filterDateTarget = 0;
-                filter->setFromCaption(caption);
+                filter->setFromDate(day);
             } else {
                 s.filterDateCode = 10;
                 s.filterDateTarget = 0;
-                filter->setToCaption(caption);
+                filter->setToDate(day);
             }
         }
     }

@@ -6,6 +6,8 @@ target_sources(puckbook_core PRIVATE
   src/stats/StatGrid.cpp
   src/stats/StatsSheet.cpp
   src/stats/StatsFile.cpp
+  src/stats/FilterDateText.cpp
+  src/stats/GameFilter.cpp
 )
 target_sources(puckbook_ui PRIVATE
   src/stats/FrmBatStats.cpp

@@ -26,9 +26,9 @@ namespace {
 // The game filter as far as the calendar writes into it.
 class StandInFilter : public QWidget, public FilterDates {
 public:
-    void setFromCaption(const QString& caption) override { from = caption; }
-    void setToCaption(const QString& caption) override { to = caption; }
-    QString from, to;
+    void setFromDate(const QDate& date) override { from = date; }
+    void setToDate(const QDate& date) override { to = date; }
+    QDate from, to;
 };
 
 ScheduleRecord entry(qint16 id, const QDate& date, qint16 type = ScheduleRecord::Game) {
@@ -262,21 +262,19 @@ private slots:
     void filterDates_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("target");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
         QTest::addColumn<int>("code");
-        QTest::newRow("skaters, FROM") << 490 << 1 << "Mar. 05, 2003"
-                                       << "" << 5;
-        QTest::newRow("goalies, TO") << 496 << 2 << ""
-                                     << "Mar. 05, 2003" << 10;
-        QTest::newRow("no target") << 490 << 0 << ""
-                                   << "" << 0;
+        const QDate picked(2003, 3, 5);
+        QTest::newRow("skaters, FROM") << 490 << 1 << picked << QDate() << 5;
+        QTest::newRow("goalies, TO") << 496 << 2 << QDate() << picked << 10;
+        QTest::newRow("no target") << 490 << 0 << QDate() << QDate() << 0;
     }
     void filterDates() {
         QFETCH(int, mode);
         QFETCH(int, target);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
         QFETCH(int, code);
         Harness h;
         StandInFilter* filter = nullptr;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What the game filter's Apply asks of the team graph ("frmGDif") while it is open: the
+// title in the filter view, and drawing its statistic again once the Stats Manager's grid
+// holds the new totals. The team graph implements it; the filter finds it through the
+// window registry, so a closed team graph is never opened by an Apply.
+class TeamGraphLink {
+public:
+    virtual ~TeamGraphLink() = default;
+    // "Eagles  Offensive - 5  Games with All Teams from ...".
+    virtual void showFilterTitle(const QString& title) = 0;
+    // Draws the current statistic again from the Stats Manager's grid.
+    virtual void redrawAfterFilter() = 0;
+
+    inline static const QString FormName = QStringLiteral("frmGDif");
+};
