@@ -13,6 +13,7 @@
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePrint.h"
 #include "stats/FrmBatStats.h"
+#include "stats/FrmFilter.h"
 
 void registerForms(AppContext& ctx) {
     // Forms register here as they are built.
@@ -33,6 +34,9 @@ void registerForms(AppContext& ctx) {
         QStringLiteral("frmSchedule"), [&ctx] { return new FrmSchedule(ctx); }, Placement::MdiChild);
     ctx.registry.registerForm(
         QStringLiteral("frmBatStats"), [&ctx] { return new FrmBatStats(ctx); }, Placement::MdiChild);
+    ctx.registry.registerForm(
+        FrmFilter::FormName, [&ctx] { return new FrmFilter(ctx, ctx.existingMainWindow()); },
+        Placement::TopLevel);
     registerBackupForms(ctx, SystemVolumes::instance(), SystemFileOps::instance());
     // Printouts are procedures: they print and open no window.
     ctx.registry.registerForm(

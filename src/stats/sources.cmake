@@ -13,4 +13,6 @@ target_sources(puckbook_ui PRIVATE
   src/stats/FrmBatStats.cpp
   src/stats/FrmBatStatsControls.cpp
   src/stats/WrapButton.cpp
+  src/stats/FrmFilter.cpp
+  src/stats/FrmFilterControls.cpp
 )

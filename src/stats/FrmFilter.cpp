@@ -1,0 +1,353 @@
+#include "stats/FrmFilter.h"
+
+#include "app/AppContext.h"
+#include "stats/GameLists.h"
+#include "stats/TeamGraphLink.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using FilterDateText::Form;
+using RecordText::trimBlanks;
+
+namespace {
+
+// Which date the calendar filled last (filterDateCode) and which it is to fill.
+constexpr qint16 FromPicked = 5;
+constexpr qint16 ToPicked = 10;
+constexpr qint16 FillFrom = 1;
+constexpr qint16 FillTo = 2;
+
+const QString DateChangeTitle = QStringLiteral("Date Change");
+const QString FromLaterText = QStringLiteral("The FROM date cannot be later then the TO date.");
+const QString ToEarlierText = QStringLiteral("The TO date cannot be earlier then the FROM date.");
+const QString NoGamesTitle = QStringLiteral("Filter Parameters");
+const QString NoGamesText =
+    QStringLiteral("There are NO GAMES for the filter conditions you have specified.\n"
+                   "            You need at least 1 game...");
+
+} // namespace
+
+FrmFilter::FrmFilter(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Dialog), m_ctx(ctx) {
+    setObjectName(FormName);
+    buildControls();
+    connectHandlers();
+    // Apply and Cancel work on the Stats Manager: the dialog goes when it goes.
+    connect(&ctx.registry, &WindowRegistry::formClosed, this, [this](const QString& name) {
+        if (name == QStringLiteral("frmBatStats")) m_ctx.registry.close(FormName);
+    });
+}
+
+bool FrmFilter::load() {
+    Form_Load();
+    // Over the main window, like the dialogs it opens.
+    adjustSize();
+    if (const QWidget* owner = parentWidget()) move(owner->frameGeometry().center() - rect().center());
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Opening and activation
+
+void FrmFilter::Form_Load() {
+    TeamState& s = m_ctx.state;
+    setWindowState(Qt::WindowNoState);
+    GameLists::BuildStatGames(s);
+    if (!s.statGames.isEmpty()) {
+        setFrom(s.statGames.first().GameDate, Form::Spaced);
+        setTo(s.statGames.last().GameDate, Form::Spaced);
+        EnableMonthButtons();
+    } else {
+        setFrom(m_ctx.clock.today(), Form::Spaced);
+        setTo(m_ctx.clock.today(), Form::Spaced);
+    }
+    pnlall->setText(GameFilter::AllTeams);
+    txtyear->setText(QString::number(m_ctx.clock.today().year()));
+    s.keepOpponentList = 0;
+    if (s.scheduleCount() > 0) cmdAllrounds_Click();
+}
+
+bool FrmFilter::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    return QWidget::event(e);
+}
+
+void FrmFilter::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // Showing counts as activation even where no window manager activates the dialog;
+    // a second run finds nothing to recount.
+    QTimer::singleShot(0, this, &FrmFilter::Form_Activate);
+}
+
+void FrmFilter::Form_Activate() {
+    TeamState& s = m_ctx.state;
+    s.keepOpponentList = 1;
+    if (s.filterRecount == 1) {
+        s.filterRecount = 0;
+        recount();
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Dates
+
+void FrmFilter::setFromCaption(const QString& caption, const QDate& date) {
+    pnlfrom->setText(caption);
+    m_from = date;
+}
+
+void FrmFilter::setToCaption(const QString& caption, const QDate& date) {
+    pnlto->setText(caption);
+    m_to = date;
+}
+
+void FrmFilter::setFrom(const QDate& date, Form form) {
+    setFromCaption(FilterDateText::caption(date, form), date);
+}
+
+void FrmFilter::setTo(const QDate& date, Form form) {
+    setToCaption(FilterDateText::caption(date, form), date);
+}
+
+void FrmFilter::setFromDate(const QDate& date) {
+    setFrom(date, Form::Spaced);
+    // Counted once the calendar has gone and the dialog is in front again.
+    QTimer::singleShot(0, this, &FrmFilter::Form_Activate);
+}
+
+void FrmFilter::setToDate(const QDate& date) {
+    setTo(date, Form::Spaced);
+    QTimer::singleShot(0, this, &FrmFilter::Form_Activate);
+}
+
+void FrmFilter::openCalendar(qint16 target) {
+    TeamState& s = m_ctx.state;
+    s.filterRecount = 1;
+    s.filterByType = 0;
+    MarkTypeButton(s.filterGameType);
+    showYearEntry(false);
+    s.filterDateTarget = target;
+    // The calendar opens on the month of the date to change.
+    s.pickedDate = QDateTime(target == FillFrom ? m_from : m_to, QTime(0, 0));
+    m_ctx.registry.show(QStringLiteral("frmCal"));
+}
+
+void FrmFilter::Command3D2_Click() {
+    openCalendar(FillFrom);
+}
+
+void FrmFilter::Command3D3_Click() {
+    openCalendar(FillTo);
+}
+
+bool FrmFilter::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == txtyear && e->type() == QEvent::FocusOut) {
+        // Leaving the box for another control (or hiding it) applies the year; turning to
+        // another window does not.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) yearStep(false);
+    } else if ((watched == pnlfrom || watched == pnlto) && e->type() == QEvent::MouseButtonRelease) {
+        cmdApply->setFocus();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+// ---------------------------------------------------------------------------------------
+// The count
+
+GameFilter::Conditions FrmFilter::conditions() const {
+    return {m_from, m_to, pnlall->text(), m_markedType};
+}
+
+void FrmFilter::recount() {
+    TeamState& s = m_ctx.state;
+    for (;;) {
+        s.filterMatchCount = 0;
+        const GameFilter::Count count = GameFilter::recount(s.statGames, conditions());
+        if (s.keepOpponentList == 0) {
+            Combo1->clear();
+            Combo1->addItems(count.opponents);
+            Combo1->setCurrentIndex(-1);
+        }
+        s.keepOpponentList = 0;
+        s.filterMatchCount = count.games;
+        pnltotround->setText(QString::number(count.games));
+        if (isVisible()) cmdApply->setFocus();
+
+        // After a calendar pick the date picked last gives way.
+        if (m_from <= m_to || (s.filterDateCode != FromPicked && s.filterDateCode != ToPicked)) return;
+        if (s.filterDateCode == FromPicked) {
+            setFromCaption(pnlto->text(), m_to);
+            m_ctx.prompter.message(FromLaterText, Prompter::Exclamation, DateChangeTitle);
+        } else {
+            setToCaption(pnlfrom->text(), m_from);
+            m_ctx.prompter.message(ToEarlierText, Prompter::Exclamation, DateChangeTitle);
+        }
+        s.filterDateCode = 0;
+        s.keepOpponentList = 0; // the corrected count lists its own opponents
+    }
+}
+
+void FrmFilter::MarkTypeButton(qint16 type) {
+    m_markedType =
+        type == GameFilter::Regular || type == GameFilter::Playoff || type == GameFilter::Tournament
+            ? type
+            : qint16(GameFilter::AllTypes);
+    const std::pair<QPushButton*, qint16> buttons[] = {{cmdAllrounds, GameFilter::AllTypes},
+                                                       {Command3, GameFilter::Regular},
+                                                       {Command4, GameFilter::Playoff},
+                                                       {cmdtournamen, GameFilter::Tournament}};
+    for (const auto& [b, t] : buttons) {
+        QFont f = b->font();
+        f.setBold(t == m_markedType);
+        b->setFont(f);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Type and opponent
+
+void FrmFilter::cmdAllrounds_Click() {
+    TeamState& s = m_ctx.state;
+    pnlall->setText(GameFilter::AllTeams);
+    if (!s.statGames.isEmpty()) {
+        setFrom(s.statGames.first().GameDate, Form::Spaced);
+        setTo(s.statGames.last().GameDate, Form::Spaced);
+    }
+    s.filterGameType = GameFilter::AllTypes;
+    s.filterByType = 0;
+    MarkTypeButton(GameFilter::AllTypes);
+    s.filterMatchCount = 0;
+    recount();
+}
+
+void FrmFilter::typeButton_Click(qint16 type) {
+    TeamState& s = m_ctx.state;
+    s.keepOpponentList = 0;
+    s.filterGameType = type;
+    s.filterByType = 1;
+    MarkTypeButton(type);
+    recount();
+}
+
+void FrmFilter::Command3_Click() {
+    typeButton_Click(GameFilter::Regular);
+}
+
+void FrmFilter::Command4_Click() {
+    typeButton_Click(GameFilter::Playoff);
+}
+
+void FrmFilter::cmdtournamen_Click() {
+    typeButton_Click(GameFilter::Tournament);
+}
+
+void FrmFilter::Command3D1_Click() {
+    pnlall->setText(GameFilter::AllTeams);
+    recount();
+}
+
+void FrmFilter::Combo1_Click(int index) {
+    TeamState& s = m_ctx.state;
+    s.filterByType = 0;
+    MarkTypeButton(s.filterGameType);
+    const QString picked = Combo1->itemText(index);
+    pnlall->setText(trimBlanks(picked).isEmpty() ? GameFilter::AllTeams : picked);
+    cmdApply->setFocus();
+    s.filterMatchCount = 0;
+    s.keepOpponentList = 1;
+    recount();
+}
+
+// ---------------------------------------------------------------------------------------
+// Months and years
+
+void FrmFilter::EnableMonthButtons() {
+    const std::array<bool, 12> months = GameFilter::monthsWithGames(m_ctx.state.statGames, m_from, m_to);
+    for (int i = 0; i < 12; ++i)
+        if (months[size_t(i)]) Command1[i]->setEnabled(true);
+}
+
+void FrmFilter::Command1_Click(int index) {
+    TeamState& s = m_ctx.state;
+    s.keepOpponentList = 1;
+    MarkTypeButton(s.filterGameType);
+    SetMonthRange(index + 1);
+}
+
+void FrmFilter::SetMonthRange(int month) {
+    const GameFilter::Range range = GameFilter::monthRange(m_from.year(), month);
+    setFrom(range.from, Form::Tight);
+    setTo(range.to, Form::Tight);
+    if (m_markedType != GameFilter::AllTypes) m_ctx.state.filterByType = 1;
+    recount();
+}
+
+void FrmFilter::showYearEntry(bool shown) {
+    pnlyearview->setVisible(shown);
+    Pnlenter->setVisible(shown);
+    txtyear->setVisible(shown);
+}
+
+void FrmFilter::cmdyear_Click() {
+    m_ctx.state.filterByType = 0;
+    MarkTypeButton(m_ctx.state.filterGameType);
+    showYearEntry(true);
+    txtyear->setFocus();
+    txtyear->selectAll();
+}
+
+void FrmFilter::yearStep(bool marking) {
+    // Hiding the box takes the focus from it, which would run the step a second time.
+    if (m_inYearStep) return;
+    m_inYearStep = true;
+    TeamState& s = m_ctx.state;
+    const GameFilter::YearEntry entry = GameFilter::readYear(txtyear->text());
+    txtyear->setText(entry.text);
+    if (entry.year) {
+        const GameFilter::Range range = GameFilter::yearRange(*entry.year);
+        setFrom(range.from, Form::Tight);
+        setTo(range.to, Form::Tight);
+    }
+    showYearEntry(false);
+    s.filterMatchCount = 0;
+    Combo1->clear();
+    for (QPushButton* b : Command1)
+        b->setEnabled(false);
+    if (marking) MarkTypeButton(GameFilter::AllTypes);
+    EnableMonthButtons();
+    s.keepOpponentList = 0;
+    recount();
+    m_inYearStep = false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Apply and Cancel
+
+void FrmFilter::cmdapply_click() {
+    TeamState& s = m_ctx.state;
+    hide();
+    if (GameFilter::countValue(pnltotround->text()) < 1) {
+        m_ctx.prompter.message(NoGamesText, Prompter::Information, NoGamesTitle);
+        return;
+    }
+    s.filterRecount = 1;
+    // The Stats Manager takes the conditions here once it totals over filtered games.
+    s.filterCaption = GameFilter::description(pnltotround->text(), m_markedType, pnlall->text(),
+                                              pnlfrom->text(), pnlto->text());
+    auto* graph = dynamic_cast<TeamGraphLink*>(m_ctx.registry.find(TeamGraphLink::FormName));
+    if (graph && s.graphFormOpen == 1) {
+        s.graphSwitching = 1;
+        graph->showFilterTitle(GameFilter::teamGraphTitle(s.teamName, s.screenMode, s.filterCaption));
+    }
+    if (graph && s.filterForGraph == 1) graph->redrawAfterFilter();
+}
+
+void FrmFilter::Command2_Click() {
+    m_ctx.registry.close(FormName);
+}

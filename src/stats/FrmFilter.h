@@ -1,0 +1,103 @@
+#pragma once
+
+#include "app/LoadableForm.h"
+#include "schedule/FilterDates.h"
+#include "stats/FilterDateText.h"
+#include "stats/GameFilter.h"
+
+#include <QDate>
+#include <QList>
+#include <QWidget>
+
+class AppContext;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The game filter ("Game Filter"): a modeless dialog over the main window where the coach
+// chooses which games with statistics the Stats Manager totals: a FROM-TO range (from the
+// calendar, a year or a month), a game type and an opponent, with the number of matching
+// games kept up to date. Apply hands the conditions to the Stats Manager and hides the
+// dialog; Cancel puts the Stats Manager's game selector back and closes it.
+//
+// The rules live in GameFilter; the form keeps the conditions on screen. Beside each date
+// caption it keeps the QDate it shows, so no date is read back from a caption. The bold
+// type button is the type every count and Apply use.
+class FrmFilter : public QWidget, public LoadableForm, public FilterDates {
+    Q_OBJECT
+public:
+    explicit FrmFilter(AppContext& ctx, QWidget* parent = nullptr);
+    bool load() override;
+
+    // The calendar's pick: written now, counted when the dialog is active again.
+    void setFromDate(const QDate& date) override;
+    void setToDate(const QDate& date) override;
+
+    QDate fromDate() const { return m_from; }
+    QDate toDate() const { return m_to; }
+    // The type whose button is bold: 0 every type, 2, 3 or 4.
+    qint16 markedType() const { return m_markedType; }
+
+    inline static const QString FormName = QStringLiteral("frmFilter");
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void cmdAllrounds_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void cmdtournamen_Click();
+    void Command3D1_Click();
+    void Combo1_Click(int index);
+    void Command3D2_Click();
+    void Command3D3_Click();
+    void cmdyear_Click();
+    void Command1_Click(int index);
+    void cmdapply_click();
+    void Command2_Click();
+    void Form_Activate();
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void Form_Load();
+
+    // The recount over the bold button's type, with the date check after a calendar pick.
+    void recount();
+    void typeButton_Click(qint16 type);
+    void openCalendar(qint16 target);
+    void MarkTypeButton(qint16 type);
+    void EnableMonthButtons();
+    void SetMonthRange(int month);
+    void yearStep(bool marking);
+    void showYearEntry(bool shown);
+    void setFrom(const QDate& date, FilterDateText::Form form);
+    void setTo(const QDate& date, FilterDateText::Form form);
+    void setFromCaption(const QString& caption, const QDate& date);
+    void setToCaption(const QString& caption, const QDate& date);
+    GameFilter::Conditions conditions() const;
+
+    AppContext& m_ctx;
+    QDate m_from, m_to; // what pnlfrom and pnlto show
+    qint16 m_markedType = GameFilter::AllTypes;
+    bool m_inYearStep = false;
+
+    QGroupBox *Frame1, *Frame2;
+    QPushButton *cmdAllrounds, *Command3, *Command4, *cmdtournamen;
+    QLabel *pnlfrom, *pnlto;
+    QPushButton *Command3d2, *Command3d3, *cmdyear;
+    QLabel *pnlyearview, *Pnlenter;
+    QLineEdit* txtyear;
+    QList<QPushButton*> Command1; // January to December
+    QLineEdit* pnlall;
+    QComboBox* Combo1;
+    QPushButton* Command3d1;
+    QLabel* Label1;
+    QLineEdit* pnltotround;
+    QPushButton *cmdApply, *Command2;
+};
