@@ -42,6 +42,8 @@ FrmBatStats::~FrmBatStats() = default;
 void FrmBatStats::connectHandlers() {
     connect(cboGame, &QComboBox::activated, this, &FrmBatStats::cboGame_Click);
     connect(Timer1, &QTimer::timeout, this, &FrmBatStats::Timer1_Timer);
+    connect(Command5, &QPushButton::clicked, this, &FrmBatStats::Command5_Click);
+    connect(cpgraph, &QPushButton::clicked, this, &FrmBatStats::cpgraph_Click);
     cboGame->installEventFilter(this);
 }
 
@@ -312,3 +314,26 @@ QString FrmBatStats::viewButtonCaption() const {
 void FrmBatStats::writeHtmlPage() {}
 
 void FrmBatStats::emailHtmlPage() {}
+
+// ---------------------------------------------------------------------------------------
+// Graphs
+
+void FrmBatStats::switchView() {
+    TeamState& s = m_ctx.state;
+    const bool toGoalies = s.screenMode != GoalieScreenMode;
+    s.screenMode = toGoalies ? GoalieScreenMode : SkaterScreenMode;
+    s.graphStatIndex = toGoalies ? 1 : 0;
+    Command3->setText(toGoalies ? QStringLiteral("Offense Stats") : QStringLiteral("Goalie Stats"));
+    if (cboGame->currentIndex() > 0) loadSelectedGame(cboGame->currentIndex());
+    emit viewSwitched();
+}
+
+void FrmBatStats::Command5_Click() {
+    m_ctx.state.graphGameIndex = qint16(cboGame->currentIndex());
+    m_ctx.registry.show(QStringLiteral("frmGDif"));
+}
+
+void FrmBatStats::cpgraph_Click() {
+    m_ctx.state.graphGameIndex = qint16(cboGame->currentIndex());
+    m_ctx.registry.show(QStringLiteral("playergraph"));
+}

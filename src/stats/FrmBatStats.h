@@ -59,6 +59,14 @@ public:
     QString awayCaption() const;
     QString notesText() const;
     QString viewButtonCaption() const;
+    // The other view (the graphs' hidden Lc3 label): screenMode, graphStatIndex, the view
+    // button's caption and the grid of the game shown; viewSwitched() tells the graphs.
+    void switchView();
+
+signals:
+    void viewSwitched();
+
+public:
     const StatsSheet& sheet() const { return *m_sheet; }
 
     static constexpr int CloseOthersDelayMs = 500;
@@ -73,6 +81,8 @@ protected:
 private slots:
     void cboGame_Click();
     void Timer1_Timer();
+    void Command5_Click();
+    void cpgraph_Click();
 
 private:
     struct CellRef {
