@@ -8,6 +8,7 @@
 #include "backup/FileOps.h"
 #include "backup/Volumes.h"
 #include "roster/FrmPrint.h"
+#include "graphs/FrmGDif.h"
 #include "roster/FrmTeam.h"
 #include "schedule/FrmCal.h"
 #include "schedule/FrmSchedule.h"
@@ -49,4 +50,6 @@ void registerForms(AppContext& ctx) {
     ctx.registry.registerForm(
         QStringLiteral("frmCal"), [&ctx] { return new FrmCal(ctx, ctx.existingMainWindow()); },
         Placement::TopLevel);
+    ctx.registry.registerForm(
+        FrmGDif::FormName, [&ctx] { return new FrmGDif(ctx, ctx.existingMainWindow()); }, Placement::TopLevel);
 }

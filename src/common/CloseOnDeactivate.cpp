@@ -5,12 +5,13 @@
 #include <QTimer>
 #include <QWindow>
 
-CloseOnDeactivate::CloseOnDeactivate(QWidget* window) : QObject(window), m_window(window) {
+CloseOnDeactivate::CloseOnDeactivate(QWidget* window, std::function<bool()> onlyWhen)
+    : QObject(window), m_window(window), m_onlyWhen(std::move(onlyWhen)) {
     window->installEventFilter(this);
 }
 
-CloseOnDeactivate* CloseOnDeactivate::install(QWidget* window) {
-    return new CloseOnDeactivate(window);
+CloseOnDeactivate* CloseOnDeactivate::install(QWidget* window, std::function<bool()> onlyWhen) {
+    return new CloseOnDeactivate(window, std::move(onlyWhen));
 }
 
 bool CloseOnDeactivate::ownedBy(const QWidget* other, const QWidget* window) {
@@ -47,5 +48,6 @@ void CloseOnDeactivate::check() {
         return;
     }
     disconnect(m_waiting);
+    if (m_onlyWhen && !m_onlyWhen()) return;
     m_window->close();
 }

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 // Closes a window as soon as another window of the program becomes active (the user
 // turned to something else), but not while one of its own windows is active: a message
 // box, file or print dialog it opened keeps it open. Switching to another program does not
@@ -11,8 +13,9 @@
 class CloseOnDeactivate : public QObject {
     Q_OBJECT
 public:
-    // The helper lives as long as the window.
-    static CloseOnDeactivate* install(QWidget* window);
+    // The helper lives as long as the window. With `onlyWhen`, the window closes only
+    // while it says so.
+    static CloseOnDeactivate* install(QWidget* window, std::function<bool()> onlyWhen = {});
 
     // True when `other` is `window` itself or one of the windows it owns.
     static bool ownedBy(const QWidget* other, const QWidget* window);
@@ -21,8 +24,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit CloseOnDeactivate(QWidget* window);
+    CloseOnDeactivate(QWidget* window, std::function<bool()> onlyWhen);
     void check();
     QPointer<QWidget> m_window;
+    std::function<bool()> m_onlyWhen;
     QMetaObject::Connection m_waiting; // while the decision waits for the next activation
 };

@@ -10,5 +10,7 @@ target_sources(puckbook_ui PRIVATE
   src/graphs/GraphImageFile.cpp
   src/graphs/GraphSave.cpp
   src/graphs/GraphPrint.cpp
+  src/graphs/FrmGDif.cpp
+  src/graphs/FrmGDifControls.cpp
 )
 target_link_libraries(puckbook_ui PUBLIC GIF::GIF)

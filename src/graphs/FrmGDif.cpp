@@ -1,0 +1,292 @@
+#include "graphs/FrmGDif.h"
+
+#include "app/AppContext.h"
+#include "app/Help.h"
+#include "common/CloseOnDeactivate.h"
+#include "common/PlainTitle.h"
+#include "graphs/Graph.h"
+#include "graphs/GraphNames.h"
+#include "graphs/GraphSave.h"
+#include "graphs/TeamGraphStats.h"
+#include "stats/FrmBatStats.h"
+#include "stats/StatColumns.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+const QString kGameFilter = QStringLiteral("Game Filter");
+
+// The grid column a stat button reads: Tk, and t13 for button 0.
+int columnOf(int index) {
+    return index == 0 ? StatColumn::T13 : index - 1;
+}
+
+} // namespace
+
+FrmGDif::FrmGDif(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), m_ctx(ctx) {
+    buildControls();
+    connectHandlers();
+}
+
+FrmBatStats* FrmGDif::stats() const {
+    return m_stats;
+}
+
+bool FrmGDif::goalieView() const {
+    return viewOf(m_ctx.state.screenMode) == StatView::Goalie;
+}
+
+int FrmGDif::drawableIndex(int index) const {
+    return TeamGraphStats::choice(index, goalieView()) ? index : TeamGraphStats::firstIndex(goalieView());
+}
+
+// ---------------------------------------------------------------------------------------
+// Opening and closing
+
+bool FrmGDif::load() {
+    TeamState& s = m_ctx.state;
+    // The graph draws what the Stats Manager's grid shows: without it there is nothing.
+    m_stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(FrmBatStats::FormName));
+    if (!m_stats) return false;
+    connect(m_stats, &QObject::destroyed, this, &QWidget::close);
+    connect(m_stats, &FrmBatStats::viewSwitched, this, &FrmGDif::followViewSwitch);
+    s.helpContext = HelpContext::Graphs;
+
+    // 1-2: the games as the Stats Manager lists them, on the game it shows.
+    cb1->addItem(kGameFilter);
+    for (const QString& game : s.gameCaptions)
+        cb1->addItem(game.trimmed());
+    if (s.graphGameIndex >= 0 && s.graphGameIndex < cb1->count()) {
+        cb1->setCurrentIndex(s.graphGameIndex);
+        gameChoice(false);
+    } else {
+        cb1->setCurrentIndex(-1);
+    }
+    s.graphFormOpen = 1;
+
+    // 4-6: buttons for the view, one point per player, bars most to least.
+    captionStatButtons();
+    const int players = s.playerCount();
+    grfDif->setPointCount(players);
+    for (int row = 0; row < players && row < m_stats->playerRows(); ++row)
+        grfDif->setPointLabelAt(row + 1, m_stats->rowCaption(row).trimmed());
+    grfDif->setDrawMode(Graph::Draw);
+    Command1->setText(QStringLiteral("Alphabetical"));
+    grfDif->setSortStyle(Graph::MostToLeast);
+    grfDif->setDrawMode(Graph::Draw);
+
+    // 7-11
+    selectGameInStats(s.graphGameIndex, false);
+    setCaption(gameCaption(goalieView() ? QStringLiteral("  ") : QStringLiteral(" "), true));
+    s.graphSwitching = 0;
+    c1_Click(drawableIndex(s.graphStatIndex));
+    Command3->setText(m_stats->viewButtonCaption());
+
+    Command2->setEnabled(m_ctx.registry.isRegistered(PlayerGraphName));
+    // Stays open while a game filter it opened may still apply its totals to it.
+    CloseOnDeactivate::install(this, [this] { return m_ctx.state.filterForGraph == 0; });
+    return true;
+}
+
+void FrmGDif::closeEvent(QCloseEvent* event) {
+    TeamState& s = m_ctx.state;
+    s.graphFormOpen = 0;
+    // A later Apply must not load the graph unseen: the flag lives only with the window.
+    s.filterForGraph = 0;
+    m_ctx.setMainWindowEnabled(true);
+    event->accept();
+}
+
+void FrmGDif::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        showHelp(m_ctx, HelpContext::Graphs);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------
+// Captions
+
+void FrmGDif::setCaption(const QString& caption) {
+    m_caption = caption;
+    setWindowTitle(plainWindowTitle(caption));
+}
+
+QString FrmGDif::gameCaption(const QString& gap, bool filterTotals) const {
+    const TeamState& s = m_ctx.state;
+    if (filterTotals && cb1->currentIndex() == 0)
+        return s.teamName + (goalieView() ? QStringLiteral("  Goalie - ") : QStringLiteral("  Offensive - ")) +
+               s.filterCaption;
+    const QString time = m_stats->timeCaption();
+    const QString timePart = time.trimmed().isEmpty() ? QString() : QStringLiteral(" at ") + time;
+    const QString view = goalieView() ? QStringLiteral(" Goalie Stats for") : QStringLiteral(" Offensive Stats for");
+    return (s.teamName + view + gap + m_stats->gameText().trimmed() + QStringLiteral("  ") +
+            m_stats->dateCaption() + timePart)
+        .trimmed();
+}
+
+void FrmGDif::captionStatButtons() {
+    const bool goalie = goalieView();
+    for (int k = 0; k < c1.size(); ++k) {
+        if (k == 13) continue;
+        const auto choice = TeamGraphStats::choice(k, goalie);
+        if (choice) c1[k]->setText(choice->caption);
+    }
+    c1[0]->setVisible(!goalie);
+    c1[19]->setVisible(!goalie);
+}
+
+// ---------------------------------------------------------------------------------------
+// Drawing
+
+void FrmGDif::c1_Click(int index) {
+    TeamState& s = m_ctx.state;
+    s.teamGraphStatIndex = qint16(index);
+    s.graphStatIndex = qint16(index);
+    grfDif->setFooterText(QStringLiteral(" "));
+    if (!m_stats) return;
+
+    const int players = s.playerCount();
+    FrmBatStats* grid = m_stats;
+    // A cell that is not on the grid is skipped, never read.
+    const TeamGraphStats::CellReader cell = [grid, players](int k, int row) -> std::optional<QString> {
+        if (k < 0 || k >= TeamGraphStats::ButtonCount) return std::nullopt;
+        if (row == players) return grid->cellText(columnOf(k), grid->totalsRow());
+        if (row < 0 || row >= grid->playerRows()) return std::nullopt;
+        return grid->cellText(columnOf(k), row);
+    };
+    const TeamGraphStats::Fill f = TeamGraphStats::fill(index, goalieView(), players, cell);
+    if (f.drawn) {
+        grfDif->setChartTitle(f.title);
+        for (int row = 0; row < f.values.size(); ++row) {
+            if (!f.values[row]) continue;
+            grfDif->setCurrentPoint(row + 1);
+            grfDif->setPointValue(*f.values[row]);
+        }
+        grfDif->setFooterText(f.footer);
+    }
+    grfDif->setDrawMode(Graph::Draw);
+}
+
+void FrmGDif::lck_Change() {
+    TeamState& s = m_ctx.state;
+    if (goalieView() && s.graphStatIndex < 2) s.graphStatIndex = 1;
+    c1_Click(drawableIndex(s.graphStatIndex));
+}
+
+void FrmGDif::filterApplied(AppContext& ctx) {
+    TeamState& s = ctx.state;
+    auto* form = qobject_cast<FrmGDif*>(ctx.registry.find(FormName));
+    if (!form || s.graphFormOpen != 1) return;
+    s.graphSwitching = 1;
+    form->setCaption(s.teamName +
+                     (form->goalieView() ? QStringLiteral("  Goalie - ") : QStringLiteral("  Offensive - ")) +
+                     s.filterCaption);
+    if (s.filterForGraph == 1) form->lck_Change();
+}
+
+// ---------------------------------------------------------------------------------------
+// Game choice, order, view, player graphs, filter, exit
+
+void FrmGDif::selectGameInStats(int index, bool always) {
+    if (!m_stats || index < 0) return;
+    // Writing the index the selector already shows reloads nothing; a user's pick does.
+    if (!always && m_stats->gameIndex() == index) return;
+    m_stats->setGameIndex(index);
+}
+
+void FrmGDif::cb1_Click() {
+    gameChoice(true);
+}
+
+void FrmGDif::gameChoice(bool userPick) {
+    TeamState& s = m_ctx.state;
+    s.filterForGraph = 1;
+    if (s.graphSwitching == 0) s.graphStatIndex = s.teamGraphStatIndex;
+    s.graphGameIndex = qint16(cb1->currentIndex());
+    selectGameInStats(s.graphGameIndex, userPick);
+    if (!m_stats) return;
+    setCaption(gameCaption(QStringLiteral("  "), false));
+    if (goalieView() && s.graphStatIndex < 2) s.graphStatIndex = 1;
+    c1_Click(drawableIndex(s.graphStatIndex));
+}
+
+void FrmGDif::Command1_Click() {
+    if (grfDif->SortStyle() == Graph::PointOrder) {
+        Command1->setText(QStringLiteral("Alphabetical"));
+        grfDif->setSortStyle(Graph::MostToLeast);
+    } else {
+        Command1->setText(QStringLiteral("Most to Least"));
+        grfDif->setSortStyle(Graph::PointOrder);
+    }
+    grfDif->setDrawMode(Graph::Draw);
+}
+
+void FrmGDif::Command2_Click() {
+    TeamState& s = m_ctx.state;
+    if (!m_stats || !m_ctx.registry.isRegistered(PlayerGraphName)) return;
+    s.graphGameIndex = qint16(m_stats->gameIndex());
+    s.graphSwitching = 1;
+    s.graphStatIndex = s.teamGraphStatIndex;
+    m_ctx.registry.show(PlayerGraphName);
+    close();
+}
+
+void FrmGDif::Command3_Click() {
+    // The Stats Manager switches (after its own save question) and tells this window,
+    // which follows as it follows a switch made there.
+    if (m_stats) m_stats->switchView();
+}
+
+void FrmGDif::followViewSwitch() {
+    TeamState& s = m_ctx.state;
+    if (!m_stats) return;
+    captionStatButtons();
+    grfDif->setDrawMode(Graph::Draw);
+    selectGameInStats(s.graphGameIndex, false);
+    setCaption(gameCaption(QStringLiteral("  "), true));
+    c1_Click(drawableIndex(goalieView() && s.graphSwitching != 1 ? 1 : s.graphStatIndex));
+    Command3->setText(m_stats->viewButtonCaption());
+}
+
+void FrmGDif::Command4_Click() {
+    TeamState& s = m_ctx.state;
+    s.filterGameIndex = qint16(cb1->currentIndex());
+    cb1->setCurrentIndex(0);
+    gameChoice(false);
+    m_ctx.registry.show(QStringLiteral("frmFilter"));
+    s.filterForGraph = 1;
+}
+
+void FrmGDif::cmdCancel_Click() {
+    m_ctx.state.filterForGraph = 0;
+    close();
+}
+
+// ---------------------------------------------------------------------------------------
+// Printing and saving
+
+void FrmGDif::cmdPrint_Click() {}
+
+void FrmGDif::Command5_Click() {
+    const TeamState& s = m_ctx.state;
+    const QString proposed = GraphNames::teamGraphFileName(s.teamName, grfDif->ChartTitle(), cb1->currentText());
+    const int notedSize = grfDif->TextScale();
+    grfDif->setTextScale(110);
+    const QString notedTitle = grfDif->ChartTitle();
+    // The file says which game or which filtered games it covers.
+    grfDif->setChartTitle(GraphNames::teamGraphExportTitle(m_caption, s.teamName, notedTitle));
+    grfDif->setDrawMode(Graph::Draw);
+    const GraphSave::Result r = GraphSave::saveGraph(*grfDif, m_ctx.prompter, m_ctx.paths, proposed);
+    grfDif->setChartTitle(notedTitle);
+    grfDif->setTextScale(notedSize);
+    if (r.outcome == GraphSave::Outcome::Saved)
+        c1_Click(s.teamGraphStatIndex);
+    else
+        grfDif->setDrawMode(Graph::Draw);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/LoadableForm.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class AppContext;
+class FrmBatStats;
+class Graph;
+class QComboBox;
+class QFrame;
+class QPushButton;
+
+// The team graph ("Team Stats"): one statistic for every player of the roster, read from
+// the Stats Manager's grid as it shows one game or the filtered totals. The window keeps
+// the Stats Manager's game and view in step with its own; it lives only while the Stats
+// Manager is open.
+class FrmGDif : public QWidget, public LoadableForm {
+    Q_OBJECT
+public:
+    explicit FrmGDif(AppContext& ctx, QWidget* parent = nullptr);
+    bool load() override;
+
+    // The caption as the window's code sets it (the title bar shows it as plain text).
+    QString caption() const { return m_caption; }
+    Graph* graph() const { return grfDif; }
+
+    // Draws one statistic (a stat button's click).
+    void c1_Click(int index);
+    // The redraw the game filter's Apply asks for (once a hidden label's change).
+    void lck_Change();
+
+    // What the game filter's Apply does to the team graph after it handed its totals
+    // to the Stats Manager: retitles the open graph and redraws it over the totals.
+    // Nothing while the team graph is not open.
+    static void filterApplied(AppContext& ctx);
+
+    inline static const QString FormName = QStringLiteral("frmGDif");
+    inline static const QString PlayerGraphName = QStringLiteral("playergraph");
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private slots:
+    void cb1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void cmdPrint_Click();
+    void cmdCancel_Click();
+    void followViewSwitch();
+
+private:
+    void buildControls();
+    void connectHandlers();
+    FrmBatStats* stats() const;
+    bool goalieView() const;
+    // The index itself when the view has it, else the view's first statistic.
+    int drawableIndex(int index) const;
+    void captionStatButtons();
+    void setCaption(const QString& caption);
+    // The caption of a game ("for" followed by `gap`) or, on "Game Filter", of the totals.
+    QString gameCaption(const QString& gap, bool trimGame) const;
+    void selectGameInStats(int index, bool always);
+    void gameChoice(bool userPick);
+    void afterViewSwitch();
+
+    AppContext& m_ctx;
+    QString m_caption;
+    QPointer<FrmBatStats> m_stats;
+
+    QFrame *Frame1, *Frame2;
+    Graph* grfDif;
+    QPushButton* Command1;
+    QList<QPushButton*> c1;
+    QPushButton *Command3, *Command2, *cmdPrint, *cmdcancel, *Command4, *Command5;
+    QComboBox* cb1;
+};

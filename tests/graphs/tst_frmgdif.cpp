@@ -1,0 +1,393 @@
+// The team graph driven as a coach drives it: opened from the Stats Manager over a game,
+// stat buttons, bar order, the view switch, another game, the filter, and its closing.
+#include "RecordingDesktop.h"
+#include "ScriptedPrompter.h"
+#include "StandInForm.h"
+#include "TeamFixture.h"
+#include "app/AppContext.h"
+#include "app/MDIForm1.h"
+#include "common/TeamLoader.h"
+#include "graphs/FrmGDif.h"
+#include "graphs/Graph.h"
+#include "stats/FrmBatStats.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+ScheduleRecord entry(qint16 id, const QDate& date, const QString& opponent, const QString& time) {
+    ScheduleRecord r = TeamFixture::game(id, date, opponent);
+    r.TeamName.set(QStringLiteral("Eagles"));
+    r.HomeGame = 1;
+    r.GameTime.set(time);
+    return r;
+}
+
+// Game 1: SOG 1 (Adams), 5 (Brown), Côté without a slot; Brown also had 2 assists and
+// kept goal for one period.
+GameStatsRecord gameOne() {
+    GameStatsRecord r;
+    r.GameId = 1;
+    r.PlayerIds[0] = 11;
+    r.PlayerIds[1] = 12;
+    r.ShotsOnGoal[0] = 1;
+    r.ShotsOnGoal[1] = 5;
+    r.Assists[1] = 2;
+    r.Points[1] = 2;
+    r.GoaliePeriodsPlayed[1] = 1;
+    r.GoalsAgainstP1[1] = 7;
+    r.GoalsAgainst[1] = 7;
+    return r;
+}
+
+GameStatsRecord gameTwo() {
+    GameStatsRecord r;
+    r.GameId = 2;
+    r.PlayerIds[0] = 13;
+    r.ShotsOnGoal[0] = 4;
+    return r;
+}
+
+struct Harness {
+    TeamFixture fx;
+    FixedClock clock{QDateTime(QDate(2003, 2, 1), QTime(10, 0))};
+    ScriptedPrompter prompter;
+    RecordingDesktop desktop;
+    QStringList log;
+    std::unique_ptr<AppContext> ctx;
+    FrmBatStats* stats = nullptr;
+
+    Harness() {
+        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 45);
+        const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
+        const QList<PlayerRecord> players = {TeamFixture::player("Al", "Adams", 11),
+                                             TeamFixture::player("Bo", "Brown", 12),
+                                             TeamFixture::player(QString::fromUtf8("Cé"), QString::fromUtf8("Côté"), 13)};
+        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
+        const QList<ScheduleRecord> schedule = {entry(1, QDate(2003, 1, 10), "Hawks", "7:00 PM"),
+                                                entry(2, QDate(2003, 2, 1), "Owls", "")};
+        TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(schedule));
+        TeamFixture::writeFile(folder + "stats.dah", TeamFixture::bytesOf(QList<GameStatsRecord>{gameOne(), gameTwo()}));
+        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx->setDesktop(&desktop);
+        StandInForm::registerAs(*ctx, {"frmTeam"}, &log);
+        StandInForm::registerAs(*ctx, {"frmFilter", "playergraph"}, &log, WindowRegistry::Placement::TopLevel);
+        ctx->state.dataFolder = folder;
+        TeamLoader::startupLoad(ctx->state, clock);
+        MDIForm1* main = ctx->mainWindow();
+        main->show();
+        if (!QTest::qWaitForWindowExposed(main)) qFatal("no main window");
+        main->mnuStats->trigger();
+        stats = qobject_cast<FrmBatStats*>(ctx->registry.find(QStringLiteral("frmBatStats")));
+        if (!stats) qFatal("no Stats Manager");
+        QTest::qWait(600); // the Stats Manager's timer closes the other managers
+    }
+    ~Harness() { ctx->state.changesMade = 0; }
+
+    // The Stats Manager's Team Graphs button.
+    FrmGDif* openGraph() {
+        ctx->state.graphGameIndex = qint16(stats->gameIndex());
+        auto* g = qobject_cast<FrmGDif*>(ctx->registry.show(FrmGDif::FormName));
+        if (g) QTest::qWaitForWindowExposed(g);
+        return g;
+    }
+    FrmGDif* graphForm() const { return qobject_cast<FrmGDif*>(ctx->registry.find(FrmGDif::FormName)); }
+    template <class W> W* w(const QString& name) const {
+        W* found = graphForm()->findChild<W*>(name);
+        if (!found) qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    void click(const QString& name) { QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton); }
+    void stat(int index) { click(QStringLiteral("c1_%1").arg(index)); }
+    Graph* graph() const { return graphForm()->graph(); }
+    // The labels of the bars as they are drawn, left to right.
+    QStringList barOrder() const {
+        QStringList out;
+        for (int i : graph()->drawOrder())
+            out.append(graph()->PointLabelAt(i + 1));
+        return out;
+    }
+    QList<double> values() const {
+        QList<double> out;
+        for (int p = 1; p <= graph()->PointCount(); ++p)
+            out.append(graph()->pointValueAt(p).value_or(-999));
+        return out;
+    }
+    QString selectorDate() const { return stats->gameText().section(QStringLiteral("  "), 1); }
+};
+
+} // namespace
+
+class TestFrmGDif : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void opensOverTheGameShown() {
+        Harness h;
+        h.stats->setGameIndex(1);
+        FrmGDif* g = h.openGraph();
+        QVERIFY(g);
+        QVERIFY(g->isWindow());
+        QCOMPARE(g->size(), QSize(778, 536));
+        QCOMPARE(h.ctx->state.graphFormOpen, qint16(1));
+        QCOMPARE(h.ctx->state.filterForGraph, qint16(1));
+        QCOMPARE(h.ctx->state.graphSwitching, qint16(0));
+        QCOMPARE(h.ctx->state.helpContext, qint16(422));
+        QCOMPARE(g->caption(), QStringLiteral("Eagles Offensive Stats for Hawks at Eagles  ") + h.selectorDate() +
+                                   QStringLiteral("  Jan. 10, 2003 at 7:00 PM"));
+        QCOMPARE(g->windowTitle(), g->caption());
+        auto* cb1 = h.w<QComboBox>("cb1");
+        QCOMPARE(cb1->count(), 3);
+        QCOMPARE(cb1->itemText(0), QStringLiteral("Game Filter"));
+        QCOMPARE(cb1->itemText(1), QStringLiteral("Hawks at Eagles"));
+        QCOMPARE(cb1->currentIndex(), 1);
+        QCOMPARE(h.w<QPushButton>("Command1")->text(), QStringLiteral("Alphabetical"));
+        QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Goalie Stats"));
+        QVERIFY(h.w<QPushButton>("Command2")->isEnabled());
+        QVERIFY(h.w<QPushButton>("c1_13")->isHidden());
+        QCOMPARE(h.w<QPushButton>("c1_0")->text(), QStringLiteral("P"));
+        QCOMPARE(h.w<QPushButton>("c1_19")->text(), QStringLiteral("Sh%"));
+        // The first opening of the run draws Points, bars most to least.
+        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Points"));
+        QCOMPARE(h.graph()->SortStyle(), 11);
+
+        h.stat(3);
+        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Shots On Goal"));
+        QCOMPARE(h.values(), (QList<double>{1, 5, 0}));
+        QCOMPARE(h.barOrder(), (QStringList{"Bo  Brown", "Al  Adams", QString::fromUtf8("Cé  Côté")}));
+        QCOMPARE(h.graph()->FooterText(), QStringLiteral("Team Total = 6     Team Average = 2.000"));
+        QCOMPARE(h.ctx->state.graphStatIndex, qint16(3));
+
+        h.click("Command1");
+        QCOMPARE(h.barOrder(), (QStringList{"Al  Adams", "Bo  Brown", QString::fromUtf8("Cé  Côté")}));
+        QCOMPARE(h.values(), (QList<double>{1, 5, 0}));
+        QCOMPARE(h.w<QPushButton>("Command1")->text(), QStringLiteral("Most to Least"));
+        h.click("Command1");
+        QCOMPARE(h.w<QPushButton>("Command1")->text(), QStringLiteral("Alphabetical"));
+        QCOMPARE(h.barOrder().first(), QStringLiteral("Bo  Brown"));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void indexWithoutEntryKeepsTheGraph() {
+        Harness h;
+        h.stats->setGameIndex(1);
+        FrmGDif* g = h.openGraph();
+        h.stat(3);
+        g->c1_Click(13);
+        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Shots On Goal"));
+        QCOMPARE(h.values(), (QList<double>{1, 5, 0}));
+        QCOMPARE(h.graph()->FooterText(), QStringLiteral(" "));
+        QCOMPARE(h.ctx->state.graphStatIndex, qint16(13));
+        QCOMPARE(h.ctx->state.teamGraphStatIndex, qint16(13));
+        // Drawn again through the redraw trigger, the view's first statistic shows.
+        g->lck_Change();
+        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Points"));
+    }
+
+    void viewButtonSwitchesBoth() {
+        Harness h;
+        h.stats->setGameIndex(1);
+        FrmGDif* g = h.openGraph();
+        h.stat(3);
+        h.click("Command3");
+        QCOMPARE(h.ctx->state.screenMode, qint16(496));
+        QVERIFY(h.w<QPushButton>("c1_0")->isHidden() && h.w<QPushButton>("c1_19")->isHidden());
+        QCOMPARE(h.w<QPushButton>("c1_3")->text(), QStringLiteral("GA1"));
+        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Periods Played"));
+        QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for  Hawks at Eagles  ") + h.selectorDate() +
+                                   QStringLiteral("  Jan. 10, 2003 at 7:00 PM"));
+        QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Offense Stats"));
+        // Brown kept goal: one goalie row.
+        h.stat(3);
+        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Goals Against Period 1"));
+        QCOMPARE(h.graph()->FooterText(), QStringLiteral("Team Total = 7     Team Average = 7.000"));
+        h.click("Command3");
+        QCOMPARE(h.ctx->state.screenMode, qint16(490));
+        QVERIFY(!h.w<QPushButton>("c1_0")->isHidden() && !h.w<QPushButton>("c1_19")->isHidden());
+        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Points"));
+        QCOMPARE(g->caption(), QStringLiteral("Eagles Offensive Stats for  Hawks at Eagles  ") + h.selectorDate() +
+                                   QStringLiteral("  Jan. 10, 2003 at 7:00 PM"));
+        QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Goalie Stats"));
+    }
+
+    // A switch made in the Stats Manager while the graph stays open: the graph follows.
+    void followsASwitchMadeInTheStatsManager() {
+        Harness h;
+        h.stats->setGameIndex(1);
+        h.openGraph();
+        h.stat(3);
+        h.stats->switchView();
+        QCOMPARE(h.w<QPushButton>("c1_3")->text(), QStringLiteral("GA1"));
+        QVERIFY(h.w<QPushButton>("c1_0")->isHidden());
+        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Periods Played"));
+        QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Offense Stats"));
+    }
+
+    void anotherGameFromTheGraph() {
+        Harness h;
+        h.stats->setGameIndex(1);
+        FrmGDif* g = h.openGraph();
+        h.stat(3);
+        auto* cb1 = h.w<QComboBox>("cb1");
+        cb1->setFocus();
+        QTest::keyClick(cb1, Qt::Key_Down);
+        QCOMPARE(cb1->currentIndex(), 2);
+        QCOMPARE(h.stats->gameIndex(), 2);
+        QCOMPARE(h.ctx->state.graphGameIndex, qint16(2));
+        // No time for that game: the caption ends with its date.
+        QVERIFY(g->caption().endsWith(QStringLiteral("Feb. 01, 2003")));
+        QVERIFY(g->caption().startsWith(QStringLiteral("Eagles Offensive Stats for  Owls at Eagles")));
+        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Shots On Goal"));
+        QCOMPARE(h.values(), (QList<double>{0, 0, 4}));
+    }
+
+    void statisticLivesOnAcrossOpenings() {
+        Harness h;
+        h.stats->setGameIndex(1);
+        h.openGraph();
+        h.stat(10);
+        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Assists"));
+        h.click("cmdcancel");
+        QTRY_VERIFY(!h.graphForm());
+        QCOMPARE(h.ctx->state.graphFormOpen, qint16(0));
+        QCOMPARE(h.ctx->state.filterForGraph, qint16(0));
+        h.openGraph();
+        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Assists"));
+    }
+
+    void handedOverInTheGoalieView_data() {
+        QTest::addColumn<int>("handed");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("0") << 0 << "Periods Played";
+        QTest::newRow("19") << 19 << "Periods Played";
+        QTest::newRow("13") << 13 << "Periods Played";
+        QTest::newRow("7") << 7 << "Saves in Period 2";
+    }
+    void handedOverInTheGoalieView() {
+        QFETCH(int, handed);
+        QFETCH(QString, title);
+        Harness h;
+        h.stats->setGameIndex(1);
+        h.stats->switchView();
+        TeamState& s = h.ctx->state;
+        s.graphSwitching = 1;
+        s.graphStatIndex = qint16(handed);
+        h.openGraph();
+        QCOMPARE(h.graph()->ChartTitle(), title);
+        QCOMPARE(s.graphSwitching, qint16(0));
+    }
+
+    void playerGraphsHandsOver() {
+        Harness h;
+        h.stats->setGameIndex(1);
+        h.openGraph();
+        h.stat(4);
+        h.click("Command2");
+        QVERIFY(h.log.contains("open playergraph"));
+        QTRY_VERIFY(!h.graphForm());
+        QCOMPARE(h.ctx->state.graphSwitching, qint16(1));
+        QCOMPARE(h.ctx->state.graphStatIndex, qint16(4));
+        QCOMPARE(h.ctx->state.graphGameIndex, qint16(1));
+        // Closed another way than Exit: a later Apply finds nothing to redraw.
+        QCOMPARE(h.ctx->state.filterForGraph, qint16(0));
+        FrmGDif::filterApplied(*h.ctx);
+        QVERIFY(!h.graphForm());
+        QCOMPARE(h.stats->gameIndex(), 1);
+    }
+
+    void filterFromTheGraph() {
+        Harness h;
+        h.stats->setGameIndex(1);
+        FrmGDif* g = h.openGraph();
+        h.stat(3);
+        const QString before = g->caption();
+        h.click("Command4");
+        QWidget* filter = h.ctx->registry.find("frmFilter");
+        QVERIFY(filter && filter->isVisible());
+        QCOMPARE(h.ctx->state.filterGameIndex, qint16(1));
+        QCOMPARE(h.w<QComboBox>("cb1")->currentIndex(), 0);
+        QCOMPARE(h.stats->gameIndex(), 0);
+        QCOMPARE(h.ctx->state.filterForGraph, qint16(1));
+        QVERIFY(g->caption().contains(QStringLiteral("Game Filter")));
+        QVERIFY(g->caption() != before);
+        // Apply: the caption names the filtered games and the graph is drawn again.
+        h.ctx->state.filterCaption = QStringLiteral("2  Games with All Teams from Jan. 10, 2003 to Feb. 01, 2003");
+        h.graph()->setChartTitle(QStringLiteral("stale"));
+        FrmGDif::filterApplied(*h.ctx);
+        QCOMPARE(g->caption(), QStringLiteral("Eagles  Offensive - 2  Games with All Teams from Jan. 10, 2003 to "
+                                              "Feb. 01, 2003"));
+        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Shots On Goal"));
+        QCOMPARE(h.ctx->state.graphSwitching, qint16(1));
+    }
+
+    void filterCancelKeepsTheGraph() {
+        Harness h;
+        h.stats->setGameIndex(1);
+        FrmGDif* g = h.openGraph();
+        h.stat(3);
+        h.click("Command4");
+        const QString caption = g->caption();
+        const QList<double> values = h.values();
+        // The filter's Cancel: the Stats Manager goes back to the game, the filter closes.
+        h.stats->setGameIndex(h.ctx->state.filterGameIndex);
+        h.ctx->registry.close("frmFilter");
+        QCOMPARE(h.w<QComboBox>("cb1")->currentIndex(), 0);
+        QCOMPARE(g->caption(), caption);
+        QCOMPARE(h.values(), values);
+        QVERIFY(h.graphForm());
+    }
+
+    void staysOpenWhenTheStatsManagerIsClicked() {
+        Harness h;
+        h.stats->setGameIndex(1);
+        FrmGDif* g = h.openGraph();
+        QVERIFY(g->isActiveWindow() || QTest::qWaitForWindowActive(g));
+        h.ctx->existingMainWindow()->activateWindow();
+        QTest::qWait(100);
+        QVERIFY(h.graphForm());
+    }
+
+    void closesOnDeactivationWithoutAGame() {
+        Harness h;
+        QCOMPARE(h.stats->gameIndex(), -1);
+        FrmGDif* g = h.openGraph();
+        QVERIFY(g);
+        QCOMPARE(h.w<QComboBox>("cb1")->currentIndex(), -1);
+        QCOMPARE(h.ctx->state.filterForGraph, qint16(0));
+        QVERIFY(QTest::qWaitForWindowActive(g));
+        h.ctx->existingMainWindow()->activateWindow();
+        QTRY_VERIFY(!h.graphForm());
+    }
+
+    void closesWithTheStatsManager() {
+        Harness h;
+        h.stats->setGameIndex(1);
+        h.openGraph();
+        h.ctx->registry.close("frmBatStats");
+        QTRY_VERIFY(!h.graphForm());
+        QCOMPARE(h.ctx->state.graphFormOpen, qint16(0));
+        // Apply after the graph is gone touches nothing.
+        FrmGDif::filterApplied(*h.ctx);
+        QVERIFY(!h.graphForm());
+    }
+
+    void plainTextCaptions() {
+        Harness h;
+        h.ctx->state.teamName = QStringLiteral("R&D [*] Eagles");
+        h.stats->setGameIndex(1);
+        FrmGDif* g = h.openGraph();
+        QVERIFY(g->caption().startsWith(QStringLiteral("R&D [*] Eagles Offensive")));
+        QVERIFY(g->windowHandle());
+        QVERIFY(g->windowHandle()->title().startsWith(QStringLiteral("R&D [*] Eagles Offensive")));
+    }
+};
+
+QTEST_MAIN(TestFrmGDif)
+#include "tst_frmgdif.moc"
