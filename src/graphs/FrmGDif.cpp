@@ -3,9 +3,11 @@
 #include "app/AppContext.h"
 #include "app/Help.h"
 #include "common/CloseOnDeactivate.h"
+#include "common/PageFrame.h"
 #include "common/PlainTitle.h"
 #include "graphs/Graph.h"
 #include "graphs/GraphNames.h"
+#include "graphs/GraphPrint.h"
 #include "graphs/GraphSave.h"
 #include "graphs/TeamGraphStats.h"
 #include "stats/FrmBatStats.h"
@@ -120,11 +122,13 @@ void FrmGDif::setCaption(const QString& caption) {
 QString FrmGDif::gameCaption(const QString& gap, bool filterTotals) const {
     const TeamState& s = m_ctx.state;
     if (filterTotals && cb1->currentIndex() == 0)
-        return s.teamName + (goalieView() ? QStringLiteral("  Goalie - ") : QStringLiteral("  Offensive - ")) +
+        return s.teamName +
+               (goalieView() ? QStringLiteral("  Goalie - ") : QStringLiteral("  Offensive - ")) +
                s.filterCaption;
     const QString time = m_stats->timeCaption();
     const QString timePart = time.trimmed().isEmpty() ? QString() : QStringLiteral(" at ") + time;
-    const QString view = goalieView() ? QStringLiteral(" Goalie Stats for") : QStringLiteral(" Offensive Stats for");
+    const QString view =
+        goalieView() ? QStringLiteral(" Goalie Stats for") : QStringLiteral(" Offensive Stats for");
     return (s.teamName + view + gap + m_stats->gameText().trimmed() + QStringLiteral("  ") +
             m_stats->dateCaption() + timePart)
         .trimmed();
@@ -271,11 +275,16 @@ void FrmGDif::cmdCancel_Click() {
 // ---------------------------------------------------------------------------------------
 // Printing and saving
 
-void FrmGDif::cmdPrint_Click() {}
+void FrmGDif::cmdPrint_Click() {
+    // The caption is the page's title.
+    PageFrame frame = m_ctx.pageFrame();
+    GraphPrint::printGraphPage(frame, *grfDif, m_caption, 12, m_ctx.prompter);
+}
 
 void FrmGDif::Command5_Click() {
     const TeamState& s = m_ctx.state;
-    const QString proposed = GraphNames::teamGraphFileName(s.teamName, grfDif->ChartTitle(), cb1->currentText());
+    const QString proposed =
+        GraphNames::teamGraphFileName(s.teamName, grfDif->ChartTitle(), cb1->currentText());
     const int notedSize = grfDif->TextScale();
     grfDif->setTextScale(110);
     const QString notedTitle = grfDif->ChartTitle();

@@ -1,11 +1,13 @@
 // The team graph driven as a coach drives it: opened from the Stats Manager over a game,
 // stat buttons, bar order, the view switch, another game, the filter, and its closing.
 #include "RecordingDesktop.h"
+#include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
 #include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "common/IniFile.h"
 #include "common/TeamLoader.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
@@ -13,6 +15,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QImageReader>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -66,18 +70,20 @@ struct Harness {
     Harness() {
         const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 45);
         const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
-        const QList<PlayerRecord> players = {TeamFixture::player("Al", "Adams", 11),
-                                             TeamFixture::player("Bo", "Brown", 12),
-                                             TeamFixture::player(QString::fromUtf8("Cé"), QString::fromUtf8("Côté"), 13)};
+        const QList<PlayerRecord> players = {
+            TeamFixture::player("Al", "Adams", 11), TeamFixture::player("Bo", "Brown", 12),
+            TeamFixture::player(QString::fromUtf8("Cé"), QString::fromUtf8("Côté"), 13)};
         TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
         const QList<ScheduleRecord> schedule = {entry(1, QDate(2003, 1, 10), "Hawks", "7:00 PM"),
                                                 entry(2, QDate(2003, 2, 1), "Owls", "")};
         TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(schedule));
-        TeamFixture::writeFile(folder + "stats.dah", TeamFixture::bytesOf(QList<GameStatsRecord>{gameOne(), gameTwo()}));
+        TeamFixture::writeFile(folder + "stats.dah",
+                               TeamFixture::bytesOf(QList<GameStatsRecord>{gameOne(), gameTwo()}));
         ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
         ctx->setDesktop(&desktop);
         StandInForm::registerAs(*ctx, {"frmTeam"}, &log);
-        StandInForm::registerAs(*ctx, {"frmFilter", "playergraph"}, &log, WindowRegistry::Placement::TopLevel);
+        StandInForm::registerAs(*ctx, {"frmFilter", "playergraph"}, &log,
+                                WindowRegistry::Placement::TopLevel);
         ctx->state.dataFolder = folder;
         TeamLoader::startupLoad(ctx->state, clock);
         MDIForm1* main = ctx->mainWindow();
@@ -140,8 +146,8 @@ private slots:
         QCOMPARE(h.ctx->state.filterForGraph, qint16(1));
         QCOMPARE(h.ctx->state.graphSwitching, qint16(0));
         QCOMPARE(h.ctx->state.helpContext, qint16(422));
-        QCOMPARE(g->caption(), QStringLiteral("Eagles Offensive Stats for Hawks at Eagles  ") + h.selectorDate() +
-                                   QStringLiteral("  Jan. 10, 2003 at 7:00 PM"));
+        QCOMPARE(g->caption(), QStringLiteral("Eagles Offensive Stats for Hawks at Eagles  ") +
+                                   h.selectorDate() + QStringLiteral("  Jan. 10, 2003 at 7:00 PM"));
         QCOMPARE(g->windowTitle(), g->caption());
         auto* cb1 = h.w<QComboBox>("cb1");
         QCOMPARE(cb1->count(), 3);
@@ -201,8 +207,8 @@ private slots:
         QVERIFY(h.w<QPushButton>("c1_0")->isHidden() && h.w<QPushButton>("c1_19")->isHidden());
         QCOMPARE(h.w<QPushButton>("c1_3")->text(), QStringLiteral("GA1"));
         QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Periods Played"));
-        QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for  Hawks at Eagles  ") + h.selectorDate() +
-                                   QStringLiteral("  Jan. 10, 2003 at 7:00 PM"));
+        QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for  Hawks at Eagles  ") +
+                                   h.selectorDate() + QStringLiteral("  Jan. 10, 2003 at 7:00 PM"));
         QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Offense Stats"));
         // Brown kept goal: one goalie row.
         h.stat(3);
@@ -212,8 +218,8 @@ private slots:
         QCOMPARE(h.ctx->state.screenMode, qint16(490));
         QVERIFY(!h.w<QPushButton>("c1_0")->isHidden() && !h.w<QPushButton>("c1_19")->isHidden());
         QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Points"));
-        QCOMPARE(g->caption(), QStringLiteral("Eagles Offensive Stats for  Hawks at Eagles  ") + h.selectorDate() +
-                                   QStringLiteral("  Jan. 10, 2003 at 7:00 PM"));
+        QCOMPARE(g->caption(), QStringLiteral("Eagles Offensive Stats for  Hawks at Eagles  ") +
+                                   h.selectorDate() + QStringLiteral("  Jan. 10, 2003 at 7:00 PM"));
         QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Goalie Stats"));
     }
 
@@ -318,11 +324,13 @@ private slots:
         QVERIFY(g->caption().contains(QStringLiteral("Game Filter")));
         QVERIFY(g->caption() != before);
         // Apply: the caption names the filtered games and the graph is drawn again.
-        h.ctx->state.filterCaption = QStringLiteral("2  Games with All Teams from Jan. 10, 2003 to Feb. 01, 2003");
+        h.ctx->state.filterCaption =
+            QStringLiteral("2  Games with All Teams from Jan. 10, 2003 to Feb. 01, 2003");
         h.graph()->setChartTitle(QStringLiteral("stale"));
         FrmGDif::filterApplied(*h.ctx);
-        QCOMPARE(g->caption(), QStringLiteral("Eagles  Offensive - 2  Games with All Teams from Jan. 10, 2003 to "
-                                              "Feb. 01, 2003"));
+        QCOMPARE(g->caption(),
+                 QStringLiteral("Eagles  Offensive - 2  Games with All Teams from Jan. 10, 2003 to "
+                                "Feb. 01, 2003"));
         QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Shots On Goal"));
         QCOMPARE(h.ctx->state.graphSwitching, qint16(1));
     }
@@ -376,6 +384,62 @@ private slots:
         // Apply after the graph is gone touches nothing.
         FrmGDif::filterApplied(*h.ctx);
         QVERIFY(!h.graphForm());
+    }
+
+    void printsUnderItsCaption() {
+        Harness h;
+        RecordingSurface surface;
+        h.ctx->setPrintSurface(&surface);
+        h.stats->setGameIndex(1);
+        FrmGDif* g = h.openGraph();
+        h.stat(3);
+        h.prompter.expectPrinter(true);
+        h.click("cmdPrint");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        const auto* title = surface.find(g->caption());
+        QVERIFY(title);
+        QCOMPARE(title->font.size, 12.0);
+        QVERIFY(title->font.bold);
+        QCOMPARE(surface.pictures.size(), 1);
+        QCOMPARE(surface.pictures[0].texts.first(), QStringLiteral("Shots On Goal"));
+        QCOMPARE(surface.ends, 1);
+        // Cancel: nothing at all.
+        surface.clear();
+        h.prompter.expectPrinter(false);
+        h.click("cmdPrint");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(surface.texts.isEmpty() && surface.pictures.isEmpty());
+        h.ctx->setPrintSurface(nullptr);
+    }
+
+    void savesUnderAProposedName() {
+        Harness h;
+        h.stats->setGameIndex(1);
+        h.openGraph();
+        h.stat(3);
+        h.graph()->setTextScale(90);
+        const QString reports = h.fx.paths().defaultReportsFolder();
+        h.prompter.expectFile(ScriptedPrompter::kProposal);
+        h.click("Command5");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        const QString file = reports + QStringLiteral("Eagles-Shots On Goal-Hawks at Eagles.jpg");
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(QImageReader(file).size(), QSize(761, 473));
+        QCOMPARE(GetIniValue(h.fx.paths().settingsFile(), "dELTA", "ddir"), reports);
+        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Shots On Goal"));
+        QCOMPARE(h.graph()->TextScale(), 90);
+        // An extension the graphs cannot be saved as: the message, no file, the old title.
+        h.prompter.expectFile(reports + QStringLiteral("g.png"))
+            .expect({.text = QStringLiteral("Graphs can be saved as .wmf, .bmp, .jpg or .gif files."),
+                     .title = QStringLiteral("Save Graph")});
+        h.click("Command5");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(!QFile::exists(reports + QStringLiteral("g.png")));
+        // Cancel brings title and size back.
+        h.prompter.expectFile(QString());
+        h.click("Command5");
+        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Shots On Goal"));
+        QCOMPARE(h.graph()->TextScale(), 90);
     }
 
     void plainTextCaptions() {
