@@ -9,6 +9,7 @@
 #include "backup/Volumes.h"
 #include "roster/FrmPrint.h"
 #include "graphs/FrmGDif.h"
+#include "graphs/PlayerGraph.h"
 #include "roster/FrmTeam.h"
 #include "schedule/FrmCal.h"
 #include "schedule/FrmSchedule.h"
@@ -52,4 +53,7 @@ void registerForms(AppContext& ctx) {
         Placement::TopLevel);
     ctx.registry.registerForm(
         FrmGDif::FormName, [&ctx] { return new FrmGDif(ctx, ctx.existingMainWindow()); }, Placement::TopLevel);
+    ctx.registry.registerForm(
+        PlayerGraph::FormName, [&ctx] { return new PlayerGraph(ctx, ctx.existingMainWindow()); },
+        Placement::TopLevel);
 }

@@ -3,6 +3,7 @@ find_package(GIF REQUIRED)
 target_sources(puckbook_core PRIVATE
   src/graphs/GraphNames.cpp
   src/graphs/TeamGraphStats.cpp
+  src/graphs/PlayerGraphSeries.cpp
 )
 target_sources(puckbook_ui PRIVATE
   src/graphs/Graph.cpp
@@ -12,5 +13,7 @@ target_sources(puckbook_ui PRIVATE
   src/graphs/GraphPrint.cpp
   src/graphs/FrmGDif.cpp
   src/graphs/FrmGDifControls.cpp
+  src/graphs/PlayerGraph.cpp
+  src/graphs/PlayerGraphControls.cpp
 )
 target_link_libraries(puckbook_ui PUBLIC GIF::GIF)

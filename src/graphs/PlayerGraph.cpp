@@ -1,0 +1,207 @@
+#include "graphs/PlayerGraph.h"
+
+#include "app/AppContext.h"
+#include "app/Help.h"
+#include "common/CloseOnDeactivate.h"
+#include "common/PlainTitle.h"
+#include "graphs/FrmGDif.h"
+#include "graphs/Graph.h"
+#include "graphs/GraphSave.h"
+#include "graphs/PlayerGraphSeries.h"
+#include "graphs/TeamGraphStats.h"
+#include "stats/FrmBatStats.h"
+#include "stats/GameLists.h"
+#include "stats/StatColumns.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+PlayerGraph::PlayerGraph(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), m_ctx(ctx) {
+    buildControls();
+}
+
+bool PlayerGraph::goalieView() const {
+    return viewOf(m_ctx.state.screenMode) == StatView::Goalie;
+}
+
+void PlayerGraph::setCaption(const QString& caption) {
+    m_caption = caption;
+    setWindowTitle(plainWindowTitle(caption));
+}
+
+void PlayerGraph::captionStatButtons() {
+    const bool goalie = goalieView();
+    // The captions are those of the team graph's buttons, view by view.
+    for (int k = 0; k < c1.size(); ++k)
+        if (const auto choice = TeamGraphStats::choice(k, goalie)) c1[k]->setText(choice->caption);
+    c1[0]->setVisible(!goalie);
+    c1[19]->setVisible(!goalie);
+}
+
+// ---------------------------------------------------------------------------------------
+// Opening and closing
+
+bool PlayerGraph::load() {
+    TeamState& s = m_ctx.state;
+    m_stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(FrmBatStats::FormName));
+    s.helpContext = HelpContext::Graphs;
+
+    if (s.playerGraphType != 0) grfDif->setChartKind(s.playerGraphType);
+    setCaption((s.teamName + (goalieView() ? QStringLiteral(" Goalie Stats for All Games ")
+                                           : QStringLiteral(" Offensive Stats for All Games ")))
+                   .trimmed());
+    GameLists::BuildStatGames(s);
+    s.filterMatchCount = qint16(s.statGames.size());
+    buildPlayerOptions();
+    captionStatButtons();
+    grfDif->setDrawMode(Graph::Draw);
+
+    // The player handed over by the team graph, else the first.
+    int pick = 1;
+    if (s.graphSwitching == 1) {
+        if (s.graphPlayerIndex == 0) s.graphPlayerIndex = 1;
+        pick = s.graphPlayerIndex;
+    }
+    if (pick < 1 || pick >= o1.size()) pick = 1;
+    if (pick < o1.size()) {
+        o1[pick]->setChecked(true);
+        o1_Click(pick);
+    }
+    c1_Click(goalieView() && s.graphStatIndex < 2 ? 1 : s.graphStatIndex);
+    if (m_stats) Command3->setText(m_stats->viewButtonCaption());
+
+    // Tab: the players, the visible stat buttons in order, then the commands.
+    QWidget* previous = o1.size() > 1 ? o1.last() : nullptr;
+    for (QWidget* w :
+         QList<QWidget*>(c1.begin(), c1.end()) +
+             QList<QWidget*>{Command3, Command4, Command5, Command1, Command2, cmdPrint, cmdcancel}) {
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    }
+    CloseOnDeactivate::install(this);
+    return true;
+}
+
+void PlayerGraph::closeEvent(QCloseEvent* event) {
+    const TeamState& s = m_ctx.state;
+    // The Stats Manager shows the game it showed before; never opened for this.
+    if (m_stats && s.graphGameIndex >= 0 && m_stats->gameIndex() != s.graphGameIndex)
+        m_stats->setGameIndex(s.graphGameIndex);
+    event->accept();
+}
+
+void PlayerGraph::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The chosen player has the focus, so the arrow keys move between players.
+    if (m_shownPlayerIndex < o1.size()) o1[m_shownPlayerIndex]->setFocus();
+}
+
+void PlayerGraph::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        showHelp(m_ctx, HelpContext::Graphs);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------
+// Player and statistic
+
+void PlayerGraph::o1_Click(int index) {
+    TeamState& s = m_ctx.state;
+    if (s.graphSwitching == 1) {
+        m_shownPlayerIndex = s.graphPlayerIndex;
+        s.graphSwitching = 0;
+    } else {
+        m_shownPlayerIndex = index;
+    }
+    // A player index past the roster (the roster changed meanwhile) shows the first.
+    if (m_shownPlayerIndex < 1 || m_shownPlayerIndex >= o1.size()) m_shownPlayerIndex = 1;
+    if (m_shownPlayerIndex < o1.size() && !o1[m_shownPlayerIndex]->isChecked())
+        o1[m_shownPlayerIndex]->setChecked(true);
+    m_shownPlayerId = m_shownPlayerIndex < l1.size() ? qint16(l1[m_shownPlayerIndex]->text().toInt()) : 0;
+    c1_Click(s.graphStatIndex);
+}
+
+void PlayerGraph::c1_Click(int index) {
+    TeamState& s = m_ctx.state;
+    s.graphStatIndex = qint16(index);
+    m_shownStatIndex = index;
+
+    PlayerGraphSeries::Input in;
+    in.stats = &s.statsRecords;
+    in.games = &s.statGames;
+    in.playerId = m_shownPlayerId;
+    in.playerCaption = m_shownPlayerIndex < o1.size()
+                           ? o1[m_shownPlayerIndex]->text().replace(QStringLiteral("&&"), QStringLiteral("&"))
+                           : QString();
+    in.index = index;
+    in.goalieView = goalieView();
+    in.minutesPerGame = s.minutesPerGame;
+    const PlayerGraphSeries::Series series = PlayerGraphSeries::fill(in);
+
+    // Every fill starts from nothing: no value or text of another player stays.
+    grfDif->setPointCount(0);
+    grfDif->setPointCount(series.pointCount);
+    grfDif->setScaleBottom(series.scaleBottom);
+    grfDif->setScaleTop(series.scaleTop);
+    grfDif->setScaleDivisions(10);
+    grfDif->setChartTitle(series.title);
+    for (int p = 0; p < series.labels.size(); ++p) {
+        grfDif->setCurrentPoint(p + 1);
+        grfDif->setPointLabel(series.labels[p]);
+        if (series.values[p]) grfDif->setPointValue(*series.values[p]);
+    }
+    grfDif->setFooterText(series.footer);
+    grfDif->setDrawMode(Graph::Draw);
+}
+
+// ---------------------------------------------------------------------------------------
+// View, kind, team graph, save, print, exit
+
+void PlayerGraph::Command3_Click() {
+    TeamState& s = m_ctx.state;
+    if (!m_stats) return;
+    m_stats->switchView();
+    captionStatButtons();
+    grfDif->setDrawMode(Graph::Draw);
+    setCaption((s.teamName + (goalieView() ? QStringLiteral(" Goalie Stats for  All Games ")
+                                           : QStringLiteral(" Offensive Stats for All Games ")))
+                   .trimmed());
+    c1_Click(goalieView() && s.graphSwitching != 1 ? 1 : s.graphStatIndex);
+    Command3->setText(m_stats->viewButtonCaption());
+}
+
+void PlayerGraph::Command4_Click() {
+    grfDif->setChartKind(Graph::Bars);
+    m_ctx.state.playerGraphType = Graph::Bars;
+    grfDif->setDrawMode(Graph::Draw);
+}
+
+void PlayerGraph::Command5_Click() {
+    grfDif->setChartKind(Graph::Line);
+    m_ctx.state.playerGraphType = Graph::Line;
+    grfDif->setDrawMode(Graph::Draw);
+}
+
+void PlayerGraph::Command1_Click() {
+    TeamState& s = m_ctx.state;
+    s.graphSwitching = 1;
+    s.graphStatIndex = qint16(m_shownStatIndex);
+    s.graphPlayerIndex = qint16(m_shownPlayerIndex);
+    // The team graph becomes the active window, which closes this one.
+    m_ctx.registry.show(FrmGDif::FormName);
+}
+
+void PlayerGraph::Command2_Click() {
+    GraphSave::saveGraph(*grfDif, m_ctx.prompter, m_ctx.paths, grfDif->ChartTitle());
+}
+
+void PlayerGraph::cmdPrint_Click() {}
+
+void PlayerGraph::cmdCancel_Click() {
+    close();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/LoadableForm.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class AppContext;
+class FrmBatStats;
+class Graph;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// The player graph ("Player Stats by Game"): one statistic of one player over every game
+// that has statistics, oldest first, as bars or a line, with the total or running average
+// under it. It reads the shared tables only, and the Stats Manager's view.
+class PlayerGraph : public QWidget, public LoadableForm {
+    Q_OBJECT
+public:
+    explicit PlayerGraph(AppContext& ctx, QWidget* parent = nullptr);
+    bool load() override;
+
+    QString caption() const { return m_caption; }
+    Graph* graph() const { return grfDif; }
+    int shownPlayerIndex() const { return m_shownPlayerIndex; }
+    int shownStatIndex() const { return m_shownStatIndex; }
+
+    // Draws one statistic for the player shown (a stat button's click).
+    void c1_Click(int index);
+    // Picks a player (1-based option).
+    void o1_Click(int index);
+
+    inline static const QString FormName = QStringLiteral("playergraph");
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void cmdPrint_Click();
+    void cmdCancel_Click();
+
+private:
+    void buildControls();
+    void buildPlayerOptions();
+    void captionStatButtons();
+    void setCaption(const QString& caption);
+    bool goalieView() const;
+
+    AppContext& m_ctx;
+    QPointer<FrmBatStats> m_stats;
+    QString m_caption;
+    int m_shownPlayerIndex = 1;
+    qint16 m_shownPlayerId = 0;
+    int m_shownStatIndex = 0;
+
+    QWidget* m_players;      // holds the options
+    QList<QRadioButton*> o1; // [0] the hidden template, [k] player k
+    QList<QLabel*> l1;       // player numbers beside the options
+    QList<QPushButton*> c1;  // stat buttons 0-19
+    Graph* grfDif;
+    QPushButton *Command3, *Command4, *Command5, *Command1, *Command2, *cmdPrint, *cmdcancel;
+};

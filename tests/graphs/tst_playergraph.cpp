@@ -1,0 +1,236 @@
+// The player graph driven as a coach drives it: opened from the Stats Manager, a player
+// and a statistic, bars and line, the view switch, the team graph and back, closing.
+#include "RecordingDesktop.h"
+#include "ScriptedPrompter.h"
+#include "StandInForm.h"
+#include "TeamFixture.h"
+#include "app/AppContext.h"
+#include "app/MDIForm1.h"
+#include "common/TeamLoader.h"
+#include "graphs/FrmGDif.h"
+#include "graphs/Graph.h"
+#include "graphs/PlayerGraph.h"
+#include "stats/FrmBatStats.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr qint16 Ann = 5, Bo = 7, Cy = 9;
+
+PlayerRecord player(const QString& number, const QString& first, const QString& last, qint16 id) {
+    PlayerRecord p = TeamFixture::player(first, last, id);
+    p.SweaterNumber.set(number);
+    return p;
+}
+
+ScheduleRecord game(qint16 id, QDate date, qint16 type) {
+    ScheduleRecord g = TeamFixture::game(id, date, QStringLiteral("Hawks"));
+    g.TeamName.set(QStringLiteral("Eagles"));
+    g.GameType = type;
+    return g;
+}
+
+QList<GameStatsRecord> records() {
+    GameStatsRecord g2, g1, g4, g6;
+    g2.GameId = 2, g1.GameId = 1, g4.GameId = 4, g6.GameId = 6;
+    g2.PlayerIds[0] = Ann, g2.Points[0] = 2, g2.FaceoffsLost[0] = 1;
+    g2.PlayerIds[1] = Bo;
+    g1.PlayerIds[0] = Bo, g1.Points[0] = 1;
+    g1.PlayerIds[1] = Cy, g1.GoaliePeriodsPlayed[1] = 3, g1.GoalieMinutesPlayed[1] = 45;
+    g4.PlayerIds[0] = Ann, g4.Points[0] = 1, g4.FaceoffsWon[0] = 1;
+    g6.PlayerIds[0] = Bo;
+    g6.PlayerIds[25] = Ann, g6.Points[25] = 5, g6.FaceoffsWon[25] = 1;
+    return {g2, g1, g4, g6};
+}
+
+struct Harness {
+    TeamFixture fx;
+    FixedClock clock{QDateTime(QDate(2003, 2, 1), QTime(10, 0))};
+    ScriptedPrompter prompter;
+    RecordingDesktop desktop;
+    std::unique_ptr<AppContext> ctx;
+    FrmBatStats* stats = nullptr;
+
+    Harness() {
+        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 45);
+        const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
+        TeamFixture::writeFile(folder + "teammem.dah",
+                               TeamFixture::bytesOf(QList<PlayerRecord>{player("12", "Ann", "Lee", Ann),
+                                                                        player("4", "Bo", "Ruiz", Bo),
+                                                                        player("30", "Cy", "Tam", Cy)}));
+        TeamFixture::writeFile(
+            folder + "schedule.dah",
+            TeamFixture::bytesOf(QList<ScheduleRecord>{game(4, {2003, 1, 5}, 4), game(1, {2003, 1, 10}, 2),
+                                                       game(6, {2003, 1, 10}, 2), game(3, {2003, 1, 12}, 1),
+                                                       game(2, {2003, 1, 17}, 3)}));
+        TeamFixture::writeFile(folder + "stats.dah", TeamFixture::bytesOf(records()));
+        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx->setDesktop(&desktop);
+        StandInForm::registerAs(*ctx, {"frmTeam"});
+        ctx->state.dataFolder = folder;
+        TeamLoader::startupLoad(ctx->state, clock);
+        MDIForm1* main = ctx->mainWindow();
+        main->show();
+        if (!QTest::qWaitForWindowExposed(main)) qFatal("no main window");
+        main->mnuStats->trigger();
+        stats = qobject_cast<FrmBatStats*>(ctx->registry.find(QStringLiteral("frmBatStats")));
+        if (!stats) qFatal("no Stats Manager");
+        QTest::qWait(600);
+    }
+    ~Harness() { ctx->state.changesMade = 0; }
+
+    // The Stats Manager's Player Graphs button.
+    PlayerGraph* open() {
+        ctx->state.graphGameIndex = qint16(stats->gameIndex());
+        auto* g = qobject_cast<PlayerGraph*>(ctx->registry.show(PlayerGraph::FormName));
+        if (g) QTest::qWaitForWindowActive(g);
+        return g;
+    }
+    PlayerGraph* form() const {
+        return qobject_cast<PlayerGraph*>(ctx->registry.find(PlayerGraph::FormName));
+    }
+    template <class W> W* w(QWidget* in, const QString& name) const {
+        W* found = in->findChild<W*>(name);
+        if (!found) qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    void click(QWidget* in, const QString& name) {
+        QTest::mouseClick(w<QAbstractButton>(in, name), Qt::LeftButton);
+    }
+    QStringList labels() const {
+        QStringList out;
+        for (int p = 1; p <= form()->graph()->PointCount(); ++p)
+            out.append(form()->graph()->PointLabelAt(p));
+        return out;
+    }
+};
+
+} // namespace
+
+class TestPlayerGraph : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void aCoachsWalk() {
+        Harness h;
+        h.stats->setGameIndex(2);
+        PlayerGraph* g = h.open();
+        QVERIFY(g);
+        QCOMPARE(g->caption(), QStringLiteral("Eagles Offensive Stats for All Games"));
+        QCOMPARE(h.ctx->state.filterMatchCount, qint16(4));
+        QVERIFY(h.w<QRadioButton>(g, "o1_1")->isChecked());
+        QCOMPARE(h.w<QRadioButton>(g, "o1_2")->text(), QStringLiteral("4  Bo  Ruiz"));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(g));
+        QCOMPARE(QApplication::focusWidget(), h.w<QWidget>(g, "o1_1"));
+        QCOMPARE(h.w<QPushButton>(g, "Command3")->text(), QStringLiteral("Goalie Stats"));
+        Graph* graph = g->graph();
+        QCOMPARE(graph->ChartTitle(), QStringLiteral("Points for #12  Ann  Lee"));
+        QCOMPARE(h.labels(), (QStringList{"Jan05/03", "Jan10/03", "Jan10/03", "Jan17/03"}));
+        QCOMPARE(graph->pointValueAt(1).value(), 1.0);
+        QVERIFY(!graph->pointValueAt(2).has_value());
+        QCOMPARE(graph->FooterText(), QStringLiteral("Total = 8"));
+        QCOMPARE(graph->ScaleTop(), 10.0);
+        QCOMPARE(graph->SortStyle(), 1);
+
+        // Another player: nothing of Ann's stays.
+        h.click(g, "o1_2");
+        QCOMPARE(graph->ChartTitle(), QStringLiteral("Points for #4  Bo  Ruiz"));
+        QVERIFY(!graph->pointValueAt(1).has_value());
+        QCOMPARE(graph->pointValueAt(2).value(), 1.0);
+        QCOMPARE(graph->FooterText(), QStringLiteral("Total = 1"));
+        // The arrow keys move between players.
+        QTest::keyClick(h.w<QWidget>(g, "o1_2"), Qt::Key_Up);
+        QCOMPARE(g->shownPlayerIndex(), 1);
+        h.click(g, "c1_17");
+        QCOMPARE(graph->FooterText(), QStringLiteral("Current Average = 667"));
+        QCOMPARE(h.ctx->state.graphStatIndex, qint16(17));
+
+        // Line, kept for the next opening.
+        h.click(g, "Command5");
+        QCOMPARE(graph->ChartKind(), 6);
+        QCOMPARE(h.ctx->state.playerGraphType, qint16(6));
+
+        // Team Graphs and back: the same player and statistic.
+        h.click(g, "Command1");
+        auto* team = qobject_cast<FrmGDif*>(h.ctx->registry.find(FrmGDif::FormName));
+        QVERIFY(team);
+        QTRY_VERIFY(!h.form());
+        QCOMPARE(team->graph()->ChartTitle(), QStringLiteral("Face-Off %"));
+        QTest::mouseClick(h.w<QPushButton>(team, "Command2"), Qt::LeftButton);
+        QTRY_VERIFY(h.form());
+        g = h.form();
+        QTRY_VERIFY(!h.ctx->registry.find(FrmGDif::FormName));
+        QCOMPARE(g->shownPlayerIndex(), 1);
+        QCOMPARE(g->shownStatIndex(), 17);
+        QVERIFY(h.w<QRadioButton>(g, "o1_1")->isChecked());
+        QCOMPARE(g->graph()->ChartKind(), 6);
+        QCOMPARE(h.ctx->state.graphSwitching, qint16(0));
+
+        // The goalie view: periods played, the caption with two blanks.
+        h.click(g, "Command3");
+        QCOMPARE(h.ctx->state.screenMode, qint16(496));
+        QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for  All Games"));
+        QVERIFY(h.w<QPushButton>(g, "c1_0")->isHidden() && h.w<QPushButton>(g, "c1_19")->isHidden());
+        QCOMPARE(h.w<QPushButton>(g, "c1_3")->text(), QStringLiteral("GA1"));
+        QCOMPARE(g->graph()->ChartTitle(), QStringLiteral("Periods Played for #12  Ann  Lee"));
+        QCOMPARE(h.w<QPushButton>(g, "Command3")->text(), QStringLiteral("Offense Stats"));
+
+        // Clicking the main window closes it; the Stats Manager shows its game again.
+        h.stats->setGameIndex(1);
+        h.ctx->existingMainWindow()->activateWindow();
+        QTRY_VERIFY(!h.form());
+        QCOMPARE(h.stats->gameIndex(), 2);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void handedOverPastTheRoster() {
+        Harness h;
+        TeamState& s = h.ctx->state;
+        s.graphSwitching = 1;
+        s.graphPlayerIndex = 9;
+        s.graphStatIndex = 0;
+        PlayerGraph* g = h.open();
+        QCOMPARE(g->shownPlayerIndex(), 1);
+        QCOMPARE(g->graph()->ChartTitle(), QStringLiteral("Points for #12  Ann  Lee"));
+        QCOMPARE(s.graphSwitching, qint16(0));
+    }
+
+    void goalieViewStartsOnPeriodsPlayed() {
+        Harness h;
+        h.stats->setGameIndex(1);
+        h.stats->switchView();
+        h.ctx->state.graphStatIndex = 0;
+        PlayerGraph* g = h.open();
+        QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for All Games"));
+        QCOMPARE(g->shownStatIndex(), 1);
+        h.click(g, "o1_3");
+        QCOMPARE(g->graph()->ChartTitle(), QStringLiteral("Periods Played for #30  Cy  Tam"));
+        QCOMPARE(g->graph()->FooterText(), QStringLiteral("Total = 3"));
+    }
+
+    void savesUnderItsTitle() {
+        Harness h;
+        PlayerGraph* g = h.open();
+        h.click(g, "c1_16");
+        QCOMPARE(g->graph()->ChartTitle(), QStringLiteral("Plus/Minus for #12  Ann  Lee"));
+        h.prompter.expectFile(ScriptedPrompter::kProposal);
+        h.click(g, "Command2");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        const QString file =
+            h.fx.paths().defaultReportsFolder() + QStringLiteral("Plus-Minus for #12  Ann  Lee.jpg");
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(QImageReader(file).format(), QByteArray("jpeg"));
+        QVERIFY(h.form()); // its own dialog keeps it open
+    }
+};
+
+QTEST_MAIN(TestPlayerGraph)
+#include "tst_playergraph.moc"
