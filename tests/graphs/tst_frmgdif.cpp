@@ -138,7 +138,9 @@ private slots:
     void opensOverTheGameShown() {
         Harness h;
         h.stats->setGameIndex(1);
-        FrmGDif* g = h.openGraph();
+        // The Stats Manager's Team Graphs button.
+        QTest::mouseClick(h.stats->findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
+        FrmGDif* g = h.graphForm();
         QVERIFY(g);
         QVERIFY(g->isWindow());
         QCOMPARE(g->size(), QSize(778, 536));
