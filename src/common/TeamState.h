@@ -88,7 +88,6 @@ struct TeamState {
     qint16 filterForGraph = 0;   // 1 while a game filter opened from the team graph may apply
     qint16 graphFormOpen = 0;    // 1 while the team graph is open
     qint16 playerGraphType = 0;  // 3 bars, 6 line, 0 not chosen yet; kept for the run
-    qint16 filterMatchCount = 0; // games matching the filter; the player graph's game count
     // The statistic the team graph drew last; the window is destroyed on close, the
     // index lives on for the next opening.
     qint16 teamGraphStatIndex = 0;

@@ -54,7 +54,7 @@ bool PlayerGraph::load() {
                                            : QStringLiteral(" Offensive Stats for All Games ")))
                    .trimmed());
     GameLists::BuildStatGames(s);
-    s.filterMatchCount = qint16(s.statGames.size());
+    s.filterMatchCount = int(s.statGames.size());
     buildPlayerOptions();
     captionStatButtons();
     grfDif->setDrawMode(Graph::Draw);
