@@ -125,7 +125,7 @@ private slots:
         PlayerGraph* g = h.open();
         QVERIFY(g);
         QCOMPARE(g->caption(), QStringLiteral("Eagles Offensive Stats for All Games"));
-        QCOMPARE(h.ctx->state.filterMatchCount, qint16(4));
+        QCOMPARE(h.ctx->state.filterMatchCount, 4);
         QVERIFY(h.w<QRadioButton>(g, "o1_1")->isChecked());
         QCOMPARE(h.w<QRadioButton>(g, "o1_2")->text(), QStringLiteral("4  Bo  Ruiz"));
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(g));
