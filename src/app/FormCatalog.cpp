@@ -7,9 +7,9 @@
 #include "backup/BackupForms.h"
 #include "backup/FileOps.h"
 #include "backup/Volumes.h"
-#include "roster/FrmPrint.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/PlayerGraph.h"
+#include "roster/FrmPrint.h"
 #include "roster/FrmTeam.h"
 #include "schedule/FrmCal.h"
 #include "schedule/FrmSchedule.h"
@@ -52,7 +52,8 @@ void registerForms(AppContext& ctx) {
         QStringLiteral("frmCal"), [&ctx] { return new FrmCal(ctx, ctx.existingMainWindow()); },
         Placement::TopLevel);
     ctx.registry.registerForm(
-        FrmGDif::FormName, [&ctx] { return new FrmGDif(ctx, ctx.existingMainWindow()); }, Placement::TopLevel);
+        FrmGDif::FormName, [&ctx] { return new FrmGDif(ctx, ctx.existingMainWindow()); },
+        Placement::TopLevel);
     ctx.registry.registerForm(
         PlayerGraph::FormName, [&ctx] { return new PlayerGraph(ctx, ctx.existingMainWindow()); },
         Placement::TopLevel);
