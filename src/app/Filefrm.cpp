@@ -6,6 +6,7 @@
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
 #include "common/TeamFolder.h"
+#include "roster/TeamInfoRecord.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -158,6 +159,12 @@ void Filefrm::Command1_Click() {
     const QString name = RecordText::trimBlanks(Text1->text());
     if (!TeamFolder::isValidName(name)) {
         warn(TeamFolder::invalidNameMessage(name), AddTitle);
+        return;
+    }
+    // The Team Manager shows and stores the name in the team information: a longer name
+    // would be cut there without a word.
+    if (constexpr int width = decltype(TeamInfoRecord::TeamName)::Width; name.size() > width) {
+        warn(QStringLiteral("A team name can have at most %1 characters.").arg(width), AddTitle);
         return;
     }
     if (name == BackupFolder) {

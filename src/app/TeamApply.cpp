@@ -4,14 +4,15 @@
 #include "app/MDIForm1.h"
 #include "common/IniFile.h"
 #include "common/Product.h"
-#include "common/RecordFields.h"
 #include "common/TeamFolder.h"
 #include "common/TeamLoader.h"
 
 bool TeamApply::apply(AppContext& ctx, const QString& teamName, const QString& folderPath) {
-    // A folder made outside the program can carry a name Teams.ini cannot keep; as the
-    // active team it would be lost, or taken for another folder, at the next start.
-    const QString name = RecordText::trimBlanks(teamName);
+    // The folder is taken exactly as listed: "Eagles " made outside the program is not
+    // the folder "Eagles". A folder made outside the program can carry a name Teams.ini
+    // cannot keep; as the active team it would be lost, or taken for another folder, at
+    // the next start.
+    const QString& name = teamName;
     if (!TeamFolder::isValidName(name)) {
         ctx.prompter.message(QStringLiteral("The folder of the team \"%1\" has a name that Puckbook cannot "
                                             "keep as the active team. Rename the folder and try again.\n\n")
@@ -29,7 +30,7 @@ bool TeamApply::apply(AppContext& ctx, const QString& teamName, const QString& f
     }
 
     TeamState& state = ctx.state;
-    state.dataFolder = RecordText::trimBlanks(folderPath) + u'/';
+    state.dataFolder = folderPath + u'/';
     const QString teamValue = TeamFolder::storedValue(name);
     const FileResult saved =
         PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), teamValue, ctx.paths.teamsIni());

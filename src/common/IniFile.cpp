@@ -3,8 +3,17 @@
 #include "common/Win1252.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 namespace {
+
+// Our settings files are UTF-8, so that any folder's path survives; those of the older
+// program are Windows-1252, which is seldom valid UTF-8 once it holds a letter past ASCII.
+QString decodeSettings(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? Win1252::decode(bytes) : text;
+}
 
 bool isSectionHeader(const QString& line, QString* name = nullptr) {
     const QString t = line.trimmed();
@@ -40,7 +49,7 @@ bool IniFile::load() {
     QFile f(m_path);
     if (!f.exists()) return true;
     if (!f.open(QIODevice::ReadOnly)) return false;
-    const QString text = Win1252::decode(f.readAll());
+    const QString text = decodeSettings(f.readAll());
     m_eol = text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
     m_lines = text.split(m_eol);
     if (!m_lines.isEmpty() && m_lines.back().isEmpty()) m_lines.removeLast();
@@ -89,7 +98,7 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
 }
 
 FileResult IniFile::save() const {
-    return RecordFile::writeWhole(m_path, Win1252::encode(m_lines.join(m_eol) + m_eol));
+    return RecordFile::writeWhole(m_path, (m_lines.join(m_eol) + m_eol).toUtf8());
 }
 
 QString GetIniValue(const QString& file, const QString& section, const QString& key) {

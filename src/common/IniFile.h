@@ -10,6 +10,8 @@
 // A settings file read and written the way the Windows profile functions do it: section
 // and key names compare without regard to case, values are raw text (backslashes stay),
 // and a write changes one line while every other line, comment and section survives.
+// A file is read as UTF-8 when it is valid UTF-8, else as Windows-1252 (files of the older
+// program), and written as UTF-8.
 class IniFile {
 public:
     explicit IniFile(QString path);

@@ -42,6 +42,11 @@ void TeamLoader::readTeamFiles(TeamState& state, const Clock& clock) {
     for (int i = 0; i < std::min<int>(2, counters.size()); ++i)
         state.playerCounters[i] = counters[i];
     state.lastPlayerId = state.playerCounters[0].LastPlayerId;
+
+    // Taken from the team just read, so that no value of the previous team survives when
+    // the Team Manager's opening save (which sets it again) fails.
+    state.minutesPerGame = state.teamInfoRecords[0].GameMinutes;
+    if (state.minutesPerGame == 0) state.minutesPerGame = 9;
 }
 
 bool TeamLoader::startupLoad(TeamState& state, const Clock& clock) {
@@ -51,7 +56,5 @@ bool TeamLoader::startupLoad(TeamState& state, const Clock& clock) {
         return false;
     }
     readTeamFiles(state, clock);
-    state.minutesPerGame = state.teamInfoRecords[0].GameMinutes;
-    if (state.minutesPerGame == 0) state.minutesPerGame = 9;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "common/Win1252.h"
 
+#include <QStringList>
+
 #include <array>
 
 namespace {
@@ -39,4 +41,31 @@ QByteArray Win1252::encode(const QString& text) {
     for (QChar ch : text)
         out.append(encodeOne(ch.unicode()));
     return out;
+}
+
+QString Win1252::toUpper(const QString& text) {
+    QString out = text;
+    for (QChar& c : out) {
+        const QChar upper = c.toUpper(); // the one-character mapping: ß has none
+        if (upper != c && encodeOne(upper.unicode()) != '?') c = upper;
+    }
+    return out;
+}
+
+QString Win1252::unstorable(const QString& text) {
+    QString out;
+    for (const uint code : text.toUcs4()) {
+        if (code < 0x10000 && (code == u'?' || encodeOne(char16_t(code)) != '?')) continue;
+        const QString character = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+        if (!out.contains(character)) out.append(character);
+    }
+    return out;
+}
+
+QString Win1252::unstorableMessage(const QString& characters) {
+    QStringList shown;
+    for (const uint code : characters.toUcs4())
+        shown.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1));
+    return QStringLiteral("The team files cannot hold these characters: %1\nReplace them and save again.")
+        .arg(shown.join(u' '));
 }

@@ -10,5 +10,13 @@ namespace Win1252 {
 QString decode(const QByteArray& bytes);
 // Characters that Windows-1252 cannot hold become '?', as the old program stored them.
 QByteArray encode(const QString& text);
+// Upper case one character at a time, as the old program did within this code page: a
+// letter whose capital the code page lacks (ß, µ) stays as it is, so the text keeps its
+// length.
+QString toUpper(const QString& text);
+// The characters of the text that Windows-1252 cannot hold, each once, in order.
+QString unstorable(const QString& text);
+// What a refused save says about them.
+QString unstorableMessage(const QString& characters);
 
 } // namespace Win1252

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTimer>
 
 namespace {
@@ -144,11 +145,13 @@ void FrmTeam::showPlayer(int index) {
     Cfloat->setChecked(false);
     clearPlayerBoxes(false);
     const bool exists = index >= 1 && index <= s.playerCount();
+    restorePlayerBoxLimits();
     if (exists) {
         const PlayerBoxes b = PlayerEdit::boxesOf(s.playerRecords[index - 1]);
-        Textnamefirst->setMaxLength(std::max<int>(12, b.first.size()));
+        // A longer name stored by other means is shown whole, and so saved whole.
+        Textnamefirst->setMaxLength(std::max<int>(NameBoxLimit, b.first.size()));
         showText(Textnamefirst, b.first);
-        Textnamelast->setMaxLength(std::max<int>(12, b.last.size()));
+        Textnamelast->setMaxLength(std::max<int>(NameBoxLimit, b.last.size()));
         showText(Textnamelast, b.last);
         showText(Textjerseynum, b.sweater);
         showText(Textaddress, b.address);
@@ -189,7 +192,8 @@ void FrmTeam::Command2_Click() {
     Command1->setEnabled(true);
     // The hidden Allow Float tick belongs to the team, not to the player: it stays.
     uncheckEquipment(true);
-    clearPlayerBoxes(true); // the city is kept for the new player
+    clearPlayerBoxes(true);   // the city is kept for the new player
+    restorePlayerBoxLimits(); // a long name shown before widened the name boxes
     Command4->setEnabled(false);
     Command2->setEnabled(false);
     setNewPlayerSaveShown(true);
@@ -313,6 +317,23 @@ void FrmTeam::Txtinnings_KeyUp() {
 
 void FrmTeam::field_Change() {
     m_ctx.state.changesMade = 1;
+}
+
+void FrmTeam::keepNotesWithinField() {
+    constexpr int width = decltype(PlayerRecord::Notes)::Width;
+    QString notes = Textplayernotes->toPlainText();
+    if (PlayerEdit::storedNotesLength(notes) <= width) return;
+    // What was just typed or pasted is cut back, from the cursor.
+    int at = Textplayernotes->textCursor().position();
+    while (PlayerEdit::storedNotesLength(notes) > width && at > 0)
+        notes.remove(--at, 1);
+    while (PlayerEdit::storedNotesLength(notes) > width)
+        notes.chop(1);
+    m_ctx.prompter.beep();
+    Textplayernotes->setPlainText(notes);
+    QTextCursor cursor = Textplayernotes->textCursor();
+    cursor.setPosition(std::min<int>(at, notes.size()));
+    Textplayernotes->setTextCursor(cursor);
 }
 
 void FrmTeam::setBirthDateCaption(const QString& text) {
@@ -515,6 +536,13 @@ void FrmTeam::clearPlayerBoxes(bool keepCity) {
     if (!Textplayernotes->toPlainText().isEmpty()) Textplayernotes->clear();
     setCaption(lblage, QString());
     setCaption(Lblbirth, QString());
+}
+
+void FrmTeam::restorePlayerBoxLimits() {
+    // Only the player's boxes: a shorter limit cuts what a box shows, and the team boxes
+    // keep theirs.
+    for (QLineEdit* box : std::as_const(m_playerBoxes))
+        box->setMaxLength(m_designLimits.value(box));
 }
 
 void FrmTeam::uncheckEquipment(bool includeBalls) {

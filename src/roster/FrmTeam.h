@@ -4,6 +4,7 @@
 #include "roster/PlayerEdit.h"
 #include "roster/TeamInfoEdit.h"
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -33,6 +34,8 @@ public:
     TeamInfoBoxes teamBoxes() const;
 
     static constexpr int CloseOthersDelayMs = 500;
+    // The design's limit of the name boxes, below the 25 characters of their fields.
+    static constexpr int NameBoxLimit = 12;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -53,6 +56,8 @@ private slots:
     void Timer1_Timer();
     // Every edit box, caption and tick marks the screen as changed.
     void field_Change();
+    // The notes box takes no more than its field holds (a line break takes two).
+    void keepNotesWithinField();
 
 private:
     void buildControls();
@@ -79,6 +84,8 @@ private:
     void showPlayer(int index);
     void clearPlayerBoxes(bool keepCity);
     void uncheckEquipment(bool includeBalls);
+    // The player's boxes back to the most characters the design lets them take.
+    void restorePlayerBoxLimits();
     void refillList();
     void refillAndSelect(qint16 playerId);
     void selectRowQuietly(int row);
@@ -126,4 +133,5 @@ private:
     QList<QLineEdit*> m_teamBoxes;   // the team fields, which the player steps leave alone
     QList<QLineEdit*> m_playerBoxes; // the player's one-line boxes
     QList<QCheckBox*> m_equipment;   // the visible equipment ticks
+    QHash<QLineEdit*, int> m_designLimits;
 };

@@ -51,29 +51,35 @@ QLabel* shownValue(const QString& name, QWidget* parent) {
 
 } // namespace
 
+// The width of a record field: no box takes more characters than its field holds.
+#define FIELD_WIDTH(record, field) decltype(record::field)::Width
+
 void FrmTeam::buildControls() {
-    const auto line = [this](const char* name, QList<QLineEdit*>* group) {
+    // A box with the most characters it takes: its field's width, or the design's limit
+    // where that is smaller.
+    const auto line = [this](const char* name, QList<QLineEdit*>* group, int limit) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
+        e->setMaxLength(limit);
+        m_designLimits.insert(e, limit);
         if (group) group->append(e);
         return e;
     };
-    Textteamname = line("Textteamname", &m_teamBoxes);
-    Texthometown = line("Texthometown", &m_teamBoxes);
-    Texthomefield = line("Texthomefield", &m_teamBoxes);
-    Textleague = line("Textleague", &m_teamBoxes);
-    Textheadcoach = line("Textheadcoach", &m_teamBoxes);
-    Textheadphone = line("Textheadphone", &m_teamBoxes);
-    Textheademail = line("Textheademail", &m_teamBoxes);
-    Textass1 = line("Textass1", &m_teamBoxes);
-    Textass1phone = line("Textass1phone", &m_teamBoxes);
-    Textass1email = line("Textass1email", &m_teamBoxes);
-    Textass2 = line("Textass2", &m_teamBoxes);
-    Textass2phone = line("Textass2phone", &m_teamBoxes);
-    Textass2email = line("Textass2email", &m_teamBoxes);
-    Txtinnings = line("Txtinnings", nullptr);
+    Textteamname = line("Textteamname", &m_teamBoxes, FIELD_WIDTH(TeamInfoRecord, TeamName));
+    Texthometown = line("Texthometown", &m_teamBoxes, FIELD_WIDTH(TeamInfoRecord, HomeTown));
+    Texthomefield = line("Texthomefield", &m_teamBoxes, FIELD_WIDTH(TeamInfoRecord, HomeIce));
+    Textleague = line("Textleague", &m_teamBoxes, FIELD_WIDTH(TeamInfoRecord, League));
+    Textheadcoach = line("Textheadcoach", &m_teamBoxes, FIELD_WIDTH(TeamInfoRecord, HeadCoach));
+    Textheadphone = line("Textheadphone", &m_teamBoxes, FIELD_WIDTH(TeamInfoRecord, HeadCoachPhone));
+    Textheademail = line("Textheademail", &m_teamBoxes, FIELD_WIDTH(TeamInfoRecord, HeadCoachEmail));
+    Textass1 = line("Textass1", &m_teamBoxes, FIELD_WIDTH(TeamInfoRecord, AssistantCoach1));
+    Textass1phone = line("Textass1phone", &m_teamBoxes, FIELD_WIDTH(TeamInfoRecord, AssistantCoach1Phone));
+    Textass1email = line("Textass1email", &m_teamBoxes, FIELD_WIDTH(TeamInfoRecord, AssistantCoach1Email));
+    Textass2 = line("Textass2", &m_teamBoxes, FIELD_WIDTH(TeamInfoRecord, AssistantCoach2));
+    Textass2phone = line("Textass2phone", &m_teamBoxes, FIELD_WIDTH(TeamInfoRecord, AssistantCoach2Phone));
+    Textass2email = line("Textass2email", &m_teamBoxes, FIELD_WIDTH(TeamInfoRecord, AssistantCoach2Email));
+    Txtinnings = line("Txtinnings", nullptr, 3);
     Txtinnings->setAlignment(Qt::AlignCenter);
-    Txtinnings->setMaxLength(3);
     Txtinnings->setText(QStringLiteral("45"));
     Txtinnings->setFixedWidth(52);
 
@@ -93,15 +99,13 @@ void FrmTeam::buildControls() {
     lblStatus = plainLabel(QString(), this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
 
-    Textnamefirst = line("Textnamefirst", &m_playerBoxes);
-    Textnamefirst->setMaxLength(12);
-    Textnamelast = line("Textnamelast", &m_playerBoxes);
-    Textnamelast->setMaxLength(12);
-    Textjerseynum = line("Textjerseynum", &m_playerBoxes);
+    Textnamefirst = line("Textnamefirst", &m_playerBoxes, NameBoxLimit);
+    Textnamelast = line("Textnamelast", &m_playerBoxes, NameBoxLimit);
+    Textjerseynum = line("Textjerseynum", &m_playerBoxes, FIELD_WIDTH(PlayerRecord, SweaterNumber));
     Textjerseynum->setFixedWidth(60);
-    Textaddress = line("Textaddress", &m_playerBoxes);
-    Textphone1 = line("Textphone1", &m_playerBoxes);
-    Textcity = line("Textcity", &m_playerBoxes);
+    Textaddress = line("Textaddress", &m_playerBoxes, FIELD_WIDTH(PlayerRecord, Address));
+    Textphone1 = line("Textphone1", &m_playerBoxes, FIELD_WIDTH(PlayerRecord, Phone1));
+    Textcity = line("Textcity", &m_playerBoxes, FIELD_WIDTH(PlayerRecord, City));
     Lblbirth = shownValue(QStringLiteral("Lblbirth"), this);
     cmdcal = new QPushButton(QStringLiteral("---"), this);
     cmdcal->setObjectName(QStringLiteral("cmdcal"));
@@ -109,11 +113,11 @@ void FrmTeam::buildControls() {
     lblage = shownValue(QStringLiteral("lblage"), this);
     lblage->setAlignment(Qt::AlignCenter);
     lblage->setFixedWidth(60);
-    Textzip = line("Textzip", &m_playerBoxes);
-    Textconfirst = line("Textconfirst", &m_playerBoxes);
-    textemail = line("textemail", &m_playerBoxes);
-    Textaltcon = line("Textaltcon", &m_playerBoxes);
-    Textphone2 = line("Textphone2", &m_playerBoxes);
+    Textzip = line("Textzip", &m_playerBoxes, FIELD_WIDTH(PlayerRecord, PostalCode));
+    Textconfirst = line("Textconfirst", &m_playerBoxes, FIELD_WIDTH(PlayerRecord, ContactName));
+    textemail = line("textemail", &m_playerBoxes, FIELD_WIDTH(PlayerRecord, Email));
+    Textaltcon = line("Textaltcon", &m_playerBoxes, FIELD_WIDTH(PlayerRecord, AltContact));
+    Textphone2 = line("Textphone2", &m_playerBoxes, FIELD_WIDTH(PlayerRecord, Phone2));
     Textplayernotes = new QPlainTextEdit(this);
     Textplayernotes->setObjectName(QStringLiteral("Textplayernotes"));
     Textplayernotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -332,6 +336,7 @@ void FrmTeam::connectHandlers() {
     for (QLineEdit* e : m_teamBoxes + m_playerBoxes + QList<QLineEdit*>{Txtinnings})
         connect(e, &QLineEdit::textChanged, this, &FrmTeam::field_Change);
     connect(Textplayernotes, &QPlainTextEdit::textChanged, this, &FrmTeam::field_Change);
+    connect(Textplayernotes, &QPlainTextEdit::textChanged, this, &FrmTeam::keepNotesWithinField);
     for (QCheckBox* c : m_equipment + QList<QCheckBox*>{Chballs, Cfloat})
         connect(c, &QCheckBox::stateChanged, this, &FrmTeam::field_Change);
 }

@@ -1,5 +1,6 @@
 #include "roster/PlayerEdit.h"
 
+#include "common/Win1252.h"
 #include "roster/Roster.h"
 
 namespace {
@@ -71,6 +72,15 @@ QString PlayerEdit::listLine(const PlayerRecord& p) {
            shown(p.LastName);
 }
 
+QString PlayerEdit::unstorable(const PlayerBoxes& b) {
+    return Win1252::unstorable(b.first + b.last + b.sweater + b.contact + b.phone1 + b.address + b.zip +
+                               b.city + b.birth + b.age + b.altContact + b.phone2 + b.notes + b.email);
+}
+
+int PlayerEdit::storedNotesLength(const QString& notes) {
+    return int(notes.size() + notes.count(u'\n') - notes.count(QStringLiteral("\r\n")));
+}
+
 bool PlayerEdit::hasBothNames(const PlayerBoxes& b) {
     return !b.first.isEmpty() && !b.last.isEmpty();
 }
@@ -81,7 +91,18 @@ int PlayerEdit::indexOfPlayer(const QList<PlayerRecord>& players, qint16 playerI
     return -1;
 }
 
+namespace {
+
+FileResult refuseUnstorable(const PlayerBoxes& boxes) {
+    const QString bad = PlayerEdit::unstorable(boxes);
+    if (bad.isEmpty()) return {};
+    return FileResult{Win1252::unstorableMessage(bad)};
+}
+
+} // namespace
+
 PlayerEdit::SaveResult PlayerEdit::saveNew(TeamState& state, const PlayerBoxes& boxes) {
+    if (FileResult refused = refuseUnstorable(boxes); !refused) return {refused, 0};
     const std::optional<qint16> id = Roster::nextPlayerId(state);
     if (!id) return {FileResult{Roster::kPlayerNumbersUsedUp}, 0};
 
@@ -108,6 +129,7 @@ PlayerEdit::SaveResult PlayerEdit::saveNew(TeamState& state, const PlayerBoxes& 
 
 PlayerEdit::SaveResult PlayerEdit::saveEdited(TeamState& state, int index, const PlayerBoxes& boxes) {
     if (index < 0 || index >= state.playerCount()) return {};
+    if (FileResult refused = refuseUnstorable(boxes); !refused) return {refused, 0};
     const QList<PlayerRecord> before = state.playerRecords;
     const qint16 id = state.playerRecords[index].PlayerId;
     applyBoxes(state.playerRecords[index], boxes);

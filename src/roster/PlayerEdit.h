@@ -27,6 +27,10 @@ PlayerBoxes boxesOf(const PlayerRecord& p);
 void applyBoxes(PlayerRecord& p, const PlayerBoxes& boxes);
 // A line of the roster list: sweater number, first name and last name, two blanks apart.
 QString listLine(const PlayerRecord& p);
+// The characters of the boxes that the team files cannot hold, each once.
+QString unstorable(const PlayerBoxes& boxes);
+// The text stored for the notes box: its line breaks take two characters each.
+int storedNotesLength(const QString& notes);
 // A new player needs both names; a name of blanks counts.
 bool hasBothNames(const PlayerBoxes& boxes);
 inline const QString kBothNamesNeeded =
@@ -41,6 +45,8 @@ struct SaveResult {
     bool ok() const { return file.ok(); }
 };
 
+// Both saves refuse, and change nothing, when a box holds characters the team files
+// cannot hold (the error names them).
 // Hands out the next player number (written to playercnt.dah first), adds the player,
 // sorts and rewrites teammem.dah. A number written to the counter stays handed out even
 // when the roster cannot be written, so it is never given to another player.

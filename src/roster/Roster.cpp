@@ -1,14 +1,16 @@
 #include "roster/Roster.h"
 
+#include "common/Win1252.h"
+
 #include <algorithm>
 
-QString Roster::sortKey(const PlayerRecord& p) {
-    return p.LastName.raw().toUpper();
+QByteArray Roster::sortKey(const PlayerRecord& p) {
+    return Win1252::encode(Win1252::toUpper(p.LastName.raw()));
 }
 
 void Roster::SortRoster(QList<PlayerRecord>& players) {
     const int n = int(players.size());
-    QList<QString> keys;
+    QList<QByteArray> keys;
     keys.reserve(n);
     for (const PlayerRecord& p : players)
         keys.append(sortKey(p));

@@ -1,5 +1,7 @@
 #include "roster/TeamInfoEdit.h"
 
+#include "common/Win1252.h"
+
 #include "common/LeadingNumber.h"
 
 #include <algorithm>
@@ -85,7 +87,15 @@ bool TeamInfoEdit::differs(const TeamInfoRecord& record, const TeamInfoBoxes& bo
     return !(after == record);
 }
 
+QString TeamInfoEdit::unstorable(const TeamInfoBoxes& b) {
+    return Win1252::unstorable(b.teamName + b.homeTown + b.homeIce + b.league + b.headCoach + b.headPhone +
+                               b.headEmail + b.ass1 + b.ass1Phone + b.ass1Email + b.ass2 + b.ass2Phone +
+                               b.ass2Email + b.minutes);
+}
+
 FileResult TeamInfoEdit::save(TeamState& state, const TeamInfoBoxes& boxes) {
+    if (const QString bad = unstorable(boxes); !bad.isEmpty())
+        return FileResult{Win1252::unstorableMessage(bad)};
     TeamInfoRecord record = state.teamInfoRecords[0];
     applyBoxes(record, boxes);
     const FileResult written =

@@ -40,12 +40,16 @@ TeamInfoBoxes boxesOf(const TeamInfoRecord& record, bool padded, const QString& 
 // AllowFloat 1 or 0. Reserved fields keep their bytes.
 void applyBoxes(TeamInfoRecord& record, const TeamInfoBoxes& boxes);
 
+// The characters of the boxes that the team files cannot hold, each once.
+QString unstorable(const TeamInfoBoxes& boxes);
+
 // True when saving the boxes would change the stored record.
 bool differs(const TeamInfoRecord& record, const TeamInfoBoxes& boxes);
 
 // The team-information save: record 1 of the table and of admin.dah (other records and
 // bytes of the file stay), teamInfoCount 1 and minutesPerGame. On a failed write the
-// table, the count and minutesPerGame stay as they were.
+// table, the count and minutesPerGame stay as they were; so they do when a box holds
+// characters the team files cannot hold (the error names them).
 FileResult save(TeamState& state, const TeamInfoBoxes& boxes);
 
 } // namespace TeamInfoEdit

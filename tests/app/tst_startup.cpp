@@ -83,6 +83,37 @@ private slots:
         QCOMPARE(ddir(fx), QStringLiteral("/home/coach/pages/")); // an existing setting stays
     }
 
+    // A home folder whose name Windows-1252 cannot hold: the reports folder written to the
+    // settings is the real one.
+    void reportsFolderOfAHomeBeyondWindows1252() {
+        QTemporaryDir home;
+        AppPaths paths;
+        paths.programFolder = home.path() + QStringLiteral("/\u0142ukasz/.local/share/Puckbook");
+        paths.configFolder = home.path() + QStringLiteral("/\u0142ukasz/.config/Puckbook");
+        QVERIFY(paths.ensureFolders());
+        TeamState state;
+        StartupLoader::run(state, paths, clock);
+        const QString ddir =
+            GetIniValue(paths.settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir"));
+        QCOMPARE(ddir, paths.programFolder + QStringLiteral("/Reports/"));
+        QVERIFY(QFileInfo(QDir::cleanPath(ddir + QStringLiteral("/.."))).isDir());
+    }
+
+    // Teams.ini written by the older program, in Windows-1252, names a team with an accent.
+    void oldTeamsIniWithAnAccent() {
+        TeamFixture fx;
+        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Montr\u00e9al"), 45);
+        fx.makeTeam(QStringLiteral("Montr\u00e9al"), &info);
+        TeamFixture::writeFile(fx.paths().teamsIni(),
+                               QByteArray("[TEAMS]\r\nTEAMNAME=\\Montr\xe9\x61l\\\r\n"));
+        TeamState state;
+        const auto result = StartupLoader::run(state, fx.paths(), clock);
+        QVERIFY(result.teamLoaded);
+        QCOMPARE(state.dataFolder, fx.paths().teamFolder(QStringLiteral("Montr\u00e9al")));
+        QCOMPARE(state.teamName, QStringLiteral("Montr\u00e9al"));
+        QCOMPARE(result.teamValue, QStringLiteral("\\Montr\u00e9al\\"));
+    }
+
     void oldInstallationIsMoved() {
         TeamFixture fx;
         const QString prog = fx.paths().programFolder + u'/';

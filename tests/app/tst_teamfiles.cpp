@@ -8,6 +8,7 @@
 #include "app/TeamApply.h"
 #include "common/IniFile.h"
 #include "common/Product.h"
+#include "common/StartupLoader.h"
 #include "common/WidgetPrompter.h"
 
 #include <QApplication>
@@ -203,6 +204,8 @@ private slots:
         QTest::newRow("letters the team files cannot hold")
             << QStringLiteral("\u0141\u00F3d\u017A") << folderRule;
         QTest::newRow("C1 control character") << QStringLiteral("Eag\u0085les") << folderRule;
+        QTest::newRow("longer than the team information holds")
+            << QString(51, u'x') << "at most 50 characters";
         QTest::newRow("backup folder") << "<BACKUP>"
                                        << "kept for backups";
     }
@@ -270,7 +273,8 @@ private slots:
         QCOMPARE(p.ctx.state.locationCount(), 0);
         QCOMPARE(p.ctx.state.lastPlayerId, qint16(17));
         QCOMPARE(p.ctx.state.teamName, QStringLiteral("Eagles"));
-        QCOMPARE(p.ctx.state.minutesPerGame, qint16(33)); // the Team Manager sets it, not Apply
+        // From the new team (a stored 0 reads as 9), whatever the Team Manager does next.
+        QCOMPARE(p.ctx.state.minutesPerGame, qint16(9));
         QCOMPARE(p.ctx.state.pickedDate, p.clock.now());
         QCOMPARE(p.ctx.state.noTeam, qint16(0));
         QCOMPARE(p.ctx.mainWindow()->windowTitle(), Product::TitlePrefix + "\\Eagles\\");
@@ -278,6 +282,39 @@ private slots:
         QCOMPARE(entries(folder), SixFiles);
         // Apply neither checks nor clears a Window item.
         QVERIFY(p.ctx.mainWindow()->mnuteam->isChecked());
+    }
+
+    // Folders made outside the program whose names differ only by blanks at the ends:
+    // each is applied as listed, and the next start opens the same one.
+    void applyTakesTheFolderNameAsListed_data() {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("trailing blank") << "Eagles " << 60;
+        QTest::newRow("leading blank") << " Eagles" << 50;
+        QTest::newRow("no blank") << "Eagles" << 40;
+    }
+    void applyTakesTheFolderNameAsListed() {
+        QFETCH(QString, picked);
+        QFETCH(int, minutes);
+        Program p;
+        for (const auto& [name, m] : {std::pair{"Eagles", 40}, {"Eagles ", 60}, {" Eagles", 50}}) {
+            const TeamInfoRecord info = TeamFixture::teamInfo(name, qint16(m));
+            p.fx.makeTeam(name, &info);
+        }
+        p.ctx.state.minutesPerGame = 33;
+        Filefrm* dialog = p.open(1);
+        p.select(dialog, picked);
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        QCOMPARE(p.ctx.state.dataFolder, p.fx.paths().teamFolder(picked));
+        QCOMPARE(p.ctx.state.minutesPerGame, qint16(minutes));
+        QCOMPARE(activeTeamValue(p.fx.paths()), u'\\' + picked + u'\\');
+        QCOMPARE(p.ctx.mainWindow()->windowTitle(), Product::TitlePrefix + u'\\' + picked + u'\\');
+
+        TeamState next;
+        QVERIFY(StartupLoader::run(next, p.fx.paths(), p.clock).teamLoaded);
+        QCOMPARE(next.dataFolder, p.fx.paths().teamFolder(picked));
+        QCOMPARE(next.minutesPerGame, qint16(minutes));
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
 
     void applyRefusesAFolderNameTeamsIniCannotKeep() {

@@ -104,6 +104,42 @@ private slots:
         QCOMPARE(TeamFixture::readFile(file()), QByteArray("[LOCO]\nLASE=/media/usb\n"));
     }
 
+    // Settings are written as UTF-8, so that a path with letters Windows-1252 lacks
+    // survives; a file of the older program, in Windows-1252, still reads right and is
+    // written back as UTF-8 with its other lines unchanged.
+    void textEncodings_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("path beyond Windows-1252")
+            << QByteArray() << QStringLiteral("/home/\u0142ukasz/Reports/")
+            << QByteArray("[dELTA]\nddir=/home/\xc5\x82ukasz/Reports/\n") << QString();
+        QTest::newRow("old Windows-1252 file")
+            << QByteArray("[TEAMS]\nTEAMNAME=\\Montr\xe9\x61l\\\n") << QStringLiteral("/tmp/r\u00e9p/")
+            << QByteArray("[TEAMS]\nTEAMNAME=\\Montr\xc3\xa9\x61l\\\n\n[dELTA]\nddir=/tmp/r\xc3\xa9p/\n")
+            << QStringLiteral("\\Montr\u00e9al\\");
+        QTest::newRow("UTF-8 file") << QByteArray("[TEAMS]\nTEAMNAME=\\Montr\xc3\xa9\x61l\\\n")
+                                    << QStringLiteral("/x/")
+                                    << QByteArray(
+                                           "[TEAMS]\nTEAMNAME=\\Montr\xc3\xa9\x61l\\\n\n[dELTA]\nddir=/x/\n")
+                                    << QStringLiteral("\\Montr\u00e9al\\");
+    }
+    void textEncodings() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, kept);
+        if (!before.isEmpty()) TeamFixture::writeFile(file(), before);
+        if (!kept.isEmpty())
+            QCOMPARE(GetIniValue(file(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME")), kept);
+        QVERIFY(PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), written, file()).ok());
+        QCOMPARE(TeamFixture::readFile(file()), after);
+        QCOMPARE(GetIniValue(file(), QStringLiteral("dELTA"), QStringLiteral("ddir")), written);
+        if (!kept.isEmpty())
+            QCOMPARE(GetIniValue(file(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME")), kept);
+    }
+
     void writeIntoMissingFolderIsReported() {
         const QString bad = fx.paths().configFolder + QStringLiteral("/no/such/folder/x.ini");
         QVERIFY(!PutIniValue(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), bad).ok());

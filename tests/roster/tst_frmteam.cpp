@@ -94,10 +94,13 @@ struct Harness {
     void type(const char* name, const QString& text) {
         QLineEdit* e = box(name);
         e->selectAll();
+        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
         if (text.isEmpty())
             QTest::keyClick(e, Qt::Key_Backspace);
-        else
+        else if (ascii)
             QTest::keyClicks(e, text);
+        else
+            e->insert(text); // what typing does; the test keyboard knows only ASCII keys
     }
     void tick(const char* name) { QTest::mouseClick(w<QCheckBox>(name), Qt::LeftButton); }
     void clickRow(int row) {
@@ -566,6 +569,121 @@ private slots:
         h.click("Command4");
         QCOMPARE(h.ctx->state.playerRecords, before);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        h.ctx->state.changesMade = 0;
+    }
+
+    // No box takes more characters than its field holds (the design's limit where it is
+    // smaller), so what the box shows is what is stored.
+    void boxesTakeNoMoreThanTheirFields_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("team name") << "Textteamname" << 50;
+        QTest::newRow("home town") << "Texthometown" << 50;
+        QTest::newRow("league") << "Textleague" << 50;
+        QTest::newRow("head coach's phone") << "Textheadphone" << 14;
+        QTest::newRow("head coach's e-mail") << "Textheademail" << 50;
+        QTest::newRow("second assistant's phone") << "Textass2phone" << 14;
+        QTest::newRow("first name") << "Textnamefirst" << 12;
+        QTest::newRow("last name") << "Textnamelast" << 12;
+        QTest::newRow("sweater number") << "Textjerseynum" << 4;
+        QTest::newRow("address") << "Textaddress" << 50;
+        QTest::newRow("phone") << "Textphone1" << 14;
+        QTest::newRow("city") << "Textcity" << 20;
+        QTest::newRow("postal code") << "Textzip" << 20;
+        QTest::newRow("contact") << "Textconfirst" << 25;
+        QTest::newRow("e-mail") << "textemail" << 50;
+        QTest::newRow("alternate contact") << "Textaltcon" << 50;
+        QTest::newRow("alternate phone") << "Textphone2" << 14;
+    }
+    void boxesTakeNoMoreThanTheirFields() {
+        QFETCH(QString, box);
+        QFETCH(int, limit);
+        const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann});
+        h.open();
+        const QString typed = QStringLiteral("1234567890").repeated(6);
+        h.type(qPrintable(box), typed);
+        QCOMPARE(h.box(qPrintable(box))->text(), typed.left(limit));
+        h.click("Command6");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        // Read back, the box shows exactly what was typed into it.
+        h.form->close();
+        h.open();
+        QCOMPARE(h.box(qPrintable(box))->text(), typed.left(limit));
+    }
+
+    // The notes take no more than their 200 characters, a line break counting two.
+    void notesTakeNoMoreThanTheirField() {
+        const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann});
+        h.open();
+        auto* notes = h.w<QPlainTextEdit>("Textplayernotes");
+        QTest::keyClicks(notes, QString(150, u'a'));
+        QTest::keyClick(notes, Qt::Key_Return);
+        const int beeps = h.prompter.beeps;
+        QTest::keyClicks(notes, QString(60, u'b'));
+        QCOMPARE(notes->toPlainText(), QString(150, u'a') + u'\n' + QString(48, u'b'));
+        QVERIFY(h.prompter.beeps > beeps);
+        h.click("Command6");
+        QCOMPARE(h.ctx->state.playerRecords[0].Notes.text(),
+                 QString(150, u'a') + QStringLiteral("\r\n") + QString(48, u'b'));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // Letters the team files cannot hold are refused, named, and nothing is stored.
+    void charactersTheFilesCannotHoldAreRefused_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("player's name") << "Textnamefirst"
+                                       << "\u0141ukasz"
+                                       << "The player was not saved."
+                                       << "\u0141";
+        QTest::newRow("player's city") << "Textcity"
+                                       << "\u0141\u00f3d\u017a \u0141"
+                                       << "The player was not saved."
+                                       << "\u0141 \u017a";
+        QTest::newRow("team's league") << "Textleague"
+                                       << "Liga \u0141\u00f3dzka"
+                                       << "The team information was not saved."
+                                       << "\u0141";
+    }
+    void charactersTheFilesCannotHoldAreRefused() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, what);
+        QFETCH(QString, named);
+        const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann});
+        h.open();
+        const QByteArray roster = h.file("teammem.dah"), admin = h.file("admin.dah");
+        h.type(qPrintable(box), text);
+        h.prompter.expect({.text = what, .part = true, .style = Prompter::Critical, .title = QString()});
+        h.click("Command6");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(
+            h.prompter.shown.last().text.contains(QStringLiteral("cannot hold these characters: ") + named));
+        QCOMPARE(h.file("teammem.dah"), roster);
+        QCOMPARE(h.file("admin.dah"), admin);
+        QCOMPARE(h.box(qPrintable(box))->text(), text);
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        h.ctx->state.changesMade = 0;
+    }
+
+    // A long name stored by other means widens the name boxes while it is shown; Add
+    // Player brings back the design's limit, so a new player gets no more.
+    void addPlayerRestoresTheNameLimits() {
+        const QString longFirst = QStringLiteral("Maximilianus Antonius");
+        const PlayerRecord max = TeamFixture::player(longFirst, QStringLiteral("Brown"), 1);
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {max});
+        h.open();
+        QCOMPARE(h.box("Textnamefirst")->text(), longFirst);
+        h.click("Command2");
+        h.type("Textnamefirst", longFirst);
+        QCOMPARE(h.box("Textnamefirst")->text(), longFirst.left(12));
+        h.type("Textnamelast", QStringLiteral("Featherstonehaugh"));
+        QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Featherstone"));
         h.ctx->state.changesMade = 0;
     }
 

@@ -47,6 +47,14 @@ private slots:
             << QStringList{"Émile", "Zed", "Adams"} << QStringList{"Adams", "Zed", "Émile"};
         QTest::newRow("already sorted")
             << QStringList{"Adams", "Brown", "Cole"} << QStringList{"Adams", "Brown", "Cole"};
+        // Upper case letter by letter: ß has no capital of its own and keeps its code.
+        QTest::newRow("sharp s sorts as itself") << QStringList{"Stra\u00dfe", "Strasz", "Strasse"}
+                                                 << QStringList{"Strasse", "Strasz", "Stra\u00dfe"};
+        // The codes are those of the team files: the capitals of š and ÿ lie below À.
+        QTest::newRow("Windows-1252 codes") << QStringList{"\u00c0bel", "\u00ffsabel", "\u0161imon"}
+                                            << QStringList{"\u0161imon", "\u00ffsabel", "\u00c0bel"};
+        QTest::newRow("capitals the code page lacks")
+            << QStringList{"\u00b5ller", "Muller"} << QStringList{"Muller", "\u00b5ller"};
         QTest::newRow("three equal, one moves in front") << QStringList{"Kane/1", "Kane/2", "Kane/3", "Abel"}
                                                          << QStringList{"Abel", "Kane/2", "Kane/3", "Kane/1"};
     }
@@ -56,6 +64,24 @@ private slots:
         QList<PlayerRecord> players = roster(before);
         Roster::SortRoster(players);
         QCOMPARE(order(players), after);
+    }
+
+    void sortKeyKeepsTheFieldLength_data() {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("plain") << "Lee" << QByteArray("LEE").leftJustified(25, ' ');
+        QTest::newRow("sharp s") << "Stra\u00dfe"
+                                 << QByteArray("STRA\xdf"
+                                               "E")
+                                        .leftJustified(25, ' ');
+        QTest::newRow("accents") << "\u00e9mile \u0153uvre"
+                                 << QByteArray("\xc9MILE \x8cUVRE").leftJustified(25, ' ');
+        QTest::newRow("full field") << QString(25, u'\u00df') << QByteArray(25, '\xdf');
+    }
+    void sortKeyKeepsTheFieldLength() {
+        QFETCH(QString, last);
+        QFETCH(QByteArray, key);
+        QCOMPARE(Roster::sortKey(TeamFixture::player(QStringLiteral("a"), last, 1)), key);
     }
 
     void onlyTheStored25CharactersSort() {

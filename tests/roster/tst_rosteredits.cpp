@@ -282,6 +282,47 @@ private slots:
         QCOMPARE(team.file("teammem.dah"), before);
     }
 
+    // A box holding letters the team files cannot hold: the save is refused before any
+    // file, counter or table changes, and the letters are named.
+    void unstorableTextIsRefused_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("new player") << "new";
+        QTest::newRow("edited player") << "edit";
+        QTest::newRow("team information") << "team";
+    }
+    void unstorableTextIsRefused() {
+        QFETCH(QString, operation);
+        LoadedTeam team;
+        QVERIFY(PlayerEdit::saveNew(team.state, named("A", "Cole")).ok());
+        const TeamState before = team.state;
+        const QStringList files = {"admin.dah", "teammem.dah", "playercnt.dah"};
+        QList<QByteArray> bytes;
+        for (const QString& f : files)
+            bytes.append(team.file(qPrintable(f)));
+
+        FileResult result;
+        PlayerBoxes player = named(QStringLiteral("\u0141ukasz"), "Nowak");
+        player.notes = QStringLiteral("Lives in \u0141\u00f3d\u017a");
+        TeamInfoBoxes info;
+        info.teamName = QStringLiteral("Eagles");
+        info.league = QStringLiteral("\u0141\u00f3d\u017a league");
+        if (operation == QLatin1String("new"))
+            result = PlayerEdit::saveNew(team.state, player).file;
+        else if (operation == QLatin1String("edit"))
+            result = PlayerEdit::saveEdited(team.state, 0, player).file;
+        else
+            result = TeamInfoEdit::save(team.state, info);
+        QVERIFY(!result.ok());
+        QVERIFY2(result.error.contains(operation == QLatin1String("team") ? QStringLiteral("\u0141")
+                                                                          : QStringLiteral("\u0141 \u017a")),
+                 qPrintable(result.error));
+        QCOMPARE(team.state.playerRecords, before.playerRecords);
+        QCOMPARE(team.state.lastPlayerId, before.lastPlayerId);
+        QCOMPARE(team.state.teamInfoRecords, before.teamInfoRecords);
+        for (int i = 0; i < files.size(); ++i)
+            QCOMPARE(team.file(qPrintable(files[i])), bytes[i]);
+    }
+
     void failedWritesLeaveTableAndFile_data() {
         QTest::addColumn<QString>("blocked");
         QTest::addColumn<QString>("operation");
