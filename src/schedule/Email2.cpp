@@ -20,6 +20,7 @@ const QString kTitle = QStringLiteral("email");
 constexpr int ButtonWidthTwips = 1500;
 constexpr int ButtonHeightTwips = 375;
 constexpr int MarginTwips = 120;
+constexpr int RowWidthTwips = 2800;
 
 } // namespace
 
@@ -28,10 +29,11 @@ Email2::Email2(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
     setWindowTitle(kTitle);
     // Grown only as far as the font needs: a row holds one line of text.
     m_scale = std::max(1.0, (QFontMetrics(font()).height() + 5) / (RowHeightTwips / 15.0));
+    m_height = px(ClientHeightTwips);
 
     auto* tmpl = new QCheckBox(this);
     tmpl->setObjectName(QStringLiteral("c1(0)"));
-    tmpl->setGeometry(px(MarginTwips), -px(RowHeightTwips), px(2800), px(RowHeightTwips));
+    tmpl->setGeometry(px(MarginTwips), -px(RowHeightTwips), px(RowWidthTwips), px(RowHeightTwips));
     tmpl->hide();
     c1.append(tmpl);
     auto* tmplAddress = new QLabel(this);
@@ -39,25 +41,34 @@ Email2::Email2(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
     tmplAddress->hide();
     l1.append(tmplAddress);
 
-    const int x = px(ClientWidthTwips - MarginTwips - ButtonWidthTwips);
-    const auto button = [&](const char* name, const QString& caption, int row) {
-        QPushButton* b = FormControls::button(QString::fromLatin1(name), caption, this);
-        b->setGeometry(x, px(MarginTwips + row * (ButtonHeightTwips + 60)), px(ButtonWidthTwips),
-                       px(ButtonHeightTwips));
-        return b;
+    const auto button = [&](const char* name, const QString& caption) {
+        return FormControls::button(QString::fromLatin1(name), caption, this);
     };
-    Command1 = button("Command1", QStringLiteral("&Select All"), 0);
-    Command2 = button("Command2", QStringLiteral("&Deselect all"), 1);
-    cmdPrint = button("cmdPrint", composeCaption(1), 2);
+    Command1 = button("Command1", QStringLiteral("&Select All"));
+    Command2 = button("Command2", QStringLiteral("&Deselect all"));
+    cmdPrint = button("cmdPrint", composeCaption(1));
     cmdPrint->setEnabled(false);
-    Command3 = button("Command3", QString(), 3);
+    Command3 = button("Command3", QString());
     Command3->hide();
+    layOutButtons();
 
     connect(Command1, &QPushButton::clicked, this, &Email2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Email2::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Email2::Command3_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &Email2::cmdPrint_Click);
-    setFixedSize(px(ClientWidthTwips), px(ClientHeightTwips));
+}
+
+void Email2::layOutButtons() {
+    // One column on the right, as wide as the longest caption needs.
+    int w = px(ButtonWidthTwips);
+    for (QPushButton* b : {Command1, Command2, cmdPrint, Command3})
+        w = std::max(w, b->sizeHint().width());
+    const int width = std::max(px(ClientWidthTwips), px(MarginTwips + RowWidthTwips + 2 * MarginTwips) + w);
+    int row = 0;
+    for (QPushButton* b : {Command1, Command2, cmdPrint, Command3})
+        b->setGeometry(width - px(MarginTwips) - w, px(MarginTwips + row++ * (ButtonHeightTwips + 60)), w,
+                       std::max(px(ButtonHeightTwips), b->sizeHint().height()));
+    setFixedSize(width, m_height);
 }
 
 int Email2::px(int twips) const {
@@ -89,6 +100,7 @@ void Email2::Form_Load() {
         cmdPrint->setText(composeCaption(m_mode));
         Command3->setText(previewCaption(m_mode));
         Command3->show();
+        layOutButtons();
     }
 
     LoadingRows = 1;
@@ -111,7 +123,8 @@ void Email2::Form_Load() {
     if (rows > 7) {
         // Taller, so that every row shows: (rows + 2) row heights in all.
         const int frame = frameGeometry().height() - geometry().height();
-        setFixedHeight(px((rows + 2) * RowHeightTwips) - std::max(0, frame));
+        m_height = px((rows + 2) * RowHeightTwips) - std::max(0, frame);
+        setFixedSize(width(), m_height);
     }
 }
 

@@ -40,6 +40,7 @@ private slots:
 private:
     void Form_Load();
     void addRow(const QString& name, const QString& address);
+    void layOutButtons();
     int px(int twips) const;
     bool attachesPage() const { return m_mode == 2 || m_mode == 4; }
 
@@ -47,6 +48,7 @@ private:
     int m_mode = 1;
     int LoadingRows = 0;
     double m_scale = 1.0;
+    int m_height = 0; // the dialog's height: the design's, or taller for many rows
 
     QList<QCheckBox*> c1; // [0] the hidden template row
     QList<QLabel*> l1;    // the address of each row, never shown
