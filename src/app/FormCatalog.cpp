@@ -3,14 +3,17 @@
 #include "app/AppContext.h"
 #include "app/Filefrm.h"
 #include "app/MDIForm1.h"
+#include "app/ReportViewer.h"
 #include "app/Velmora.h"
 #include "backup/BackupForms.h"
 #include "backup/FileOps.h"
 #include "backup/Volumes.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/PlayerGraph.h"
+#include "graphs/FrmImage.h"
 #include "roster/FrmPrint.h"
 #include "roster/FrmTeam.h"
+#include "schedule/Email2.h"
 #include "schedule/FrmCal.h"
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePrint.h"
@@ -56,5 +59,18 @@ void registerForms(AppContext& ctx) {
         Placement::TopLevel);
     ctx.registry.registerForm(
         PlayerGraph::FormName, [&ctx] { return new PlayerGraph(ctx, ctx.existingMainWindow()); },
+        Placement::TopLevel);
+    ctx.registry.registerForm(
+        QStringLiteral("email2"), [&ctx] { return new Email2(ctx, ctx.existingMainWindow()); },
+        Placement::TopLevel);
+    ctx.registry.registerForm(
+        QStringLiteral("frmimage"), [&ctx] { return new FrmImage(ctx, ctx.existingMainWindow()); },
+        Placement::TopLevel);
+    ctx.registry.registerForm(
+        QStringLiteral("ViewReportFile"),
+        [&ctx]() -> QWidget* {
+            ReportViewer::chooseAndOpen(ctx, ReportViewer::Choice::PagesAndGraphs);
+            return nullptr;
+        },
         Placement::TopLevel);
 }

@@ -93,6 +93,12 @@ bool WindowRegistry::close(const QString& name) {
     return true;
 }
 
+bool WindowRegistry::closeForm(QWidget* form) {
+    if (!form) return false;
+    if (find(form->objectName()) == form) return close(form->objectName());
+    return form->close();
+}
+
 void WindowRegistry::closeWaiting() {
     if (QApplication::activeModalWidget()) return;
     m_boxWatch.stop();

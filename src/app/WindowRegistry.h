@@ -41,6 +41,10 @@ public:
     // Closes the form when it is open; false when it refused, was not open, or waits for
     // a box to go.
     bool close(const QString& name);
+    // Closes a form from inside it (its own button, a pick it handled): through the
+    // registry when the registry opened it, so that it counts as closed at once, else
+    // plainly. False when it refused or waits for a box to go.
+    bool closeForm(QWidget* form);
     // Closes every open form whose name is not `keep` (exact comparison).
     void closeAllExcept(const QString& keep);
     QStringList openForms() const;

@@ -13,5 +13,6 @@ target_sources(puckbook_ui PRIVATE
   src/app/Filefrm.cpp
   src/app/Velmora.cpp
   src/app/HelpWindow.cpp
+  src/app/ReportViewer.cpp
   resources/resources.qrc
 )

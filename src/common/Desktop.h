@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 // Hands pages and files to the user's desktop: the web browser for web addresses, the
@@ -15,6 +16,22 @@ public:
     virtual bool openWebAddress(const QUrl& address) = 0;
     // Opens a local file with the program the desktop associates with it.
     virtual bool openFile(const QString& path) = 0;
+    // Starts a new message in the user's mail program to these addresses, which the
+    // caller has checked (MailAddress). Without an attachment through a mailto: link;
+    // with one through xdg-email, which attaches the file. False when nothing started.
+    virtual bool composeMail(const QStringList& addresses, const QString& attachment) = 0;
+
+    // "mailto:" and the addresses joined by ",", percent-encoded.
+    static QUrl mailtoUrl(const QStringList& addresses) {
+        QUrl url;
+        url.setScheme(QStringLiteral("mailto"));
+        url.setPath(addresses.join(u','));
+        return url;
+    }
+    // xdg-email's arguments: the attachment, then each address as an argument of its own.
+    static QStringList mailArguments(const QStringList& addresses, const QString& attachment) {
+        return QStringList{QStringLiteral("--attach"), attachment} + addresses;
+    }
 
     // An address the browser may be given: http or https with a host.
     static bool isWebAddress(const QUrl& url) {

@@ -32,7 +32,11 @@ public:
     virtual void beep() = 0;
     // File names: empty when the user cancels.
     virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
-    virtual QString saveFileName(const QString& caption, const QString& proposed, const QString& filter) = 0;
+    // A name the user leaves without an extension gets `defaultSuffix` (when given) before
+    // the dialog asks about replacing an existing file, so the question covers the name
+    // that is written.
+    virtual QString saveFileName(const QString& caption, const QString& proposed, const QString& filter,
+                                 const QString& defaultSuffix = QString()) = 0;
     // Lets the user choose and set up a printer; false on Cancel.
     virtual bool choosePrinter(QPrinter& printer) = 0;
 

@@ -10,6 +10,12 @@ QUrl WebSite::address(const QString& settingsFile) {
     return Desktop::isWebAddress(url) ? url : QUrl();
 }
 
+QString WebSite::name(const QString& settingsFile) {
+    const QString value = GetIniValue(settingsFile, Section, NameKey).trimmed();
+    if (value != kIniMissing && !value.isEmpty()) return value;
+    return address(settingsFile).host();
+}
+
 QString WebSite::howToSetMessage(const QString& settingsFile, bool missing) {
     const QString why = missing
                             ? QStringLiteral("No web site address is set.")

@@ -73,8 +73,17 @@ QString WidgetPrompter::openFileName(const QString& caption, const QString& fold
     return QFileDialog::getOpenFileName(parent(), caption, folder, filter);
 }
 
-QString WidgetPrompter::saveFileName(const QString& caption, const QString& proposed, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent(), caption, proposed, filter);
+QString WidgetPrompter::saveFileName(const QString& caption, const QString& proposed, const QString& filter,
+                                     const QString& defaultSuffix) {
+    QPointer<QFileDialog> dialog = new QFileDialog(parent(), caption, proposed, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(defaultSuffix);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog) return QString();
+    const QStringList chosen = dialog->selectedFiles();
+    delete dialog.data();
+    return accepted && !chosen.isEmpty() ? chosen.first() : QString();
 }
 
 bool WidgetPrompter::choosePrinter(QPrinter& printer) {

@@ -11,6 +11,8 @@ target_sources(puckbook_core PRIVATE
   src/common/StartupLoader.cpp
   src/common/WebSite.cpp
   src/common/LeadingNumber.cpp
+  src/common/MailAddress.cpp
+  src/common/ReportPage.cpp
   src/common/PrintSurface.cpp
   src/common/PrintSettings.cpp
   src/common/GeneralDate.cpp
@@ -21,4 +23,5 @@ target_sources(puckbook_ui PRIVATE
   src/common/CloseOnDeactivate.cpp
   src/common/QPrinterSurface.cpp
   src/common/PageFrame.cpp
+  src/common/ReportPageFlow.cpp
 )

@@ -15,5 +15,6 @@ target_sources(puckbook_ui PRIVATE
   src/graphs/FrmGDifControls.cpp
   src/graphs/PlayerGraph.cpp
   src/graphs/PlayerGraphControls.cpp
+  src/graphs/FrmImage.cpp
 )
 target_link_libraries(puckbook_ui PUBLIC GIF::GIF)

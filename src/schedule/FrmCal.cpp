@@ -322,11 +322,7 @@ void FrmCal::Command3d1_Click() {
 }
 
 void FrmCal::unload() {
-    // Through the registry when it opened the calendar, so that it counts as closed at once.
-    if (m_ctx.registry.find(objectName()) == this)
-        m_ctx.registry.close(objectName());
-    else
-        close();
+    m_ctx.registry.closeForm(this);
 }
 
 void FrmCal::cmdPrint_Click() {

@@ -4,8 +4,11 @@
 #include "app/Help.h"
 #include "app/WindowHelpers.h"
 #include "common/Prompter.h"
+#include "common/ReportPage.h"
+#include "common/ReportPageFlow.h"
 #include "common/SavePrompt.h"
 #include "schedule/Schedule.h"
+#include "schedule/SchedulePage.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -428,6 +431,36 @@ void FrmSchedule::cloose_Click() {
 
 void FrmSchedule::field_Change() {
     m_ctx.state.changesMade = 1;
+}
+
+// ---------------------------------------------------------------------------------------
+// The schedule page
+
+void FrmSchedule::writeHtmlPage() {
+    WriteScheduleHtml();
+}
+
+void FrmSchedule::emailHtmlPage() {
+    WriteScheduleHtml();
+    if (m_ctx.state.htmlPagePath.isEmpty()) return;
+    m_ctx.state.activeManager = TeamState::ScheduleManager;
+    m_ctx.registry.show(QStringLiteral("email2"));
+}
+
+void FrmSchedule::WriteScheduleHtml() {
+    TeamState& s = m_ctx.state;
+    const QString stem = SchedulePage::titleStem(s.teamName);
+    ReportPageFlow::savePage({m_ctx.prompter, m_ctx.desktop(), s, m_ctx.paths},
+                             QStringLiteral("Save Schedule As"), ReportPage::proposedName(stem),
+                             QStringLiteral("Files (*.htm)"), [&] {
+                                 SchedulePageInput page;
+                                 page.teamName = s.teamName;
+                                 page.ownTeamCaption = txtaway->text();
+                                 page.creditCell = ReportPage::creditCell(m_ctx.paths, m_ctx.clock.today());
+                                 page.entries = s.scheduleRecords;
+                                 page.tables = m_tables;
+                                 return SchedulePage::bytes(page);
+                             });
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/HtmlReportSource.h"
 #include "app/LoadableForm.h"
 #include "schedule/ScheduleEdit.h"
 #include "schedule/ScheduleList.h"
@@ -22,7 +23,7 @@ class QTimer;
 // fields above it, and the buttons to add, save, delete and print. The rules live in
 // ScheduleEdit and ScheduleList; this form fills the boxes, asks the questions and keeps
 // the buttons in step.
-class FrmSchedule : public QWidget, public LoadableForm {
+class FrmSchedule : public QWidget, public LoadableForm, public HtmlReportSource {
     Q_OBJECT
 public:
     explicit FrmSchedule(AppContext& ctx, QWidget* parent = nullptr);
@@ -40,6 +41,11 @@ public:
     const ScheduleListTables& listTables() const { return m_tables; }
     // The date the entry fields hold (null in add mode until a day is picked).
     QDate shownDate() const { return m_date; }
+
+    // HTML Reports/Graphs: the schedule page, saved and offered for viewing; or saved for
+    // e-mail and handed to the e-mail dialog.
+    void writeHtmlPage() override;
+    void emailHtmlPage() override;
 
     static constexpr int CloseOthersDelayMs = 500;
     // The caption format of an entry's date.
@@ -91,6 +97,7 @@ private:
     void selectRowQuietly(int row);
     void refillAndShow(qint16 gameId);
     void setDateCaption(const QDate& date);
+    void WriteScheduleHtml();
     void openCalendar(qint16 mode);
     void setStandings(const ScheduleListTables& t);
     void alignHeading();

@@ -4,6 +4,7 @@ target_sources(puckbook_core PRIVATE
   src/schedule/ScheduleList.cpp
   src/schedule/ScheduleEdit.cpp
   src/schedule/CalendarMonth.cpp
+  src/schedule/SchedulePage.cpp
   src/schedule/SchedulePrintouts.cpp
 )
 target_sources(puckbook_ui PRIVATE
@@ -11,4 +12,5 @@ target_sources(puckbook_ui PRIVATE
   src/schedule/FrmScheduleControls.cpp
   src/schedule/SchedulePrint.cpp
   src/schedule/FrmCal.cpp
+  src/schedule/Email2.cpp
 )

@@ -1,9 +1,13 @@
+#include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
 #include "app/AppContext.h"
+#include "common/IniFile.h"
+#include "common/ReportPage.h"
 #include "common/TeamLoader.h"
 #include "lineup/LineupFile.h"
 #include "schedule/FrmSchedule.h"
+#include "schedule/SchedulePage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -501,6 +505,112 @@ private slots:
         QCOMPARE(heading.indexOf(QStringLiteral("Result")), 81);
         QCOMPARE(h.w<QLabel>("Label6")->font().family(), h.list()->font().family());
         QVERIFY(QFontInfo(h.list()->font()).fixedPitch());
+    }
+
+    // HTML Reports/Graphs > Save/View Schedule as htm.
+    void savePage_data() {
+        QTest::addColumn<QString>("answer"); // "" Cancel, "<proposal>", a path under "elsewhere/"
+        QTest::addColumn<int>("emailMode");
+        QTest::addColumn<QString>("written"); // the file expected, relative to ddir or elsewhere
+        QTest::newRow("the proposed name")
+            << ScriptedPrompter::kProposal << 0 << "ddir/St Marys-Schedule.htm";
+        QTest::newRow("another folder and name") << "elsewhere/season" << 0 << "elsewhere/season.htm";
+        QTest::newRow("a name with .htm") << "elsewhere/p.htm" << 0 << "elsewhere/p.htm";
+        QTest::newRow("for e-mail: no question")
+            << ScriptedPrompter::kProposal << 1 << "ddir/St Marys-Schedule.htm";
+        QTest::newRow("cancel") << "" << 0 << "";
+        QTest::newRow("cancel for e-mail") << "" << 1 << "";
+    }
+    void savePage() {
+        QFETCH(QString, answer);
+        QFETCH(int, emailMode);
+        QFETCH(QString, written);
+        Harness h(season(), {}, QStringLiteral("St. Mary's"));
+        RecordingDesktop desktop;
+        h.ctx->setDesktop(&desktop);
+        QTemporaryDir elsewhere;
+        const QString ddir = h.fx.paths().defaultReportsFolder();
+        h.open();
+        h.ctx->state.emailMode = qint16(emailMode);
+        h.ctx->state.htmlPagePath = QStringLiteral("old");
+        const auto resolve = [&](QString p) {
+            return p.replace(QStringLiteral("ddir/"), ddir)
+                .replace(QStringLiteral("elsewhere/"), elsewhere.path() + u'/');
+        };
+        const QString path = resolve(written);
+        h.prompter.expectFile(answer.startsWith(u"elsewhere/") ? resolve(answer) : answer);
+        if (!written.isEmpty() && emailMode == 0)
+            h.prompter.expect({.text = QStringLiteral("Would you like to view ") + path + u'?',
+                               .style = 36,
+                               .title = QStringLiteral("View"),
+                               .answer = Prompter::Yes});
+        h.form->writeHtmlPage();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        const auto& question = h.prompter.fileQuestions.value(0);
+        QCOMPARE(question.caption, QStringLiteral("Save Schedule As"));
+        QCOMPARE(question.proposed, ddir + QStringLiteral("St Marys-Schedule"));
+        QCOMPARE(question.defaultSuffix, QStringLiteral("htm"));
+        const QString setting =
+            GetIniValue(h.fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir"));
+        if (written.isEmpty()) {
+            QCOMPARE(h.ctx->state.htmlPagePath, QString());
+            QCOMPARE(int(h.ctx->state.emailMode), emailMode);
+            QCOMPARE(setting, kIniMissing); // unchanged: never written in this fixture
+            QVERIFY(QDir(ddir).entryList(QDir::Files).isEmpty());
+        } else {
+            QCOMPARE(h.ctx->state.htmlPagePath, path);
+            QCOMPARE(h.ctx->state.emailMode, qint16(0));
+            QCOMPARE(setting, QFileInfo(path).absolutePath() + u'/');
+            QCOMPARE(desktop.files, emailMode == 0 ? QStringList{path} : QStringList{});
+            SchedulePageInput page;
+            page.teamName = QStringLiteral("St. Mary's");
+            page.ownTeamCaption = QStringLiteral("St. Mary's");
+            page.creditCell = ReportPage::creditCell(h.fx.paths(), h.clock.today());
+            page.entries = h.ctx->state.scheduleRecords;
+            page.tables = ScheduleList::build(page.entries);
+            QCOMPARE(TeamFixture::readFile(path), SchedulePage::bytes(page));
+        }
+        h.ctx->setDesktop(nullptr);
+    }
+
+    // A page that cannot be written: said with path and reason; nothing else happens.
+    void pageNotWritten() {
+        Harness h(season(), {}, QStringLiteral("St. Mary's"));
+        RecordingDesktop desktop;
+        h.ctx->setDesktop(&desktop);
+        h.open();
+        const QString ddir = h.fx.paths().defaultReportsFolder();
+        QVERIFY(QDir().mkpath(ddir + QStringLiteral("St Marys-Schedule.htm/inside")));
+        h.ctx->state.emailMode = 1;
+        h.prompter.expectFile(ScriptedPrompter::kProposal)
+            .expect({.text = ddir + QStringLiteral("St Marys-Schedule.htm"),
+                     .part = true,
+                     .style = 48,
+                     .title = QStringLiteral("Save Schedule As")});
+        h.form->emailHtmlPage();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.ctx->state.htmlPagePath, QString());
+        QVERIFY(!h.ctx->registry.find(QStringLiteral("email2")));
+        QCOMPARE(GetIniValue(h.fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir")),
+                 kIniMissing);
+        h.ctx->setDesktop(nullptr);
+    }
+
+    // email Schedule: the page written without the question, then the e-mail dialog.
+    void emailPage() {
+        Harness h(season());
+        h.open();
+        h.ctx->state.emailMode = 1;
+        h.prompter.expectFile(ScriptedPrompter::kProposal);
+        h.form->emailHtmlPage();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.ctx->state.activeManager, qint16(2));
+        QCOMPARE(h.ctx->state.emailMode, qint16(0));
+        QVERIFY(QFile::exists(h.ctx->state.htmlPagePath));
+        QWidget* mail = h.ctx->registry.find(QStringLiteral("email2"));
+        QVERIFY(mail);
+        QCOMPARE(mail->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->text(),
+                 QStringLiteral("email Schedule"));
     }
 };
 

@@ -20,7 +20,20 @@ public:
         return result;
     }
 
+    // A message as the real desktop would start it: the mailto: link without an
+    // attachment, else xdg-email's arguments.
+    struct Mail {
+        QUrl mailto;
+        QStringList arguments;
+    };
+    bool composeMail(const QStringList& addresses, const QString& attachment) override {
+        mails.append({attachment.isEmpty() ? mailtoUrl(addresses) : QUrl(),
+                      attachment.isEmpty() ? QStringList() : mailArguments(addresses, attachment)});
+        return result;
+    }
+
     bool result = true;
     QList<QUrl> webAddresses;
     QStringList files;
+    QList<Mail> mails;
 };

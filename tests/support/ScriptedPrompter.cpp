@@ -1,5 +1,7 @@
 #include "ScriptedPrompter.h"
 
+#include <QFileInfo>
+
 #include <QPrinter>
 
 ScriptedPrompter& ScriptedPrompter::expect(const Box& box) {
@@ -68,12 +70,15 @@ QString ScriptedPrompter::openFileName(const QString& caption, const QString& fo
     return step.box.text == kProposal ? folder : step.box.text;
 }
 
-QString ScriptedPrompter::saveFileName(const QString& caption, const QString& proposed,
-                                       const QString& filter) {
-    fileQuestions.append({caption, proposed, filter});
+QString ScriptedPrompter::saveFileName(const QString& caption, const QString& proposed, const QString& filter,
+                                       const QString& defaultSuffix) {
+    fileQuestions.append({caption, proposed, filter, defaultSuffix});
     Step step;
     if (!take(Step::File, QStringLiteral("save file: ") + caption, &step)) return QString();
-    return step.box.text == kProposal ? proposed : step.box.text;
+    QString chosen = step.box.text == kProposal ? proposed : step.box.text;
+    if (!chosen.isEmpty() && !defaultSuffix.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
+        chosen += u'.' + defaultSuffix;
+    return chosen;
 }
 
 bool ScriptedPrompter::choosePrinter(QPrinter& printer) {

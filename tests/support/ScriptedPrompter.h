@@ -51,7 +51,9 @@ public:
         ++m_beepsSinceBox;
     }
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
-    QString saveFileName(const QString& caption, const QString& proposed, const QString& filter) override;
+    // Like the real dialog, an answer without an extension gets the default suffix.
+    QString saveFileName(const QString& caption, const QString& proposed, const QString& filter,
+                         const QString& defaultSuffix = QString()) override;
     bool choosePrinter(QPrinter& printer) override;
 
     // Every expectation met and nothing unexpected shown.
@@ -61,7 +63,7 @@ public:
     QList<Shown> shown;
     // Every file question asked: its caption, the proposal or folder, the filter.
     struct FileQuestion {
-        QString caption, proposed, filter;
+        QString caption, proposed, filter, defaultSuffix;
     };
     QList<FileQuestion> fileQuestions;
     // The document name and the output file each print dialog was shown with.

@@ -1,0 +1,49 @@
+#include "app/ReportViewer.h"
+
+#include "app/AppContext.h"
+#include "common/ReportPage.h"
+#include "common/ReportPageFlow.h"
+#include "graphs/FrmImage.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+void ReportViewer::chooseAndOpen(AppContext& ctx, Choice choice) {
+    TeamState& s = ctx.state;
+    const QString folder = ReportPage::folder(ctx.paths);
+    QDir().mkpath(folder);
+    // As the old viewer did: the schedule page's usual name in the program folder.
+    s.htmlPagePath =
+        ctx.paths.programFolder + u'/' + RecordText::trimBlanks(s.teamName) + QStringLiteral("-Schedule.htm");
+    const QString filter =
+        choice == Choice::Graphs
+            ? QStringLiteral("Graph Files (*.jpg *.JPG)")
+            : QStringLiteral("Graphs and Reports (*.jpg *.htm *.html *.JPG *.HTM *.HTML);;"
+                             "Report Files (*.htm *.html *.HTM *.HTML);;Graph Files (*.jpg *.JPG)");
+    const QString path = ctx.prompter.openFileName(QStringLiteral("View htm"), folder, filter);
+    if (path.isEmpty()) return; // the reports folder stays as it was
+    openChosen(ctx, path);
+}
+
+bool ReportViewer::openChosen(AppContext& ctx, const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    bool opened = false;
+    if (suffix == u"htm" || suffix == u"html") {
+        opened = ReportPageFlow::openPage({ctx.prompter, ctx.desktop(), ctx.state, ctx.paths}, path, kTitle);
+    } else if (suffix == u"jpg") {
+        const bool wasOpen = ctx.registry.find(QStringLiteral("frmimage")) != nullptr;
+        auto* viewer = qobject_cast<FrmImage*>(ctx.registry.open(QStringLiteral("frmimage")));
+        QString why;
+        opened = viewer && viewer->showPicture(path, &why);
+        if (viewer && !opened) {
+            if (!wasOpen) ctx.registry.close(QStringLiteral("frmimage"));
+            ctx.prompter.message(QStringLiteral("The picture\n%1\ncould not be read: %2")
+                                     .arg(QDir::toNativeSeparators(path), why),
+                                 Prompter::Exclamation, kTitle);
+        }
+    } else {
+        ctx.prompter.message(kRefused, Prompter::Exclamation, kTitle);
+    }
+    if (opened) ReportPage::storeFolderOf(ctx.paths, path);
+    return opened;
+}

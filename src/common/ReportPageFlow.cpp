@@ -1,0 +1,63 @@
+#include "common/ReportPageFlow.h"
+
+#include "common/BusyCursor.h"
+#include "common/RecordFile.h"
+#include "common/ReportPage.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <optional>
+
+QString ReportPageFlow::savePage(Env env, const QString& title, const QString& proposedName,
+                                 const QString& filter, const std::function<QByteArray()>& pageBytes) {
+    std::optional<BusyCursor> busy(std::in_place);
+    const QString folder = ReportPage::folder(env.paths);
+    QDir().mkpath(folder);
+
+    busy.reset(); // the dialog gets the normal pointer
+    QString path =
+        env.prompter.saveFileName(title, QDir(folder).filePath(proposedName), filter, QStringLiteral("htm"));
+    if (path.isEmpty()) {
+        env.state.htmlPagePath.clear();
+        return QString();
+    }
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".htm");
+
+    busy.emplace();
+    const FileResult written = RecordFile::writeWhole(path, pageBytes());
+    busy.reset();
+    if (!written) {
+        env.state.htmlPagePath.clear();
+        env.prompter.message(QStringLiteral("The page could not be saved as\n%1\n\n%2")
+                                 .arg(QDir::toNativeSeparators(path), written.error),
+                             Prompter::Exclamation, title);
+        return QString();
+    }
+
+    env.state.htmlPagePath = path;
+    if (env.state.emailMode == 0) {
+        if (env.prompter.message(QStringLiteral("Would you like to view ") + path + u'?',
+                                 Prompter::YesNo | Prompter::Question, kViewTitle) == Prompter::Yes)
+            openPage(env, path, kViewTitle);
+    } else {
+        env.state.emailMode = 0;
+    }
+    ReportPage::storeFolderOf(env.paths, path);
+    return path;
+}
+
+bool ReportPageFlow::openPage(Env env, const QString& path, const QString& title) {
+    if (!QFileInfo(path).isFile()) {
+        env.prompter.message(
+            QStringLiteral("The page\n%1\nis not there any more.").arg(QDir::toNativeSeparators(path)),
+            Prompter::Exclamation, title);
+        return false;
+    }
+    if (env.desktop.openFile(path)) return true;
+    env.prompter.message(
+        QStringLiteral("The page\n%1\ncould not be opened: no web browser could be started for it.")
+            .arg(QDir::toNativeSeparators(path)),
+        Prompter::Exclamation, title);
+    return false;
+}

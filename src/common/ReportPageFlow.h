@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/AppPaths.h"
+#include "common/Desktop.h"
+#include "common/Prompter.h"
+#include "common/TeamState.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Saving an HTML page the same way for every page (the schedule's, the statistics'):
+// the Save As dialog in the reports folder, the write, the question whether to view it,
+// and the reports folder remembered. Opening a page reports a failure, naming the page.
+namespace ReportPageFlow {
+
+struct Env {
+    Prompter& prompter;
+    Desktop& desktop;
+    TeamState& state;
+    const AppPaths& paths;
+};
+
+inline const QString kViewTitle = QStringLiteral("View");
+
+// The whole save, in this order:
+//  1. Save As titled `title`, opened in the reports folder (created when missing) on
+//     `proposedName`; a name left without an extension gets ".htm". Cancel: htmlPagePath
+//     becomes "", nothing else changes.
+//  2. The page written whole (a failure is reported with path and reason under `title`;
+//     htmlPagePath "", nothing else changes).
+//  3. htmlPagePath = the page. With emailMode 0 the user is asked "Would you like to view
+//     <page>?" (Yes opens it in the browser); otherwise emailMode goes back to 0.
+//  4. The page's folder becomes the reports folder.
+// Returns the page written, or "".
+QString savePage(Env env, const QString& title, const QString& proposedName, const QString& filter,
+                 const std::function<QByteArray()>& pageBytes);
+
+// Opens a saved page in the browser; when it is gone or no browser starts, says so under
+// `title`, naming the page. True when the desktop took it.
+bool openPage(Env env, const QString& path, const QString& title);
+
+} // namespace ReportPageFlow

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/LoadableForm.h"
+
+#include <QDialog>
+
+class AppContext;
+class QLabel;
+class QPushButton;
+
+// The graph image viewer: a saved graph picture, its file as the caption, centred across
+// the window. "Select Graph" picks another one as View Reports/Graphs does; "Ok" closes
+// it, and so does turning to another window of the program.
+class FrmImage : public QDialog, public LoadableForm {
+    Q_OBJECT
+public:
+    explicit FrmImage(AppContext& ctx, QWidget* parent = nullptr);
+    bool load() override;
+
+    // Shows the picture of `path` (caption, picture, centred) and makes the window
+    // visible. False, with the reason, when the file is not a readable picture; the
+    // window then stays as it was.
+    bool showPicture(const QString& path, QString* why);
+
+private slots:
+    void Command1_Click();
+    void Command2_Click();
+
+private:
+    AppContext& m_ctx;
+    QLabel* Image1;
+    QPushButton *Command2, *Command1;
+};

@@ -1,0 +1,196 @@
+#include "RecordingDesktop.h"
+#include "ScriptedPrompter.h"
+#include "TeamFixture.h"
+#include "app/AppContext.h"
+#include "app/ReportViewer.h"
+#include "common/IniFile.h"
+#include "graphs/FrmImage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Harness {
+    TeamFixture fx;
+    FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
+    ScriptedPrompter prompter;
+    RecordingDesktop desktop;
+    std::unique_ptr<AppContext> ctx;
+    QTemporaryDir elsewhere;
+
+    Harness() {
+        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx->setDesktop(&desktop);
+        ctx->state.teamName = QStringLiteral("Hawks");
+    }
+    ~Harness() { ctx->setDesktop(nullptr); }
+    QString ddir() const {
+        return GetIniValue(fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir"));
+    }
+    void setDdir(const QString& folder) {
+        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), folder, fx.paths().settingsFile());
+    }
+    QString file(const QString& name, const QByteArray& bytes = "x") const {
+        const QString path = elsewhere.filePath(name);
+        TeamFixture::writeFile(path, bytes);
+        return path;
+    }
+    QString picture(const QString& name, QSize size = QSize(200, 120)) const {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        const QString path = elsewhere.filePath(name);
+        image.save(path, "JPG");
+        return path;
+    }
+    FrmImage* viewer() const {
+        return qobject_cast<FrmImage*>(ctx->registry.find(QStringLiteral("frmimage")));
+    }
+    void view() { ctx->registry.show(QStringLiteral("ViewReportFile")); }
+};
+
+const QString kRefused =
+    QStringLiteral("Only saved pages (.htm) and graph images (.jpg) can be opened here.");
+
+} // namespace
+
+class TestReportViewer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // Pages go to the browser, pictures to the viewer, anything else is refused.
+    void whatOpensWhere_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("opensIn"); // browser, viewer, refused
+        QTest::newRow("page") << "Hawks-Schedule.htm"
+                              << "browser";
+        QTest::newRow("page in capitals") << "OLD.HTM"
+                                          << "browser";
+        QTest::newRow("html page") << "stats.html"
+                                   << "browser";
+        QTest::newRow("graph") << "graph.jpg"
+                               << "viewer";
+        QTest::newRow("graph in capitals") << "GRAPH.JPG"
+                                           << "viewer";
+        QTest::newRow("script") << "run.sh"
+                                << "refused";
+        QTest::newRow("no extension") << "Hawks-Schedule"
+                                      << "refused";
+    }
+    void whatOpensWhere() {
+        QFETCH(QString, name);
+        QFETCH(QString, opensIn);
+        Harness h;
+        h.setDdir(h.fx.paths().defaultReportsFolder());
+        const QString path = name.endsWith(u"jpg", Qt::CaseInsensitive) ? h.picture(name) : h.file(name);
+        h.prompter.expectFile(path);
+        if (opensIn == u"refused")
+            h.prompter.expect(
+                {.text = kRefused, .style = 48, .title = QStringLiteral("View Reports/Graphs")});
+        h.view();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.prompter.fileQuestions.value(0).caption, QStringLiteral("View htm"));
+        QCOMPARE(h.prompter.fileQuestions.value(0).proposed, h.fx.paths().defaultReportsFolder());
+        QCOMPARE(h.desktop.files, opensIn == u"browser" ? QStringList{path} : QStringList{});
+        QCOMPARE(h.viewer() != nullptr, opensIn == u"viewer");
+        // The folder of a file opened becomes the reports folder; a refusal leaves it.
+        QCOMPARE(h.ddir(),
+                 opensIn == u"refused" ? h.fx.paths().defaultReportsFolder() : h.elsewhere.path() + u'/');
+        if (opensIn == u"viewer") {
+            FrmImage* v = h.viewer();
+            QCOMPARE(v->windowTitle(), path);
+            auto* image = v->findChild<QLabel*>(QStringLiteral("Image1"));
+            QCOMPARE(image->size(), QSize(200, 120));
+            QCOMPARE(image->x(), (v->width() - image->width()) / 2);
+            QVERIFY(v->isVisible());
+            QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+            QVERIFY(!h.viewer());
+        }
+        QCOMPARE(h.ctx->state.htmlPagePath,
+                 h.fx.paths().programFolder + QStringLiteral("/Hawks-Schedule.htm"));
+    }
+
+    // Cancel leaves the reports folder as the command found it, set or not.
+    void cancelChangesNothing_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("set") << "/tmp/reports-here/";
+        QTest::newRow("missing") << "";
+    }
+    void cancelChangesNothing() {
+        QFETCH(QString, setting);
+        Harness h;
+        if (!setting.isEmpty()) h.setDdir(setting);
+        const QString before = h.ddir();
+        h.prompter.expectFile(QString());
+        h.view();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.ddir(), before);
+        QVERIFY(h.desktop.files.isEmpty());
+    }
+
+    void unreadablePictureIsSaid() {
+        Harness h;
+        const QString path = h.file("broken.jpg", "not a picture");
+        h.prompter.expectFile(path).expect({.text = QStringLiteral("could not be read"),
+                                            .part = true,
+                                            .style = 48,
+                                            .title = QStringLiteral("View Reports/Graphs")});
+        h.view();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(!h.viewer());
+        QCOMPARE(h.ddir(), QStringLiteral("600"));
+    }
+
+    void pageThatWillNotOpenIsSaid() {
+        Harness h;
+        h.desktop.result = false;
+        const QString path = h.file("page.htm");
+        h.prompter.expectFile(path).expect({.text = path, .part = true, .style = 48});
+        h.view();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // Select Graph in the viewer chooses the same way, graphs first.
+    void selectGraphInTheViewer() {
+        Harness h;
+        const QString first = h.picture("first.jpg");
+        const QString second = h.picture("second.jpg", QSize(300, 200));
+        h.prompter.expectFile(first);
+        h.view();
+        FrmImage* v = h.viewer();
+        QVERIFY(v);
+        h.prompter.expectFile(second);
+        QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.viewer(), v);
+        QCOMPARE(v->windowTitle(), second);
+        QCOMPARE(v->findChild<QLabel*>(QStringLiteral("Image1"))->size(), QSize(300, 200));
+        QCOMPARE(h.prompter.fileQuestions.last().filter, QStringLiteral("Graph Files (*.jpg *.JPG)"));
+
+        h.prompter.expectFile(h.file("notes.txt")).expect(kRefused);
+        QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(v->windowTitle(), second);
+    }
+
+    void viewerClosesWhenTheUserTurnsAway() {
+        Harness h;
+        QWidget other;
+        other.show();
+        h.prompter.expectFile(h.picture("g.jpg"));
+        h.view();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(h.viewer()));
+        other.activateWindow();
+        QTRY_VERIFY(!h.viewer());
+    }
+};
+
+QTEST_MAIN(TestReportViewer)
+#include "tst_reportviewer.moc"

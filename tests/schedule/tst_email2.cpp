@@ -1,0 +1,249 @@
+#include "RecordingDesktop.h"
+#include "ScriptedPrompter.h"
+#include "TeamFixture.h"
+#include "app/AppContext.h"
+#include "common/TeamLoader.h"
+#include "roster/FrmTeam.h"
+#include "schedule/Email2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+PlayerRecord player(const QString& first, const QString& last, qint16 id, const QString& email) {
+    PlayerRecord p = TeamFixture::player(first, last, id);
+    p.Email.set(email);
+    return p;
+}
+
+// Three coaches without addresses; the players as given.
+struct Harness {
+    TeamFixture fx;
+    FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
+    ScriptedPrompter prompter;
+    RecordingDesktop desktop;
+    std::unique_ptr<AppContext> ctx;
+    QString folder;
+    Email2* dialog = nullptr;
+
+    explicit Harness(const QList<PlayerRecord>& players) {
+        TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Hawks"));
+        info.HeadCoach.set(QStringLiteral("Pat Quinn"));
+        info.AssistantCoach1.set(QStringLiteral("Al Arbour"));
+        info.AssistantCoach2.set(QStringLiteral("Toe Blake"));
+        folder = fx.makeTeam(QStringLiteral("Hawks"), &info);
+        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
+        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx->setDesktop(&desktop);
+        ctx->state.dataFolder = folder;
+        TeamLoader::readTeamFiles(ctx->state, clock);
+    }
+    ~Harness() { ctx->setDesktop(nullptr); }
+    void open(qint16 mode) {
+        ctx->state.activeManager = mode;
+        dialog = qobject_cast<Email2*>(ctx->registry.show(QStringLiteral("email2")));
+        QVERIFY(dialog);
+    }
+    QList<QCheckBox*> rows() const {
+        QList<QCheckBox*> out;
+        for (int k = 1;; ++k) {
+            auto* c = dialog->findChild<QCheckBox*>(QStringLiteral("c1(%1)").arg(k));
+            if (!c) return out;
+            out.append(c);
+        }
+    }
+    QPushButton* button(const char* name) const {
+        return dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    bool open() const { return ctx->registry.find(QStringLiteral("email2")) != nullptr; }
+};
+
+QList<PlayerRecord> fourPlayers() {
+    return {player("Ann", "Brown", 1, ""), player("Bob", "Cole", 2, "a@x.org"), player("Cy", "Dunn", 3, ""),
+            player("Di", "Eady", 4, " b@y.org ")};
+}
+
+} // namespace
+
+class TestEmail2 : public QObject {
+    Q_OBJECT
+private slots:
+    void rowsAndTicks() {
+        Harness h(fourPlayers());
+        h.open(1);
+        QCOMPARE(h.dialog->windowTitle(), QStringLiteral("email"));
+        const QList<QCheckBox*> rows = h.rows();
+        QCOMPARE(rows.size(), 7);
+        QStringList names;
+        int enabled = 0;
+        for (QCheckBox* r : rows) {
+            names.append(r->text());
+            enabled += r->isEnabled() ? 1 : 0;
+            QVERIFY(!r->isHidden());
+        }
+        QCOMPARE(names, (QStringList{"Pat Quinn", "Al Arbour", "Toe Blake", "Ann  Brown", "Bob  Cole",
+                                     "Cy  Dunn", "Di  Eady"}));
+        QCOMPARE(enabled, 2);
+        // Rows stack one row height apart from the top.
+        QCOMPARE(rows[1]->y() - rows[0]->y(), rows[0]->height());
+        QVERIFY(rows[0]->y() >= 0 && rows[0]->y() < rows[0]->height());
+        QVERIFY(!h.button("cmdPrint")->isEnabled());
+        QVERIFY(h.button("Command3")->isHidden());
+        QCOMPARE(h.button("cmdPrint")->text(), QStringLiteral("&Compose email"));
+
+        h.click("Command1");
+        QVERIFY(rows[4]->isChecked() && rows[6]->isChecked());
+        QVERIFY(!rows[0]->isChecked() && !rows[3]->isChecked());
+        QVERIFY(h.button("cmdPrint")->isEnabled());
+        // A click on the box itself, as the user ticks it.
+        const auto tick = [](QCheckBox* row) {
+            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(8, row->height() / 2));
+        };
+        tick(rows[4]);
+        QVERIFY(!rows[4]->isChecked());
+        QVERIFY(h.button("cmdPrint")->isEnabled());
+        tick(rows[6]);
+        QVERIFY(!h.button("cmdPrint")->isEnabled());
+        h.click("Command1");
+        h.click("Command2");
+        QVERIFY(!rows[4]->isChecked() && !h.button("cmdPrint")->isEnabled());
+
+        // Tab order: the rows top to bottom, then the buttons.
+        QCOMPARE(rows[6]->nextInFocusChain(), h.button("Command1"));
+        QCOMPARE(h.button("Command1")->nextInFocusChain(), h.button("Command2"));
+        QCOMPARE(h.button("Command2")->nextInFocusChain(), h.button("cmdPrint"));
+        QCOMPARE(h.button("cmdPrint")->nextInFocusChain(), h.button("Command3"));
+    }
+
+    void manyPlayersMakeItTaller() {
+        QList<PlayerRecord> players;
+        for (int i = 0; i < 25; ++i)
+            players.append(player(QStringLiteral("P%1").arg(i), QStringLiteral("L%1").arg(i), qint16(i + 1),
+                                  QStringLiteral("p%1@x.org").arg(i)));
+        Harness few(fourPlayers());
+        few.open(1);
+        Harness h(players);
+        h.open(1);
+        const QList<QCheckBox*> rows = h.rows();
+        QCOMPARE(rows.size(), 28);
+        const int rowHeight = rows[0]->height();
+        QVERIFY(h.dialog->height() > few.dialog->height());
+        QVERIFY(h.dialog->frameGeometry().height() >= 30 * rowHeight - 2);
+        QVERIFY(rows.last()->geometry().bottom() <= h.dialog->height());
+    }
+
+    void mailtoTheTeam() {
+        Harness h(fourPlayers());
+        h.open(1);
+        h.click("Command1");
+        h.click("cmdPrint");
+        QCOMPARE(h.desktop.mails.size(), 1);
+        QCOMPARE(h.desktop.mails[0].mailto.toString(QUrl::FullyEncoded),
+                 QStringLiteral("mailto:a@x.org,b@y.org"));
+        QCOMPARE(h.ctx->state.mailRecipients, QStringLiteral("a@x.org,b@y.org"));
+        QVERIFY(!h.open());
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // With the page: xdg-email's arguments, each address its own; unusable addresses out.
+    void thePageAttached() {
+        QList<PlayerRecord> players = fourPlayers();
+        players.append(player("Ed", "Fox", 5, "c@z.org?attach=/etc/passwd"));
+        Harness h(players);
+        const QString page = h.folder + "Hawks-Schedule.htm";
+        TeamFixture::writeFile(page, "<htm></htm>");
+        h.ctx->state.htmlPagePath = page;
+        h.open(2);
+        QCOMPARE(h.button("cmdPrint")->text(), QStringLiteral("email Schedule"));
+        QCOMPARE(h.button("Command3")->text(), QStringLiteral("Preview Schedule"));
+        QVERIFY(!h.button("Command3")->isHidden());
+        h.click("Command3");
+        QCOMPARE(h.desktop.files, QStringList{page});
+
+        h.click("Command1");
+        h.prompter.expect({.text = QStringLiteral("Ed  Fox: c@z.org?attach=/etc/passwd"),
+                           .part = true,
+                           .style = 48,
+                           .title = QStringLiteral("E-mail addresses")});
+        h.click("cmdPrint");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.desktop.mails.size(), 1);
+        QCOMPARE(h.desktop.mails[0].arguments, (QStringList{"--attach", page, "a@x.org", "b@y.org"}));
+        QCOMPARE(h.ctx->state.mailRecipients, QStringLiteral("a@x.org,b@y.org"));
+        QVERIFY(!h.open());
+    }
+
+    void statsCaptions() {
+        Harness h(fourPlayers());
+        h.open(4);
+        QCOMPARE(h.button("cmdPrint")->text(), QStringLiteral("email Stats"));
+        QCOMPARE(h.button("Command3")->text(), QStringLiteral("Preview Stats"));
+    }
+
+    // Nothing usable, a page gone, no mail program: said, nothing composed.
+    void failures_data() {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("pageThere");
+        QTest::addColumn<bool>("desktopWorks");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("composed");
+        QTest::newRow("no usable address") << "x y@z.org" << 1 << true << true << "cannot be used" << 0;
+        QTest::newRow("page gone") << "a@x.org" << 2 << false << true << "is not there any more" << 0;
+        QTest::newRow("no mail program") << "a@x.org" << 1 << true << false << "could not be started" << 1;
+        QTest::newRow("no xdg-email") << "a@x.org" << 2 << true << false << "xdg-email" << 1;
+    }
+    void failures() {
+        QFETCH(QString, email);
+        QFETCH(int, mode);
+        QFETCH(bool, pageThere);
+        QFETCH(bool, desktopWorks);
+        QFETCH(QString, message);
+        QFETCH(int, composed);
+        Harness h({player("Bob", "Cole", 1, email)});
+        const QString page = h.folder + "Hawks-Schedule.htm";
+        if (pageThere) TeamFixture::writeFile(page, "<htm></htm>");
+        h.ctx->state.htmlPagePath = page;
+        h.desktop.result = desktopWorks;
+        h.open(qint16(mode));
+        h.click("Command1");
+        h.prompter.expect({.text = message, .part = true, .style = 48});
+        h.click("cmdPrint");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(int(h.desktop.mails.size()), composed);
+        if (mode == 2 && !pageThere) QVERIFY(h.prompter.shown.last().text.contains(page));
+    }
+
+    // The Team Manager's Send email always mails the team.
+    void sendEmailFromTheTeamManager() {
+        Harness h(fourPlayers());
+        h.ctx->state.activeManager = 2;
+        auto* team = qobject_cast<FrmTeam*>(h.ctx->registry.show(QStringLiteral("frmTeam")));
+        QVERIFY(team);
+        QTest::mouseClick(team->findChild<QPushButton*>(QStringLiteral("Command8")), Qt::LeftButton);
+        h.dialog = qobject_cast<Email2*>(h.ctx->registry.find(QStringLiteral("email2")));
+        QVERIFY(h.dialog);
+        QVERIFY(h.button("Command3")->isHidden());
+        QCOMPARE(h.button("cmdPrint")->text(), QStringLiteral("&Compose email"));
+        h.ctx->state.changesMade = 0;
+    }
+
+    void closesWhenTheUserTurnsAway() {
+        Harness h(fourPlayers());
+        QWidget other;
+        other.show();
+        h.open(1);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(h.dialog));
+        other.activateWindow();
+        QTRY_VERIFY(!h.open());
+    }
+};
+
+QTEST_MAIN(TestEmail2)
+#include "tst_email2.moc"
