@@ -3,12 +3,14 @@
 #include "app/AppContext.h"
 #include "app/Help.h"
 #include "app/WindowHelpers.h"
+#include "common/SavePrompt.h"
 #include "stats/GameDateText.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -44,7 +46,20 @@ void FrmBatStats::connectHandlers() {
     connect(Timer1, &QTimer::timeout, this, &FrmBatStats::Timer1_Timer);
     connect(Command5, &QPushButton::clicked, this, &FrmBatStats::Command5_Click);
     connect(cpgraph, &QPushButton::clicked, this, &FrmBatStats::cpgraph_Click);
+    connect(Command1, &QPushButton::clicked, this, &FrmBatStats::Command1_Click);
+    connect(Command4, &QPushButton::clicked, this, &FrmBatStats::Command4_Click);
     cboGame->installEventFilter(this);
+    for (int box = 1; box <= StatGrid::ScoreBoxes; ++box)
+        for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away}) {
+            QLineEdit* e = (side == StatGrid::Home ? Thome : taway)[box];
+            e->installEventFilter(this);
+            connect(e, &QLineEdit::textEdited, this, [this, side, box](const QString& text) {
+                if (m_sheet) m_sheet->grid().editScore(side, box - 1, text);
+            });
+        }
+    connect(txtGNotes, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_sheet) m_sheet->grid().setNotes(txtGNotes->toPlainText());
+    });
 }
 
 bool FrmBatStats::load() {
@@ -96,19 +111,28 @@ void FrmBatStats::Form_Load() {
 }
 
 void FrmBatStats::closeEvent(QCloseEvent* event) {
-    Form_Unload();
+    // A save that was refused or failed keeps the window, and the edits, open.
+    if (!Form_Unload()) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 
-void FrmBatStats::Form_Unload() {
-    Timer1->stop();
+bool FrmBatStats::Form_Unload() {
     TeamState& s = m_ctx.state;
     s.graphGameIndex = 0;
+    m_closing = true;
+    const bool goOn = askAboutPendingEdits();
+    m_closing = false;
+    if (!goOn) return false;
+    Timer1->stop();
     s.changesMade = 0;
     m_ctx.setWindowCheck(TeamState::StatsManager, false);
     s.graphSwitching = 0;
     s.graphStatIndex = 0;
     s.graphPlayerIndex = 0;
+    return true;
 }
 
 void FrmBatStats::Timer1_Timer() {
@@ -155,12 +179,26 @@ void FrmBatStats::showGameFilterItem() {
 
 void FrmBatStats::loadSelectedGame(int index) {
     TeamState& s = m_ctx.state;
-    const GameLists::SelectorItem& item = m_items[index - 1];
     s.filterFromStats = 0;
     Label5->hide();
     tclick->hide();
     s.loadingGrid = 1;
-    s.changesMade = 0;
+    // The save works on the game still shown.
+    if (!askAboutPendingEdits()) {
+        // Nothing could be saved: stay on that game with the edits.
+        s.loadingGrid = 0;
+        cboGame->setCurrentIndex(m_shownIndex);
+        s.filterFromStats = m_shownIndex == 0 ? 1 : 0;
+        return;
+    }
+    showGame(index);
+}
+
+void FrmBatStats::showGame(int index) {
+    TeamState& s = m_ctx.state;
+    const GameLists::SelectorItem& item = m_items[index - 1];
+    s.loadingGrid = 1;
+    m_shownIndex = index;
 
     if (txtGNotes->isVisible()) {
         txtGNotes->hide();
@@ -186,6 +224,77 @@ void FrmBatStats::loadSelectedGame(int index) {
         Command1->hide();
     }
     setTotalsRowColour();
+}
+
+// ---------------------------------------------------------------------------------------
+// Saving
+
+bool FrmBatStats::askAboutPendingEdits() {
+    TeamState& s = m_ctx.state;
+    if (s.changesMade != 1) return true;
+    m_ctx.prompter.beep();
+    if (SavePrompt::ask(m_ctx.prompter) && !saveAction()) return false;
+    s.changesMade = 0;
+    return true;
+}
+
+bool FrmBatStats::saveAction() {
+    return Command1->isVisibleTo(this) ? saveNewRecord() : saveRecordUpdate();
+}
+
+void FrmBatStats::Command1_Click() {
+    saveNewRecord();
+}
+
+void FrmBatStats::Command4_Click() {
+    saveRecordUpdate();
+}
+
+bool FrmBatStats::saveNewRecord() {
+    TeamState& s = m_ctx.state;
+    // The filter lists the games with statistics when it opens: it opens afresh later.
+    m_ctx.registry.close(QStringLiteral("frmFilter"));
+    const StatsSheet::SaveOutcome outcome = m_sheet->saveNew();
+    if (!reportSave(outcome)) return false;
+    if (outcome.kind != StatsSheet::SaveOutcome::Created) return true;
+    Command4->show();
+    Command1->hide();
+    s.changesMade = 0;
+    // Shown again from its record (the other view's values come from there), but not
+    // while the window closes.
+    if (!m_closing && m_shownIndex > 0) showGame(m_shownIndex);
+    s.changesMade = 0;
+    return true;
+}
+
+bool FrmBatStats::saveRecordUpdate() {
+    TeamState& s = m_ctx.state;
+    m_ctx.registry.close(QStringLiteral("frmFilter"));
+    const StatsSheet::SaveOutcome outcome = m_sheet->saveUpdate();
+    if (!reportSave(outcome)) return false;
+    if (outcome.kind == StatsSheet::SaveOutcome::Created) {
+        Command4->show();
+        Command1->hide();
+    } else if (outcome.kind == StatsSheet::SaveOutcome::Deleted) {
+        Command4->hide();
+        Command1->show();
+    }
+    s.changesMade = 0;
+    return true;
+}
+
+bool FrmBatStats::reportSave(const StatsSheet::SaveOutcome& outcome) {
+    switch (outcome.kind) {
+    case StatsSheet::SaveOutcome::Refused:
+        m_ctx.prompter.message(outcome.message, Prompter::Exclamation, QStringLiteral("Game Stats"));
+        return false;
+    case StatsSheet::SaveOutcome::Failed:
+        m_ctx.prompter.message(QStringLiteral("The statistics were not saved.\n") + outcome.message,
+                               Prompter::Critical, QStringLiteral("Game Stats"));
+        return false;
+    default:
+        return true;
+    }
 }
 
 void FrmBatStats::unlockControls() {
@@ -247,10 +356,107 @@ FrmBatStats::CellRef FrmBatStats::cellOf(QObject* object) const {
     return {};
 }
 
+std::pair<StatGrid::Side, int> FrmBatStats::scoreBoxOf(QObject* object) const {
+    for (int box = 1; box <= StatGrid::ScoreBoxes; ++box) {
+        if (Thome[box] == object) return {StatGrid::Home, box - 1};
+        if (taway[box] == object) return {StatGrid::Away, box - 1};
+    }
+    return {StatGrid::Home, -1};
+}
+
 bool FrmBatStats::eventFilter(QObject* watched, QEvent* event) {
     // The selector takes the keyboard as soon as the main window shows it.
-    if (watched == cboGame && event->type() == QEvent::Show && !tclick->isHidden()) cboGame->setFocus();
+    if (watched == cboGame) {
+        if (event->type() == QEvent::Show && !tclick->isHidden()) cboGame->setFocus();
+        return QWidget::eventFilter(watched, event);
+    }
+    if (!m_sheet) return QWidget::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusIn)
+        return QWidget::eventFilter(watched, event);
+    const int key = type == QEvent::FocusIn ? 0 : static_cast<QKeyEvent*>(event)->key();
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+
+    if (const CellRef cell = cellOf(watched); cell.column >= 0) {
+        if (type == QEvent::FocusIn)
+            gridFocusReceived(cell);
+        else if (type == QEvent::KeyPress && arrow)
+            gridKeyPressed(cell, key);
+        else if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            m_sheet->grid().winLossTieKeyReleased(cell.column, cell.row, cboGame->currentIndex() != 0);
+        return false; // every key still reaches the box
+    }
+    if (const auto [side, box] = scoreBoxOf(watched); box >= 0) {
+        if (type == QEvent::KeyPress && arrow)
+            scoreKeyPressed(side, box, key);
+        else if (type == QEvent::KeyRelease && !arrow)
+            m_sheet->grid().scoreKeyReleased(side);
+        return false;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------
+// Moving through the grid: the arrow keys in screen order, computed cells pass the focus on
+
+namespace {
+
+// The editable columns left to right: Left and Right move along this list.
+const QList<int> kEditableOrder = {T1, T2, T3, T4, T5, T6, T18, T7, T8, T9, T10, T11, T12, T14, T15, T16};
+
+} // namespace
+
+bool FrmBatStats::focusCell(int column, int row) {
+    if (row < 0 || row > playerRows()) return false;
+    QLineEdit* target = T[column][row + 1];
+    if (!target->isVisible() || !target->isEnabled()) return false;
+    target->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool FrmBatStats::gridKeyPressed(const CellRef& cell, int key) {
+    const int at = kEditableOrder.indexOf(cell.column);
+    if (at < 0) return false; // Pts, FO%, SV% and Sh% have no key handling
+    switch (key) {
+    case Qt::Key_Left:
+        return at > 0 && focusCell(kEditableOrder[at - 1], cell.row);
+    case Qt::Key_Right:
+        return at + 1 < kEditableOrder.size() && focusCell(kEditableOrder[at + 1], cell.row);
+    case Qt::Key_Up:
+        return cell.row > 0 && focusCell(cell.column, cell.row - 1);
+    case Qt::Key_Down:
+        // Not past the last player row, nor from the TOTALS row.
+        return cell.row + 1 < playerRows() && focusCell(cell.column, cell.row + 1);
+    default:
+        return false;
+    }
+}
+
+void FrmBatStats::gridFocusReceived(const CellRef& cell) {
+    const bool goalie = m_sheet->grid().view() == StatView::Goalie;
+    int target = -1;
+    if (goalie) {
+        if (cell.column == T14 || cell.column == T15 || cell.column == T16 || cell.column == T17)
+            target = T12;
+    } else if (cell.column == T13) {
+        target = T1;
+    } else if (cell.column == T17 || cell.column == T19) {
+        target = T16;
+    }
+    if (target >= 0) focusCell(target, cell.row);
+}
+
+bool FrmBatStats::scoreKeyPressed(StatGrid::Side side, int box, int key) {
+    const QList<QLineEdit*>& row = side == StatGrid::Home ? Thome : taway;
+    QLineEdit* target = nullptr;
+    if (key == Qt::Key_Left && box > 0) target = row[box];
+    if (key == Qt::Key_Right && box + 1 < StatGrid::ScoreBoxes) target = row[box + 2];
+    if (key == Qt::Key_Down && side == StatGrid::Home) target = taway[box + 1];
+    if (key == Qt::Key_Up && side == StatGrid::Away) target = Thome[box + 1];
+    if (!target || !target->isEnabled()) return false;
+    target->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------

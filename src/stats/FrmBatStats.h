@@ -83,6 +83,8 @@ private slots:
     void Timer1_Timer();
     void Command5_Click();
     void cpgraph_Click();
+    void Command1_Click();
+    void Command4_Click();
 
 private:
     struct CellRef {
@@ -94,11 +96,29 @@ private:
     void buildGridRows();
     void connectHandlers();
     void Form_Load();
-    void Form_Unload();
+    bool Form_Unload(); // false when the window must stay: its edits could not be saved
 
     void FillGameSelector();
     void showGameFilterItem();
     void loadSelectedGame(int index);
+    // Shows a game of the selector (index 1, 2, ...) from its record.
+    void showGame(int index);
+
+    // Saving: the save action runs the Save button that shows; false when nothing could
+    // be saved (refused or failed, with a message), the edits then stay.
+    bool saveAction();
+    bool saveNewRecord();
+    bool saveRecordUpdate();
+    bool reportSave(const StatsSheet::SaveOutcome& outcome);
+    // The pending-changes question: true when the site may go on (no edits, No, or Yes
+    // and a save that worked).
+    bool askAboutPendingEdits();
+
+    // Keys and focus in the grid and the score boxes.
+    bool gridKeyPressed(const CellRef& cell, int key);
+    void gridFocusReceived(const CellRef& cell);
+    bool scoreKeyPressed(StatGrid::Side side, int box, int key);
+    bool focusCell(int column, int row);
     void unlockControls();
     void setTotalsRowColour();
     void placeLowerHeadings();
@@ -109,11 +129,15 @@ private:
     void syncNotes();
     void cellEdited(int column, int row, const QString& text);
     CellRef cellOf(QObject* object) const;
+    // The score box a widget is, as side and box 0..4; box -1 when it is none.
+    std::pair<StatGrid::Side, int> scoreBoxOf(QObject* object) const;
 
     AppContext& m_ctx;
     std::unique_ptr<StatsSheet> m_sheet;
     QList<GameLists::SelectorItem> m_items; // the games of selector items 1, 2, ...
     int ControlsUnlocked = 0;
+    int m_shownIndex = -1;  // selector index of the game the grid shows
+    bool m_closing = false; // the unload's save must not load the game again
 
     // Top band
     QLabel* Label13;

@@ -321,6 +321,8 @@ void FrmBatStats::buildGridRows() {
             paint(e, QPalette::Base, computedColumn ? computed : entry);
             paint(e, QPalette::Text, Qt::black);
             e->installEventFilter(this);
+            connect(e, &QLineEdit::textEdited, this,
+                    [this, c, r](const QString& text) { cellEdited(c, r - 1, text); });
             T[c].append(e);
         }
         QLabel* caption = makeLabel(this, QStringLiteral("Lplayer_%1").arg(r), QString(),

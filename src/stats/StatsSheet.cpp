@@ -1,6 +1,7 @@
 #include "stats/StatsSheet.h"
 
 #include "stats/StatNumber.h"
+#include "stats/StatsFile.h"
 
 using namespace StatColumn;
 using StatNumber::doubleText;
@@ -20,6 +21,31 @@ const QList<int> kSkaterSumOrder = {T1, T2, T3,  T4,  T5,  T6,  T18, T19, T7,
                                     T8, T9, T10, T11, T12, T13, T14, T16, T15};
 const QList<int> kGoalieSumOrder = {T1, T2,  T3,  T4,  T5,  T6,  T18, T7, T8,
                                     T9, T10, T11, T12, T13, T14, T16, T15};
+
+// The notes box keeps line breaks as LF; the record keeps them as CR LF, as the notes of
+// older files hold them.
+QString notesFromRecord(const GameStatsRecord& record) {
+    QString notes = RecordText::trimBlanks(record.GameNotes.text());
+    notes.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return notes;
+}
+
+QString notesForRecord(const QString& notes) {
+    QString stored = RecordText::trimBlanks(notes);
+    stored.replace(u'\n', QStringLiteral("\r\n"));
+    return stored;
+}
+
+const QString kBoxNames[StatGrid::ScoreBoxes] = {QStringLiteral("period 1"), QStringLiteral("period 2"),
+                                                 QStringLiteral("period 3"), QStringLiteral("overtime"),
+                                                 QStringLiteral("game total")};
+
+QString outOfRange(const QString& who, const QString& what, const QString& text, bool single) {
+    return QStringLiteral("%1, %2: \"%3\" cannot be stored. %4 Nothing was saved; the typed values are kept.")
+        .arg(who, what, text.trimmed(),
+             single ? QStringLiteral("The number is too large for this column.")
+                    : QStringLiteral("Only whole numbers from -32768 to 32767 fit in this column."));
+}
 
 } // namespace
 
@@ -56,7 +82,7 @@ bool StatsSheet::loadGame(qint16 gameId) {
     if (found >= 0) {
         StatsRecordIndex = found;
         const GameStatsRecord& record = s.statsRecords[found];
-        g.setNotes(RecordText::trimBlanks(record.GameNotes.text()));
+        g.setNotes(notesFromRecord(record));
         for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away}) {
             const GameStatsRecord::Ints& goals =
                 side == StatGrid::Home ? record.TeamGoals : record.OpponentGoals;
@@ -153,4 +179,154 @@ void StatsSheet::emptyZeros() {
     for (int row = 0; row < playerRows(); ++row)
         for (int c = 0; c < Count; ++c)
             if (g.cellNumber(c, row) == 0) g.setText(c, row, QString());
+}
+
+// ---------------------------------------------------------------------------------------
+// Saving
+
+bool StatsSheet::somethingEntered(bool withOtherView) const {
+    const StatGrid& g = m_grid;
+    for (int row = 0; row < g.rowCount(); ++row)
+        for (int c = 0; c < Count; ++c)
+            if (g.cellNumber(c, row) != 0) return true;
+    for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away})
+        for (int box = 0; box < StatGrid::ScoreBoxes; ++box)
+            if (StatNumber::Val(g.score(side, box)) != 0) return true;
+    if (!RecordText::trimBlanks(g.notes()).isEmpty()) return true;
+    if (withOtherView)
+        for (const auto& column : m_cache)
+            for (double v : column)
+                if (v != 0) return true;
+    return false;
+}
+
+QString StatsSheet::playerName(int row) const {
+    for (const PlayerRecord& p : std::as_const(m_state.playerRecords))
+        if (p.PlayerId == m_rowPlayerIds[row])
+            return RecordText::trimBlanks(p.FirstName.text()) + u' ' +
+                   RecordText::trimBlanks(p.LastName.text());
+    return QStringLiteral("Row %1").arg(row + 1);
+}
+
+QString StatsSheet::firstValueOutOfRange(bool update) const {
+    const StatGrid& g = m_grid;
+    QString team = QStringLiteral("Own team"), opponent = QStringLiteral("Opponent");
+    for (const ScheduleRecord& e : std::as_const(m_state.scheduleRecords))
+        if (e.GameId == SelectedGameId) {
+            team = RecordText::trimBlanks(e.TeamName.text());
+            opponent = RecordText::trimBlanks(e.Opponent.text());
+        }
+    for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away})
+        for (int box = 0; box < StatGrid::ScoreBoxes; ++box)
+            if (!StatNumber::fitsInteger(StatNumber::Val(g.score(side, box))))
+                return outOfRange(side == StatGrid::Home ? team : opponent, kBoxNames[box],
+                                  g.score(side, box), false);
+    const StatView shown = g.view();
+    for (int row = 0; row < playerRows(); ++row) {
+        for (int c = 0; c < Count; ++c) {
+            if (!StatFields::isShown(shown, c) || (update && c == T13)) continue;
+            const StatField field = StatFields::field(shown, c);
+            if (!field.fits(g.cellNumber(c, row)))
+                return outOfRange(playerName(row), StatFields::code(shown, c), g.text(c, row),
+                                  field.isSingle());
+        }
+        if (!update) continue;
+        // The update works the points out again from goals and assists.
+        const double points = shown == StatView::Skater ? g.cellNumber(T4, row) + g.cellNumber(T10, row)
+                                                        : m_cache[T4][row] + m_cache[T10][row];
+        if (!StatNumber::fitsInteger(points))
+            return outOfRange(playerName(row), QStringLiteral("Pts"), StatNumber::doubleText(points), false);
+    }
+    return {};
+}
+
+void StatsSheet::fillScores(GameStatsRecord& record, bool allBoxes) const {
+    for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away}) {
+        GameStatsRecord::Ints& goals = side == StatGrid::Home ? record.TeamGoals : record.OpponentGoals;
+        for (int box = 0; box < StatGrid::ScoreBoxes; ++box) {
+            const QString& text = m_grid.score(side, box);
+            if (allBoxes || !text.isEmpty()) goals[box] = StatNumber::toInteger(StatNumber::Val(text));
+        }
+        // The hidden boxes 6 to 13 always showed 0.
+        if (allBoxes)
+            for (int box = StatGrid::ScoreBoxes; box < 13; ++box)
+                goals[box] = 0;
+    }
+}
+
+void StatsSheet::fillShownBlock(GameStatsRecord& record, int row) const {
+    const StatView shown = m_grid.view();
+    for (int c = 0; c < Count; ++c)
+        if (StatFields::isShown(shown, c))
+            StatFields::field(shown, c).set(record, row, m_grid.cellNumber(c, row));
+}
+
+StatsSheet::SaveOutcome StatsSheet::saveNew() {
+    if (!somethingEntered(false)) return {};
+    if (const QString problem = firstValueOutOfRange(false); !problem.isEmpty())
+        return {SaveOutcome::Refused, problem};
+    GameStatsRecord record;
+    fillScores(record, false);
+    record.GameId = SelectedGameId;
+    record.GameNotes.set(notesForRecord(m_grid.notes()));
+    for (int row = 0; row < playerRows(); ++row) {
+        record.PlayerIds[row] = m_rowPlayerIds[row];
+        fillShownBlock(record, row);
+    }
+    m_state.statsRecords.append(record);
+    if (const FileResult written = StatsFile::WriteStatsFile(m_state); !written) {
+        m_state.statsRecords.removeLast();
+        return {SaveOutcome::Failed, written.error};
+    }
+    StatsRecordIndex = m_state.statsCount() - 1;
+    return {SaveOutcome::Created, {}};
+}
+
+StatsSheet::SaveOutcome StatsSheet::saveUpdate() {
+    TeamState& s = m_state;
+    const int k = s.statsCount() == 1 ? 0 : StatsRecordIndex;
+    if (k < 0 || k >= s.statsCount() || s.statsRecords[k].GameId != SelectedGameId) return saveNew();
+    if (!somethingEntered(true)) {
+        if (const FileResult removed = StatsFile::RemoveStatsRecord(s, k); !removed)
+            return {SaveOutcome::Failed, removed.error};
+        StatsRecordIndex = -1;
+        return {SaveOutcome::Deleted, {}};
+    }
+    if (const QString problem = firstValueOutOfRange(true); !problem.isEmpty())
+        return {SaveOutcome::Refused, problem};
+
+    const StatView shown = m_grid.view();
+    const StatView other = shown == StatView::Goalie ? StatView::Skater : StatView::Goalie;
+    GameStatsRecord record = s.statsRecords[k];
+    fillScores(record, true);
+    record.GameNotes.set(notesForRecord(m_grid.notes()));
+    QList<qint16> points;
+    for (int row = 0; row < playerRows(); ++row) {
+        record.PlayerIds[row] = m_rowPlayerIds[row];
+        // The other view's block as the record held it when the game was shown.
+        for (int c = 0; c < Count; ++c) {
+            const StatField field = StatFields::field(other, c);
+            if (other == StatView::Goalie && (c == T13 || c == T19))
+                field.set(record, row, 0);
+            else if (other == StatView::Skater && c == T13)
+                field.set(record, row, m_cache[T4][row] + m_cache[T10][row]);
+            else
+                field.set(record, row, m_cache[c][row]);
+        }
+        fillShownBlock(record, row);
+        if (shown == StatView::Skater) {
+            points.append(StatNumber::toInteger(m_grid.cellNumber(T4, row) + m_grid.cellNumber(T10, row)));
+            record.Points[row] = points.last();
+        }
+    }
+    const GameStatsRecord before = s.statsRecords[k];
+    s.statsRecords[k] = record;
+    if (const FileResult written = StatsFile::WriteStatsFile(s); !written) {
+        s.statsRecords[k] = before;
+        return {SaveOutcome::Failed, written.error};
+    }
+    StatsRecordIndex = k;
+    for (int row = 0; row < points.size(); ++row)
+        m_grid.setText(T13, row, QString::number(points[row]));
+    return {SaveOutcome::Updated, {}};
 }

@@ -33,7 +33,30 @@ public:
     // The value the shown game's record holds for the view not shown, by column and row.
     double cached(int column, int row) const { return m_cache[column][row]; }
 
+    // Saving what the grid shows. Every value is checked against its field first: a value
+    // that does not fit refuses the save (with a message naming the player and column),
+    // stores nothing and keeps the edits. A failed write leaves the table as the file is.
+    struct SaveOutcome {
+        enum Kind { NothingEntered, Created, Updated, Deleted, Refused, Failed } kind = NothingEntered;
+        QString message; // what went wrong, for Refused and Failed
+        bool ok() const { return kind != Refused && kind != Failed; }
+    };
+    // A new record for the game shown (nothing is stored when nothing is entered).
+    SaveOutcome saveNew();
+    // Rewrites the game's record from the view shown and the other view's kept values;
+    // deletes the record when nothing at all is left in it.
+    SaveOutcome saveUpdate();
+    // Whether anything counts as entered: any value that is not zero, in a cell or score
+    // box (and, for an update, in the other view's kept values), or notes that are not
+    // blank. Only a game with none of these is empty.
+    bool somethingEntered(bool withOtherView) const;
+
 private:
+    // The message for the first value that its field cannot hold, or an empty text.
+    QString firstValueOutOfRange(bool update) const;
+    QString playerName(int row) const;
+    void fillScores(GameStatsRecord& record, bool allBoxes) const;
+    void fillShownBlock(GameStatsRecord& record, int row) const;
     void clearCaches();
     void fillRow(const GameStatsRecord& record, int slot, int row);
     void writeTotals(const std::array<double, StatColumn::Count>& sums,

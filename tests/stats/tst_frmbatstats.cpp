@@ -10,7 +10,9 @@
 #include "stats/FrmBatStats.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,9 +141,52 @@ struct Harness {
         MDIForm1* main = ctx->mainWindow();
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
         main->mnuStats->trigger();
         form = qobject_cast<FrmBatStats*>(ctx->registry.find(QStringLiteral("frmBatStats")));
         QVERIFY(form);
+    }
+    QWidget* focused() const { return form->focusWidget(); }
+    // A key pressed and released where the focus is, as the keyboard does it: a press
+    // that moves the focus has its release arrive at the new place.
+    void key(Qt::Key k) {
+        QTest::keyPress(focused(), k);
+        QTest::keyRelease(focused(), k);
+    }
+    // Clicks a cell and types into it (the text replaces what it held).
+    void type(int column, int row, const QString& text) {
+        QLineEdit* e = cell(column, row);
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->selectAll();
+        if (text.isEmpty())
+            key(Qt::Key_Backspace);
+        else
+            for (QChar c : text)
+                QTest::keyClicks(focused(), QString(c));
+    }
+    void typeBox(const char* name, const QString& text) {
+        QLineEdit* e = w<QLineEdit>(QString::fromLatin1(name));
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->selectAll();
+        if (text.isEmpty())
+            key(Qt::Key_Backspace);
+        else
+            QTest::keyClicks(focused(), text);
+    }
+    QList<GameStatsRecord> stored() const {
+        QList<GameStatsRecord> out;
+        const QByteArray bytes = TeamFixture::readFile(folder + "stats.dah");
+        for (qsizetype at = 0; at + GameStatsRecord::Length <= bytes.size(); at += GameStatsRecord::Length)
+            out.append(decodeRecord<GameStatsRecord>(bytes.mid(at, GameStatsRecord::Length)));
+        return out;
+    }
+    void expectSaveQuestion(int answer) {
+        prompter.expect({.text = QStringLiteral("Changes have been made...Do you want to save Changes?"),
+                         .style = Prompter::YesNo | Prompter::Question,
+                         .title = QStringLiteral("Puckbook....Save Warning"),
+                         .answer = answer,
+                         .beep = true});
     }
     template <class W> W* w(const QString& name) const {
         W* found = form->findChild<W*>(name);
@@ -159,11 +204,14 @@ struct Harness {
     void choose(int index) {
         QComboBox* g = games();
         g->setFocus();
-        if (index == 0) QTest::keyClick(g, Qt::Key_Home);
-        while (g->currentIndex() < index)
-            QTest::keyClick(g, Qt::Key_Down);
-        while (g->currentIndex() > index)
-            QTest::keyClick(g, Qt::Key_Up);
+        if (index == 0) {
+            QTest::keyClick(g, Qt::Key_Home);
+            return;
+        }
+        // One key per item: a handler that stays on its game must not be pressed past.
+        const int steps = index - g->currentIndex();
+        for (int i = 0; i < std::abs(steps); ++i)
+            QTest::keyClick(g, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
     }
     QList<Row> grid() const {
         QList<Row> rows;
@@ -370,6 +418,227 @@ private slots:
         h.form->setGameIndex(2);
         QCOMPARE(h.cell(T4, 0)->text(), QStringLiteral("1"));
         QCOMPARE(h.form->gameIndex(), 2);
+    }
+
+    // Typing a game in with the mouse and the arrow keys, saving it, and finding it again.
+    void enterAndSaveANewGame() {
+        Harness h(threePlayers());
+        h.open();
+        h.choose(1); // Owls: no record yet
+        QVERIFY(h.shown("Command1"));
+        h.type(T3, 0, "4");
+        h.key(Qt::Key_Right); // SOG -> G
+        QTest::keyClicks(h.focused(), "1");
+        QCOMPARE(h.focused(), h.cell(T4, 0));
+        h.key(Qt::Key_Down); // G of row 2
+        QTest::keyClicks(h.focused(), "2");
+        h.type(T10, 0, "2");
+        QCOMPARE(h.cell(T19, 0)->text(), QStringLiteral("250"));
+        QCOMPARE(h.cell(T13, 0)->text(), QStringLiteral("3"));
+        QCOMPARE(h.cell(T4, 3)->text(), QStringLiteral("3"));
+        h.typeBox("Thome_1", "2");
+        h.key(Qt::Key_Right);
+        QTest::keyClicks(h.focused(), "1");
+        QCOMPARE(h.w<QLineEdit>("Thome_5")->text(), QStringLiteral("3"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+
+        QTest::mouseClick(h.w<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(h.stored().size(), 3);
+        const GameStatsRecord saved = h.stored().last();
+        QCOMPARE(saved.GameId, qint16(7));
+        QCOMPARE(saved.PlayerIds[2], qint16(13));
+        QCOMPARE(saved.ShotsOnGoal[0], qint16(4));
+        QCOMPARE(saved.Goals[1], qint16(2));
+        QCOMPARE(saved.Points[0], qint16(3));
+        QCOMPARE(saved.TeamGoals[4], qint16(3));
+        QVERIFY(h.shown("Command4") && !h.shown("Command1"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+
+        // Away and back: the same values, nothing asked.
+        h.choose(2);
+        h.choose(1);
+        QCOMPARE(h.cell(T4, 1)->text(), QStringLiteral("2"));
+        QCOMPARE(h.cell(T19, 0)->text(), QStringLiteral("250"));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void arrowKeysAndComputedCells() {
+        Harness h(threePlayers());
+        h.open();
+        h.choose(2);
+        QTest::mouseClick(h.cell(T4, 3), Qt::LeftButton); // TOTALS G
+        h.key(Qt::Key_Up);
+        QCOMPARE(h.focused(), h.cell(T4, 2));
+        h.key(Qt::Key_Down); // last player row: stays
+        QCOMPARE(h.focused(), h.cell(T4, 2));
+        QTest::mouseClick(h.cell(T4, 0), Qt::LeftButton);
+        h.key(Qt::Key_Up); // row 1: stays
+        QCOMPARE(h.focused(), h.cell(T4, 0));
+        QTest::mouseClick(h.cell(T1, 1), Qt::LeftButton);
+        h.key(Qt::Key_Left);
+        QCOMPARE(h.focused(), h.cell(T1, 1));
+        QTest::mouseClick(h.cell(T6, 1), Qt::LeftButton);
+        h.key(Qt::Key_Right); // SH -> GW, the screen's order
+        QCOMPARE(h.focused(), h.cell(T18, 1));
+        QTest::mouseClick(h.cell(T16, 1), Qt::LeftButton);
+        h.key(Qt::Key_Right);
+        QCOMPARE(h.focused(), h.cell(T16, 1));
+        QTest::mouseClick(h.cell(T13, 2), Qt::LeftButton);
+        QCOMPARE(h.focused(), h.cell(T1, 2));
+        QTest::mouseClick(h.cell(T19, 0), Qt::LeftButton);
+        QCOMPARE(h.focused(), h.cell(T16, 0));
+        QTest::mouseClick(h.cell(T17, 0), Qt::LeftButton);
+        QCOMPARE(h.focused(), h.cell(T16, 0));
+        // Score boxes: along a row, down to the opponent, not past box 5.
+        QTest::mouseClick(h.w<QLineEdit>("Thome_5"), Qt::LeftButton);
+        h.key(Qt::Key_Right);
+        QCOMPARE(h.focused(), h.w<QWidget>("Thome_5"));
+        h.key(Qt::Key_Down);
+        QCOMPARE(h.focused(), h.w<QWidget>("taway_5"));
+        h.key(Qt::Key_Left);
+        QCOMPARE(h.focused(), h.w<QWidget>("taway_4"));
+        h.key(Qt::Key_Up);
+        QCOMPARE(h.focused(), h.w<QWidget>("Thome_4"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0)); // moving is no edit
+    }
+
+    void goalieKeysAndWinLossTie() {
+        Harness h(threePlayers());
+        h.open();
+        h.ctx->state.screenMode = 496;
+        h.choose(2);
+        QTest::mouseClick(h.cell(T12, 2), Qt::LeftButton);
+        h.key(Qt::Key_Right); // GA passes the focus back to T
+        QCOMPARE(h.focused(), h.cell(T12, 2));
+        QTest::mouseClick(h.cell(T17, 2), Qt::LeftButton);
+        QCOMPARE(h.focused(), h.cell(T12, 2));
+        // Clark won: a 2 typed into his L makes it his only result.
+        h.type(T11, 2, "2");
+        QCOMPARE(h.cell(T11, 2)->text(), QStringLiteral("1"));
+        QCOMPARE(h.cell(T10, 2)->text(), QString());
+        QCOMPARE(h.cell(T11, 3)->text(), QStringLiteral("1"));
+        QCOMPARE(h.cell(T10, 3)->text(), QStringLiteral("0"));
+        // An arrow into a W cell holding 3 rewrites it when the arrow comes up.
+        h.type(T10, 1, "3");
+        QCOMPARE(h.cell(T10, 1)->text(), QStringLiteral("1"));
+        h.type(T12, 1, "3");
+        QCOMPARE(h.cell(T10, 1)->text(), QString());
+        QApplication::clipboard()->setText(QStringLiteral("3")); // pasted: no key yet
+        h.cell(T10, 1)->selectAll();
+        h.cell(T10, 1)->paste();
+        QCOMPARE(h.cell(T10, 1)->text(), QStringLiteral("3"));
+        QTest::mouseClick(h.cell(T9, 1), Qt::LeftButton);
+        h.key(Qt::Key_Right);
+        QCOMPARE(h.focused(), h.cell(T10, 1));
+        QCOMPARE(h.cell(T10, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(h.cell(T12, 1)->text(), QString());
+        h.ctx->state.changesMade = 0;
+    }
+
+    void pendingEditsWhenChoosingAnotherGame_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes saves the game shown") << int(Prompter::Yes);
+        QTest::newRow("No drops the edits") << int(Prompter::No);
+    }
+    void pendingEditsWhenChoosingAnotherGame() {
+        QFETCH(int, answer);
+        Harness h(threePlayers());
+        h.open();
+        h.choose(2);
+        h.type(T11, 1, "4"); // Brown: four penalties
+        h.expectSaveQuestion(answer);
+        h.choose(3);
+        QCOMPARE(h.caption("Laway"), QStringLiteral("Lynx"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        const GameStatsRecord five = h.stored()[1];
+        // Saved, the slots follow the roster: Brown (row 2) in slot 2, Clark in slot 3 with
+        // his goalie values; not saved, slot 2 is still Adams's.
+        QCOMPARE(five.Penalties[1], qint16(answer == Prompter::Yes ? 4 : 1));
+        QCOMPARE(five.SavesP1[2], qint16(answer == Prompter::Yes ? 10 : 0));
+        if (answer == Prompter::No) QVERIFY(h.filesUnchanged());
+        h.choose(2); // nothing pending: nothing asked
+        QCOMPARE(h.cell(T11, 1)->text(), answer == Prompter::Yes ? QStringLiteral("4") : QString());
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void pendingEditsWhenClosing_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(Prompter::Yes);
+        QTest::newRow("No") << int(Prompter::No);
+    }
+    void pendingEditsWhenClosing() {
+        QFETCH(int, answer);
+        Harness h(threePlayers());
+        h.open();
+        h.choose(1); // no record yet
+        h.type(T4, 0, "1");
+        h.expectSaveQuestion(answer);
+        QVERIFY(h.ctx->registry.close("frmBatStats"));
+        QCOMPARE(h.stored().size(), answer == Prompter::Yes ? 3 : 2);
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QVERIFY(!h.ctx->registry.find("frmBatStats"));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void refusedSaveKeepsTheEdits() {
+        Harness h(threePlayers());
+        h.open();
+        h.choose(2);
+        h.type(T16, 0, "1e39");
+        const QString refusal = QStringLiteral(
+            "Al Adams, +/-: \"1e39\" cannot be stored. The number is too large for this column. Nothing was "
+            "saved; the typed values are kept.");
+        h.expectSaveQuestion(Prompter::Yes);
+        h.prompter.expect({.text = refusal,
+                           .style = Prompter::Exclamation,
+                           .title = QStringLiteral("Game Stats"),
+                           .answer = Prompter::Ok,
+                           .beep = false});
+        h.choose(3);
+        QCOMPARE(h.games()->currentIndex(), 2); // still on the game with the edits
+        QCOMPARE(h.cell(T16, 0)->text(), QStringLiteral("1e39"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        // Closing asks again and stays open when the save is refused again.
+        h.expectSaveQuestion(Prompter::Yes);
+        h.prompter.expect({.text = refusal, .answer = Prompter::Ok});
+        QVERIFY(!h.ctx->registry.close("frmBatStats"));
+        QVERIFY(h.ctx->registry.find("frmBatStats"));
+        QVERIFY(h.filesUnchanged());
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        h.ctx->state.changesMade = 0;
+    }
+
+    void failedWriteIsReported() {
+        Harness h(threePlayers());
+        h.open();
+        h.choose(2);
+        h.type(T11, 0, "3");
+        // stats.dah cannot be replaced: a folder stands in its place.
+        QFile::remove(h.folder + "stats.dah");
+        QVERIFY(QDir().mkpath(h.folder + "stats.dah"));
+        h.prompter.expect({.text = QStringLiteral("The statistics were not saved.\nstats.dah: "),
+                           .part = true,
+                           .style = Prompter::Critical,
+                           .title = QStringLiteral("Game Stats"),
+                           .answer = Prompter::Ok,
+                           .beep = false});
+        QTest::mouseClick(h.w<QPushButton>("Command4"), Qt::LeftButton);
+        QCOMPARE(h.ctx->state.statsRecords[1].Penalties[1], qint16(1)); // the table as it was
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        h.ctx->state.changesMade = 0;
+    }
+
+    void clearingAGameDeletesItsRecord() {
+        Harness h(threePlayers());
+        h.open();
+        h.choose(3); // game 8: a record of zeros, the first in the file
+        h.typeBox("Thome_1", "1");
+        h.typeBox("Thome_1", "");
+        QTest::mouseClick(h.w<QPushButton>("Command4"), Qt::LeftButton);
+        QCOMPARE(h.stored(), QList<GameStatsRecord>{gameFive()});
+        QVERIFY(h.shown("Command1") && !h.shown("Command4"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
     }
 
     void rosterBeyondTheGrid() {
