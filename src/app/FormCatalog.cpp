@@ -9,6 +9,7 @@
 #include "backup/Volumes.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/PlayerGraph.h"
+#include "lineup/FrmLineup.h"
 #include "roster/FrmPrint.h"
 #include "roster/FrmTeam.h"
 #include "schedule/FrmCal.h"
@@ -57,4 +58,6 @@ void registerForms(AppContext& ctx) {
     ctx.registry.registerForm(
         PlayerGraph::FormName, [&ctx] { return new PlayerGraph(ctx, ctx.existingMainWindow()); },
         Placement::TopLevel);
+    ctx.registry.registerForm(
+        QStringLiteral("frmLineup"), [&ctx] { return new FrmLineup(ctx); }, Placement::MdiChild);
 }
