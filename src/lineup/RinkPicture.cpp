@@ -47,8 +47,8 @@ QPixmap rink(int size) {
     p.drawLine(QPointF(0, 128), QPointF(360, 128));
     p.setPen(Qt::NoPen);
     p.setBrush(kRed);
-    p.drawEllipse(QPointF(90, 80), 4, 4);
-    p.drawEllipse(QPointF(270, 80), 4, 4);
+    p.drawEllipse(QPointF(60, 80), 4, 4);
+    p.drawEllipse(QPointF(300, 80), 4, 4);
 
     // End-zone face-off circles, clear of the captions of the wings and the defence.
     p.setBrush(Qt::NoBrush);

@@ -1,5 +1,6 @@
 // The board's rules: showing a stored line on today's bench, the per-line grid, dropping
 // and taking off players, and storing the board in the game's records.
+#include "LineupPlayers.h"
 #include "TeamFixture.h"
 #include "lineup/LineBoard.h"
 #include "lineup/LineupEdit.h"
@@ -10,20 +11,7 @@
 
 namespace {
 
-PlayerRecord numbered(const QString& number, const QString& first, const QString& last, qint16 id) {
-    PlayerRecord p = TeamFixture::player(first, last, id);
-    p.SweaterNumber.set(number);
-    return p;
-}
-
-// Ann Lee "7" (#3), Bob Moss "12" (#1), Cy Nash without a number (#2), in roster order.
-QList<PlayerRecord> threePlayers() {
-    return {numbered("7", "Ann", "Lee", 3), numbered("12", "Bob", "Moss", 1), numbered("", "Cy", "Nash", 2)};
-}
-
-const QString Ann = QStringLiteral("7   Ann  Lee");
-const QString Bob = QStringLiteral("12  Bob  Moss");
-const QString Cy = QStringLiteral("  Cy  Nash");
+using namespace LineupPlayers;
 
 // A stored line: (slot, player number, mark).
 struct Slot {

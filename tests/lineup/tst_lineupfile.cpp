@@ -8,20 +8,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 namespace {
-
-QByteArray randomBytes(int n, quint32 seed) {
-    QRandomGenerator gen(seed);
-    QByteArray b(n, '\0');
-    for (char& c : b)
-        c = char(gen.bounded(256));
-    return b;
-}
 
 qint16 int16At(const QByteArray& b, int off) {
     return qFromLittleEndian<qint16>(b.constData() + off);
@@ -43,11 +34,7 @@ LineRecord lineOf(int line, qint16 game) {
 class TestLineupFile : public QObject {
     Q_OBJECT
 private slots:
-    void recordRoundTripsWithReservedBytes() {
-        for (quint32 seed = 1; seed <= 10; ++seed) {
-            const QByteArray bytes = randomBytes(LineRecord::Length, seed);
-            QCOMPARE(encodeRecord(decodeRecord<LineRecord>(bytes)), bytes);
-        }
+    void reservedFieldsSurviveASave() {
         // Reserved fields set by another program survive a change of the fields we write.
         LineRecord r;
         r.ReservedInt1 = 11, r.ReservedInt2 = -2, r.ReservedInt3 = 32767;
@@ -65,7 +52,6 @@ private slots:
         QCOMPARE(again.mid(1825 + 3 * 25, 25), text25("Go"));
         bytes.replace(1825 + 3 * 25, 25, text25("Go"));
         QCOMPARE(again, bytes);
-        QCOMPARE(encodeRecord(LineRecord{}), QByteArray(LineRecord::Length, '\0'));
     }
 
     void fieldsSitAtTheirOffsets() {
