@@ -11,6 +11,7 @@
 #include "graphs/FrmGDif.h"
 #include "graphs/PlayerGraph.h"
 #include "graphs/FrmImage.h"
+#include "lineup/FrmLineup.h"
 #include "roster/FrmPrint.h"
 #include "roster/FrmTeam.h"
 #include "schedule/Email2.h"
@@ -73,4 +74,6 @@ void registerForms(AppContext& ctx) {
             return nullptr;
         },
         Placement::TopLevel);
+    ctx.registry.registerForm(
+        QStringLiteral("frmLineup"), [&ctx] { return new FrmLineup(ctx); }, Placement::MdiChild);
 }

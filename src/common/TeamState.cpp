@@ -13,6 +13,7 @@ void TeamState::clearTeam() {
     lastPlayerId = 0;
     lastGameId = 0;
     selectedGame = 0;
+    lineRecords.clear();
     changesMade = 0;
     statGames.clear();
     gameCaptions.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/LocationRecord.h"
+#include "lineup/LineRecord.h"
 #include "roster/PlayerCounterRecord.h"
 #include "roster/PlayerRecord.h"
 #include "roster/TeamInfoRecord.h"
@@ -106,6 +107,14 @@ struct TeamState {
     qint16 filterFromStats = 0;     // 1 while the selector stands on "Game Filter"
     qint16 filterGameIndex = 0;     // the selector index the filter's Cancel goes back to
     QString filterCaption;          // the description of the filter last applied
+
+    // Lineups: the chosen game's lines, its lineup file's records in file order (filled
+    // when a game is chosen in the Lineup Manager); the line to show once the line being
+    // left is saved; the summary's request that the Lineup Manager reload its game.
+    QList<LineRecord> lineRecords;
+    int lineRecordCount() const { return int(lineRecords.size()); }
+    qint16 prevLine = 0;
+    qint16 reloadLineup = 0;
 
     // Empties every team table and the values derived from them; leaves no team active.
     void clearTeam();

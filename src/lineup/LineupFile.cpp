@@ -1,5 +1,8 @@
 #include "lineup/LineupFile.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace LineupFile {
 
 QString fileName(qint16 gameId) {
@@ -8,6 +11,38 @@ QString fileName(qint16 gameId) {
 
 QString path(const QString& dataFolder, qint16 gameId) {
     return dataFolder + fileName(gameId);
+}
+
+bool exists(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+ReadResult read(const QString& path) {
+    ReadResult out;
+    const QFileInfo info(path);
+    if (!info.exists()) return out;
+    if (!info.isFile()) {
+        out.file = FileResult::failure(path, QStringLiteral("is not a file"));
+        return out;
+    }
+    if (info.size() == 0) {
+        // An empty file is no lineup; the old program removed it as it found it.
+        out.file = RecordFile::remove(path);
+        return out;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        out.file = FileResult::failure(path, f.errorString());
+        return out;
+    }
+    const QByteArray data = f.readAll();
+    for (qsizetype at = 0; at + LineRecord::Length <= data.size(); at += LineRecord::Length)
+        out.records.append(decodeRecord<LineRecord>(data.mid(at, LineRecord::Length)));
+    return out;
+}
+
+FileResult write(const QString& path, const QList<LineRecord>& records) {
+    return RecordFile::saveInPlace(path, records);
 }
 
 } // namespace LineupFile

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "common/RecordFile.h"
+#include "lineup/LineRecord.h"
+
+#include <QList>
 #include <QString>
 
 // A game's lineup lives in a file of its own in the team folder, named after the game
@@ -9,5 +13,21 @@ namespace LineupFile {
 
 QString fileName(qint16 gameId);
 QString path(const QString& dataFolder, qint16 gameId);
+
+// An ordinary file of that name exists (not a folder); any failure to look counts as no.
+bool exists(const QString& path);
+
+struct ReadResult {
+    QList<LineRecord> records; // whole records in file order
+    FileResult file;           // set when an existing file could not be read or removed
+};
+
+// Reads every whole record; a torn tail is not a record. A missing file gives no lines
+// and is not created; a file of 0 bytes gives no lines and is removed.
+ReadResult read(const QString& path);
+
+// Writes the records as records 1..n over the file (created when missing); bytes beyond
+// them stay, so the file is never shortened. Atomic: a failure leaves the old file.
+FileResult write(const QString& path, const QList<LineRecord>& records);
 
 } // namespace LineupFile

@@ -1,3 +1,13 @@
 target_sources(puckbook_core PRIVATE
   src/lineup/LineupFile.cpp
+  src/lineup/LineRecord.cpp
+  src/lineup/Lineup.cpp
+  src/lineup/LineupGames.cpp
+  src/lineup/LineBoard.cpp
+  src/lineup/LineupEdit.cpp
+)
+target_sources(puckbook_ui PRIVATE
+  src/lineup/FrmLineup.cpp
+  src/lineup/FrmLineupControls.cpp
+  src/lineup/RinkPicture.cpp
 )

@@ -2,6 +2,7 @@
 // zero bytes where nothing was assigned, and fields sit at their file offsets.
 #include "TeamFixture.h"
 #include "common/LocationRecord.h"
+#include "lineup/LineRecord.h"
 #include "roster/PlayerCounterRecord.h"
 #include "roster/PlayerRecord.h"
 #include "roster/TeamInfoRecord.h"
@@ -46,6 +47,7 @@ private slots:
         checkRoundTrip<ScheduleRecord>();
         checkRoundTrip<GameStatsRecord>();
         checkRoundTrip<LocationRecord>();
+        checkRoundTrip<LineRecord>();
     }
 
     void playerFieldsSitAtTheirOffsets() {

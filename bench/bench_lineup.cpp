@@ -1,0 +1,125 @@
+// The Lineup Manager with a full bench: choosing a game (its six records read, the board
+// and the grid of 25 rows filled) and Save Line, beside a plain read and write of the
+// same 20,682 bytes.
+#include "app/AppContext.h"
+#include "common/Clock.h"
+#include "common/Prompter.h"
+#include "common/RecordFile.h"
+#include "lineup/FrmLineup.h"
+#include "lineup/LineupFile.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Nothing is asked while the benchmark runs; every question would be a fault.
+class QuietPrompter : public Prompter {
+public:
+    int message(const QString&, int, const QString&) override { return Ok; }
+    void beep() override {}
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter&) override { return false; }
+};
+
+struct FullBench {
+    QTemporaryDir dir;
+    SystemClock clock;
+    QuietPrompter prompter;
+    AppContext ctx{AppPaths{dir.path() + QStringLiteral("/program"), dir.path() + QStringLiteral("/config")},
+                   clock, prompter};
+    FrmLineup* form = nullptr;
+    QComboBox* games = nullptr;
+    QString lineupPath;
+
+    FullBench() {
+        ctx.paths.ensureFolders();
+        TeamState& s = ctx.state;
+        s.dataFolder = dir.path() + u'/';
+        for (int i = 0; i < 25; ++i) {
+            PlayerRecord p;
+            p.FirstName.set(QStringLiteral("First%1").arg(i));
+            p.LastName.set(QStringLiteral("Last%1").arg(i, 2, 10, QChar(u'0')));
+            p.SweaterNumber.set(QString::number(i + 1));
+            p.PlayerId = qint16(i + 1);
+            s.playerRecords.append(p);
+        }
+        ScheduleRecord g;
+        g.GameId = 7;
+        g.GameType = ScheduleRecord::Game;
+        g.GameDate.setDate(QDate(2026, 1, 10));
+        g.Opponent.set(QStringLiteral("Hawks"));
+        s.scheduleRecords.append(g);
+        // Six lines, every player placed somewhere on each.
+        QList<LineRecord> lines;
+        for (int n = 1; n <= 6; ++n) {
+            LineRecord r;
+            r.GameId = 7;
+            r.LineNumber = qint16(n);
+            for (int j = 1; j <= 25; ++j) {
+                r.PlayerIds[j] = qint16(j);
+                r.BenchPos[j].set(j <= 6 ? QStringList{"Ce", "RW", "LW", "RD", "LD", "Go"}[j - 1]
+                                         : QString());
+            }
+            lines.append(r);
+        }
+        lineupPath = LineupFile::path(s.dataFolder, 7);
+        LineupFile::write(lineupPath, lines);
+        form = qobject_cast<FrmLineup*>(ctx.registry.open(QStringLiteral("frmLineup")));
+        games = form->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        choose();
+    }
+    void choose() {
+        games->setCurrentIndex(0);
+        emit games->activated(0);
+    }
+};
+
+FullBench& bench() {
+    static FullBench b;
+    return b;
+}
+
+void BM_LineupChooseGame(benchmark::State& s) {
+    for (auto _ : s)
+        bench().choose();
+}
+
+void BM_LineupSaveLine(benchmark::State& s) {
+    QPushButton* save = bench().form->findChild<QPushButton*>(QStringLiteral("Command2"));
+    for (auto _ : s)
+        save->click();
+}
+
+void BM_LineupPlainRead(benchmark::State& s) {
+    for (auto _ : s) {
+        QFile f(bench().lineupPath);
+        f.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(f.readAll());
+    }
+}
+
+void BM_LineupPlainWrite(benchmark::State& s) {
+    QFile src(bench().lineupPath);
+    src.open(QIODevice::ReadOnly);
+    const QByteArray bytes = src.readAll();
+    const QString path = bench().lineupPath + QStringLiteral(".plain");
+    for (auto _ : s) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.close();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_LineupChooseGame);
+BENCHMARK(BM_LineupPlainRead);
+BENCHMARK(BM_LineupSaveLine);
+BENCHMARK(BM_LineupPlainWrite);

@@ -1,0 +1,432 @@
+#include "lineup/FrmLineup.h"
+
+#include "app/AppContext.h"
+#include "app/Help.h"
+#include "app/WindowHelpers.h"
+#include "common/Prompter.h"
+#include "common/SavePrompt.h"
+#include "lineup/LineupEdit.h"
+#include "lineup/LineupFile.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+FrmLineup::FrmLineup(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
+    setObjectName(QStringLiteral("frmLineup"));
+    setWindowTitle(QStringLiteral("Lineup Manager"));
+    buildControls();
+    connect(Combo1, &QComboBox::activated, this, &FrmLineup::Combo1_Click);
+    connect(Command1, &QPushButton::clicked, this, &FrmLineup::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &FrmLineup::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &FrmLineup::Command3_Click);
+    for (int i = 0; i < Lineup::LineCount; ++i)
+        connect(Command6[i], &QPushButton::clicked, this, [this, i] { Command6_Click(i); });
+    connect(Timer1, &QTimer::timeout, this, &FrmLineup::Timer1_Timer);
+}
+
+bool FrmLineup::load() {
+    Form_Load();
+    return true;
+}
+
+bool FrmLineup::FileExists(const QString& name) const {
+    return LineupFile::exists(name);
+}
+
+// ---------------------------------------------------------------------------------------
+// Opening, focus and closing
+
+void FrmLineup::Form_Load() {
+    TeamState& s = m_ctx.state;
+    s.helpContext = HelpContext::LineupManager;
+    placePositions();
+    s.activeManager = TeamState::LineupManager;
+    m_ctx.hideReportMenu();
+
+    m_sinning = 1;
+    shownLine = 1;
+    lopk->setText(Lineup::lineName(1));
+    // The table holds the lines of the game chosen on this screen, and none is chosen yet:
+    // the line buttons must not show an earlier visit's game.
+    s.lineRecords.clear();
+
+    m_board.setRoster(s.playerRecords);
+    for (int k = 1; k <= m_board.rowCount(); ++k) {
+        buildBenchRow(k);
+        l1[k - 1]->setText(m_board.rows()[k - 1].text);
+    }
+    if (s.playerCount() > m_board.rowCount())
+        benchNote->setText(
+            QStringLiteral("The bench holds %1 players: the last %2 of the roster are not on it.")
+                .arg(Lineup::MaxBenchRows)
+                .arg(s.playerCount() - m_board.rowCount()));
+    sizeBench(m_board.rowCount());
+
+    fillGameLists();
+
+    // Greyed until a game is chosen.
+    for (QWidget* w :
+         {static_cast<QWidget*>(Command4), static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command2),
+          static_cast<QWidget*>(cmdcopy), static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(Command1)})
+        w->setEnabled(false);
+    for (QLabel* l : lbl1)
+        l->setEnabled(false);
+    for (QLabel* l : std::as_const(l1))
+        l->setEnabled(false);
+    showBoard();
+
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->move(0, 0);
+        connect(frame, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates before, Qt::WindowStates now) {
+                    if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) Form_GotFocus();
+                });
+    }
+    s.changesMade = 0;
+    Timer1->start();
+}
+
+bool FrmLineup::event(QEvent* event) {
+    // As a window of its own (no main window around it) the form is activated directly.
+    if (event->type() == QEvent::WindowActivate && isWindow()) Form_GotFocus();
+    return QWidget::event(event);
+}
+
+void FrmLineup::Form_GotFocus() {
+    TeamState& s = m_ctx.state;
+    if (s.reloadLineup != 1) return;
+    s.reloadLineup = 0;
+    if (m_loadedItem < 0) return; // no game chosen: nothing to reload
+    const int line = m_sinning;
+    Combo1_Click();
+    setSinning(line);
+}
+
+void FrmLineup::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void FrmLineup::Form_Unload() {
+    Timer1->stop();
+    TeamState& s = m_ctx.state;
+    if (s.changesMade == 1 && SavePrompt::ask(m_ctx.prompter)) saveLine();
+    s.changesMade = 0;
+    m_ctx.setWindowCheck(TeamState::LineupManager, false);
+}
+
+void FrmLineup::Timer1_Timer() {
+    Timer1->stop();
+    CloseChildFormsExcept(m_ctx, QStringLiteral("frmLineup"));
+}
+
+void FrmLineup::Command1_Click() {
+    showHelp(m_ctx, HelpContext::LineupManager);
+}
+
+// ---------------------------------------------------------------------------------------
+// Choosing a game, saving and deleting its lineup
+
+void FrmLineup::Combo1_Click() {
+    TeamState& s = m_ctx.state;
+    const int item = Combo1->currentIndex();
+    if (item < 0 || item >= m_games.size()) return;
+    const int markedBefore = markedLine;
+    const auto keepLoadedGame = [&] {
+        // A save on the way failed: the board keeps its game and its edits.
+        paintColumn(1, false);
+        paintColumn(markedBefore, true);
+        markedLine = markedBefore;
+        const QSignalBlocker quiet(Combo1);
+        Combo1->setCurrentIndex(m_loadedItem);
+    };
+    paintColumn(markedLine, false);
+    paintColumn(1, true);
+    markedLine = 1;
+
+    // Back to line 1 of the game shown so far, with its own save question.
+    setSinning(1);
+    if (m_sinning != 1) return keepLoadedGame();
+    tclick->hide();
+    Label38->show();
+    if (s.changesMade == 1) {
+        if (SavePrompt::ask(m_ctx.prompter) && !saveLine()) return keepLoadedGame();
+        s.changesMade = 0;
+    }
+
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setEnabled(true);
+    for (QLabel* l : findChildren<QLabel*>())
+        l->setEnabled(true);
+    showGameBoxes(item);
+    m_loadedItem = item;
+
+    m_board.reset();
+    const LineupFile::ReadResult read = LineupFile::read(LineupFile::path(s.dataFolder, s.selectedGame));
+    s.lineRecords = read.records;
+    if (!read.file) report(read.file, QStringLiteral("The lineup of this game could not be read."));
+    if (const int first = m_board.showLine(s.lineRecords, 1, true); first >= 0) currentLineRecord = first;
+    showBoard();
+
+    s.changesMade = 0;
+    setSinning(2);
+    setSinning(1);
+    m_board.refreshGrid(s.lineRecords);
+    showBoard();
+}
+
+void FrmLineup::showGameBoxes(int item) {
+    const LineupGame& g = m_games[item];
+    txtdate->setText(RecordText::trimBlanks(LineupGames::boxDate(g.date)));
+    txttime->setText(RecordText::trimBlanks(g.time));
+    m_ctx.state.selectedGame = g.gameId;
+    for (QPushButton* b : {Command2, Command3, Command4})
+        b->setEnabled(true);
+}
+
+void FrmLineup::Command2_Click() {
+    saveLine();
+}
+
+bool FrmLineup::saveLine() {
+    TeamState& s = m_ctx.state;
+    const LineupEdit::SaveResult saved = LineupEdit::saveLine(
+        s.lineRecords, m_board, m_sinning, s.selectedGame, LineupFile::path(s.dataFolder, s.selectedGame));
+    if (!saved.ok()) {
+        // The edits stay on the board and stay unsaved.
+        report(saved.file, QStringLiteral("The line was not saved."));
+        return false;
+    }
+    s.changesMade = 0;
+    if (saved.created) {
+        refillCopyList();
+        m_board.refreshGrid(s.lineRecords);
+        showBoard();
+    } else {
+        currentLineRecord = saved.recordIndex;
+    }
+    return true;
+}
+
+void FrmLineup::Command3_Click() {
+    TeamState& s = m_ctx.state;
+    m_ctx.prompter.beep();
+    if (m_ctx.prompter.message(QStringLiteral("Are you sure you want to Delete all the information for ") +
+                                   Combo1->currentText() + u'?',
+                               Prompter::OkCancel | Prompter::Critical,
+                               QStringLiteral("Puckbook...Delete a Game Information")) != Prompter::Ok)
+        return;
+    // The edits go with the lineup: nothing may ask to write it back once the file is gone.
+    s.changesMade = 0;
+    const FileResult removed = RecordFile::remove(LineupFile::path(s.dataFolder, s.selectedGame));
+    if (!removed) report(removed, QStringLiteral("The lineup was not deleted."));
+    Combo1_Click();
+}
+
+// ---------------------------------------------------------------------------------------
+// Lines
+
+void FrmLineup::setSinning(int line) {
+    if (line == m_sinning) return;
+    m_sinning = line;
+    Sinning_Change();
+}
+
+void FrmLineup::Sinning_Change() {
+    TeamState& s = m_ctx.state;
+    if (s.lineRecords.isEmpty()) {
+        // A game without lines has only its first line.
+        shownLine = 1;
+        setSinning(1);
+        return;
+    }
+    lopk->setText(Lineup::lineName(m_sinning));
+    if (saveOnLineSwitch == 1) {
+        // Back on the line being left, still as the board shows it: save it, then go on
+        // to the line chosen.
+        saveOnLineSwitch = 0;
+        if (!saveLine()) return;
+        s.changesMade = 0;
+        setSinning(s.prevLine);
+    }
+    if (s.changesMade == 1) {
+        if (SavePrompt::ask(m_ctx.prompter)) {
+            s.prevLine = qint16(m_sinning);
+            saveOnLineSwitch = 1;
+            setSinning(shownLine);
+            saveOnLineSwitch = 0;
+            if (m_sinning != s.prevLine) return; // not saved: the line being left stays
+        }
+        s.changesMade = 0;
+    }
+    shownLine = m_sinning;
+    if (const int item = Combo1->currentIndex(); item >= 0 && item < m_games.size()) {
+        txtdate->setText(RecordText::trimBlanks(LineupGames::boxDate(m_games[item].date)));
+        s.selectedGame = m_games[item].gameId;
+    }
+    if (const int shown = m_board.showLine(s.lineRecords, m_sinning, false); shown >= 0)
+        currentLineRecord = shown;
+    s.changesMade = 0;
+    m_board.refreshGrid(s.lineRecords);
+    showBoard();
+}
+
+void FrmLineup::Command6_Click(int index) {
+    TeamState& s = m_ctx.state;
+    const int line = index + 1;
+    if (s.lineRecords.isEmpty()) {
+        if (m_board.columnEmpty(1)) {
+            m_ctx.prompter.message(QStringLiteral("You must enter the 1st line first........"),
+                                   Prompter::OkOnly | Prompter::Exclamation, QStringLiteral("First Line"));
+            return;
+        }
+        // The board holds a first line that is not on file: the other lines need it.
+        if (!SavePrompt::ask(m_ctx.prompter)) {
+            m_board.clearFirstLine();
+            showBoard();
+            s.changesMade = 0;
+            return;
+        }
+        if (!saveLine()) return;
+        s.changesMade = 0;
+    }
+    setSinning(line);
+    if (m_sinning != line) return;
+    paintColumn(markedLine, false);
+    paintColumn(line, true);
+    markedLine = line;
+}
+
+// ---------------------------------------------------------------------------------------
+// The mouse on the board
+
+bool FrmLineup::eventFilter(QObject* watched, QEvent* event) {
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (!label) return false;
+    const auto posIn = [event] { return static_cast<QMouseEvent*>(event)->position().toPoint(); };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (label->isEnabled() && (l1.contains(label) || label == Label3 || label == Label4)) {
+            startDrag(label, posIn());
+            return true;
+        }
+        break;
+    case QEvent::MouseMove:
+        if (label == m_dragSource) {
+            moveDrag(label->mapTo(this, posIn()));
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (label == m_dragSource) {
+            endDrag(label->mapTo(this, posIn()));
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        for (int p = 0; p < Lineup::PositionCount; ++p)
+            if (label == lbl1[p] && label->isEnabled()) {
+                lbl1_DblClick(p);
+                return true;
+            }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FrmLineup::startDrag(QLabel* source, const QPoint& pressPos) {
+    m_ctx.prompter.beep();
+    dragText = source->text();
+    m_dragSource = source;
+    m_dragOffset = pressPos;
+    dragOutline->setGeometry(QRect(source->mapTo(this, QPoint(0, 0)), source->size()));
+    dragOutline->show();
+    dragOutline->raise();
+}
+
+void FrmLineup::moveDrag(const QPoint& formPos) {
+    dragOutline->move(formPos - m_dragOffset);
+}
+
+void FrmLineup::endDrag(const QPoint& formPos) {
+    dragOutline->hide();
+    m_dragSource = nullptr;
+    QWidget* target = childAt(formPos);
+    for (int p = 0; p < Lineup::PositionCount; ++p)
+        if (target == lbl1[p] && lbl1[p]->isEnabled()) lbl1_DragDrop(p);
+}
+
+void FrmLineup::lbl1_DragDrop(int index) {
+    if (!m_board.drop(index, dragText, m_sinning)) return;
+    m_ctx.state.changesMade = 1;
+    showBoard();
+}
+
+void FrmLineup::lbl1_DblClick(int index) {
+    if (!m_board.takeOff(index, m_sinning)) return;
+    m_ctx.state.changesMade = 1;
+    showBoard();
+}
+
+// ---------------------------------------------------------------------------------------
+// Screen helpers
+
+void FrmLineup::showBoard() {
+    for (int p = 0; p < Lineup::PositionCount; ++p) {
+        const QString caption = m_board.position(p);
+        lbl1[p]->setText(caption);
+        QFont f = lbl1[p]->font();
+        f.setPointSizeF(LineBoard::pointSizeFor(caption));
+        lbl1[p]->setFont(f);
+    }
+    for (int i = 0; i < m_board.rowCount(); ++i) {
+        const BenchRow& row = m_board.rows()[i];
+        QFont f = l1[i]->font();
+        f.setBold(row.bold);
+        l1[i]->setFont(f);
+        for (int n = 0; n < Lineup::LineCount; ++n)
+            lf[n][i]->setText(row.cells[n]);
+    }
+}
+
+void FrmLineup::fillGameLists() {
+    TeamState& s = m_ctx.state;
+    m_games = LineupGames::fromSchedule(s.scheduleRecords);
+    Combo1->clear();
+    for (const LineupGame& g : std::as_const(m_games))
+        Combo1->addItem(LineupGames::selectorItem(g));
+    Combo1->setCurrentIndex(-1);
+    m_copyGames = LineupGames::withLineupFile(m_games, s.dataFolder);
+    Combo2->clear();
+    for (const LineupGame& g : std::as_const(m_copyGames))
+        Combo2->addItem(LineupGames::copyItemAtLoad(g));
+    Combo2->setCurrentIndex(-1);
+    if (s.scheduleCount() > 0) Ldate->clear();
+}
+
+void FrmLineup::refillCopyList() {
+    m_copyGames = LineupGames::withLineupFile(m_games, m_ctx.state.dataFolder);
+    Combo2->clear();
+    for (const LineupGame& g : std::as_const(m_copyGames))
+        Combo2->addItem(LineupGames::copyItemRefilled(g));
+    Combo2->setCurrentIndex(-1);
+    Ldate->clear();
+}
+
+int FrmLineup::chosenItem() const {
+    return m_loadedItem;
+}
+
+void FrmLineup::report(const FileResult& result, const QString& what) {
+    m_ctx.prompter.message(what + u'\n' + result.error, Prompter::OkOnly | Prompter::Critical);
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "app/LoadableForm.h"
+#include "common/RecordFile.h"
+#include "lineup/LineBoard.h"
+#include "lineup/LineupGames.h"
+
+#include <QList>
+#include <QPoint>
+#include <QVector>
+#include <QWidget>
+
+#include <array>
+
+class AppContext;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+// The Lineup Manager: one game at a time, its line on the rink (the board), the bench of
+// the roster beside it and a grid of every player's position on the game's six lines.
+// Players are dragged from the bench onto the ice. The rules live in LineBoard and
+// LineupEdit; this form shows the board, asks the questions and follows the mouse.
+class FrmLineup : public QWidget, public LoadableForm {
+    Q_OBJECT
+public:
+    explicit FrmLineup(AppContext& ctx, QWidget* parent = nullptr);
+    bool load() override;
+
+    // True when an ordinary file of that name exists.
+    bool FileExists(const QString& name) const;
+    // The window itself became the active one: reloads the chosen game when asked to.
+    void Form_GotFocus();
+
+    // The line on the board, 1..6. Setting another line runs the line switch.
+    int Sinning() const { return m_sinning; }
+
+    static constexpr int CloseOthersDelayMs = 500;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void Combo1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command6_Click(int index);
+    void Timer1_Timer();
+
+private:
+    void buildControls();
+    void placePositions();
+    void buildBenchRow(int k);
+    void sizeBench(int rows);
+    void Form_Load();
+    void Form_Unload();
+
+    void setSinning(int line);
+    void Sinning_Change();
+    // Save Line as a step of other handlers; false when the file was not written.
+    bool saveLine();
+
+    // Mouse on the board: a manual drag from a bench entry (or a heading) to a position.
+    void startDrag(QLabel* source, const QPoint& pressPos);
+    void moveDrag(const QPoint& formPos);
+    void endDrag(const QPoint& formPos);
+    void lbl1_DragDrop(int index);
+    void lbl1_DblClick(int index);
+
+    // Widgets from the board's state.
+    void showBoard();
+    void paintColumn(int line, bool marked);
+    void setAllEnabled(bool enabled);
+    void showGameBoxes(int item);
+    void fillGameLists();
+    void refillCopyList();
+    int chosenItem() const;
+    void report(const FileResult& result, const QString& what);
+
+    AppContext& m_ctx;
+    LineBoard m_board;
+
+    // Form-level values of the design.
+    QList<LineupGame> m_games;     // Combo1's items
+    QList<LineupGame> m_copyGames; // Combo2's items
+    qint16 copySourceGame = 0;
+    int currentLineRecord = -1; // index in lineRecords of the line on the board
+    int shownLine = 1;
+    int saveOnLineSwitch = 0;
+    int markedLine = 0;
+    QString dragText;
+    int m_sinning = 1;
+    int m_loadedItem = -1; // the Combo1 item whose game the board holds
+
+    // The drag in progress.
+    QLabel* m_dragSource = nullptr;
+    QPoint m_dragOffset;
+
+    // Controls
+    QComboBox* Combo1;
+    QLineEdit* tclick;
+    std::array<QLabel*, 2> Label25;
+    QLabel *txtdate, *txttime;
+    QLabel* lopk;
+    QLabel* Image1;
+    QLabel* Label17;
+    std::array<QLabel*, Lineup::PositionCount> lbl1;
+    QLabel* Label14;
+    QFrame* Frame1;
+    QVector<QLabel*> l1; // bench row k at [k - 1]
+    QVector<QLabel*> lb;
+    QFrame* Line1;
+    QGroupBox* f1;
+    std::array<QVector<QLabel*>, Lineup::LineCount> lf; // lf1..lf6
+    QLabel* Label3;
+    std::array<QPushButton*, Lineup::LineCount> Command6;
+    QPushButton *Command4, *Command3, *Command2, *cmdcopy, *cmdPrint, *Command1;
+    QComboBox* Combo2;
+    QLabel *Label4, *Ldate;
+    QPushButton* Cgamcopy;
+    QLabel* Label38;
+    QLabel* benchNote; // a roster longer than the bench says so here
+    QFrame* dragOutline;
+    QTimer* Timer1;
+};

@@ -1,0 +1,3 @@
+puckbook_test(lineup lineupfile)
+puckbook_test(lineup lineboard)
+puckbook_test(lineup frmlineup)

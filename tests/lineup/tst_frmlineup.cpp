@@ -1,0 +1,759 @@
+// The Lineup Manager driven as a coach uses it: choosing games, dragging players from the
+// bench onto the ice, switching lines, saving and deleting, with every box answered by
+// the scripted prompter and every lineup file compared byte for byte.
+#include "LineupPlayers.h"
+#include "ScriptedPrompter.h"
+#include "StandInForm.h"
+#include "TeamFixture.h"
+#include "app/AppContext.h"
+#include "app/Help.h"
+#include "app/HelpWindow.h"
+#include "app/MDIForm1.h"
+#include "common/SavePrompt.h"
+#include "common/TeamLoader.h"
+#include "lineup/FrmLineup.h"
+#include "lineup/LineupFile.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QtEndian>
+
+#include <memory>
+
+namespace {
+
+using namespace LineupPlayers;
+
+const QStringList PositionNames = {"Center",        "Right Wing",   "Left Wing",
+                                   "Right Defence", "Left Defence", "Goalie"};
+const QColor Cyan(192, 255, 255);
+const QColor Yellow(255, 255, 192);
+
+ScheduleRecord game(qint16 id, const QDate& date, const QString& opponent, bool home = false) {
+    ScheduleRecord r = TeamFixture::game(id, date, opponent);
+    r.TeamName.set(QStringLiteral("Eagles"));
+    r.HomeGame = home ? 1 : 0;
+    r.GameTime.set(QStringLiteral("7:30 PM"));
+    return r;
+}
+
+// A box with the whole text (or a part), its style and its title.
+ScriptedPrompter::Box box(const QString& text, int style, const QString& title, int answer = Prompter::Ok) {
+    ScriptedPrompter::Box b;
+    b.text = text;
+    b.style = style;
+    b.title = title;
+    b.answer = answer;
+    return b;
+}
+
+// A save that failed says so in a box of its own.
+ScriptedPrompter::Box failedSave() {
+    ScriptedPrompter::Box b =
+        box(QStringLiteral("The line was not saved."), Prompter::OkOnly | Prompter::Critical, {});
+    b.part = true;
+    b.title.reset();
+    return b;
+}
+
+// The save question. It comes without a beep; the press that starts a drag beeps, so the
+// tests count the beeps around the question instead of asking the prompter.
+ScriptedPrompter::Box saveQuestion(int answer) {
+    return box(SavePrompt::Text, Prompter::YesNo | Prompter::Question, SavePrompt::Title, answer);
+}
+
+QString px(int twips) {
+    return QString::number(qRound(twips / 15.0));
+}
+
+// A team folder with its roster and schedule, the program's context on it, and the
+// Lineup Manager once opened.
+struct Harness {
+    TeamFixture fx;
+    FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(10, 0))};
+    ScriptedPrompter prompter;
+    std::unique_ptr<AppContext> ctx;
+    QString folder;
+    FrmLineup* form = nullptr;
+
+    Harness(const QList<PlayerRecord>& players, const QList<ScheduleRecord>& games) {
+        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
+        folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
+        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
+        TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(games));
+        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx->state.dataFolder = folder;
+        TeamLoader::readTeamFiles(ctx->state, clock);
+    }
+    ~Harness() {
+        // Nothing may be pending when the program's context goes.
+        ctx->state.changesMade = 0;
+    }
+    FrmLineup* open() {
+        form = qobject_cast<FrmLineup*>(ctx->registry.show(QStringLiteral("frmLineup")));
+        return form;
+    }
+    template <class W = QWidget> W* w(const QString& name) const {
+        W* found = form->findChild<W*>(name);
+        if (!found) qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QLabel* label(const QString& name) const { return w<QLabel>(name); }
+    QLabel* position(int p) const { return label(QStringLiteral("lbl1(%1)").arg(p)); }
+    QLabel* bench(int k) const { return label(QStringLiteral("l1(%1)").arg(k)); }
+    QLabel* cell(int line, int k) const { return label(QStringLiteral("lf%1(%2)").arg(line).arg(k)); }
+    QComboBox* combo() const { return w<QComboBox>(QStringLiteral("Combo1")); }
+    void click(const QString& button) { QTest::mouseClick(w<QPushButton>(button), Qt::LeftButton); }
+    void lineButton(int index) { click(QStringLiteral("Command6(%1)").arg(index)); }
+
+    // Picks an item from the game selector's list, as the mouse does.
+    void choose(int item) {
+        QComboBox* c = combo();
+        c->showPopup();
+        QAbstractItemView* view = c->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(item, 0)).center());
+        QCoreApplication::processEvents();
+    }
+
+    // Presses on the source, moves the pointer over the target in steps and lets go there.
+    void drag(QLabel* source, QWidget* target) {
+        const QPoint start = source->rect().center();
+        const QPoint end = source->mapFrom(form, target->mapTo(form, target->rect().center()));
+        QTest::mousePress(source, Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(source, start + (end - start) * step / 4);
+        QTest::mouseRelease(source, Qt::LeftButton, {}, end);
+    }
+    void dragPlayer(int k, int p) { drag(bench(k), position(p)); }
+    void doubleClick(int p) { QTest::mouseDClick(position(p), Qt::LeftButton); }
+
+    QString board() const {
+        QStringList out;
+        for (int p = 0; p < 6; ++p)
+            out.append(position(p)->text());
+        return out.join(u'|');
+    }
+    QString column(int line) const {
+        QStringList out;
+        for (int k = 1; k <= ctx->state.playerCount(); ++k)
+            out.append(cell(line, k)->text());
+        return out.join(u',');
+    }
+    QColor columnColor(int line) const {
+        const QColor c = cell(line, 1)->palette().color(QPalette::Window);
+        for (int k = 2; k <= ctx->state.playerCount(); ++k)
+            if (cell(line, k)->palette().color(QPalette::Window) != c) return Qt::red;
+        return c;
+    }
+    QString lineupPath(qint16 gameId) const { return LineupFile::path(folder, gameId); }
+    QByteArray lineup(qint16 gameId) const { return TeamFixture::readFile(lineupPath(gameId)); }
+    bool clean() const { return prompter.clean(); }
+};
+
+// A record of game 7 as the worked example expects it, built byte by byte.
+QByteArray exampleRecord(int line, const QStringList& ice, const QStringList& marks) {
+    QByteArray b(LineRecord::Length, '\0');
+    const auto put = [&b](int offset, const QString& text) {
+        b.replace(offset, 25, text.toLatin1().leftJustified(25, ' '));
+    };
+    for (int p = 0; p < 6; ++p)
+        put(25 * p, ice[p]);
+    const QStringList benchTexts = {"", "7   Ann  Lee", "12  Bob  Moss", "Cy  Nash"};
+    for (int j = 0; j < 4; ++j) {
+        put(275 + 25 * j, benchTexts[j]);
+        put(1050 + 25 * j, QString());
+        put(1825 + 25 * j, marks[j]);
+    }
+    qToLittleEndian<qint16>(7, b.data() + 2600);
+    qToLittleEndian<qint16>(qint16(line), b.data() + 2602);
+    const qint16 ids[4] = {0, 3, 1, 2};
+    for (int j = 0; j < 4; ++j)
+        qToLittleEndian<qint16>(ids[j], b.data() + 3385 + 2 * j);
+    return b;
+}
+
+QList<LineRecord> sixLines(qint16 gameId, const QList<QList<std::pair<int, QString>>>& marksPerLine,
+                           const QList<qint16>& ids) {
+    QList<LineRecord> out;
+    for (int n = 1; n <= 6; ++n) {
+        LineRecord r;
+        r.GameId = gameId;
+        r.LineNumber = qint16(n);
+        for (int j = 0; j < ids.size(); ++j)
+            r.PlayerIds[j + 1] = ids[j];
+        if (n <= marksPerLine.size())
+            for (const auto& [slot, mark] : marksPerLine[n - 1])
+                r.BenchPos[slot].set(mark);
+        out.append(r);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestFrmLineup : public QObject {
+    Q_OBJECT
+private slots:
+
+    // The story: Ann to Center, Cy in goal, Save Line; then Bob onto Right Defence
+    // of the power play line.
+    void firstLinesOfAGame() {
+        Harness h(threePlayers(),
+                  {game(3, QDate(2026, 1, 3), "Bears"), game(7, QDate(2026, 1, 10), "Hawks")});
+        QVERIFY(h.open());
+        h.choose(1);
+        QCOMPARE(h.ctx->state.selectedGame, qint16(7));
+        QCOMPARE(h.label("txtdate")->text(), QStringLiteral("Jan. 10, 2026"));
+        QCOMPARE(h.label("txttime")->text(), QStringLiteral("7:30 PM"));
+
+        h.dragPlayer(1, 0);
+        QCOMPARE(h.prompter.beeps, 1); // a press on the bench beeps
+        h.dragPlayer(3, 5);
+        QCOMPARE(h.board(), Ann + "|Right Wing|Left Wing|Right Defence|Left Defence|" + Cy);
+        QCOMPARE(h.position(0)->font().pointSize(), 8);
+        QCOMPARE(h.position(1)->font().pointSize(), 12);
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QVERIFY(!QFile::exists(h.lineupPath(7)));
+
+        h.click("Command2");
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        const QByteArray file = h.lineup(7);
+        QCOMPARE(file.size(), 20682);
+        const QStringList ice = {"7   Ann  Lee",  "Right Wing",   "Left Wing",
+                                 "Right Defence", "Left Defence", "Cy  Nash"};
+        for (int n = 1; n <= 6; ++n)
+            QCOMPARE(file.mid((n - 1) * 3447, 3447),
+                     exampleRecord(n, ice, {"", n == 1 ? "Ce" : "", "", "Go"}));
+        QCOMPARE(h.column(1), QStringLiteral("Ce,,Go"));
+        for (int n = 2; n <= 6; ++n)
+            QCOMPARE(h.column(n), QStringLiteral(",,Go"));
+        QCOMPARE(h.columnColor(1), Yellow);
+
+        h.lineButton(4); // PP
+        QCOMPARE(h.label("lopk")->text(), QStringLiteral("Power Play Line"));
+        QCOMPARE(h.board(),
+                 QStringLiteral("Center|Right Wing|Left Wing|Right Defence|Left Defence|Cy  Nash"));
+        QCOMPARE(h.columnColor(5), Yellow);
+        QCOMPARE(h.columnColor(1), Cyan);
+        h.dragPlayer(2, 3);
+        QCOMPARE(h.column(5), QStringLiteral(",RD,Go"));
+        h.click("Command2");
+        const QByteArray after = h.lineup(7);
+        QCOMPARE(after.size(), 20682);
+        for (int n = 1; n <= 6; ++n) {
+            QByteArray expected = file.mid((n - 1) * 3447, 3447);
+            if (n == 5)
+                expected = exampleRecord(
+                    5, {"Center", "Right Wing", "Left Wing", "12  Bob  Moss", "Left Defence", "Cy  Nash"},
+                    {"", "", "RD", "Go"});
+            QCOMPARE(after.mid((n - 1) * 3447, 3447), expected);
+        }
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void theScreenAsItOpens() {
+        ScheduleRecord practice = game(2, QDate(2026, 1, 2), "Nobody");
+        practice.GameType = ScheduleRecord::Practice;
+        ScheduleRecord untyped = game(4, QDate(2026, 1, 4), "Lynx");
+        untyped.GameType = 0;
+        Harness h(threePlayers(), {game(1, QDate(2026, 1, 1), "Hawks", true), practice, untyped,
+                                   game(5, QDate(2026, 1, 5), "Wolves")});
+        TeamFixture::writeFile(h.lineupPath(5), QByteArray()); // an empty file counts as a lineup
+        QVERIFY(h.open());
+        TeamState& s = h.ctx->state;
+        QCOMPARE(h.form->windowTitle(), QStringLiteral("Lineup Manager"));
+        QCOMPARE(s.helpContext, qint16(420));
+        QCOMPARE(s.activeManager, qint16(TeamState::LineupManager));
+        QCOMPARE(s.changesMade, qint16(0));
+
+        // The six positions over the rink, at their fractions of the picture.
+        const int places[6][4] = {{1722, 1944, 2145, 405}, {3180, 2322, 1848, 708}, {210, 2322, 1695, 825},
+                                  {3180, 4482, 1812, 504}, {210, 4482, 1812, 504},  {1938, 5292, 1644, 252}};
+        for (int p = 0; p < 6; ++p) {
+            const QRect r = h.position(p)->geometry();
+            QCOMPARE(QStringList({QString::number(r.x()), QString::number(r.y()), QString::number(r.width()),
+                                  QString::number(r.height())}),
+                     QStringList({px(places[p][0]), px(places[p][1]), px(places[p][2]), px(places[p][3])}));
+            QCOMPARE(h.position(p)->text(), PositionNames[p]);
+            QVERIFY(!h.position(p)->isEnabled());
+        }
+
+        // One bench row per player, 270 twips apart; the row numbers 10 twips higher.
+        const QList<QString> texts = {Ann, Bob, Cy};
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(h.bench(k)->text(), texts[k - 1]);
+            QCOMPARE(QString::number(h.bench(k)->y()), px(-60 + 270 * k));
+            QCOMPARE(QString::number(h.label(QStringLiteral("lb(%1)").arg(k))->y()), px(330 + 270 * k - 10));
+            QCOMPARE(h.label(QStringLiteral("lb(%1)").arg(k))->text(), QString::number(k));
+            QCOMPARE(h.cell(6, k)->y(), h.bench(k)->y());
+            QVERIFY(!h.bench(k)->isEnabled());
+            QVERIFY(h.bench(k)->font().bold());
+        }
+        QVERIFY(!h.form->findChild<QLabel*>(QStringLiteral("l1(4)")));
+        QCOMPARE(QString::number(h.w("Frame1")->height()), px(330 + 270 * 3 - 10));
+        QCOMPARE(h.w("f1")->height(), h.w("Frame1")->height());
+
+        // Every entry but the practice, in the schedule's order; the copy list holds the
+        // games that have a lineup file.
+        const auto shortDate = [](int day) {
+            return QLocale::system().toString(QDate(2026, 1, day), QLocale::ShortFormat);
+        };
+        QComboBox* games = h.combo();
+        QCOMPARE(games->count(), 3);
+        QCOMPARE(games->itemText(0), "Hawks at Eagles  " + shortDate(1));
+        QCOMPARE(games->itemText(1), "Eagles at Lynx  " + shortDate(4));
+        QCOMPARE(games->itemText(2), "Eagles at Wolves  " + shortDate(5));
+        QCOMPARE(games->currentIndex(), -1);
+        auto* sources = h.w<QComboBox>(QStringLiteral("Combo2"));
+        QCOMPARE(sources->count(), 1);
+        QCOMPARE(sources->itemText(0), "Eagles at Wolves    " + shortDate(5));
+        QVERIFY(sources->isHidden());
+
+        // Greyed until a game, the hint over the selector, the instruction hidden.
+        for (const char* name : {"Command4", "Command3", "Command2", "cmdcopy", "cmdPrint", "Command1"})
+            QVERIFY2(!h.w(name)->isEnabled(), name);
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(h.w(QStringLiteral("Command6(%1)").arg(i))->isEnabled());
+        QVERIFY(!h.w("tclick")->isHidden());
+        QCOMPARE(h.w<QLineEdit>("tclick")->text(), QStringLiteral("     Click Arrow to select game ---->"));
+        QVERIFY(h.w("Label38")->isHidden());
+        QCOMPARE(h.label("lopk")->text(), QStringLiteral("1st Line"));
+        QCOMPARE(h.label("txtdate")->text(), QString());
+        QCOMPARE(h.column(1), QStringLiteral(",,"));
+
+        // Choosing a game: everything usable, the hint gone, the instruction shown, and
+        // no lineup file left behind.
+        h.choose(2);
+        for (const char* name : {"Command4", "Command3", "Command2", "cmdcopy", "cmdPrint", "Command1",
+                                 "lbl1(0)", "l1(1)", "lb(1)"})
+            QVERIFY2(h.w(name)->isEnabled(), name);
+        QVERIFY(h.w("tclick")->isHidden());
+        QVERIFY(!h.w("Label38")->isHidden());
+        QVERIFY(!QFile::exists(h.lineupPath(5))); // the empty file is removed
+        QCOMPARE(s.lineRecordCount(), 0);
+        h.choose(0);
+        QCOMPARE(s.selectedGame, qint16(1));
+        QVERIFY(!QFile::exists(h.lineupPath(1)));
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void switchingLinesWithEdits() {
+        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        // Line 1: Ann at Center; line 3: Bob at Left Wing; everybody in every line file.
+        TeamFixture::writeFile(h.lineupPath(7),
+                               TeamFixture::bytesOf(sixLines(7, {{{1, "Ce"}}, {}, {{2, "LW"}}}, {3, 1, 2})));
+        const QByteArray stored = h.lineup(7);
+        QVERIFY(h.open());
+        h.choose(0);
+        QCOMPARE(h.board(),
+                 QStringLiteral("7   Ann  Lee|Right Wing|Left Wing|Right Defence|Left Defence|Goalie"));
+        QCOMPARE(h.column(3), QStringLiteral(",LW,"));
+
+        // Yes: the line left is saved as it stood, the chosen one shown, one question only.
+        h.dragPlayer(3, 5);
+        h.prompter.expect(saveQuestion(Prompter::Yes));
+        const int beeps = h.prompter.beeps;
+        h.lineButton(2);
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.prompter.beeps, beeps);
+        QCOMPARE(h.form->Sinning(), 3);
+        QCOMPARE(h.label("lopk")->text(), QStringLiteral("3rd Line"));
+        QCOMPARE(h.board(),
+                 QStringLiteral("Center|Right Wing|12  Bob  Moss|Right Defence|Left Defence|Goalie"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.column(1), QStringLiteral("Ce,,Go"));
+        const QByteArray saved = h.lineup(7);
+        QCOMPARE(saved.size(), stored.size());
+        QCOMPARE(saved.mid(3447, 5 * 3447), stored.mid(3447, 5 * 3447));
+        QCOMPARE(decodeRecord<LineRecord>(saved.left(3447)).BenchPos[3].text(), QStringLiteral("Go"));
+
+        // No: the edit on line 3 is gone from the board, the grid and the file.
+        h.dragPlayer(1, 1);
+        QCOMPARE(h.column(3), QStringLiteral("RW,LW,"));
+        h.prompter.expect(saveQuestion(Prompter::No));
+        h.lineButton(0);
+        QCOMPARE(h.form->Sinning(), 1);
+        QCOMPARE(h.board(),
+                 Ann + QStringLiteral("|Right Wing|Left Wing|Right Defence|Left Defence|Cy  Nash"));
+        QCOMPARE(h.column(3), QStringLiteral(",LW,"));
+        QCOMPARE(h.lineup(7), saved);
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+
+        // The line shown already: nothing asked or reloaded, the highlight painted again.
+        h.dragPlayer(2, 4);
+        h.lineButton(0);
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.columnColor(1), Yellow);
+        QCOMPARE(h.columnColor(3), Cyan);
+
+        // Another game chosen with edits pending: the question, and Yes saves line 1.
+        h.prompter.expect(saveQuestion(Prompter::Yes));
+        h.choose(0);
+        QCOMPARE(decodeRecord<LineRecord>(h.lineup(7).left(3447)).BenchPos[2].text(), QStringLiteral("LD"));
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void lineButtonsOnAGameWithoutLines() {
+        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        QVERIFY(h.open());
+        h.choose(0);
+        const ScriptedPrompter::Box firstLine =
+            box(QStringLiteral("You must enter the 1st line first........"),
+                Prompter::OkOnly | Prompter::Exclamation, QStringLiteral("First Line"));
+        h.prompter.expect(firstLine);
+        h.lineButton(1);
+        QCOMPARE(h.form->Sinning(), 1);
+
+        // Somebody on line 1 and No: the board is emptied, nothing saved.
+        h.dragPlayer(1, 0);
+        h.prompter.expect(saveQuestion(Prompter::No));
+        h.lineButton(3);
+        QCOMPARE(h.form->Sinning(), 1);
+        QCOMPARE(h.board(), PositionNames.join(u'|'));
+        QCOMPARE(h.column(1), QStringLiteral(",,"));
+        QVERIFY(!QFile::exists(h.lineupPath(7)));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+
+        // Yes: the six lines are created and the button's line is shown.
+        h.dragPlayer(1, 0);
+        h.dragPlayer(2, 5);
+        h.prompter.expect(saveQuestion(Prompter::Yes));
+        h.lineButton(4);
+        QCOMPARE(h.lineup(7).size(), 6 * 3447);
+        QCOMPARE(h.form->Sinning(), 5);
+        QCOMPARE(h.label("lopk")->text(), QStringLiteral("Power Play Line"));
+        QCOMPARE(h.board(),
+                 QStringLiteral("Center|Right Wing|Left Wing|Right Defence|Left Defence|12  Bob  Moss"));
+        QCOMPARE(h.columnColor(5), Yellow);
+        QCOMPARE(h.column(1), QStringLiteral("Ce,Go,"));
+
+        // Even without edits a game without lines asks before it makes them.
+        Harness g(threePlayers(), {game(8, QDate(2026, 1, 10), "Hawks")});
+        QVERIFY(g.open());
+        g.choose(0);
+        g.dragPlayer(1, 0);
+        g.click("Command2");
+        g.prompter.expect(saveQuestion(Prompter::Yes));
+        QVERIFY(QFile::remove(g.lineupPath(8)));
+        g.ctx->state.lineRecords.clear(); // as a game chosen with the lines on the board
+        g.lineButton(1);
+        QCOMPARE(g.lineup(8).size(), 6 * 3447);
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+        QVERIFY2(g.clean(), qPrintable(g.prompter.report()));
+    }
+
+    void movingAndTakingOffPlayers() {
+        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        QVERIFY(h.open());
+        h.choose(0);
+        h.dragPlayer(1, 0);
+        h.dragPlayer(2, 5);
+        h.dragPlayer(1, 3); // Ann moves from Center to Right Defence
+        QCOMPARE(h.board(), "Center|Right Wing|Left Wing|" + Ann + "|Left Defence|" + Bob);
+        h.dragPlayer(3, 3); // Cy takes her place; she goes back to the bench
+        QCOMPARE(h.board(), "Center|Right Wing|Left Wing|" + Cy + "|Left Defence|" + Bob);
+        QCOMPARE(h.column(1), QStringLiteral(",Go,RD"));
+        h.doubleClick(5);
+        QCOMPARE(h.board(), "Center|Right Wing|Left Wing|" + Cy + "|Left Defence|Goalie");
+        QCOMPARE(h.column(1), QStringLiteral(",,RD"));
+        QCOMPARE(h.position(5)->font().pointSize(), 12);
+
+        // A drop beside the positions, or of a heading, changes nothing.
+        h.ctx->state.changesMade = 0;
+        h.drag(h.bench(1), h.w("Image1"));
+        h.drag(h.label("Label3"), h.position(0));
+        h.doubleClick(0); // shows its name already
+        QCOMPARE(h.board(), "Center|Right Wing|Left Wing|" + Cy + "|Left Defence|Goalie");
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QVERIFY(h.w("dragOutline")->isHidden());
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void theOutlineFollowsThePointer() {
+        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        QVERIFY(h.open());
+        h.choose(0);
+        QLabel* source = h.bench(2);
+        QWidget* outline = h.w("dragOutline");
+        QTest::mousePress(source, Qt::LeftButton, {}, QPoint(10, 5));
+        QVERIFY(!outline->isHidden());
+        QCOMPARE(outline->geometry(), QRect(source->mapTo(h.form, QPoint(0, 0)), source->size()));
+        QTest::mouseMove(source, QPoint(-100, 40));
+        QCOMPARE(outline->pos(), source->mapTo(h.form, QPoint(-110, 35)));
+        QTest::mouseRelease(source, Qt::LeftButton, {}, QPoint(-100, 40));
+        QVERIFY(outline->isHidden());
+    }
+
+    void deletingAGameLineup() {
+        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        TeamFixture::writeFile(h.lineupPath(7), TeamFixture::bytesOf(sixLines(7, {{{1, "Ce"}}}, {3, 1, 2})));
+        const QByteArray stored = h.lineup(7);
+        QVERIFY(h.open());
+        h.choose(0);
+        const ScriptedPrompter::Box question{.text =
+                                                 "Are you sure you want to Delete all the information for " +
+                                                 h.combo()->currentText() + "?",
+                                             .style = Prompter::OkCancel | Prompter::Critical,
+                                             .title = "Puckbook...Delete a Game Information",
+                                             .answer = Prompter::Cancel,
+                                             .beep = true};
+        h.prompter.expect(question);
+        h.click("Command3");
+        QCOMPARE(h.lineup(7), stored);
+        QCOMPARE(h.ctx->state.lineRecordCount(), 6);
+
+        // With edits pending, OK drops them: no save question, nothing written back.
+        h.dragPlayer(2, 5);
+        ScriptedPrompter::Box ok = question;
+        ok.answer = Prompter::Ok;
+        h.prompter.expect(ok);
+        h.click("Command3");
+        QVERIFY(!QFile::exists(h.lineupPath(7)));
+        QCOMPARE(h.ctx->state.lineRecordCount(), 0);
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.board(), PositionNames.join(u'|'));
+        QCOMPARE(h.column(1), QStringLiteral(",,"));
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+
+        // The next Save Line starts the game's lines afresh.
+        h.dragPlayer(3, 5);
+        h.click("Command2");
+        QCOMPARE(h.lineup(7).size(), 6 * 3447);
+        QCOMPARE(h.column(2), QStringLiteral(",,Go"));
+    }
+
+    void aFailedSaveKeepsTheEdits() {
+        Harness h(threePlayers(),
+                  {game(7, QDate(2026, 1, 10), "Hawks"), game(8, QDate(2026, 1, 11), "Lynx")});
+        QVERIFY(h.open());
+        h.choose(0);
+        h.dragPlayer(1, 0);
+        // The team folder goes away under the program.
+        const QString away = h.folder.chopped(1) + QStringLiteral("-away");
+        QVERIFY(QDir().rename(h.folder, away));
+        h.prompter.expect(failedSave());
+        h.click("Command2");
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.lineRecordCount(), 0);
+        QCOMPARE(h.board(), Ann + "|Right Wing|Left Wing|Right Defence|Left Defence|Goalie");
+
+        // Changing game with Yes and a failed save: the game and its edits stay.
+        h.prompter.expect(saveQuestion(Prompter::Yes));
+        h.prompter.expect(failedSave());
+        h.choose(1);
+        QCOMPARE(h.combo()->currentIndex(), 0);
+        QCOMPARE(h.ctx->state.selectedGame, qint16(7));
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.columnColor(1), Yellow);
+
+        QVERIFY(QDir().rename(away, h.folder));
+        h.click("Command2");
+        QCOMPARE(h.lineup(7).size(), 6 * 3447);
+
+        // A line switch whose save fails stays on the line being left, edits and all.
+        h.dragPlayer(2, 5);
+        QVERIFY(QDir().rename(h.folder, away));
+        h.prompter.expect(saveQuestion(Prompter::Yes));
+        h.prompter.expect(failedSave());
+        h.lineButton(3);
+        QCOMPARE(h.form->Sinning(), 1);
+        QCOMPARE(h.label("lopk")->text(), QStringLiteral("1st Line"));
+        QCOMPARE(h.board(), Ann + "|Right Wing|Left Wing|Right Defence|Left Defence|" + Bob);
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.columnColor(1), Yellow);
+        QCOMPARE(h.columnColor(4), Cyan);
+        QVERIFY(QDir().rename(away, h.folder));
+        h.prompter.expect(saveQuestion(Prompter::Yes));
+        h.lineButton(3);
+        QCOMPARE(h.form->Sinning(), 4);
+        QCOMPARE(decodeRecord<LineRecord>(h.lineup(7).left(3447)).BenchPos[2].text(), QStringLiteral("Go"));
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void aLineNoRecordCarriesGetsItsOwn() {
+        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        QList<LineRecord> torn = sixLines(7, {{{1, "Ce"}}, {{2, "Go"}}}, {3, 1, 2}).mid(0, 2);
+        TeamFixture::writeFile(h.lineupPath(7), TeamFixture::bytesOf(torn) + QByteArray(700, 'x'));
+        QVERIFY(h.open());
+        h.choose(0);
+        QCOMPARE(h.column(2), QStringLiteral(",Go,"));
+        h.lineButton(4);
+        QCOMPARE(h.board(), PositionNames.join(u'|')); // no record of line 5
+        h.dragPlayer(3, 1);
+        h.click("Command2");
+        const QByteArray file = h.lineup(7);
+        QCOMPARE(file.size(), 3 * 3447);
+        QCOMPARE(file.left(2 * 3447), TeamFixture::bytesOf(torn));
+        const LineRecord added = decodeRecord<LineRecord>(file.mid(2 * 3447));
+        QCOMPARE(added.LineNumber, qint16(5));
+        QCOMPARE(added.BenchPos[3].text(), QStringLiteral("RW"));
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void aPlayerWhoLeftDoesNotTakeOthersAlong() {
+        // Saved with Adams, Brown, Cole and Dunn (in goal); Brown has left since.
+        Harness h({numbered("1", "Al", "Adams", 1), numbered("3", "Cal", "Cole", 3),
+                   numbered("4", "Dee", "Dunn", 4)},
+                  {game(7, QDate(2026, 1, 10), "Hawks")});
+        QList<LineRecord> lines = sixLines(7, {{{1, "Ce"}, {4, "Go"}}, {{4, "Go"}}}, {1, 2, 3, 4});
+        TeamFixture::writeFile(h.lineupPath(7), TeamFixture::bytesOf(lines));
+        QVERIFY(h.open());
+        h.choose(0);
+        QCOMPARE(
+            h.board(),
+            QStringLiteral("1   Al  Adams|Right Wing|Left Wing|Right Defence|Left Defence|4   Dee  Dunn"));
+        QCOMPARE(h.column(1), QStringLiteral("Ce,,Go"));
+        QCOMPARE(h.column(2), QStringLiteral(",,Go"));
+        h.dragPlayer(2, 2);
+        h.click("Command2");
+        h.choose(0);
+        QCOMPARE(h.board(),
+                 QStringLiteral(
+                     "1   Al  Adams|Right Wing|3   Cal  Cole|Right Defence|Left Defence|4   Dee  Dunn"));
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void anEarlierVisitLeavesNothingBehind() {
+        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        TeamFixture::writeFile(h.lineupPath(7), TeamFixture::bytesOf(sixLines(7, {{{1, "Ce"}}}, {3, 1, 2})));
+        QVERIFY(h.open());
+        h.choose(0);
+        QCOMPARE(h.ctx->state.lineRecordCount(), 6);
+        QVERIFY(h.ctx->registry.close(QStringLiteral("frmLineup")));
+        QVERIFY(h.open());
+        QCOMPARE(h.ctx->state.lineRecordCount(), 0);
+        h.prompter.expect("You must enter the 1st line first");
+        h.lineButton(2);
+        QCOMPARE(h.board(), PositionNames.join(u'|'));
+        // The focus reload has no game to reload.
+        h.ctx->state.reloadLineup = 1;
+        h.form->Form_GotFocus();
+        QCOMPARE(h.ctx->state.reloadLineup, qint16(0));
+        QVERIFY(!QFile::exists(h.lineupPath(0)));
+        QCOMPARE(h.combo()->currentIndex(), -1);
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void theFocusReloadShowsTheSameLine() {
+        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        TeamFixture::writeFile(h.lineupPath(7), TeamFixture::bytesOf(sixLines(7, {}, {3, 1, 2})));
+        QVERIFY(h.open());
+        h.choose(0);
+        h.lineButton(2);
+        h.form->Form_GotFocus(); // not asked for: nothing happens
+        QCOMPARE(h.board(), PositionNames.join(u'|'));
+        // The file changed meanwhile; the reload shows it on the same line.
+        TeamFixture::writeFile(
+            h.lineupPath(7), TeamFixture::bytesOf(sixLines(7, {{}, {}, {{1, "RW"}, {3, "Go"}}}, {3, 1, 2})));
+        h.ctx->state.reloadLineup = 1;
+        h.form->Form_GotFocus();
+        QCOMPARE(h.ctx->state.reloadLineup, qint16(0));
+        QCOMPARE(h.form->Sinning(), 3);
+        QCOMPARE(h.board(), "Center|" + QStringLiteral("7   Ann  Lee") +
+                                "|Left Wing|Right Defence|Left Defence|Cy  Nash");
+        QCOMPARE(h.column(3), QStringLiteral("RW,,Go"));
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void aLongRosterFillsTheBenchAndSaysSo() {
+        QList<PlayerRecord> roster;
+        for (int i = 1; i <= 32; ++i)
+            roster.append(numbered(QString::number(i), "P", QStringLiteral("N%1").arg(i, 2, 10, QChar('0')),
+                                   qint16(i)));
+        Harness h(roster, {game(7, QDate(2026, 1, 10), "Hawks")});
+        QVERIFY(h.open());
+        QVERIFY(h.form->findChild<QLabel*>(QStringLiteral("l1(30)")));
+        QVERIFY(!h.form->findChild<QLabel*>(QStringLiteral("l1(31)")));
+        QLabel* note = h.label("benchNote");
+        QVERIFY(!note->isHidden());
+        QVERIFY(note->text().contains(QStringLiteral("30")));
+        QVERIFY(note->geometry().bottom() <= h.form->height());
+        h.choose(0);
+        h.dragPlayer(30, 5);
+        h.click("Command2");
+        QCOMPARE(decodeRecord<LineRecord>(h.lineup(7).left(3447)).PlayerIds[30], qint16(30));
+    }
+
+    void namesAreShownAsText() {
+        Harness h({numbered("1", "<b>Bo</b>", "<i>Ek", 1)}, {game(7, QDate(2026, 1, 10), "Hawks")});
+        QVERIFY(h.open());
+        h.choose(0);
+        QCOMPARE(h.bench(1)->textFormat(), Qt::PlainText);
+        h.dragPlayer(1, 0);
+        QCOMPARE(h.position(0)->text(), QStringLiteral("1   <b>Bo</b>  <i>Ek"));
+        QCOMPARE(h.position(0)->textFormat(), Qt::PlainText);
+        h.ctx->state.changesMade = 0;
+    }
+
+    void closingAsksAboutEdits() {
+        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        StandInForm::registerAs(*h.ctx, {QStringLiteral("frmTeam")});
+        MDIForm1* main = h.ctx->mainWindow();
+        h.ctx->registry.setMdiArea(main->findChild<QMdiArea*>());
+        main->mnuLineup->trigger();
+        h.form = qobject_cast<FrmLineup*>(h.ctx->registry.find(QStringLiteral("frmLineup")));
+        QVERIFY(h.form);
+        QVERIFY(qobject_cast<QMdiSubWindow*>(h.form->parentWidget()));
+        QVERIFY(main->mnuLineup->isChecked());
+        QVERIFY(!main->mnuhtm->menuAction()->isVisible());
+        h.choose(0);
+
+        // No: the file stays as it was (there is none).
+        h.dragPlayer(1, 0);
+        h.prompter.expect(saveQuestion(Prompter::No));
+        const int beeps = h.prompter.beeps;
+        QVERIFY(h.ctx->registry.close(QStringLiteral("frmLineup")));
+        QCOMPARE(h.prompter.beeps, beeps);
+        QVERIFY(!QFile::exists(h.lineupPath(7)));
+        QVERIFY(!main->mnuLineup->isChecked());
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+
+        // Yes saves the line.
+        main->mnuLineup->trigger();
+        h.form = qobject_cast<FrmLineup*>(h.ctx->registry.find(QStringLiteral("frmLineup")));
+        h.choose(0);
+        h.dragPlayer(1, 0);
+        h.prompter.expect(saveQuestion(Prompter::Yes));
+        QVERIFY(h.ctx->registry.close(QStringLiteral("frmLineup")));
+        QCOMPARE(h.lineup(7).size(), 6 * 3447);
+
+        // Without edits nothing is asked.
+        main->mnuLineup->trigger();
+        QVERIFY(h.ctx->registry.close(QStringLiteral("frmLineup")));
+        QVERIFY(!main->mnuLineup->isChecked());
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+    }
+
+    void theTimerClosesTheOtherForms() {
+        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        StandInForm::registerAs(*h.ctx, {QStringLiteral("frmBatStats")});
+        h.ctx->registry.show(QStringLiteral("frmBatStats"));
+        QVERIFY(h.open());
+        QVERIFY(h.ctx->registry.find(QStringLiteral("frmBatStats")));
+        QTRY_VERIFY_WITH_TIMEOUT(!h.ctx->registry.find(QStringLiteral("frmBatStats")), 2000);
+        QVERIFY(h.ctx->registry.find(QStringLiteral("frmLineup")));
+    }
+
+    void helpOpensTheScreensPage() {
+        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        QVERIFY(h.open());
+        h.choose(0);
+        h.click("Command1");
+        QVERIFY(findHelpWindow());
+        QCOMPARE(h.ctx->state.helpContext, qint16(HelpContext::LineupManager));
+        findHelpWindow()->close();
+    }
+};
+
+QTEST_MAIN(TestFrmLineup)
+#include "tst_frmlineup.moc"

@@ -1,0 +1,251 @@
+// The line record's bytes, the lineup file's name, reading and writing it, the bench
+// entry and the game lists.
+#include "TeamFixture.h"
+#include "lineup/LineRecord.h"
+#include "lineup/Lineup.h"
+#include "lineup/LineupFile.h"
+#include "lineup/LineupGames.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+qint16 int16At(const QByteArray& b, int off) {
+    return qFromLittleEndian<qint16>(b.constData() + off);
+}
+
+QByteArray text25(const char* s) {
+    return QByteArray(s).leftJustified(25, ' ');
+}
+
+LineRecord lineOf(int line, qint16 game) {
+    LineRecord r;
+    r.LineNumber = qint16(line);
+    r.GameId = game;
+    return r;
+}
+
+} // namespace
+
+class TestLineupFile : public QObject {
+    Q_OBJECT
+private slots:
+    void reservedFieldsSurviveASave() {
+        // Reserved fields set by another program survive a change of the fields we write.
+        LineRecord r;
+        r.ReservedInt1 = 11, r.ReservedInt2 = -2, r.ReservedInt3 = 32767;
+        r.ReservedTexts[0].set(QStringLiteral("kept"));
+        r.ReservedTexts[30].set(QStringLiteral("also kept"));
+        QByteArray bytes = encodeRecord(r);
+        LineRecord back = decodeRecord<LineRecord>(bytes);
+        back.BenchPos[3].set(QStringLiteral("Go"));
+        const QByteArray again = encodeRecord(back);
+        QCOMPARE(int16At(again, 2604), qint16(11));
+        QCOMPARE(int16At(again, 2606), qint16(-2));
+        QCOMPARE(int16At(again, 2608), qint16(32767));
+        QCOMPARE(again.mid(2610, 25), text25("kept"));
+        QCOMPARE(again.mid(2610 + 30 * 25, 25), text25("also kept"));
+        QCOMPARE(again.mid(1825 + 3 * 25, 25), text25("Go"));
+        bytes.replace(1825 + 3 * 25, 25, text25("Go"));
+        QCOMPARE(again, bytes);
+    }
+
+    void fieldsSitAtTheirOffsets() {
+        LineRecord r;
+        r.PositionText[0].set(QStringLiteral("Center"));
+        r.PositionText[5].set(QStringLiteral("Goalie"));
+        r.BenchText[1].set(QStringLiteral("7   Ann  Lee"));
+        r.OrderText[30].set(QStringLiteral("x"));
+        r.BenchPos[2].set(QStringLiteral("RD"));
+        r.GameId = 7;
+        r.LineNumber = 5;
+        r.PlayerIds[1] = 3;
+        r.PlayerIds[30] = -4;
+        const QByteArray b = encodeRecord(r);
+        QCOMPARE(b.size(), 3447);
+        QCOMPARE(b.mid(0, 25), text25("Center"));
+        QCOMPARE(b.mid(125, 25), text25("Goalie"));
+        QCOMPARE(b.mid(150, 125), QByteArray(125, '\0')); // elements 6..10 never written
+        QCOMPARE(b.mid(275 + 25, 25), text25("7   Ann  Lee"));
+        QCOMPARE(b.mid(1050 + 30 * 25, 25), text25("x"));
+        QCOMPARE(b.mid(1825 + 2 * 25, 25), text25("RD"));
+        QCOMPARE(int16At(b, 2600), qint16(7));
+        QCOMPARE(int16At(b, 2602), qint16(5));
+        QCOMPARE(int16At(b, 3385 + 2), qint16(3));
+        QCOMPARE(int16At(b, 3385 + 60), qint16(-4));
+    }
+
+    void slotOfPlayerTakesTheFirstPlayerSlot() {
+        LineRecord r;
+        r.PlayerIds[0] = 9; // the template row is nobody
+        r.PlayerIds[4] = 9;
+        r.PlayerIds[7] = 9;
+        r.PlayerIds[30] = 5;
+        QCOMPARE(r.slotOfPlayer(9), 4);
+        QCOMPARE(r.slotOfPlayer(5), 30);
+        QCOMPARE(r.slotOfPlayer(6), -1);
+    }
+
+    void fileNames_data() {
+        QTest::addColumn<int>("gameId");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one digit") << 7 << " 7.dah";
+        QTest::newRow("two digits") << 12 << " 12.dah";
+        QTest::newRow("zero") << 0 << " 0.dah";
+        QTest::newRow("largest") << 32767 << " 32767.dah";
+        QTest::newRow("negative") << -5 << "-5.dah";
+    }
+    void fileNames() {
+        QFETCH(int, gameId);
+        QFETCH(QString, name);
+        QCOMPARE(LineupFile::fileName(qint16(gameId)), name);
+        QCOMPARE(LineupFile::path(QStringLiteral("/teams/Eagles/"), qint16(gameId)),
+                 QStringLiteral("/teams/Eagles/") + name);
+    }
+
+    void benchTexts_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one digit") << "7"
+                                   << "Ann"
+                                   << "Lee"
+                                   << "7   Ann  Lee";
+        QTest::newRow("two digits") << "12"
+                                    << "Ann"
+                                    << "Lee"
+                                    << "12  Ann  Lee";
+        QTest::newRow("three digits") << "123"
+                                      << "Ann"
+                                      << "Lee"
+                                      << "123  Ann  Lee";
+        QTest::newRow("no number") << ""
+                                   << "Cy"
+                                   << "Nash"
+                                   << "  Cy  Nash";
+        QTest::newRow("blanks around") << " 7 "
+                                       << "  Ann "
+                                       << " Lee  "
+                                       << "7   Ann  Lee";
+        QTest::newRow("letter") << "A"
+                                << "Bo"
+                                << "Ek"
+                                << "A   Bo  Ek";
+        QTest::newRow("accents") << "9"
+                                 << "Zoë"
+                                 << "Côté"
+                                 << "9   Zoë  Côté";
+    }
+    void benchTexts() {
+        QFETCH(QString, number);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, text);
+        PlayerRecord p;
+        p.SweaterNumber.set(number);
+        p.FirstName.set(first);
+        p.LastName.set(last);
+        QCOMPARE(Lineup::benchRowText(p), text);
+    }
+
+    void readingAFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral(" 7.dah"));
+
+        // Missing: no lines, and no file left behind.
+        LineupFile::ReadResult read = LineupFile::read(path);
+        QVERIFY(read.records.isEmpty());
+        QVERIFY(read.file.ok());
+        QVERIFY(!QFileInfo::exists(path));
+
+        // Empty: no lines, and the file is removed.
+        TeamFixture::writeFile(path, {});
+        QVERIFY(QFileInfo::exists(path));
+        read = LineupFile::read(path);
+        QVERIFY(read.records.isEmpty());
+        QVERIFY(!QFileInfo::exists(path));
+
+        // Shorter than a record: no lines, the file stays.
+        TeamFixture::writeFile(path, QByteArray(100, 'x'));
+        read = LineupFile::read(path);
+        QVERIFY(read.records.isEmpty());
+        QCOMPARE(QFileInfo(path).size(), 100);
+
+        // Whole records in file order, whatever they carry; a torn tail is no record.
+        const QList<LineRecord> records = {lineOf(2, 7), lineOf(1, 9), lineOf(44, 7)};
+        TeamFixture::writeFile(path, TeamFixture::bytesOf(records) + QByteArray(3000, 'z'));
+        read = LineupFile::read(path);
+        QCOMPARE(read.records, records);
+        QVERIFY(read.file.ok());
+
+        // A folder of that name is reported, not read.
+        const QString folder = dir.filePath(QStringLiteral(" 8.dah"));
+        QVERIFY(QDir().mkdir(folder));
+        read = LineupFile::read(folder);
+        QVERIFY(read.records.isEmpty());
+        QVERIFY(!read.file.ok());
+        QVERIFY(!LineupFile::exists(folder));
+        QVERIFY(LineupFile::exists(path));
+    }
+
+    void writingKeepsTheFileLength() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral(" 7.dah"));
+        QList<LineRecord> records = {lineOf(1, 7), lineOf(2, 7)};
+        QVERIFY(LineupFile::write(path, records).ok());
+        QCOMPARE(TeamFixture::readFile(path), TeamFixture::bytesOf(records));
+        // A longer file keeps its tail: saving never shortens it.
+        const QByteArray tail(5000, 'q');
+        TeamFixture::writeFile(path, TeamFixture::bytesOf(records) + tail);
+        records[1].BenchPos[1].set(QStringLiteral("Ce"));
+        QVERIFY(LineupFile::write(path, records).ok());
+        QCOMPARE(TeamFixture::readFile(path), TeamFixture::bytesOf(records) + tail);
+        // A folder that is gone: the write fails and says so.
+        QVERIFY(!LineupFile::write(dir.filePath(QStringLiteral("gone/ 7.dah")), records).ok());
+    }
+
+    void gameLists() {
+        ScheduleRecord home = TeamFixture::game(4, QDate(2026, 1, 10), QStringLiteral("  Hawks "));
+        home.TeamName.set(QStringLiteral(" Eagles"));
+        home.HomeGame = 1;
+        home.GameTime.set(QStringLiteral("7:30 PM"));
+        ScheduleRecord practice = TeamFixture::game(5, QDate(2026, 1, 11));
+        practice.GameType = ScheduleRecord::Practice;
+        ScheduleRecord away = TeamFixture::game(6, QDate(2026, 1, 12), QStringLiteral("Wolves"));
+        away.TeamName.set(QStringLiteral("Eagles"));
+        away.GameType = 0; // no type is still a game
+        ScheduleRecord tournament = TeamFixture::game(9, QDate(2026, 1, 13), QStringLiteral("Bears"));
+        tournament.TeamName.set(QStringLiteral("Eagles"));
+        tournament.GameType = ScheduleRecord::TournamentGame;
+        const QList<LineupGame> games = LineupGames::fromSchedule({home, practice, away, tournament});
+        QCOMPARE(games.size(), 3);
+        QCOMPARE(games[0].gameId, qint16(4));
+        QCOMPARE(games[0].teams(), QStringLiteral("Hawks at Eagles"));
+        QCOMPARE(games[0].time, QStringLiteral("7:30 PM   "));
+        QCOMPARE(games[1].teams(), QStringLiteral("Eagles at Wolves"));
+        QCOMPARE(games[2].gameId, qint16(9));
+
+        const QString shortDate = QLocale::system().toString(QDate(2026, 1, 10), QLocale::ShortFormat);
+        QCOMPARE(LineupGames::selectorItem(games[0]), QStringLiteral("Hawks at Eagles  ") + shortDate);
+        QCOMPARE(LineupGames::copyItemAtLoad(games[0]), QStringLiteral("Hawks at Eagles    ") + shortDate);
+        QCOMPARE(LineupGames::copyItemRefilled(games[0]), QStringLiteral("Hawks at Eagles"));
+        QCOMPARE(LineupGames::boxDate(QDate(2026, 1, 5)), QStringLiteral("Jan. 05, 2026"));
+
+        // Only games with a lineup file are copy sources; an empty file counts, a folder not.
+        QTemporaryDir dir;
+        const QString folder = dir.path() + u'/';
+        TeamFixture::writeFile(folder + QStringLiteral(" 9.dah"), {});
+        QDir().mkdir(folder + QStringLiteral(" 6.dah"));
+        const QList<LineupGame> sources = LineupGames::withLineupFile(games, folder);
+        QCOMPARE(sources.size(), 1);
+        QCOMPARE(sources[0].gameId, qint16(9));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLineupFile)
+#include "tst_lineupfile.moc"
