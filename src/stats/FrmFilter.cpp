@@ -332,6 +332,13 @@ void FrmFilter::yearStep(bool marking) {
 void FrmFilter::cmdapply_click() {
     TeamState& s = m_ctx.state;
     hide();
+    // An opponent typed since the last count is counted too, so that the count, the
+    // description and the totals speak of the same games.
+    const int matching = GameFilter::recount(s.statGames, conditions()).games;
+    if (GameFilter::countValue(pnltotround->text()) != matching) {
+        s.filterMatchCount = matching;
+        pnltotround->setText(QString::number(matching));
+    }
     if (GameFilter::countValue(pnltotround->text()) < 1) {
         m_ctx.prompter.message(NoGamesText, Prompter::Information, NoGamesTitle);
         return;

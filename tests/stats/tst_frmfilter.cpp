@@ -508,6 +508,14 @@ private slots:
         QCOMPARE(h.count(), QStringLiteral("5"));
         h.click("Command3");
         QCOMPARE(h.count(), QStringLiteral("1"));
+        // Apply counts what the box holds now.
+        h.w<QLineEdit>("pnlall")->setText(QStringLiteral("Bears"));
+        h.click("cmdAllrounds");
+        h.w<QLineEdit>("pnlall")->setText(QStringLiteral("HAWKS"));
+        h.click("cmdApply");
+        QCOMPARE(h.count(), QStringLiteral("1"));
+        QCOMPARE(h.ctx->state.filterCaption,
+                 QStringLiteral("1  Game with HAWKS from Oct. 05, 2003 to Feb. 01, 2025"));
     }
 
     // The type buttons: one bold, the count of that type.
