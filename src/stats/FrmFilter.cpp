@@ -347,12 +347,7 @@ void FrmFilter::cmdapply_click() {
     // The Stats Manager takes the conditions here once it totals over filtered games.
     s.filterCaption = GameFilter::description(pnltotround->text(), m_markedType, pnlall->text(),
                                               pnlfrom->text(), pnlto->text());
-    auto* graph = dynamic_cast<TeamGraphLink*>(m_ctx.registry.find(TeamGraphLink::FormName));
-    if (graph && s.graphFormOpen == 1) {
-        s.graphSwitching = 1;
-        graph->showFilterTitle(GameFilter::teamGraphTitle(s.teamName, s.screenMode, s.filterCaption));
-    }
-    if (graph && s.filterForGraph == 1) graph->redrawAfterFilter();
+    TeamGraphLink::filterApplied(m_ctx);
 }
 
 void FrmFilter::Command2_Click() {
