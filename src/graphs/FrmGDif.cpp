@@ -183,17 +183,6 @@ void FrmGDif::lck_Change() {
     c1_Click(drawableIndex(s.graphStatIndex));
 }
 
-void FrmGDif::filterApplied(AppContext& ctx) {
-    TeamState& s = ctx.state;
-    auto* form = qobject_cast<FrmGDif*>(ctx.registry.find(FormName));
-    if (!form || s.graphFormOpen != 1) return;
-    s.graphSwitching = 1;
-    form->setCaption(s.teamName +
-                     (form->goalieView() ? QStringLiteral("  Goalie - ") : QStringLiteral("  Offensive - ")) +
-                     s.filterCaption);
-    if (s.filterForGraph == 1) form->lck_Change();
-}
-
 // ---------------------------------------------------------------------------------------
 // Game choice, order, view, player graphs, filter, exit
 

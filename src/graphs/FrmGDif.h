@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LoadableForm.h"
+#include "stats/TeamGraphLink.h"
 
 #include <QList>
 #include <QPointer>
@@ -17,7 +18,7 @@ class QPushButton;
 // the Stats Manager's grid as it shows one game or the filtered totals. The window keeps
 // the Stats Manager's game and view in step with its own; it lives only while the Stats
 // Manager is open.
-class FrmGDif : public QWidget, public LoadableForm {
+class FrmGDif : public QWidget, public LoadableForm, public TeamGraphLink {
     Q_OBJECT
 public:
     explicit FrmGDif(AppContext& ctx, QWidget* parent = nullptr);
@@ -32,10 +33,10 @@ public:
     // The redraw the game filter's Apply asks for (once a hidden label's change).
     void lck_Change();
 
-    // What the game filter's Apply does to the team graph after it handed its totals
-    // to the Stats Manager: retitles the open graph and redraws it over the totals.
-    // Nothing while the team graph is not open.
-    static void filterApplied(AppContext& ctx);
+    // The game filter's Apply (TeamGraphLink::filterApplied): the title of the filter
+    // view, and the redraw over the Stats Manager's new totals.
+    void showFilterTitle(const QString& title) override { setCaption(title); }
+    void redrawAfterFilter() override { lck_Change(); }
 
     inline static const QString FormName = QStringLiteral("frmGDif");
     inline static const QString PlayerGraphName = QStringLiteral("playergraph");

@@ -332,6 +332,13 @@ void FrmFilter::yearStep(bool marking) {
 void FrmFilter::cmdapply_click() {
     TeamState& s = m_ctx.state;
     hide();
+    // An opponent typed since the last count is counted too, so that the count, the
+    // description and the totals speak of the same games.
+    const int matching = GameFilter::recount(s.statGames, conditions()).games;
+    if (GameFilter::countValue(pnltotround->text()) != matching) {
+        s.filterMatchCount = matching;
+        pnltotround->setText(QString::number(matching));
+    }
     if (GameFilter::countValue(pnltotround->text()) < 1) {
         m_ctx.prompter.message(NoGamesText, Prompter::Information, NoGamesTitle);
         return;
@@ -340,12 +347,7 @@ void FrmFilter::cmdapply_click() {
     // The Stats Manager takes the conditions here once it totals over filtered games.
     s.filterCaption = GameFilter::description(pnltotround->text(), m_markedType, pnlall->text(),
                                               pnlfrom->text(), pnlto->text());
-    auto* graph = dynamic_cast<TeamGraphLink*>(m_ctx.registry.find(TeamGraphLink::FormName));
-    if (graph && s.graphFormOpen == 1) {
-        s.graphSwitching = 1;
-        graph->showFilterTitle(GameFilter::teamGraphTitle(s.teamName, s.screenMode, s.filterCaption));
-    }
-    if (graph && s.filterForGraph == 1) graph->redrawAfterFilter();
+    TeamGraphLink::filterApplied(m_ctx);
 }
 
 void FrmFilter::Command2_Click() {

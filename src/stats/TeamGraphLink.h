@@ -2,10 +2,12 @@
 
 #include <QString>
 
+class AppContext;
+
 // What the game filter's Apply asks of the team graph ("frmGDif") while it is open: the
 // title in the filter view, and drawing its statistic again once the Stats Manager's grid
-// holds the new totals. The team graph implements it; the filter finds it through the
-// window registry, so a closed team graph is never opened by an Apply.
+// holds the new totals. The team graph implements it; a closed team graph is never opened
+// by an Apply.
 class TeamGraphLink {
 public:
     virtual ~TeamGraphLink() = default;
@@ -13,6 +15,11 @@ public:
     virtual void showFilterTitle(const QString& title) = 0;
     // Draws the current statistic again from the Stats Manager's grid.
     virtual void redrawAfterFilter() = 0;
+
+    // After an Apply has handed its totals to the Stats Manager: the open team graph gets
+    // the filter's title (while graphFormOpen is 1; graphSwitching becomes 1) and, when it
+    // opened the filter (filterForGraph 1), draws again.
+    static void filterApplied(AppContext& ctx);
 
     inline static const QString FormName = QStringLiteral("frmGDif");
 };

@@ -15,4 +15,5 @@ target_sources(puckbook_ui PRIVATE
   src/stats/WrapButton.cpp
   src/stats/FrmFilter.cpp
   src/stats/FrmFilterControls.cpp
+  src/stats/TeamGraphLink.cpp
 )

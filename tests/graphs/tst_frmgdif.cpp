@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(h.ctx->state.graphGameIndex, qint16(1));
         // Closed another way than Exit: a later Apply finds nothing to redraw.
         QCOMPARE(h.ctx->state.filterForGraph, qint16(0));
-        FrmGDif::filterApplied(*h.ctx);
+        TeamGraphLink::filterApplied(*h.ctx);
         QVERIFY(!h.graphForm());
         QCOMPARE(h.stats->gameIndex(), 1);
     }
@@ -329,7 +329,7 @@ private slots:
         h.ctx->state.filterCaption =
             QStringLiteral("2  Games with All Teams from Jan. 10, 2003 to Feb. 01, 2003");
         h.graph()->setChartTitle(QStringLiteral("stale"));
-        FrmGDif::filterApplied(*h.ctx);
+        TeamGraphLink::filterApplied(*h.ctx);
         QCOMPARE(g->caption(),
                  QStringLiteral("Eagles  Offensive - 2  Games with All Teams from Jan. 10, 2003 to "
                                 "Feb. 01, 2003"));
@@ -384,7 +384,7 @@ private slots:
         QTRY_VERIFY(!h.graphForm());
         QCOMPARE(h.ctx->state.graphFormOpen, qint16(0));
         // Apply after the graph is gone touches nothing.
-        FrmGDif::filterApplied(*h.ctx);
+        TeamGraphLink::filterApplied(*h.ctx);
         QVERIFY(!h.graphForm());
     }
 

@@ -6,6 +6,7 @@
 #include "common/TeamLoader.h"
 #include "schedule/FrmCal.h"
 #include "stats/FrmFilter.h"
+#include "stats/TeamGraphLink.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -53,6 +54,17 @@ QList<ScheduleRecord> season() {
 }
 const QList<qint16> SeasonStats = {5, 1, 4, 2, 99, 3, 7, 6};
 
+// The team graph as far as the filter's Apply reaches it.
+class StandInGraph : public QWidget, public TeamGraphLink {
+public:
+    explicit StandInGraph(QStringList* log) : m_log(log) {}
+    void showFilterTitle(const QString& title) override { m_log->append(QStringLiteral("title ") + title); }
+    void redrawAfterFilter() override { m_log->append(QStringLiteral("redraw")); }
+
+private:
+    QStringList* m_log;
+};
+
 QString padded(const QString& name) {
     return name.leftJustified(40, u' ');
 }
@@ -82,6 +94,12 @@ struct Harness {
         QCoreApplication::processEvents();
     }
     bool isOpen() const { return ctx->registry.find(FrmFilter::FormName) != nullptr; }
+    // A stand-in team graph under its name, noting what Apply asks of it.
+    void registerGraph(QStringList* log) {
+        ctx->registry.registerForm(
+            TeamGraphLink::FormName, [log] { return new StandInGraph(log); },
+            WindowRegistry::Placement::TopLevel);
+    }
 
     template <class T = QWidget> T* w(const QString& name) const {
         T* found = form->findChild<T*>(name);
@@ -490,6 +508,14 @@ private slots:
         QCOMPARE(h.count(), QStringLiteral("5"));
         h.click("Command3");
         QCOMPARE(h.count(), QStringLiteral("1"));
+        // Apply counts what the box holds now.
+        h.w<QLineEdit>("pnlall")->setText(QStringLiteral("Bears"));
+        h.click("cmdAllrounds");
+        h.w<QLineEdit>("pnlall")->setText(QStringLiteral("HAWKS"));
+        h.click("cmdApply");
+        QCOMPARE(h.count(), QStringLiteral("1"));
+        QCOMPARE(h.ctx->state.filterCaption,
+                 QStringLiteral("1  Game with HAWKS from Oct. 05, 2003 to Feb. 01, 2025"));
     }
 
     // The type buttons: one bold, the count of that type.
@@ -554,6 +580,73 @@ private slots:
         opponent->setEditText(QStringLiteral("Sharks"));
         QTest::mouseClick(schedule->findChild<QPushButton*>(QStringLiteral("Command7")), Qt::LeftButton);
         QVERIFY(!h.isOpen());
+    }
+
+    // Apply with nothing to count: the dialog goes, a message says why, nothing is handed on.
+    void refusedApply() {
+        Harness h;
+        QStringList graph;
+        h.registerGraph(&graph);
+        h.ctx->registry.open(TeamGraphLink::FormName);
+        h.ctx->state.graphFormOpen = 1;
+        h.ctx->state.filterForGraph = 1;
+        h.ctx->state.filterCaption = QStringLiteral("the filter before");
+        h.open();
+        h.enterYear(QStringLiteral("2010"), true);
+        QCOMPARE(h.count(), QStringLiteral("0"));
+        h.prompter.expect({.text = "There are NO GAMES for the filter conditions you have specified.\n"
+                                   "            You need at least 1 game...",
+                           .style = 64,
+                           .title = QStringLiteral("Filter Parameters")});
+        h.click("cmdApply");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(h.isOpen());
+        QVERIFY(h.form->isHidden());
+        QCOMPARE(h.ctx->state.filterCaption, QStringLiteral("the filter before"));
+        QCOMPARE(h.ctx->state.filterRecount, qint16(0));
+        QCOMPARE(h.ctx->state.graphSwitching, qint16(0));
+        QCOMPARE(graph, QStringList{});
+        // Shown again, it holds the conditions it was left with.
+        h.open();
+        QCOMPARE(h.from(), QStringLiteral("Jan. 01,2010"));
+        QCOMPARE(h.count(), QStringLiteral("0"));
+    }
+
+    // The team graph hears of an Apply only while it is open: its title, and a redraw when
+    // it opened the filter.
+    void teamGraph_data() {
+        QTest::addColumn<bool>("graphOpen");
+        QTest::addColumn<int>("forGraph");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("heard");
+        const QString description =
+            QStringLiteral("5  Games with All Teams from Oct. 05, 2003 to Feb. 01, 2025");
+        QTest::newRow("open, from the Stats Manager")
+            << true << 0 << 490 << QStringList{"title Eagles  Offensive - " + description};
+        QTest::newRow("open, from the graph, goalies")
+            << true << 1 << 496 << QStringList{"title Eagles  Goalie - " + description, "redraw"};
+        QTest::newRow("closed, stale flag") << false << 1 << 490 << QStringList{};
+    }
+    void teamGraph() {
+        QFETCH(bool, graphOpen);
+        QFETCH(int, forGraph);
+        QFETCH(int, mode);
+        QFETCH(QStringList, heard);
+        Harness h;
+        QStringList graph;
+        h.registerGraph(&graph);
+        if (graphOpen) {
+            h.ctx->registry.open(TeamGraphLink::FormName);
+            h.ctx->state.graphFormOpen = 1;
+        }
+        h.ctx->state.filterForGraph = qint16(forGraph);
+        h.ctx->state.screenMode = qint16(mode);
+        h.open();
+        h.click("cmdApply");
+        QCOMPARE(graph, heard);
+        QCOMPARE(h.ctx->state.graphSwitching, qint16(graphOpen ? 1 : 0));
+        QCOMPARE(h.ctx->registry.find(TeamGraphLink::FormName) != nullptr, graphOpen);
+        QCOMPARE(h.ctx->state.filterRecount, qint16(1));
     }
 
     // Names are shown as typed, never as markup.
