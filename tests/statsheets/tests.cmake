@@ -1,0 +1,1 @@
+puckbook_test(statsheets sheetlayout)
