@@ -16,6 +16,7 @@
 #include "schedule/SchedulePrint.h"
 #include "stats/FrmBatStats.h"
 #include "stats/FrmFilter.h"
+#include "statsheets/SheetPrintouts.h"
 
 void registerForms(AppContext& ctx) {
     // Forms register here as they are built.
@@ -56,5 +57,13 @@ void registerForms(AppContext& ctx) {
         Placement::TopLevel);
     ctx.registry.registerForm(
         PlayerGraph::FormName, [&ctx] { return new PlayerGraph(ctx, ctx.existingMainWindow()); },
+        Placement::TopLevel);
+    // File > Print Stat Definitions: the page for the main window.
+    ctx.registry.registerForm(
+        QStringLiteral("PrintStatDefinitions"),
+        [&ctx]() -> QWidget* {
+            SheetPrintouts::printStatDefinitions(ctx, ctx.existingMainWindow());
+            return nullptr;
+        },
         Placement::TopLevel);
 }

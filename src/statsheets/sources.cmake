@@ -5,4 +5,11 @@ target_sources(puckbook_core PRIVATE
   src/statsheets/StatSheetColumns.cpp
   src/statsheets/WorksheetLayout.cpp
   src/statsheets/StatDefinitionsText.cpp
+  src/statsheets/SheetPrinting.cpp
+  src/statsheets/StatSheet.cpp
+  src/statsheets/Worksheet.cpp
+  src/statsheets/StatDefinitions.cpp
+)
+target_sources(puckbook_ui PRIVATE
+  src/statsheets/SheetPrintouts.cpp
 )
