@@ -125,7 +125,7 @@ private slots:
             p.loadTeam();
         else
             p.ctx.state.noTeam = 1;
-        p.prompter.expectPrinter(true);
+        p.expectPrintout();
         p.print(owner);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(p.prompter.printerDocNames, QStringList{"Stat Definitions"});
@@ -165,7 +165,7 @@ private slots:
     void cancelPrintsNothing() {
         Program p;
         p.ctx.state.noTeam = 1;
-        p.prompter.expectPrinter(false);
+        p.expectPrintout(PrintingProgram::Cancelled);
         p.print(QStringLiteral("MDIForm1"));
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QVERIFY(p.surface.texts.isEmpty());
@@ -177,8 +177,7 @@ private slots:
         p.ctx.state.noTeam = 1;
         // Texts 1 and 2 are the header, 3 the title; the 5th is "(Pts) Points ".
         p.surface.failAt(RecordingSurface::Op::Text, 5);
-        p.prompter.expectPrinter(true);
-        p.expectPrintFailure();
+        p.expectPrintout(PrintingProgram::Failed);
         p.print(QStringLiteral("MDIForm1"));
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(p.surface.strings().mid(2), (QStringList{"STAT DEFINITIONS", "Offensive Statistics"}));

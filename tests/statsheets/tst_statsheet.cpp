@@ -86,10 +86,8 @@ class TestStatSheet : public QObject {
 
     PrintingProgram* p = nullptr;
 
-    enum Outcome { Printed, Cancelled, Failed };
-    void print(const StatSheet& sheet, Outcome outcome = Printed) {
-        p->prompter.expectPrinter(outcome != Cancelled);
-        if (outcome == Failed) p->expectPrintFailure();
+    void print(const StatSheet& sheet, PrintingProgram::Outcome outcome = PrintingProgram::Printed) {
+        p->expectPrintout(outcome);
         SheetPrintouts::printStatSheet(p->ctx, nullptr, sheet);
     }
 
@@ -343,7 +341,7 @@ private slots:
     }
 
     void cancelPrintsNothing() {
-        print(fixtureSheet(false), Cancelled);
+        print(fixtureSheet(false), PrintingProgram::Cancelled);
         QVERIFY(p->surface.texts.isEmpty());
         QCOMPARE(p->surface.ends, 0);
         QVERIFY(p->prompter.shown.isEmpty());
@@ -357,7 +355,7 @@ private slots:
         const QStringList before = p->surface.strings().mid(0, brown);
         p->surface.clear();
         p->surface.failAt(RecordingSurface::Op::Text, int(brown) + 1);
-        print(sheet, Failed);
+        print(sheet, PrintingProgram::Failed);
         QCOMPARE(p->surface.strings(), before);
         QCOMPARE(p->surface.ends, 1);
     }
@@ -366,7 +364,7 @@ private slots:
     void shortGrid() {
         StatSheet sheet = fixtureSheet(false);
         sheet.rows.resize(2);
-        print(sheet, Failed);
+        print(sheet, PrintingProgram::Failed);
         QVERIFY(p->surface.find(sheet.rows[1].name));
         QVERIFY(!p->surface.find(QStringLiteral("TOTALS")));
         QCOMPARE(p->surface.strings().count(QStringLiteral("Pts")), 1);

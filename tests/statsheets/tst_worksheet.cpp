@@ -49,10 +49,8 @@ class TestWorksheet : public QObject {
 
     PrintingProgram* p = nullptr;
 
-    enum Outcome { Printed, Cancelled, Failed };
-    void print(const Worksheet& sheet, Outcome outcome = Printed) {
-        p->prompter.expectPrinter(outcome != Cancelled);
-        if (outcome == Failed) p->expectPrintFailure();
+    void print(const Worksheet& sheet, PrintingProgram::Outcome outcome = PrintingProgram::Printed) {
+        p->expectPrintout(outcome);
         SheetPrintouts::printWorksheet(p->ctx, nullptr, sheet);
     }
 
@@ -233,7 +231,7 @@ private slots:
     }
 
     void cancelPrintsNothing() {
-        print(fixtureSheet(true), Cancelled);
+        print(fixtureSheet(true), PrintingProgram::Cancelled);
         QVERIFY(p->surface.texts.isEmpty());
         QVERIFY(p->surface.lines.isEmpty());
         QCOMPARE(p->surface.ends, 0);
@@ -242,7 +240,7 @@ private slots:
     void failureAfterTheHeader() {
         // Texts 1 to 3 are the header, the notice and the title.
         p->surface.failAt(RecordingSurface::Op::Text, 4);
-        print(fixtureSheet(false), Failed);
+        print(fixtureSheet(false), PrintingProgram::Failed);
         QCOMPARE(p->surface.texts.size(), 3);
         QVERIFY(p->surface.lines.isEmpty());
         QCOMPARE(p->surface.ends, 1);

@@ -31,6 +31,14 @@ struct PrintingProgram {
                          .beep = false});
     }
 
+    // What the dialogs of the next printout will see: its print dialog answered, and the
+    // failure message when the printout is to fail.
+    enum Outcome { Printed, Cancelled, Failed };
+    void expectPrintout(Outcome outcome = Printed) {
+        prompter.expectPrinter(outcome != Cancelled);
+        if (outcome == Failed) expectPrintFailure();
+    }
+
     // The recorded text at that place, or nullptr.
     const RecordingSurface::Text* textAt(double x, double y) const {
         for (const auto& t : surface.texts)
