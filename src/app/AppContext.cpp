@@ -57,7 +57,14 @@ void AppContext::leaveNoTeam() {
 }
 
 QWidget* AppContext::dialogParent() const {
+    if (m_dialogOwner) return m_dialogOwner;
     return m_mainWindow;
+}
+
+std::shared_ptr<void> AppContext::ownDialogs(QWidget* owner) {
+    QPointer<QWidget> previous = m_dialogOwner;
+    m_dialogOwner = owner;
+    return std::shared_ptr<void>(nullptr, [this, previous](void*) { m_dialogOwner = previous; });
 }
 
 PrintSurface& AppContext::printSurface() {

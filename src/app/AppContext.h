@@ -9,6 +9,8 @@
 #include "common/Prompter.h"
 #include "common/TeamState.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class MDIForm1;
@@ -46,6 +48,10 @@ public:
     // The window that message boxes and file dialogs hang on: the main window once it
     // exists, which outlives every form that asks.
     QWidget* dialogParent() const;
+    // While the returned guard lives, boxes and dialogs hang on `owner` instead: a dialog
+    // that closes when the user turns to another window keeps its own print dialog and
+    // messages. The main window again once the guard goes, or if the owner goes first.
+    [[nodiscard]] std::shared_ptr<void> ownDialogs(QWidget* owner);
 
     // Web pages and files go to the desktop through here: the real one unless a test
     // installs its own (not owned; nullptr puts the real one back).
@@ -62,6 +68,7 @@ public:
 
 private:
     MDIForm1* m_mainWindow = nullptr;
+    QPointer<QWidget> m_dialogOwner;
     std::unique_ptr<PrintSurface> m_printer;
     PrintSurface* m_surface = nullptr;
     std::unique_ptr<Desktop> m_systemDesktop;

@@ -20,6 +20,7 @@
 #include "schedule/SchedulePrint.h"
 #include "stats/FrmBatStats.h"
 #include "stats/FrmFilter.h"
+#include "statsheets/SheetPrintouts.h"
 
 void registerForms(AppContext& ctx) {
     // Forms register here as they are built.
@@ -76,4 +77,12 @@ void registerForms(AppContext& ctx) {
         Placement::TopLevel);
     ctx.registry.registerForm(
         QStringLiteral("frmLineup"), [&ctx] { return new FrmLineup(ctx); }, Placement::MdiChild);
+    // File > Print Stat Definitions: the page for the main window.
+    ctx.registry.registerForm(
+        QStringLiteral("PrintStatDefinitions"),
+        [&ctx]() -> QWidget* {
+            SheetPrintouts::printStatDefinitions(ctx, ctx.existingMainWindow());
+            return nullptr;
+        },
+        Placement::TopLevel);
 }

@@ -21,10 +21,11 @@ QString PageFrame::failureMessage(const QString& supportPhone) {
            QStringLiteral(" if the problem persists");
 }
 
-bool PageFrame::begin(PrintSurface::Orientation orientation, const QString& title, double titleSize) {
+bool PageFrame::begin(PrintSurface::Orientation orientation, const QString& title, double titleSize,
+                      const QString& documentName) {
     m_active = true;
     PrintSurface& s = m_surface;
-    switch (s.chooseDevice(m_prompter, title)) {
+    switch (s.chooseDevice(m_prompter, documentName.isEmpty() ? title : documentName)) {
     case PrintSurface::Choice::Cancelled:
         abort(true);
         return false;

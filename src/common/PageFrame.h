@@ -37,7 +37,10 @@ public:
     // The dialog, the header and the title. True when the body can follow (the position
     // at the left edge below the title, the title font in force); false when the user
     // cancelled or printing failed, which has then been dealt with.
-    bool begin(PrintSurface::Orientation orientation, const QString& title, double titleSize);
+    // The print dialog proposes `documentName` (the title when none is given) as the name
+    // of a PDF file: give a plain name where the title holds characters a file name cannot.
+    bool begin(PrintSurface::Orientation orientation, const QString& title, double titleSize,
+               const QString& documentName = QString());
     // Sends the document; a failure anywhere since begin() is reported here, once.
     void finish();
     // Ends the printout: the message unless the user cancelled, the pointer, the roster

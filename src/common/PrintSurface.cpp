@@ -1,5 +1,7 @@
 #include "common/PrintSurface.h"
 
+#include <algorithm>
+
 PrintSurface::Choice PrintSurface::chooseDevice(Prompter& prompter, const QString& documentName) {
     m = State();
     const Choice choice = deviceChoose(prompter, documentName);
@@ -77,6 +79,17 @@ void PrintSurface::print(const QString& text, Advance advance) {
 
 void PrintSurface::printLine() {
     print(QString());
+}
+
+void PrintSurface::tab(int column) {
+    const double target = std::max(column - 1, 0) * deviceAverageCharWidth(m.font);
+    if (m.x > target) printLine();
+    m.x = target;
+}
+
+double PrintSurface::deviceAverageCharWidth(const Font& font) const {
+    static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    return deviceTextWidth(font, letters) / double(letters.size());
 }
 
 void PrintSurface::line(const QPointF& from, const QPointF& to, quint32 rgb) {

@@ -80,6 +80,10 @@ public:
     void print(const QString& text, Advance advance = Advance::NextLine);
     // An empty line: the position moves to the left edge one line lower.
     void printLine();
+    // Moves the position to text column `column` (from 1; a column is one average
+    // character of the font in force wide). A column left of the position is taken on
+    // the next line.
+    void tab(int column);
     // A straight line; `rgb` is 0xRRGGBB.
     void line(const QPointF& from, const QPointF& to, quint32 rgb = 0);
     // Lets `painting` draw with a QPainter into an area of the page given in twips from
@@ -108,6 +112,8 @@ protected:
     virtual bool deviceBegin(Orientation orientation) = 0;
     virtual double deviceTextWidth(const Font& font, const QString& text) const = 0;
     virtual double deviceLineHeight(const Font& font) const = 0;
+    // By default the mean width of the letters.
+    virtual double deviceAverageCharWidth(const Font& font) const;
     virtual bool deviceText(const QPointF& topLeft, const Font& font, const QString& text) = 0;
     virtual bool deviceLine(const QPointF& from, const QPointF& to, quint32 rgb) = 0;
     virtual bool devicePaint(const QRectF& areaTwips, const Painting& painting) = 0;

@@ -99,6 +99,10 @@ double QPrinterSurface::deviceTextWidth(const Font& font, const QString& text) c
     return QFontMetricsF(qtFont(font), &m_printer).horizontalAdvance(text);
 }
 
+double QPrinterSurface::deviceAverageCharWidth(const Font& font) const {
+    return QFontMetricsF(qtFont(font), &m_printer).averageCharWidth();
+}
+
 double QPrinterSurface::deviceLineHeight(const Font& font) const {
     return QFontMetricsF(qtFont(font), &m_printer).lineSpacing();
 }

@@ -30,6 +30,7 @@ protected:
     bool deviceBegin(Orientation orientation) override;
     double deviceTextWidth(const Font& font, const QString& text) const override;
     double deviceLineHeight(const Font& font) const override;
+    double deviceAverageCharWidth(const Font& font) const override;
     bool deviceText(const QPointF& topLeft, const Font& font, const QString& text) override;
     bool deviceLine(const QPointF& from, const QPointF& to, quint32 rgb) override;
     bool devicePaint(const QRectF& areaTwips, const Painting& painting) override;

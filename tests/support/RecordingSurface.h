@@ -12,7 +12,7 @@
 // A print surface that records what the printouts draw: every text with its page,
 // position and font, every line, the page breaks and the end. It measures by a fixed
 // rule of its own, so tests can state exact twips: a character is 10 twips per point
-// wide (11 in bold), a line 23 twips per point high. The page is 11520 x 16440 twips
+// wide (11 in bold), and so is a tab column; a line 23 twips per point high. The page is 11520 x 16440 twips
 // upright. Any operation can be made to fail (the n-th of its kind).
 //
 // The print dialog is asked of the Prompter with the surface's own QPrinter, as the
@@ -44,6 +44,8 @@ public:
         return double(text.size()) * font.size * (font.bold ? 11 : 10);
     }
     static double lineHeightOf(double size) { return size * 23; }
+    // A tab column is one character wide by the same rule.
+    static double averageCharWidthOf(const Font& font) { return widthOf(font, QStringLiteral("x")); }
 
     // The n-th operation of that kind (from 1) fails; a failed dialog is not shown.
     void failAt(Op op, int n = 1) { m_failAt[op] = n; }
@@ -81,6 +83,7 @@ protected:
         return widthOf(font, text);
     }
     double deviceLineHeight(const Font& font) const override { return lineHeightOf(font.size); }
+    double deviceAverageCharWidth(const Font& font) const override { return averageCharWidthOf(font); }
     bool deviceText(const QPointF& topLeft, const Font& font, const QString& text) override;
     bool deviceLine(const QPointF& from, const QPointF& to, quint32 rgb) override;
     bool devicePaint(const QRectF& areaTwips, const Painting& painting) override;

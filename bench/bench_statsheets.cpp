@@ -1,0 +1,118 @@
+// The stat sheet of a full roster with notes printed to a PDF file, beside a bare QPainter
+// drawing the same texts at the same places on a QPrinter. The ratio is what matters.
+#include "common/Clock.h"
+#include "common/PageFrame.h"
+#include "common/Prompter.h"
+#include "common/QPrinterSurface.h"
+#include "statsheets/StatSheet.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Accepts every print dialog and prints to one PDF file.
+class PdfPrompter : public Prompter {
+public:
+    explicit PdfPrompter(QString path) : m_path(std::move(path)) {}
+    int message(const QString&, int, const QString&) override { return Ok; }
+    void beep() override {}
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter& printer) override {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_path);
+        return true;
+    }
+
+private:
+    QString m_path;
+};
+
+// The printer surface, noting what it draws, so the bare painter can draw the same.
+class CapturingSurface : public QPrinterSurface {
+public:
+    struct Drawn {
+        QPointF topLeft;
+        Font font;
+        QString text;
+    };
+    QList<Drawn> drawn;
+
+protected:
+    bool deviceText(const QPointF& topLeft, const Font& font, const QString& text) override {
+        drawn.append({topLeft, font, text});
+        return QPrinterSurface::deviceText(topLeft, font, text);
+    }
+};
+
+StatSheet fullSheet() {
+    StatSheet s;
+    s.teamName = QStringLiteral("Eagles");
+    s.gameText = QStringLiteral("Hawks at Eagles  1/10/03");
+    s.date = QStringLiteral("Jan. 10, 2003");
+    s.time = QStringLiteral("7:00 PM");
+    s.home = QStringLiteral("Eagles");
+    s.away = QStringLiteral("Hawks");
+    s.homeGoals = {"1", "1", "1", "", "3"};
+    s.awayGoals = {"0", "1", "0", "", "1"};
+    s.playerCount = 25;
+    for (int i = 0; i <= 25; ++i) {
+        StatSheet::Row row;
+        row.name = i < 25 ? QStringLiteral("%1  First%1  Last%1").arg(i + 1) : QStringLiteral("TOTALS");
+        for (int c = 1; c < 20; ++c)
+            row.cells[c] = QString::number((i * 7 + c * 3) % 40);
+        s.rows.append(row);
+    }
+    while (s.notes.size() < 580)
+        s.notes += QStringLiteral("Strong shift by the second line, ");
+    return s;
+}
+
+void printSheet(QPrinterSurface& surface, Prompter& prompter, const StatSheet& sheet) {
+    FixedClock clock(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+    PageFrame frame(surface, prompter, clock, PrintSettings{QStringLiteral(" Puckbook"), QString()}, {});
+    if (!frame.begin(PrintSurface::Orientation::Portrait, sheet.title(), StatSheet::TitleSize)) return;
+    sheet.printBody(frame.surface());
+    frame.finish();
+}
+
+void BM_StatSheetToPdf(benchmark::State& state) {
+    QTemporaryDir dir;
+    PdfPrompter prompter(dir.filePath(QStringLiteral("sheet.pdf")));
+    const StatSheet sheet = fullSheet();
+    QPrinterSurface surface;
+    for (auto _ : state)
+        printSheet(surface, prompter, sheet);
+}
+BENCHMARK(BM_StatSheetToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_BarePainterToPdf(benchmark::State& state) {
+    QTemporaryDir dir;
+    PdfPrompter prompter(dir.filePath(QStringLiteral("capture.pdf")));
+    CapturingSurface capture;
+    printSheet(capture, prompter, fullSheet());
+    const QString path = dir.filePath(QStringLiteral("bare.pdf"));
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QPainter painter(&printer);
+        const double scale = printer.resolution() / PrintSurface::TwipsPerInch;
+        painter.scale(scale, scale);
+        for (const auto& d : capture.drawn) {
+            const QFont font = QPrinterSurface::qtFont(d.font);
+            painter.setFont(font);
+            painter.drawText(d.topLeft + QPointF(0, QFontMetricsF(font, &printer).ascent()), d.text);
+        }
+        painter.end();
+    }
+    state.counters["texts"] = double(capture.drawn.size());
+}
+BENCHMARK(BM_BarePainterToPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace

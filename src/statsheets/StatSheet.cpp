@@ -1,0 +1,98 @@
+#include "statsheets/StatSheet.h"
+
+#include "common/PrintSurface.h"
+#include "common/RecordFields.h"
+#include "statsheets/NotesWrap.h"
+#include "statsheets/SheetPrinting.h"
+#include "statsheets/SheetTitle.h"
+#include "statsheets/StatSheetColumns.h"
+
+using RecordText::trimBlanks;
+using namespace SheetPrinting;
+
+namespace {
+
+constexpr int LeftX = 800;
+constexpr int NotesX = 1200;
+constexpr int NotesColumn = 11;
+const QString ScoreDashes(157, u'-');
+const QString TableDashes(173, u'-');
+
+void printHeadings(PrintSurface& s, bool goalieView) {
+    const auto& columns = StatSheetColumns::forView(goalieView);
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        printAt(s, columns[i].headingX, columns[i].heading, i + 1 == columns.size());
+}
+
+void printScoreRow(PrintSurface& s, const QString& name, const std::array<QString, 5>& goals) {
+    printAt(s, LeftX, name);
+    for (int k = 0; k < 5; ++k)
+        printAt(s, 4500 + 500 * k, goals[k]);
+    s.printLine();
+}
+
+} // namespace
+
+QString StatSheet::title() const {
+    return filterView ? SheetTitle::forFilter(teamName, goalieView, filterText)
+                      : SheetTitle::forGame(teamName, goalieView, gameText, date, time);
+}
+
+bool StatSheet::printBody(PrintSurface& s) const {
+    s.setFontSize(10);
+    s.printLine(); // still bold from the title
+    s.setFontBold(false);
+    s.printLine();
+
+    s.setFontSize(11);
+    const QString scoreHeadings[] = {QStringLiteral(" 1 "), QStringLiteral(" 2 "), QStringLiteral(" 3 "),
+                                     QStringLiteral("OT"), QStringLiteral("G")};
+    for (int k = 0; k < 5; ++k)
+        printAt(s, 4500 + 500 * k, scoreHeadings[k], k == 4);
+    s.printLine();
+
+    s.setFontSize(10);
+    printScoreRow(s, home, homeGoals);
+    printScoreRow(s, away, awayGoals);
+    printAt(s, LeftX, ScoreDashes, true);
+    for (int i = 0; i < 3; ++i)
+        s.printLine();
+
+    s.setFontSize(9);
+    s.setFontBold(false);
+    printHeadings(s, goalieView);
+    printAt(s, LeftX, TableDashes, true);
+
+    // An empty line before every second row, counted over the totals row too.
+    const auto& columns = StatSheetColumns::forView(goalieView);
+    const int last = playerCount + 1;
+    int pair = 0;
+    for (int i = 1; i <= last; ++i) {
+        if (i == last) printAt(s, LeftX, TableDashes, true);
+        if (++pair == 2) {
+            pair = 0;
+            s.printLine();
+        }
+        if (i > rows.size()) return false;
+        const Row& row = rows.at(i - 1);
+        s.setFontBold(true);
+        printAt(s, LeftX, trimBlanks(row.name));
+        s.setFontBold(false);
+        for (const auto& c : columns)
+            printAt(s, c.cellX, trimBlanks(row.cells.at(c.grid)));
+        s.printLine();
+    }
+    printAt(s, LeftX, TableDashes, true);
+
+    printHeadings(s, goalieView);
+    s.printLine();
+    // The totals view has no notes of its own: the notes box still holds the last game's.
+    if (!filterView) {
+        s.setCurrentX(NotesX);
+        for (const QString& line : NotesWrap::lines(notes)) {
+            s.tab(NotesColumn);
+            s.print(line);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "RecordingSurface.h"
+#include "ScriptedPrompter.h"
+#include "TeamFixture.h"
+#include "app/AppContext.h"
+#include "common/PageFrame.h"
+#include "common/PrintSettings.h"
+#include "common/Product.h"
+
+#include <QDateTime>
+
+// A program whose printouts go to a recording surface, with scripted dialogs and a fixed
+// clock: what a printout test needs.
+struct PrintingProgram {
+    TeamFixture fx;
+    FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 0))};
+    ScriptedPrompter prompter;
+    RecordingSurface surface;
+    AppContext ctx{fx.paths(), clock, prompter};
+
+    PrintingProgram() { ctx.setPrintSurface(&surface); }
+    ~PrintingProgram() { ctx.registry.closeAllExcept(QStringLiteral("MDIForm1")); }
+
+    // The printing failure message, as every printout shows it.
+    void expectPrintFailure() {
+        prompter.expect({.text = PageFrame::failureMessage(PrintSettings::DefaultSupportPhone),
+                         .style = Prompter::OkOnly,
+                         .title = Product::Name,
+                         .answer = Prompter::Ok,
+                         .beep = false});
+    }
+
+    // What the dialogs of the next printout will see: its print dialog answered, and the
+    // failure message when the printout is to fail.
+    enum Outcome { Printed, Cancelled, Failed };
+    void expectPrintout(Outcome outcome = Printed) {
+        prompter.expectPrinter(outcome != Cancelled);
+        if (outcome == Failed) expectPrintFailure();
+    }
+
+    // The recorded text at that place, or nullptr.
+    const RecordingSurface::Text* textAt(double x, double y) const {
+        for (const auto& t : surface.texts)
+            if (t.x == x && t.y == y) return &t;
+        return nullptr;
+    }
+};
