@@ -91,9 +91,13 @@ BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, con
         }
         if (r) r = log.move(partName(target, f.fileName()), final);
         if (!r) {
-            log.undo();
+            const bool whole = log.undo();
             removeParts();
-            return failed(f.fileName(), r.reason, r.diskFull);
+            // A medium pulled mid-run may not even take the old names back.
+            const QString reason = whole ? r.reason
+                                         : r.reason + QStringLiteral("; the earlier backup in ") + target +
+                                               QStringLiteral(" could not be put back as it was");
+            return failed(f.fileName(), reason, r.diskFull);
         }
     }
     for (const QString& a : aside)

@@ -163,7 +163,8 @@ RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
     const QString keep = m_safety + u'/' + name;
     bool madeTeam = false;
     const auto putBack = [&](const QString& why) {
-        log.undo();
+        const bool whole = log.undo();
+        // Only empty folders go: what could not be moved back stays where it is.
         if (!old.isEmpty()) m_ops.removeFolder(keep);
         if (madeSafety) {
             m_ops.removeFolder(m_safety);
@@ -171,7 +172,11 @@ RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
         }
         if (madeTeam) m_ops.removeFolder(team);
         dropStaged();
-        return notRestored(why);
+        if (whole) return notRestored(why);
+        QString reason = why + QStringLiteral("; the team could not be put back as it was");
+        if (QFileInfo::exists(keep))
+            reason += QStringLiteral(": its earlier files left behind are in ") + keep;
+        return notRestored(reason);
     };
     if (!old.isEmpty()) {
         if (!ensureFolder(m_safety, &r)) return putBack(copyFailure(m_safety, r));

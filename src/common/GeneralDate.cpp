@@ -19,6 +19,9 @@ QString longTimeFormatWithoutZone(const QLocale& locale) {
 
 QString generalDate(const QDateTime& at, const QLocale& locale) {
     const QString date = locale.toString(at.date(), QLocale::ShortFormat);
-    if (at.time() == QTime(0, 0)) return date;
+    // The clock ticks in milliseconds; the general date shows whole seconds, so all of
+    // the first second of a day is midnight.
+    const QTime t = at.time();
+    if (t.hour() == 0 && t.minute() == 0 && t.second() == 0) return date;
     return date + u' ' + locale.toString(at.time(), longTimeFormatWithoutZone(locale));
 }

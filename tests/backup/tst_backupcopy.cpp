@@ -193,6 +193,31 @@ private slots:
         QCOMPARE(snapshot(source), sourceBefore);
     }
 
+    // When the renames cannot even be undone (a stick pulled mid-run), the reason says
+    // that the earlier backup is no longer whole.
+    void anEarlierBackupThatCannotBePutBackIsTold() {
+        QTemporaryDir dir;
+        const QString source = makeEagles(dir.filePath("program/Eagles"));
+        const QString target = dir.filePath("Backups/Eagles");
+        QDir().mkpath(target);
+        TeamFixture::writeFile(target + "/admin.dah", "old admin");
+        TeamFixture::writeFile(target + "/fields.dah", "old fields");
+        FailingFileOps ops;
+        // " 2.dah" in (1), admin.dah aside (2) and in (3), fields.dah aside (4) and in (5,
+        // fails); undone last first: fields.dah (6), the new admin.dah back to its part
+        // (7), the old admin.dah back from aside (8, fails).
+        ops.failMove(5);
+        ops.failMove(8);
+        const BackupCopy::Result r = BackupCopy::copyTeam(ops, source, target);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.file, QStringLiteral("fields.dah"));
+        QCOMPARE(r.reason,
+                 IoErrorReason + "; the earlier backup in " + target + " could not be put back as it was");
+        QCOMPARE(TeamFixture::readFile(target + "/fields.dah"), QByteArray("old fields"));
+        // What could not go back is not thrown away.
+        QCOMPARE(TeamFixture::readFile(target + "/.admin.dah.old"), QByteArray("old admin"));
+    }
+
     // Once the copies have their names a failure can only be told: the files are there.
     void aFailureAfterTheRenamesIsTold() {
         QTemporaryDir dir;

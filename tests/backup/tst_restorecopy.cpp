@@ -243,6 +243,31 @@ private slots:
         QCOMPARE(snapshot(h.program), before);
     }
 
+    // When even putting the team back fails (the disk turned read-only mid-run), nothing
+    // of the old set is lost, and the reason says where the files left behind are.
+    void aTeamThatCannotBePutBackSaysWhereItsFilesAre() {
+        Home h;
+        const auto before = snapshot(h.program + "/Eagles");
+        FailingFileOps ops;
+        // Eight old files out (moves 1-8), the fourth new one in fails (12); three new
+        // ones go back (13-15); the first old one back (16, teammem.dah) fails too.
+        ops.failMove(12);
+        ops.failMove(16);
+        const QString keep = h.safety() + "/Eagles";
+        {
+            RestoreCopy run(ops, h.program, h.backups, Started);
+            const RestoreCopy::Outcome o = run.restoreTeam("Eagles");
+            QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
+            QCOMPARE(o.reason, "playercnt.dah: Input/output error; the team could not be put back as it "
+                               "was: its earlier files left behind are in " +
+                                   keep);
+        }
+        QCOMPARE(treeOf(keep), QStringList{"teammem.dah"});
+        auto now = snapshot(h.program + "/Eagles");
+        now.insert("teammem.dah", h.read("program/BACKUP/restore-" + Stamp + "/Eagles/teammem.dah"));
+        QCOMPARE(now, before);
+    }
+
     // A failed team does not undo the teams before it, nor their safety copy.
     void aLaterFailureKeepsTheEarlierTeams() {
         Home h;

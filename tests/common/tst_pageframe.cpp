@@ -74,6 +74,8 @@ private slots:
                                      << QStringLiteral("10/15/03 9:00:01 AM");
         QTest::newRow("midnight: the date alone")
             << us << QDateTime(QDate(2024, 4, 2), QTime(0, 0)) << QStringLiteral("4/2/24");
+        QTest::newRow("midnight, half a second in: still the date alone")
+            << us << QDateTime(QDate(2024, 4, 2), QTime(0, 0, 0, 500)) << QStringLiteral("4/2/24");
         QTest::newRow("a second past midnight")
             << us << QDateTime(QDate(2024, 4, 2), QTime(0, 0, 1)) << QStringLiteral("4/2/24 12:00:01 AM");
         QTest::newRow("German") << de << QDateTime(QDate(2024, 4, 2), QTime(21, 5, 7))

@@ -9,12 +9,14 @@
 #include "roster/RosterPrintouts.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <memory>
 
@@ -371,6 +373,35 @@ private slots:
         FrmPrint* dlg = p.openPrint();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(dlg));
         p.team->activateWindow();
+        QTRY_VERIFY(!p.printOpen());
+    }
+
+    // Its own print dialog takes the activation without closing it: the printout goes on
+    // and the end of the printout closes it.
+    void thePrintDialogDoesNotCloseIt() {
+        Program p(players(2));
+        FrmPrint* dlg = p.openPrint();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(dlg));
+        bool openUnderTheDialog = false;
+        p.prompter.whilePrinterShown = [&] {
+            QDialog printDialog(p.ctx->dialogParent());
+            QTimer::singleShot(0, &printDialog, [&] {
+                printDialog.activateWindow();
+                for (int i = 0; i < 200 && QApplication::activeWindow() != &printDialog; ++i)
+                    QTest::qWait(10);
+                QTest::qWait(50); // the deactivation is decided on the next turns of the loop
+                openUnderTheDialog =
+                    QApplication::activeWindow() == &printDialog && p.printOpen() && dlg->isVisible();
+                printDialog.accept();
+            });
+            printDialog.exec();
+        };
+        p.prompter.expectPrinter(true);
+        QTest::mouseClick(dlg->cmdPrint, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QVERIFY(openUnderTheDialog);
+        QCOMPARE(p.surface.strings()[2], QStringLiteral("Contact List for  Eagles"));
+        QCOMPARE(p.surface.ends, 1);
         QTRY_VERIFY(!p.printOpen());
     }
 

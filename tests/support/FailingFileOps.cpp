@@ -28,7 +28,7 @@ FileOpResult FailingFileOps::copy(const QString& from, const QString& to) {
 
 FileOpResult FailingFileOps::move(const QString& from, const QString& to) {
     ++moves;
-    if (moves != m_failMove) return SystemFileOps::move(from, to);
+    if (!m_failMoves.contains(moves)) return SystemFileOps::move(from, to);
     return failure(m_moveFailure);
 }
 

@@ -2,11 +2,14 @@
 
 #include "backup/FileOps.h"
 
+#include <QList>
+
 #include <functional>
 
 // The real file operations, except that the n-th copy, move or flush (counted from 1)
 // can fail: as a full disk (a copy after writing half the file), as another error, or,
-// for a copy, by writing half the file and reporting success.
+// for a copy, by writing half the file and reporting success. Several moves can fail in
+// one run (a rename, then the rename that was to undo it).
 class FailingFileOps : public SystemFileOps {
 public:
     enum Failure { DiskFull, IoError, ShortCopy };
@@ -16,7 +19,7 @@ public:
         m_copyFailure = how;
     }
     void failMove(int n, Failure how = IoError) {
-        m_failMove = n;
+        m_failMoves.append(n);
         m_moveFailure = how;
     }
 
@@ -36,7 +39,8 @@ public:
     std::function<void(const QString& from)> beforeCopy;
 
 private:
-    int m_failCopy = 0, m_failMove = 0, m_failFlush = 0;
+    int m_failCopy = 0, m_failFlush = 0;
+    QList<int> m_failMoves;
     Failure m_copyFailure = DiskFull, m_moveFailure = IoError, m_flushFailure = DiskFull;
 };
 

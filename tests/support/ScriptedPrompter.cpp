@@ -85,6 +85,7 @@ bool ScriptedPrompter::choosePrinter(QPrinter& printer) {
     Step step;
     printerDocNames.append(printer.docName());
     printerFileNames.append(printer.outputFileName());
+    if (whilePrinterShown) whilePrinterShown();
     if (!take(Step::Printer, QStringLiteral("printer"), &step) || step.box.answer != Ok) return false;
     if (!step.box.text.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);

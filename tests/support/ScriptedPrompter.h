@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Answers the program's questions from a script. Each expected box names its text (whole
@@ -59,6 +60,10 @@ public:
     // Every expectation met and nothing unexpected shown.
     bool clean() const { return m_script.isEmpty() && failures.isEmpty(); }
     QString report() const;
+
+    // Runs while a print dialog is up, before it is answered (a test shows a window of
+    // its own there, as the real dialog would).
+    std::function<void()> whilePrinterShown;
 
     QList<Shown> shown;
     // Every file question asked: its caption, the proposal or folder, the filter.
