@@ -1,6 +1,7 @@
 // The Lineup Manager with a full bench: choosing a game (its six records read, the board
 // and the grid of 25 rows filled) and Save Line, beside a plain read and write of the
 // same 20,682 bytes.
+#include "BenchPrompter.h"
 #include "app/AppContext.h"
 #include "common/Clock.h"
 #include "common/Prompter.h"
@@ -17,20 +18,10 @@
 
 namespace {
 
-// Nothing is asked while the benchmark runs; every question would be a fault.
-class QuietPrompter : public Prompter {
-public:
-    int message(const QString&, int, const QString&) override { return Ok; }
-    void beep() override {}
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&) override { return false; }
-};
-
 struct FullBench {
     QTemporaryDir dir;
     SystemClock clock;
-    QuietPrompter prompter;
+    BenchPrompter prompter;
     AppContext ctx{AppPaths{dir.path() + QStringLiteral("/program"), dir.path() + QStringLiteral("/config")},
                    clock, prompter};
     FrmLineup* form = nullptr;

@@ -1,5 +1,6 @@
 // The stat sheet of a full roster with notes printed to a PDF file, beside a bare QPainter
 // drawing the same texts at the same places on a QPrinter. The ratio is what matters.
+#include "BenchPrompter.h"
 #include "common/Clock.h"
 #include "common/PageFrame.h"
 #include "common/Prompter.h"
@@ -14,24 +15,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Accepts every print dialog and prints to one PDF file.
-class PdfPrompter : public Prompter {
-public:
-    explicit PdfPrompter(QString path) : m_path(std::move(path)) {}
-    int message(const QString&, int, const QString&) override { return Ok; }
-    void beep() override {}
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter& printer) override {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_path);
-        return true;
-    }
-
-private:
-    QString m_path;
-};
 
 // The printer surface, noting what it draws, so the bare painter can draw the same.
 class CapturingSurface : public QPrinterSurface {
@@ -83,7 +66,7 @@ void printSheet(QPrinterSurface& surface, Prompter& prompter, const StatSheet& s
 
 void BM_StatSheetToPdf(benchmark::State& state) {
     QTemporaryDir dir;
-    PdfPrompter prompter(dir.filePath(QStringLiteral("sheet.pdf")));
+    BenchPrompter prompter(dir.filePath(QStringLiteral("sheet.pdf")));
     const StatSheet sheet = fullSheet();
     QPrinterSurface surface;
     for (auto _ : state)
@@ -93,7 +76,7 @@ BENCHMARK(BM_StatSheetToPdf)->Unit(benchmark::kMillisecond);
 
 void BM_BarePainterToPdf(benchmark::State& state) {
     QTemporaryDir dir;
-    PdfPrompter prompter(dir.filePath(QStringLiteral("capture.pdf")));
+    BenchPrompter prompter(dir.filePath(QStringLiteral("capture.pdf")));
     CapturingSurface capture;
     printSheet(capture, prompter, fullSheet());
     const QString path = dir.filePath(QStringLiteral("bare.pdf"));
