@@ -33,13 +33,12 @@ bool ReportViewer::openChosen(AppContext& ctx, const QString& path) {
     } else if (suffix == u"jpg") {
         const bool wasOpen = ctx.registry.find(QStringLiteral("frmimage")) != nullptr;
         auto* viewer = qobject_cast<FrmImage*>(ctx.registry.open(QStringLiteral("frmimage")));
-        QString why;
-        opened = viewer && viewer->showPicture(path, &why);
+        opened = viewer && viewer->showPicture(path);
         if (viewer && !opened) {
             if (!wasOpen) ctx.registry.close(QStringLiteral("frmimage"));
-            ctx.prompter.message(QStringLiteral("The picture\n%1\ncould not be read: %2")
-                                     .arg(QDir::toNativeSeparators(path), why),
-                                 Prompter::Exclamation, kTitle);
+            ctx.prompter.message(
+                QStringLiteral("The picture %1 could not be read.").arg(QDir::toNativeSeparators(path)),
+                Prompter::Exclamation, kTitle);
         }
     } else {
         ctx.prompter.message(kRefused, Prompter::Exclamation, kTitle);

@@ -44,7 +44,7 @@ bool PageFrame::begin(PrintSurface::Orientation orientation, const QString& titl
     s.setFontBold(false);
     s.setFontItalic(false);
     s.print(PrintedBy + generalDate(m_clock.now()), PrintSurface::Advance::KeepPosition);
-    const QString notice = QChar(0xA9) + m_settings.notice;
+    const QString notice = (m_noticeMark ? QString(QChar(0xA9)) : QString()) + m_settings.notice;
     s.setCurrentX(s.scaleWidth() * NoticeEnd - s.textWidth(notice));
     s.print(notice);
     s.printLine();

@@ -34,6 +34,10 @@ public:
 
     PrintSurface& surface() { return m_surface; }
 
+    // The header puts "©" before the notice unless told otherwise before begin(): the
+    // player graph's page prints the notice alone.
+    void setNoticeMark(bool shown) { m_noticeMark = shown; }
+
     // The dialog, the header and the title. True when the body can follow (the position
     // at the left edge below the title, the title font in force); false when the user
     // cancelled or printing failed, which has then been dealt with.
@@ -60,4 +64,5 @@ private:
     std::function<void()> m_closeRosterDialog;
     std::unique_ptr<BusyCursor> m_busy;
     bool m_active = false;
+    bool m_noticeMark = true;
 };

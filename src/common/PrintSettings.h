@@ -3,8 +3,9 @@
 #include <QString>
 
 // What the printed pages take from rinkcfg.ini: the notice at the right of every header
-// ([dELTA] Notice=, printed after a "©") and the telephone number the printing failure
-// message gives ([dELTA] SupportPhone=). Missing or empty values take the defaults.
+// ([dELTA] Notice=, after a "©" on all but the player graph's page) and the telephone
+// number the printing failure message gives ([dELTA] SupportPhone=). Missing or empty
+// values take the defaults.
 struct PrintSettings {
     QString notice;
     QString supportPhone;

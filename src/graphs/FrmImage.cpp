@@ -1,12 +1,15 @@
 #include "graphs/FrmImage.h"
 
 #include "app/AppContext.h"
+#include "app/Help.h"
 #include "app/ReportViewer.h"
+#include "common/BusyCursor.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/FormControls.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -30,6 +33,8 @@ FrmImage::FrmImage(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ct
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &FrmImage::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &FrmImage::Command2_Click);
+    // Looking at one graph after another: "Select Graph" is where the window starts.
+    Command2->setFocus();
     setFixedSize(MinimumWidth, MinimumPictureHeight + 3 * Margin + Command1->sizeHint().height());
 }
 
@@ -38,13 +43,13 @@ bool FrmImage::load() {
     return true;
 }
 
-bool FrmImage::showPicture(const QString& path, QString* why) {
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        if (why) *why = reader.errorString();
-        return false;
+bool FrmImage::showPicture(const QString& path) {
+    QImage picture;
+    {
+        const BusyCursor busy;
+        picture = QImageReader(path).read();
     }
+    if (picture.isNull()) return false;
     QPixmap pixmap = QPixmap::fromImage(picture);
     // A picture larger than the screen is shown smaller, whole.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -70,6 +75,14 @@ bool FrmImage::showPicture(const QString& path, QString* why) {
     raise();
     activateWindow();
     return true;
+}
+
+void FrmImage::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        showHelp(m_ctx, HelpContext::Graphs);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FrmImage::Command1_Click() {

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class AppContext;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -18,9 +19,12 @@ public:
     bool load() override;
 
     // Shows the picture of `path` (caption, picture, centred) and makes the window
-    // visible. False, with the reason, when the file is not a readable picture; the
-    // window then stays as it was.
-    bool showPicture(const QString& path, QString* why);
+    // visible. False when the file is not a readable picture; the window then stays as
+    // it was.
+    bool showPicture(const QString& path);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void Command1_Click();

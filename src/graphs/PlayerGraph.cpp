@@ -3,9 +3,11 @@
 #include "app/AppContext.h"
 #include "app/Help.h"
 #include "common/CloseOnDeactivate.h"
+#include "common/PageFrame.h"
 #include "common/PlainTitle.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
+#include "graphs/GraphPrint.h"
 #include "graphs/GraphSave.h"
 #include "graphs/PlayerGraphSeries.h"
 #include "graphs/TeamGraphStats.h"
@@ -200,7 +202,12 @@ void PlayerGraph::Command2_Click() {
     GraphSave::saveGraph(*grfDif, m_ctx.prompter, m_ctx.paths, grfDif->ChartTitle());
 }
 
-void PlayerGraph::cmdPrint_Click() {}
+void PlayerGraph::cmdPrint_Click() {
+    // One page under the caption; this page's header carries the notice without its mark.
+    PageFrame frame = m_ctx.pageFrame();
+    frame.setNoticeMark(false);
+    GraphPrint::printGraphPage(frame, *grfDif, m_caption, 10, m_ctx.prompter);
+}
 
 void PlayerGraph::cmdCancel_Click() {
     close();

@@ -2,6 +2,8 @@
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
 #include "app/AppContext.h"
+#include "app/Help.h"
+#include "app/HelpWindow.h"
 #include "app/ReportViewer.h"
 #include "common/IniFile.h"
 #include "graphs/FrmImage.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <memory>
 
@@ -83,6 +86,8 @@ private slots:
                                 << "refused";
         QTest::newRow("no extension") << "Hawks-Schedule"
                                       << "refused";
+        QTest::newRow("desktop entry") << "graph.desktop"
+                                       << "refused";
     }
     void whatOpensWhere() {
         QFETCH(QString, name);
@@ -138,10 +143,10 @@ private slots:
     void unreadablePictureIsSaid() {
         Harness h;
         const QString path = h.file("broken.jpg", "not a picture");
-        h.prompter.expectFile(path).expect({.text = QStringLiteral("could not be read"),
-                                            .part = true,
-                                            .style = 48,
-                                            .title = QStringLiteral("View Reports/Graphs")});
+        h.prompter.expectFile(path).expect(
+            {.text = QStringLiteral("The picture %1 could not be read.").arg(path),
+             .style = 48,
+             .title = QStringLiteral("View Reports/Graphs")});
         h.view();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(!h.viewer());
@@ -178,6 +183,75 @@ private slots:
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(v->windowTitle(), second);
+    }
+
+    // One graph after another: red from View Reports/Graphs, blue from another folder
+    // with Select Graph; then Cancel, a broken picture and a script change nothing.
+    void selectGraphOneAfterAnother() {
+        Harness h;
+        QTemporaryDir other;
+        const QString red = h.picture("red.jpg");
+        const QString blue = other.filePath(QStringLiteral("blue.jpg"));
+        QImage(QSize(300, 200), QImage::Format_RGB32).save(blue, "JPG");
+        h.prompter.expectFile(red);
+        h.view();
+        FrmImage* v = h.viewer();
+        QVERIFY(v);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(v));
+        auto* select = v->findChild<QPushButton*>(QStringLiteral("Command2"));
+        QCOMPARE(QApplication::focusWidget(), select);
+
+        h.ctx->state.htmlPagePath.clear();
+        h.prompter.expectFile(blue);
+        QTest::mouseClick(select, Qt::LeftButton);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        const ScriptedPrompter::FileQuestion asked = h.prompter.fileQuestions.last();
+        QCOMPARE(asked.caption, QStringLiteral("View htm"));
+        QCOMPARE(asked.proposed, h.elsewhere.path() + u'/'); // where red came from
+        QCOMPARE(asked.filter, QStringLiteral("Graph Files (*.jpg *.JPG)"));
+        QCOMPARE(v->windowTitle(), blue);
+        QCOMPARE(h.ddir(), other.path() + u'/');
+        QCOMPARE(h.ctx->state.htmlPagePath,
+                 h.fx.paths().programFolder + QStringLiteral("/Hawks-Schedule.htm"));
+        auto* image = v->findChild<QLabel*>(QStringLiteral("Image1"));
+        QCOMPARE(image->size(), QSize(300, 200));
+
+        // Cancel: the setting stays as it was, with its trailing "/".
+        h.prompter.expectFile(QString());
+        QTest::mouseClick(select, Qt::LeftButton);
+        QCOMPARE(h.ddir(), other.path() + u'/');
+
+        // A broken picture: said; caption, picture and setting stay.
+        const QString broken = h.file("broken.jpg", "not a picture");
+        h.prompter.expectFile(broken).expect(
+            {.text = QStringLiteral("The picture %1 could not be read.").arg(broken), .style = 48});
+        QTest::mouseClick(select, Qt::LeftButton);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(v->windowTitle(), blue);
+        QCOMPARE(image->size(), QSize(300, 200));
+        QCOMPARE(h.ddir(), other.path() + u'/');
+
+        // A script is refused, never handed on.
+        const QString script = h.file("graph.sh", "#!/bin/sh\ntouch \"$0.ran\"\n");
+        QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+        h.prompter.expectFile(script).expect({.text = kRefused, .style = 48});
+        QTest::mouseClick(select, Qt::LeftButton);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(h.desktop.files.isEmpty());
+        QVERIFY(!QFile::exists(script + QStringLiteral(".ran")));
+        QCOMPARE(v->windowTitle(), blue);
+        QCOMPARE(h.viewer(), v);
+    }
+
+    void f1ShowsTheGraphsHelp() {
+        Harness h;
+        h.prompter.expectFile(h.picture("g.jpg"));
+        h.view();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(h.viewer()));
+        QTest::keyClick(h.viewer(), Qt::Key_F1);
+        HelpWindow* help = findHelpWindow();
+        QVERIFY(help);
+        QCOMPARE(help->helpBrowser->source(), QUrl(helpPage(HelpContext::Graphs)));
     }
 
     void viewerClosesWhenTheUserTurnsAway() {

@@ -165,6 +165,21 @@ private slots:
         f->finish();
     }
 
+    // The graph pages print the notice alone, still ending at 94 % of the width.
+    void theNoticeMarkCanBeLeftOut() {
+        prompter.expectPrinter(true);
+        auto f = frame();
+        f->setNoticeMark(false);
+        QVERIFY(f->begin(Orientation::Portrait, QStringLiteral("T"), 10));
+        QCOMPARE(surface.texts.size(), 3);
+        const auto& notice = surface.texts[1];
+        QCOMPARE(notice.text, QStringLiteral(" Notice"));
+        QCOMPARE(notice.x, 11520 * 0.94 - 7 * 80.0);
+        QCOMPARE(notice.y, surface.texts[0].y);
+        QCOMPARE(surface.texts[2].y, 3 * kHeaderLine);
+        f->finish();
+    }
+
     void atMidnightTheHeaderShowsTheDateAlone() {
         clock.set(QDateTime(QDate(2024, 4, 2), QTime(0, 0)));
         prompter.expectPrinter(true);

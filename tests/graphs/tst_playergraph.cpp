@@ -1,11 +1,14 @@
 // The player graph driven as a coach drives it: opened from the Stats Manager, a player
 // and a statistic, bars and line, the view switch, the team graph and back, closing.
+#include "PdfText.h"
 #include "RecordingDesktop.h"
+#include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
 #include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "common/PrintSettings.h"
 #include "common/TeamLoader.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
@@ -16,6 +19,8 @@
 #include <QImageReader>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -229,6 +234,88 @@ private slots:
         QVERIFY(QFile::exists(file));
         QCOMPARE(QImageReader(file).format(), QByteArray("jpeg"));
         QVERIFY(h.form()); // its own dialog keeps it open
+    }
+
+    // One page under the caption: the notice without its mark, the title at 10 pt, the
+    // graph in its fixed area, as large in inches at any resolution. Cancel: nothing.
+    void prints_data() {
+        QTest::addColumn<double>("dpi");
+        QTest::newRow("300 dpi") << 300.0;
+        QTest::newRow("600 dpi") << 600.0;
+    }
+    void prints() {
+        QFETCH(double, dpi);
+        Harness h;
+        RecordingSurface surface;
+        surface.resolution = dpi;
+        h.ctx->setPrintSurface(&surface);
+        PlayerGraph* g = h.open();
+        h.prompter.expectPrinter(true);
+        h.click(g, "cmdPrint");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+
+        const auto* header = surface.find(QStringLiteral("Printed by Puckbook    "), true);
+        QVERIFY(header);
+        QCOMPARE(header->font.size, 8.0);
+        const auto* notice = surface.find(PrintSettings::DefaultNotice);
+        QVERIFY(notice);
+        QCOMPARE(notice->y, header->y);
+        QCOMPARE(notice->x + RecordingSurface::widthOf(notice->font, notice->text), 11520 * 0.94);
+        for (const QString& text : surface.strings())
+            QVERIFY2(!text.contains(QChar(0xA9)), qPrintable(text));
+
+        const QString title = QStringLiteral("Eagles Offensive Stats for All Games");
+        const auto* t = surface.find(title);
+        QVERIFY(t);
+        QCOMPARE(t->font.size, 10.0);
+        QVERIFY(t->font.bold);
+        QCOMPARE(t->x, (11520 - RecordingSurface::widthOf(t->font, title)) / 2);
+        QCOMPARE(t->y, header->y + 3 * RecordingSurface::lineHeightOf(8)); // two empty lines between
+
+        QCOMPARE(surface.pictures.size(), 1);
+        const RecordingSurface::Picture& graph = surface.pictures.first();
+        // 187, 380 to 2280, 2200 at 300 dpi: 6.98 by 6.07 inches on any printer.
+        QCOMPARE(graph.area.width() / PrintSurface::TwipsPerInch, (2280 - 187) / 300.0);
+        QCOMPARE(graph.area.height() / PrintSurface::TwipsPerInch, (2200 - 380) / 300.0);
+        QCOMPARE(graph.area.left() / PrintSurface::TwipsPerInch, 187 / 300.0);
+        QCOMPARE(graph.texts.first(), QStringLiteral("Points for #12  Ann  Lee"));
+        QVERIFY(graph.texts.contains(QStringLiteral("Total = 8")));
+        QCOMPARE(surface.ends, 1);
+        QCOMPARE(surface.pageCount(), 1);
+
+        surface.clear();
+        h.prompter.expectPrinter(false);
+        h.click(g, "cmdPrint");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(surface.texts.isEmpty() && surface.pictures.isEmpty());
+        QCOMPARE(surface.pageCount(), 0);
+        h.ctx->setPrintSurface(nullptr);
+    }
+
+    void printsToPdf() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("no pdftotext");
+        Harness h;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("player.pdf"));
+        PlayerGraph* g = h.open();
+        h.prompter.expectPrinter(true, pdf);
+        h.click(g, "cmdPrint");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        const PdfText text(pdf);
+        QCOMPARE(text.pages(), 1);
+        QVERIFY(text.contains(QStringLiteral("Eagles Offensive Stats for All Games")));
+        QVERIFY(text.contains(QStringLiteral("Points for #12 Ann Lee")));
+        QVERIFY(text.contains(QStringLiteral("Total = 8")));
+        QVERIFY(!text.contains(QChar(0xA9)));
+        // The dates from left to right.
+        const QString all = text.all();
+        qsizetype at = -1;
+        for (const char* label : {"Jan05/03", "Jan10/03", "Jan10/03", "Jan17/03"}) {
+            at = all.indexOf(QString::fromLatin1(label), at + 1);
+            QVERIFY2(at >= 0, label);
+        }
+        if (qEnvironmentVariableIsSet("PUCKBOOK_KEEP_PDF"))
+            QFile::copy(pdf, qEnvironmentVariable("PUCKBOOK_KEEP_PDF"));
     }
 };
 
