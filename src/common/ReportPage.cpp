@@ -1,16 +1,26 @@
 #include "common/ReportPage.h"
 
 #include "common/Desktop.h"
+#include "common/GeneralDate.h"
 #include "common/IniFile.h"
 #include "common/WebSite.h"
+#include "common/Win1252.h"
 
 #include <QFileInfo>
+
+#include <functional>
 
 QString ReportPage::folder(const AppPaths& paths) {
     QString value = GetIniValue(paths.settingsFile(), FolderSection, FolderKey);
     if (value == kIniMissing || value.trimmed().isEmpty()) return paths.defaultReportsFolder();
     if (!value.endsWith(u'/')) value += u'/';
     return value;
+}
+
+QString ReportPage::folderStoringDefault(const AppPaths& paths) {
+    if (GetIniValue(paths.settingsFile(), FolderSection, FolderKey) == kIniMissing)
+        PutIniValue(FolderSection, FolderKey, paths.defaultReportsFolder(), paths.settingsFile());
+    return folder(paths);
 }
 
 bool ReportPage::storeFolderOf(const AppPaths& paths, const QString& file) {
@@ -29,17 +39,85 @@ QString ReportPage::proposedName(const QString& stem) {
     return out;
 }
 
+QStringList ReportPage::openingLines() {
+    return {QStringLiteral("<!doctype htm public\"-//w3c//dtd htm 4.0 transitional//en\">"),
+            QStringLiteral("<htm>"), QStringLiteral("<head>"),
+            QStringLiteral("<body text=\"#000000\"bgcolor=\"#CCCCCC\"link=\"#0000EE\" vlink=\"#551A8B\" "
+                           "alink=\"#FF0000\">")};
+}
+
+QByteArray ReportPage::fileBytes(const QStringList& lines) {
+    QByteArray out;
+    for (const QString& line : lines)
+        out += Win1252::encode(line) + "\r\n";
+    return out;
+}
+
 QString ReportPage::escaped(const QString& value) {
     return value.toHtmlEscaped();
 }
 
-QString ReportPage::creditCell(const QUrl& address, const QString& siteName, const QDate& today,
-                               const QLocale& locale) {
-    const QString href = Desktop::isWebAddress(address) ? escaped(address.toString()) : QString();
+QString ReportPage::pageText(const QString& value) {
+    QString out;
+    out.reserve(value.size());
+    for (const char32_t code : value.toUcs4()) {
+        switch (code) {
+        case U'&':
+            out += QStringLiteral("&amp;");
+            break;
+        case U'<':
+            out += QStringLiteral("&lt;");
+            break;
+        case U'>':
+            out += QStringLiteral("&gt;");
+            break;
+        case U'"':
+            out += QStringLiteral("&quot;");
+            break;
+        case U'\'':
+            out += QStringLiteral("&#39;");
+            break;
+        default:
+            if (Win1252::holds(code))
+                out += QChar(char16_t(code));
+            else
+                out += QStringLiteral("&#%1;").arg(quint32(code));
+        }
+    }
+    return out;
+}
+
+namespace {
+
+QString creditCellStamped(const QUrl& address, const QString& siteName, const QString& stamp,
+                          const std::function<QString(const QString&)>& escape) {
+    const QString href = Desktop::isWebAddress(address) ? escape(address.toString()) : QString();
     return QStringLiteral(
                "<td ALIGN=CENTER><b>Created by <a href=\"%1\"target=\"_blank\">Puckbook for Zududi (%2) "
                "</a>%3</b></td>")
-        .arg(href, escaped(siteName), escaped(locale.toString(today, QLocale::ShortFormat)));
+        .arg(href, escape(siteName), escape(stamp));
+}
+
+} // namespace
+
+QString ReportPage::creditCell(const QUrl& address, const QString& siteName, const QDate& today,
+                               const QLocale& locale) {
+    return creditCellStamped(address, siteName, locale.toString(today, QLocale::ShortFormat), escaped);
+}
+
+QString ReportPage::dateAndTime(const QDateTime& at, const QLocale& locale) {
+    return locale.toString(at.date(), QLocale::ShortFormat) + u' ' +
+           locale.toString(at.time(), longTimeFormatWithoutZone(locale));
+}
+
+QString ReportPage::creditCellAt(const QUrl& address, const QString& siteName, const QDateTime& now,
+                                 const QLocale& locale) {
+    return creditCellStamped(address, siteName, dateAndTime(now, locale), pageText);
+}
+
+QString ReportPage::creditCellAt(const AppPaths& paths, const QDateTime& now, const QLocale& locale) {
+    return creditCellAt(WebSite::address(paths.settingsFile()), WebSite::name(paths.settingsFile()), now,
+                        locale);
 }
 
 QString ReportPage::creditCell(const AppPaths& paths, const QDate& today, const QLocale& locale) {

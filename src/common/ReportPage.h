@@ -2,9 +2,12 @@
 
 #include "common/AppPaths.h"
 
+#include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 // What every saved HTML page shares: the reports folder ("ddir" in rinkcfg.ini), the
@@ -17,6 +20,9 @@ inline const QString FolderKey = QStringLiteral("ddir");
 // The reports folder as the setting holds it (ending in '/'), or the default reports
 // folder when the setting is missing or empty. Nothing is written.
 QString folder(const AppPaths& paths);
+// The reports folder; when the setting is missing or empty the default reports folder is
+// stored first (so the next writer finds it, whatever the user does in the dialog).
+QString folderStoringDefault(const AppPaths& paths);
 // Stores the folder of `file` (with a final '/') as the reports folder.
 bool storeFolderOf(const AppPaths& paths, const QString& file);
 
@@ -34,7 +40,25 @@ QString creditCell(const QUrl& address, const QString& siteName, const QDate& to
 // The same with the address and name from the settings file.
 QString creditCell(const AppPaths& paths, const QDate& today, const QLocale& locale = QLocale());
 
+// The same cell stamped with a date and time (the locale's short date, a blank, its long
+// time): the address and name from the settings file.
+QString creditCellAt(const AppPaths& paths, const QDateTime& now, const QLocale& locale = QLocale());
+QString creditCellAt(const QUrl& address, const QString& siteName, const QDateTime& now,
+                     const QLocale& locale = QLocale());
+// Short date, a blank, long time (without a time zone), always both.
+QString dateAndTime(const QDateTime& at, const QLocale& locale = QLocale());
+
+// The first lines of every page: the document type, "<htm>", "<head>" and the body's
+// colours (the old pages open their body inside the head).
+QStringList openingLines();
+// A page's lines as its file holds them: Windows-1252, CR LF after every line.
+QByteArray fileBytes(const QStringList& lines);
+
 // A value as a page shows it: & < > " escaped, nothing else.
 QString escaped(const QString& value);
+// A value as the statistics page shows it: & < > " ' escaped, and every character that
+// Windows-1252 lacks as a numeric reference (&#8364; stays a byte, &#9731; does not), so
+// the page's bytes hold the text whole.
+QString pageText(const QString& value);
 
 } // namespace ReportPage

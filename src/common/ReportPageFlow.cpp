@@ -9,20 +9,42 @@
 
 #include <optional>
 
-QString ReportPageFlow::savePage(Env env, const QString& title, const QString& proposedName,
-                                 const QString& filter, const std::function<QByteArray()>& pageBytes) {
+namespace {
+
+bool isHtmlName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == u"htm" || suffix == u"html";
+}
+
+} // namespace
+
+ReportPageFlow::Saved ReportPageFlow::savePage(Env env, const QString& title, const QString& proposedName,
+                                               const QString& filter,
+                                               const std::function<QByteArray()>& pageBytes,
+                                               SaveOptions options) {
     std::optional<BusyCursor> busy(std::in_place);
-    const QString folder = ReportPage::folder(env.paths);
+    const QString folder = options.storeDefaultFolder ? ReportPage::folderStoringDefault(env.paths)
+                                                      : ReportPage::folder(env.paths);
     QDir().mkpath(folder);
 
     busy.reset(); // the dialog gets the normal pointer
-    QString path =
+    const QString chosen =
         env.prompter.saveFileName(title, QDir(folder).filePath(proposedName), filter, QStringLiteral("htm"));
-    if (path.isEmpty()) {
+    if (chosen.isEmpty()) {
         env.state.htmlPagePath.clear();
-        return QString();
+        return {};
     }
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".htm");
+    QString path = chosen;
+    if (QFileInfo(path).suffix().isEmpty() || (options.htmlNamesOnly && !isHtmlName(path)))
+        path += QStringLiteral(".htm");
+    // The dialog asked about the name chosen, not about this one.
+    if (path != chosen && QFileInfo::exists(path) &&
+        env.prompter.message(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QDir::toNativeSeparators(path)),
+                             Prompter::YesNo | Prompter::Exclamation, title) != Prompter::Yes) {
+        env.state.htmlPagePath.clear();
+        return {};
+    }
 
     busy.emplace();
     const FileResult written = RecordFile::writeWhole(path, pageBytes());
@@ -32,7 +54,7 @@ QString ReportPageFlow::savePage(Env env, const QString& title, const QString& p
         env.prompter.message(QStringLiteral("The page could not be saved as\n%1\n\n%2")
                                  .arg(QDir::toNativeSeparators(path), written.error),
                              Prompter::Exclamation, title);
-        return QString();
+        return {SaveOutcome::Failed, QString()};
     }
 
     env.state.htmlPagePath = path;
@@ -44,7 +66,7 @@ QString ReportPageFlow::savePage(Env env, const QString& title, const QString& p
         env.state.emailMode = 0;
     }
     ReportPage::storeFolderOf(env.paths, path);
-    return path;
+    return {SaveOutcome::Saved, path};
 }
 
 bool ReportPageFlow::openPage(Env env, const QString& path, const QString& title) {

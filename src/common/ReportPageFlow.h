@@ -24,18 +24,33 @@ struct Env {
 
 inline const QString kViewTitle = QStringLiteral("View");
 
+// How a page's writer differs from the others.
+struct SaveOptions {
+    // Store the default reports folder when none is set, before the dialog.
+    bool storeDefaultFolder = false;
+    // Only names ending in .htm or .html are kept; any other gets ".htm" (else only a name
+    // without an extension gets it).
+    bool htmlNamesOnly = false;
+};
+
+enum class SaveOutcome { Saved, Cancelled, Failed };
+struct Saved {
+    SaveOutcome outcome = SaveOutcome::Cancelled;
+    QString path; // the page written
+};
+
 // The whole save, in this order:
 //  1. Save As titled `title`, opened in the reports folder (created when missing) on
-//     `proposedName`; a name left without an extension gets ".htm". Cancel: htmlPagePath
-//     becomes "", nothing else changes.
+//     `proposedName`; a name left without an extension gets ".htm" (when ".htm" is added
+//     after the dialog, the user is asked before an existing file is replaced). Cancel:
+//     htmlPagePath becomes "", nothing else changes.
 //  2. The page written whole (a failure is reported with path and reason under `title`;
 //     htmlPagePath "", nothing else changes).
 //  3. htmlPagePath = the page. With emailMode 0 the user is asked "Would you like to view
 //     <page>?" (Yes opens it in the browser); otherwise emailMode goes back to 0.
 //  4. The page's folder becomes the reports folder.
-// Returns the page written, or "".
-QString savePage(Env env, const QString& title, const QString& proposedName, const QString& filter,
-                 const std::function<QByteArray()>& pageBytes);
+Saved savePage(Env env, const QString& title, const QString& proposedName, const QString& filter,
+               const std::function<QByteArray()>& pageBytes, SaveOptions options = {});
 
 // Opens a saved page in the browser; when it is gone or no browser starts, says so under
 // `title`, naming the page. True when the desktop took it.

@@ -52,10 +52,14 @@ QString Win1252::toUpper(const QString& text) {
     return out;
 }
 
+bool Win1252::holds(char32_t code) {
+    return code < 0x10000 && (code == u'?' || encodeOne(char16_t(code)) != '?');
+}
+
 QString Win1252::unstorable(const QString& text) {
     QString out;
     for (const uint code : text.toUcs4()) {
-        if (code < 0x10000 && (code == u'?' || encodeOne(char16_t(code)) != '?')) continue;
+        if (holds(code)) continue;
         const QString character = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
         if (!out.contains(character)) out.append(character);
     }

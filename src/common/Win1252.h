@@ -14,6 +14,8 @@ QByteArray encode(const QString& text);
 // letter whose capital the code page lacks (ß, µ) stays as it is, so the text keeps its
 // length.
 QString toUpper(const QString& text);
+// Whether Windows-1252 has a byte for the character (a Unicode code point).
+bool holds(char32_t code);
 // The characters of the text that Windows-1252 cannot hold, each once, in order.
 QString unstorable(const QString& text);
 // What a refused save says about them.

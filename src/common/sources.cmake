@@ -24,4 +24,5 @@ target_sources(puckbook_ui PRIVATE
   src/common/QPrinterSurface.cpp
   src/common/PageFrame.cpp
   src/common/ReportPageFlow.cpp
+  src/common/NotesBox.cpp
 )

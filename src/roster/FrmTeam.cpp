@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Help.h"
 #include "app/WindowHelpers.h"
+#include "common/NotesBox.h"
 #include "common/Prompter.h"
 #include "common/SavePrompt.h"
 #include "roster/Roster.h"
@@ -320,20 +321,8 @@ void FrmTeam::field_Change() {
 }
 
 void FrmTeam::keepNotesWithinField() {
-    constexpr int width = decltype(PlayerRecord::Notes)::Width;
-    QString notes = Textplayernotes->toPlainText();
-    if (PlayerEdit::storedNotesLength(notes) <= width) return;
     // What was just typed or pasted is cut back, from the cursor.
-    int at = Textplayernotes->textCursor().position();
-    while (PlayerEdit::storedNotesLength(notes) > width && at > 0)
-        notes.remove(--at, 1);
-    while (PlayerEdit::storedNotesLength(notes) > width)
-        notes.chop(1);
-    m_ctx.prompter.beep();
-    Textplayernotes->setPlainText(notes);
-    QTextCursor cursor = Textplayernotes->textCursor();
-    cursor.setPosition(std::min<int>(at, notes.size()));
-    Textplayernotes->setTextCursor(cursor);
+    if (NotesBox::keepWithin(Textplayernotes, decltype(PlayerRecord::Notes)::Width)) m_ctx.prompter.beep();
 }
 
 void FrmTeam::setBirthDateCaption(const QString& text) {

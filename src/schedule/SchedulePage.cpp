@@ -27,42 +27,39 @@ QString SchedulePage::titleStem(const QString& teamName) {
 
 QStringList SchedulePage::lines(const SchedulePageInput& in) {
     const QString fullWidth = QStringLiteral("<center><table BORDER=0 COLS=1 WIDTH=\"100%\">");
-    QStringList out = {
-        QStringLiteral("<!doctype htm public\"-//w3c//dtd htm 4.0 transitional//en\">"),
-        QStringLiteral("<htm>"),
-        QStringLiteral("<head>"),
-        QStringLiteral("<body text=\"#000000\"bgcolor=\"#CCCCCC\"link=\"#0000EE\" vlink=\"#551A8B\" "
-                       "alink=\"#FF0000\">"),
-        QStringLiteral("<title>\"") + escaped(titleStem(in.teamName)) + QStringLiteral("\"</title>"),
-        QStringLiteral("</head>"),
-        QStringLiteral("<body>"),
-        fullWidth,
-        QStringLiteral("<td ALIGN=CENTER><b><font size=+1>Schedule for ") +
-            escaped(trimBlanks(in.ownTeamCaption)) + QStringLiteral("</font></b></td>"),
-        QStringLiteral("</table></center>"),
-        QStringLiteral("<br>"),
-        fullWidth,
-        in.creditCell,
-        QStringLiteral("</table></center>"),
-        QStringLiteral("<br>"),
-        QStringLiteral("<center><table BORDER=0  WIDTH=\"60%\" >"),
-        QStringLiteral("<tr>"),
-        standing(QStringLiteral("Wins "), QString::number(in.tables.wins)),
-        standing(QStringLiteral("Losses "), QString::number(in.tables.losses)),
-        standing(QStringLiteral("Ties "), QString::number(in.tables.ties)),
-        standing(QStringLiteral("Points  "), in.tables.points()),
-        QStringLiteral("</tr>"),
-        QStringLiteral("</table></center>"),
-        QStringLiteral("<br>"),
-        QStringLiteral("<center><table BORDER=1 CELLSPACING=0 CELLPADDING=0  WIDTH=\"100%\" >"),
-        QStringLiteral("<tr>"),
-        QStringLiteral("<td><b>DATE<b></td>"),
-        QStringLiteral("<td><b>TIME<b></td>"),
-        QStringLiteral("<td><b>TEAMS<b></td>"),
-        QStringLiteral("<td><b>LOCATION<b></td>"),
-        QStringLiteral("<td><b>RESULT<b></td>"),
-        QStringLiteral("</tr>"),
-    };
+    QStringList out =
+        ReportPage::openingLines() +
+        QStringList{
+            QStringLiteral("<title>\"") + escaped(titleStem(in.teamName)) + QStringLiteral("\"</title>"),
+            QStringLiteral("</head>"),
+            QStringLiteral("<body>"),
+            fullWidth,
+            QStringLiteral("<td ALIGN=CENTER><b><font size=+1>Schedule for ") +
+                escaped(trimBlanks(in.ownTeamCaption)) + QStringLiteral("</font></b></td>"),
+            QStringLiteral("</table></center>"),
+            QStringLiteral("<br>"),
+            fullWidth,
+            in.creditCell,
+            QStringLiteral("</table></center>"),
+            QStringLiteral("<br>"),
+            QStringLiteral("<center><table BORDER=0  WIDTH=\"60%\" >"),
+            QStringLiteral("<tr>"),
+            standing(QStringLiteral("Wins "), QString::number(in.tables.wins)),
+            standing(QStringLiteral("Losses "), QString::number(in.tables.losses)),
+            standing(QStringLiteral("Ties "), QString::number(in.tables.ties)),
+            standing(QStringLiteral("Points  "), in.tables.points()),
+            QStringLiteral("</tr>"),
+            QStringLiteral("</table></center>"),
+            QStringLiteral("<br>"),
+            QStringLiteral("<center><table BORDER=1 CELLSPACING=0 CELLPADDING=0  WIDTH=\"100%\" >"),
+            QStringLiteral("<tr>"),
+            QStringLiteral("<td><b>DATE<b></td>"),
+            QStringLiteral("<td><b>TIME<b></td>"),
+            QStringLiteral("<td><b>TEAMS<b></td>"),
+            QStringLiteral("<td><b>LOCATION<b></td>"),
+            QStringLiteral("<td><b>RESULT<b></td>"),
+            QStringLiteral("</tr>"),
+        };
     const qsizetype n = std::min<qsizetype>(in.entries.size(), in.tables.count());
     for (qsizetype i = 0; i < n; ++i) {
         const ScheduleRecord& e = in.entries[i];
@@ -75,8 +72,5 @@ QStringList SchedulePage::lines(const SchedulePageInput& in) {
 }
 
 QByteArray SchedulePage::bytes(const SchedulePageInput& in) {
-    QByteArray out;
-    for (const QString& line : lines(in))
-        out += Win1252::encode(line) + "\r\n";
-    return out;
+    return ReportPage::fileBytes(lines(in));
 }

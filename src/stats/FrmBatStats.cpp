@@ -37,6 +37,7 @@ FrmBatStats::FrmBatStats(AppContext& ctx, QWidget* parent) : QWidget(parent), m_
     setWindowTitle(QStringLiteral("Game Stats"));
     buildControls();
     connectHandlers();
+    connectCommands();
 }
 
 FrmBatStats::~FrmBatStats() = default;
@@ -199,6 +200,7 @@ void FrmBatStats::showGame(int index) {
     const GameLists::SelectorItem& item = m_items[index - 1];
     s.loadingGrid = 1;
     m_shownIndex = index;
+    m_gridContent = GridContent::Game;
 
     if (txtGNotes->isVisible()) {
         txtGNotes->hide();
@@ -513,13 +515,6 @@ QString FrmBatStats::notesText() const {
 QString FrmBatStats::viewButtonCaption() const {
     return Command3->text();
 }
-
-// ---------------------------------------------------------------------------------------
-// HTML page (the page writer comes with the statistics page)
-
-void FrmBatStats::writeHtmlPage() {}
-
-void FrmBatStats::emailHtmlPage() {}
 
 // ---------------------------------------------------------------------------------------
 // Graphs

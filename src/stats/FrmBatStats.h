@@ -3,6 +3,7 @@
 #include "app/HtmlReportSource.h"
 #include "app/LoadableForm.h"
 #include "stats/GameLists.h"
+#include "stats/StatsPage.h"
 #include "stats/StatsSheet.h"
 
 #include <QList>
@@ -85,6 +86,12 @@ private slots:
     void cpgraph_Click();
     void Command1_Click();
     void Command4_Click();
+    // The command buttons and the notes panel (FrmBatStatsCommands.cpp).
+    void cmdPrint_Click();
+    void Command2_Click();
+    void Command6_Click();
+    void cmdGNotes_Click();
+    void txtGNotes_DblClick();
 
 private:
     struct CellRef {
@@ -95,6 +102,15 @@ private:
     void buildControls();
     void buildGridRows();
     void connectHandlers();
+    void connectCommands();
+    // Cuts what was just typed or pasted into the notes back to the record's field.
+    void keepNotesWithinField();
+
+    // The statistics page (FrmBatStatsPage.cpp): the page of what the grid shows, saved
+    // through Save As; "No Stats Selected" when it shows nothing.
+    enum class PageRun { Refused, Cancelled, Failed, Written };
+    PageRun WriteStatsHtml();
+    StatsPageInput pageInput() const;
     void Form_Load();
     bool Form_Unload(); // false when the window must stay: its edits could not be saved
 
@@ -138,6 +154,13 @@ private:
     int ControlsUnlocked = 0;
     int m_shownIndex = -1;  // selector index of the game the grid shows
     bool m_closing = false; // the unload's save must not load the game again
+
+    // What the grid shows: the page, the stat sheets and the graphs are of this. The game
+    // load sets Game; the filter totals set Totals.
+    enum class GridContent { Nothing, Game, Totals };
+    GridContent m_gridContent = GridContent::Nothing;
+    // Games won, lost and tied among the games totalled (the filter totals count them).
+    int FilterWins = 0, FilterLosses = 0, FilterTies = 0;
 
     // Top band
     QLabel* Label13;

@@ -8,10 +8,13 @@ target_sources(puckbook_core PRIVATE
   src/stats/StatsFile.cpp
   src/stats/FilterDateText.cpp
   src/stats/GameFilter.cpp
+  src/stats/StatsPage.cpp
 )
 target_sources(puckbook_ui PRIVATE
   src/stats/FrmBatStats.cpp
   src/stats/FrmBatStatsControls.cpp
+  src/stats/FrmBatStatsPage.cpp
+  src/stats/FrmBatStatsCommands.cpp
   src/stats/WrapButton.cpp
   src/stats/FrmFilter.cpp
   src/stats/FrmFilterControls.cpp

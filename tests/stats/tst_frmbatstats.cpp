@@ -1,9 +1,6 @@
 // The Stats Manager driven through its real widgets: opening, the game selector, and a
 // game's statistics shown in both views.
-#include "RecordingDesktop.h"
-#include "ScriptedPrompter.h"
-#include "StandInForm.h"
-#include "TeamFixture.h"
+#include "StatsManagerFixture.h"
 #include "app/AppContext.h"
 #include "app/MDIForm1.h"
 #include "common/TeamLoader.h"
@@ -22,69 +19,9 @@
 
 using namespace StatColumn;
 
+using namespace StatsManagerFixture;
+
 namespace {
-
-PlayerRecord player(const QString& number, const QString& first, const QString& last, qint16 id) {
-    PlayerRecord p = TeamFixture::player(first, last, id);
-    p.SweaterNumber.set(number);
-    return p;
-}
-
-ScheduleRecord entry(qint16 id, const QDate& date, const QString& opponent, qint16 type, qint16 home) {
-    ScheduleRecord r = TeamFixture::game(id, date, opponent);
-    r.TeamName.set(QStringLiteral("Eagles"));
-    r.GameType = type;
-    r.HomeGame = home;
-    r.GameTime.set(QStringLiteral("7:00 PM"));
-    return r;
-}
-
-// Game 5: Clark (13) in slot 1 as the goalie, Adams (11) in slot 2, a player who left
-// (99) in slot 3; Brown (12) has no slot.
-GameStatsRecord gameFive() {
-    GameStatsRecord r;
-    r.GameId = 5;
-    r.PlayerIds[0] = 13;
-    r.PlayerIds[1] = 11;
-    r.PlayerIds[2] = 99;
-    // Adams
-    r.PeriodsPlayed[1] = 2.5f;
-    r.MinutesPlayed[1] = 30;
-    r.ShotsOnGoal[1] = 3;
-    r.Goals[1] = 1;
-    r.PowerPlayGoals[1] = 1;
-    r.Assists[1] = 2;
-    r.Penalties[1] = 1;
-    r.PenaltyMinutes[1] = 2;
-    r.Points[1] = 3;
-    r.FaceoffsWon[1] = 3;
-    r.FaceoffsLost[1] = 1;
-    r.PlusMinus[1] = 1.5f;
-    r.FaceoffPercent[1] = 750;
-    r.GameWinningGoals[1] = 1;
-    r.ShootingPercent[1] = 333;
-    // Clark in goal
-    r.GoaliePeriodsPlayed[0] = 3;
-    r.GoalieMinutesPlayed[0] = 60;
-    r.GoalsAgainstP1[0] = 2;
-    r.GoalsAgainstOT[0] = 1;
-    r.SavesP1[0] = 10;
-    r.SavesP2[0] = 9;
-    r.SavesP3[0] = 8;
-    r.GoalieWins[0] = 1;
-    r.GoalsAgainst[0] = 3;
-    r.GoalsAgainstAverage[0] = 300;
-    r.Saves[0] = 27;
-    r.SavePercent[0] = 900;
-    // The player who left
-    r.Goals[2] = 5;
-    r.ShotsOnGoal[2] = 5;
-    r.GoalsAgainstP1[2] = 4;
-    r.TeamGoals = {1, 2, 0, 1, 99};
-    r.OpponentGoals = {0, 0, 3, 0, 0};
-    r.GameNotes.set(QStringLiteral("  Tight game  "));
-    return r;
-}
 
 using Row = QStringList; // by column, T1 .. T19
 const Row kEmptyRow(Count);
@@ -101,145 +38,6 @@ const QList<Row> kGoalieGameFive = {
     {"3", "60", "2", "", "", "1", "9", "8", "", "1", "", "", "", "3", "300", "27", "900", "10", ""},
     {"3", "60", "2", "0", "0", "1", "9", "8", "0", "1", "0", "0", "0", "3", "300", "27", "900", "10", ""},
 };
-
-struct Harness {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2003, 10, 20), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    RecordingDesktop desktop;
-    QStringList log;
-    std::unique_ptr<AppContext> ctx;
-    QString folder;
-    FrmBatStats* form = nullptr;
-    QHash<QString, QByteArray> filesBefore;
-
-    explicit Harness(const QList<PlayerRecord>& players) {
-        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 60);
-        folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
-        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
-        const QList<ScheduleRecord> schedule = {
-            entry(7, QDate(2003, 10, 5), "Owls", ScheduleRecord::PlayoffGame, 0),
-            entry(6, QDate(2003, 10, 8), "", ScheduleRecord::Practice, 1),
-            entry(5, QDate(2003, 10, 12), "Hawks", ScheduleRecord::Game, 1),
-            entry(8, QDate(2003, 10, 19), "Lynx", 0, 1)};
-        TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(schedule));
-        GameStatsRecord other;
-        other.GameId = 8;
-        TeamFixture::writeFile(folder + "stats.dah",
-                               TeamFixture::bytesOf(QList<GameStatsRecord>{other, gameFive()}));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
-        ctx->setDesktop(&desktop);
-        StandInForm::registerAs(*ctx, {"frmTeam"}, &log);
-    }
-    ~Harness() { ctx->state.changesMade = 0; }
-
-    void open() {
-        ctx->state.dataFolder = folder;
-        TeamLoader::startupLoad(ctx->state, clock);
-        for (const char* name : {"teammem.dah", "schedule.dah", "stats.dah", "admin.dah"})
-            filesBefore.insert(name, TeamFixture::readFile(folder + name));
-        MDIForm1* main = ctx->mainWindow();
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        main->mnuStats->trigger();
-        form = qobject_cast<FrmBatStats*>(ctx->registry.find(QStringLiteral("frmBatStats")));
-        QVERIFY(form);
-    }
-    QWidget* focused() const { return form->focusWidget(); }
-    // A key pressed and released where the focus is, as the keyboard does it: a press
-    // that moves the focus has its release arrive at the new place.
-    void key(Qt::Key k) {
-        QTest::keyPress(focused(), k);
-        QTest::keyRelease(focused(), k);
-    }
-    // Clicks a cell and types into it (the text replaces what it held).
-    void type(int column, int row, const QString& text) {
-        QLineEdit* e = cell(column, row);
-        QTest::mouseClick(e, Qt::LeftButton);
-        e->selectAll();
-        if (text.isEmpty())
-            key(Qt::Key_Backspace);
-        else
-            for (QChar c : text)
-                QTest::keyClicks(focused(), QString(c));
-    }
-    void typeBox(const char* name, const QString& text) {
-        QLineEdit* e = w<QLineEdit>(QString::fromLatin1(name));
-        QTest::mouseClick(e, Qt::LeftButton);
-        e->selectAll();
-        if (text.isEmpty())
-            key(Qt::Key_Backspace);
-        else
-            QTest::keyClicks(focused(), text);
-    }
-    QList<GameStatsRecord> stored() const {
-        QList<GameStatsRecord> out;
-        const QByteArray bytes = TeamFixture::readFile(folder + "stats.dah");
-        for (qsizetype at = 0; at + GameStatsRecord::Length <= bytes.size(); at += GameStatsRecord::Length)
-            out.append(decodeRecord<GameStatsRecord>(bytes.mid(at, GameStatsRecord::Length)));
-        return out;
-    }
-    void expectSaveQuestion(int answer) {
-        prompter.expect({.text = QStringLiteral("Changes have been made...Do you want to save Changes?"),
-                         .style = Prompter::YesNo | Prompter::Question,
-                         .title = QStringLiteral("Puckbook....Save Warning"),
-                         .answer = answer,
-                         .beep = true});
-    }
-    template <class W> W* w(const QString& name) const {
-        W* found = form->findChild<W*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QLineEdit* cell(int column, int row) const {
-        return w<QLineEdit>(QStringLiteral("%1_%2").arg(arrayName(column)).arg(row + 1));
-    }
-    QComboBox* games() const { return w<QComboBox>(QStringLiteral("cboGame")); }
-    QString caption(const char* label) const { return w<QLabel>(QString::fromLatin1(label))->text(); }
-    bool shown(const char* name) const { return !w<QWidget>(QString::fromLatin1(name))->isHidden(); }
-    bool enabled(const char* name) const { return w<QWidget>(QString::fromLatin1(name))->isEnabled(); }
-    // Chooses a selector item with the keyboard, as a user would.
-    void choose(int index) {
-        QComboBox* g = games();
-        g->setFocus();
-        if (index == 0) {
-            QTest::keyClick(g, Qt::Key_Home);
-            return;
-        }
-        // One key per item: a handler that stays on its game must not be pressed past.
-        const int steps = index - g->currentIndex();
-        for (int i = 0; i < std::abs(steps); ++i)
-            QTest::keyClick(g, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
-    }
-    QList<Row> grid() const {
-        QList<Row> rows;
-        for (int r = 0; r <= form->playerRows(); ++r) {
-            Row row;
-            for (int c = 0; c < Count; ++c)
-                row.append(cell(c, r)->text());
-            rows.append(row);
-        }
-        return rows;
-    }
-    bool filesUnchanged() const {
-        for (auto it = filesBefore.begin(); it != filesBefore.end(); ++it)
-            if (TeamFixture::readFile(folder + it.key()) != it.value()) return false;
-        return true;
-    }
-};
-
-QList<PlayerRecord> threePlayers() {
-    return {player("4", "Al", "Adams", 11), player("", "Bo", "Brown", 12), player("30", "Cy", "Clark", 13)};
-}
-
-QList<PlayerRecord> manyPlayers(int n) {
-    QList<PlayerRecord> out;
-    for (int i = 1; i <= n; ++i)
-        out.append(player(QString::number(i), "First", QStringLiteral("Last%1").arg(i), qint16(i)));
-    return out;
-}
 
 } // namespace
 

@@ -1,0 +1,94 @@
+// The Stats Manager's command buttons (Print, Help, Filter) and the game notes panel.
+#include "app/AppContext.h"
+#include "app/Help.h"
+#include "common/NotesBox.h"
+#include "stats/FrmBatStats.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+const QString kGameNotes = QStringLiteral("Game Notes");
+const QString kHideNotes = QStringLiteral("Hide Notes");
+
+// Runs an action on a double click in the watched widget.
+class DoubleClickFilter : public QObject {
+public:
+    DoubleClickFilter(QObject* parent, std::function<void()> action)
+        : QObject(parent), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            m_action();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void FrmBatStats::connectCommands() {
+    connect(cmdPrint, &QPushButton::clicked, this, &FrmBatStats::cmdPrint_Click);
+    connect(Command2, &QPushButton::clicked, this, &FrmBatStats::Command2_Click);
+    connect(Command6, &QPushButton::clicked, this, &FrmBatStats::Command6_Click);
+    connect(cmdGNotes, &QPushButton::clicked, this, &FrmBatStats::cmdGNotes_Click);
+    connect(txtGNotes, &QPlainTextEdit::textChanged, this, &FrmBatStats::keepNotesWithinField);
+    txtGNotes->viewport()->installEventFilter(new DoubleClickFilter(this, [this] { txtGNotes_DblClick(); }));
+}
+
+void FrmBatStats::cmdPrint_Click() {
+    // Pending edits are saved without asking; a save that is refused or fails keeps them,
+    // and the stat sheet is not offered for numbers that are not stored.
+    if (m_ctx.state.changesMade == 1 && m_sheet && !saveAction()) return;
+    m_ctx.state.changesMade = 0;
+    m_ctx.registry.show(QStringLiteral("statprint"));
+}
+
+void FrmBatStats::Command2_Click() {
+    showHelp(m_ctx, HelpContext::StatsManagerGoalies);
+}
+
+void FrmBatStats::Command6_Click() {
+    TeamState& s = m_ctx.state;
+    if (m_sheet && !askAboutPendingEdits()) return; // a refused save keeps the edits shown
+    s.changesMade = 0;
+    s.filterGameIndex = qint16(std::max(0, cboGame->currentIndex()));
+    setGameIndex(0);
+    // Brought to the front again when it was already open.
+    if (QWidget* filter = m_ctx.registry.find(QStringLiteral("frmFilter"))) {
+        filter->hide();
+        filter->show();
+    }
+}
+
+void FrmBatStats::cmdGNotes_Click() {
+    const QString caption = cmdGNotes->text();
+    if (caption != kGameNotes && caption != kHideNotes) return;
+    const bool open = caption == kGameNotes;
+    txtGNotes->setVisible(open);
+    lblGNotes->setVisible(open);
+    if (open) lblGNotes->stackUnder(txtGNotes);
+    QFont font = cmdGNotes->font();
+    font.setBold(open);
+    cmdGNotes->setFont(font);
+    cmdGNotes->setText(open ? kHideNotes : kGameNotes);
+}
+
+void FrmBatStats::txtGNotes_DblClick() {
+    cmdGNotes_Click();
+}
+
+void FrmBatStats::keepNotesWithinField() {
+    if (NotesBox::keepWithin(txtGNotes, decltype(GameStatsRecord::GameNotes)::Width)) m_ctx.prompter.beep();
+}

@@ -1,0 +1,248 @@
+// The Stats Manager's Print, Help, graph and Filter buttons, and the game notes panel,
+// driven as the coach drives them.
+#include "StatsManagerFixture.h"
+#include "app/Help.h"
+#include "app/HelpWindow.h"
+#include "common/NotesBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+
+using namespace StatsManagerFixture;
+
+namespace {
+
+// The Stats Manager with stand-ins for the forms it hands over to.
+struct Commands : Harness {
+    Commands() : Harness(threePlayers()) {
+        StandInForm::registerAs(*ctx, {"statprint", "frmGDif", "playergraph"}, &log,
+                                WindowRegistry::Placement::TopLevel);
+        open();
+    }
+    void click(const char* name) {
+        QTest::mouseClick(w<QPushButton>(QString::fromLatin1(name)), Qt::LeftButton);
+    }
+    QPlainTextEdit* notes() const { return w<QPlainTextEdit>(QStringLiteral("txtGNotes")); }
+    QPushButton* notesButton() const { return w<QPushButton>(QStringLiteral("cmdGNotes")); }
+    bool notesOpen() const { return shown("txtGNotes"); }
+};
+
+} // namespace
+
+class TestFrmBatStatsCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // Print saves pending edits without asking, then opens the stat sheet dialog.
+    void printSavesFirst() {
+        Commands h;
+        h.choose(1); // Owls: no record yet
+        h.type(T4, 0, "2");
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        h.click("cmdPrint");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.prompter.beeps, 0);
+        QCOMPARE(h.stored().size(), 3);
+        QCOMPARE(h.stored().last().GameId, qint16(7));
+        QCOMPARE(h.stored().last().Goals[0], qint16(2));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QVERIFY(h.shown("Command4") && !h.shown("Command1"));
+        QVERIFY(h.log.contains("open statprint"));
+        QVERIFY(h.ctx->registry.find(QStringLiteral("statprint")));
+    }
+
+    void printWithoutEditsWritesNothing() {
+        Commands h;
+        h.choose(2);
+        h.click("cmdPrint");
+        QVERIFY(h.log.contains("open statprint"));
+        QVERIFY(h.filesUnchanged());
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // A value the record cannot hold: the save says so, the edits stay, no stat sheet of
+    // numbers that are not stored.
+    void printWithARefusedSave() {
+        Commands h;
+        h.choose(2);
+        h.type(T16, 0, "1e39");
+        h.prompter.expect({.text = QStringLiteral("cannot be stored"),
+                           .part = true,
+                           .title = QStringLiteral("Game Stats")});
+        h.click("cmdPrint");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(!h.log.contains("open statprint"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.cell(T16, 0)->text(), QStringLiteral("1e39"));
+        QVERIFY(h.filesUnchanged());
+        h.ctx->state.changesMade = 0;
+    }
+
+    void helpOpensTheStatsManagersPage() {
+        Commands h;
+        h.choose(2);
+        h.click("Command2");
+        HelpWindow* help = findHelpWindow();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->helpBrowser->source(), QUrl(helpPage(422)));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        help->close();
+    }
+
+    // Team Graphs and Player Graphs hand the selector's index to the graph they open.
+    void graphButtons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("Team Graphs") << "Command5"
+                                     << "frmGDif";
+        QTest::newRow("Player Graphs") << "cpgraph"
+                                       << "playergraph";
+    }
+    void graphButtons() {
+        QFETCH(QString, button);
+        QFETCH(QString, form);
+        Commands h;
+        h.choose(3);
+        h.click(qPrintable(button));
+        QCOMPARE(h.ctx->state.graphGameIndex, qint16(3));
+        QVERIFY(h.log.contains("open " + form));
+    }
+
+    // Filter: the save question, the index Cancel goes back to, the filter in front.
+    void filter_data() {
+        QTest::addColumn<int>("game");   // selector index before; -1 none
+        QTest::addColumn<bool>("edits"); // unsaved edits
+        QTest::addColumn<int>("answer");
+        QTest::newRow("a game, no edits") << 2 << false << 0;
+        QTest::newRow("edits, No") << 2 << true << int(Prompter::No);
+        QTest::newRow("edits, Yes") << 2 << true << int(Prompter::Yes);
+        QTest::newRow("no game chosen") << -1 << false << 0;
+    }
+    void filter() {
+        QFETCH(int, game);
+        QFETCH(bool, edits);
+        QFETCH(int, answer);
+        Commands h;
+        if (game >= 0) h.choose(game);
+        if (edits) {
+            h.type(T4, 1, "4");
+            h.expectSaveQuestion(answer);
+        }
+        h.click("Command6");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.filterGameIndex, qint16(std::max(game, 0)));
+        QCOMPARE(h.games()->currentIndex(), 0);
+        QCOMPARE(h.ctx->state.filterFromStats, qint16(1));
+        QWidget* filter = h.ctx->registry.find(QStringLiteral("frmFilter"));
+        QVERIFY(filter);
+        QVERIFY(filter->isVisible());
+        const QList<GameStatsRecord> stored = h.stored();
+        if (edits && answer == Prompter::Yes)
+            QCOMPARE(stored.last().Goals[1], qint16(4));
+        else
+            QVERIFY(h.filesUnchanged());
+    }
+
+    // The panel: the button opens and closes it; only typing marks the game changed.
+    void notesPanel() {
+        Commands h;
+        h.choose(2);
+        QVERIFY(!h.notesOpen() && !h.shown("lblGNotes"));
+        QCOMPARE(h.notesButton()->text(), QStringLiteral("Game Notes"));
+        h.click("cmdGNotes");
+        QVERIFY(h.notesOpen() && h.shown("lblGNotes"));
+        QCOMPARE(h.notesButton()->text(), QStringLiteral("Hide Notes"));
+        QVERIFY(h.notesButton()->font().bold());
+        QCOMPARE(h.notes()->toPlainText(), QStringLiteral("Tight game"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+
+        // The grey box lies 90 twips right and 120 lower, behind the notes.
+        QWidget* grey = h.w<QWidget>(QStringLiteral("lblGNotes"));
+        QCOMPARE(grey->geometry(), h.notes()->geometry().translated(6, 8));
+        const QPoint overlap = h.notes()->geometry().bottomRight() - QPoint(2, 2);
+        QWidget* top = h.form->childAt(overlap);
+        QVERIFY(top == h.notes() || h.notes()->isAncestorOf(top));
+
+        QTest::mouseClick(h.notes()->viewport(), Qt::LeftButton);
+        h.notes()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(h.notes(), QStringLiteral(", won late"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        h.ctx->state.changesMade = 0;
+
+        h.click("cmdGNotes");
+        QVERIFY(!h.notesOpen() && !h.shown("lblGNotes"));
+        QCOMPARE(h.notesButton()->text(), QStringLiteral("Game Notes"));
+        QVERIFY(!h.notesButton()->font().bold());
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.form->notesText(), QStringLiteral("Tight game, won late"));
+
+        // A double click on the open box closes it; the text stays.
+        h.click("cmdGNotes");
+        QTest::mouseDClick(h.notes()->viewport(), Qt::LeftButton);
+        QVERIFY(!h.notesOpen());
+        QCOMPARE(h.notesButton()->text(), QStringLiteral("Game Notes"));
+        QCOMPARE(h.form->notesText(), QStringLiteral("Tight game, won late"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+
+        // Another game closes the panel and shows its notes.
+        h.click("cmdGNotes");
+        h.choose(3);
+        QVERIFY(!h.notesOpen());
+        QCOMPARE(h.form->notesText(), QString());
+    }
+
+    // At most 600 characters, typed or pasted; a line break counts as two, as it is stored.
+    void notesLimit_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        const QString a599(599, u'a');
+        QTest::newRow("600 fit") << QString(600, u'a') << QString(600, u'a');
+        QTest::newRow("650 cut to 600") << QString(650, u'b') << QString(600, u'b');
+        QTest::newRow("a line break counts as two") << a599 + QStringLiteral("\nx") << a599;
+        QTest::newRow("lines") << QStringLiteral("one\ntwo") << QStringLiteral("one\ntwo");
+    }
+    void notesLimit() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        Commands h;
+        h.choose(1);
+        h.click("cmdGNotes");
+        QTest::mouseClick(h.notes()->viewport(), Qt::LeftButton);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(h.notes(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(h.notes()->toPlainText(), kept);
+        QCOMPARE(h.prompter.beeps, pasted == kept ? 0 : 1);
+        // Typing at the limit adds nothing.
+        if (NotesBox::storedLength(kept) == 600) {
+            QTest::keyClicks(h.notes(), QStringLiteral("z"));
+            QCOMPARE(h.notes()->toPlainText(), kept);
+        }
+        h.ctx->state.changesMade = 0;
+    }
+
+    // Notes alone make a game worth saving.
+    void notesOnlyGameIsSaved() {
+        Commands h;
+        h.choose(1); // no record yet
+        h.click("cmdGNotes");
+        QTest::mouseClick(h.notes()->viewport(), Qt::LeftButton);
+        QTest::keyClicks(h.notes(), QStringLiteral("Snow storm"));
+        QTest::keyClick(h.notes(), Qt::Key_Return);
+        QTest::keyClicks(h.notes(), QStringLiteral("Bus late"));
+        h.click("Command1");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        const GameStatsRecord saved = h.stored().last();
+        QCOMPARE(saved.GameId, qint16(7));
+        QCOMPARE(RecordText::trimBlanks(saved.GameNotes.text()), QStringLiteral("Snow storm\r\nBus late"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+    }
+};
+
+QTEST_MAIN(TestFrmBatStatsCommands)
+#include "tst_frmbatstatscommands.moc"
