@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/TeamApply.h"
+#include "app/WindowHelpers.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
@@ -200,21 +201,27 @@ void Filefrm::Command3_Click() {
     if (!item) return;
     const QString name = item->text();
     m_ctx.prompter.beep();
+    // Cancel is the default button: Return alone never deletes a team.
     if (m_ctx.prompter.message(QStringLiteral("Are you sure you want to delete  ") + name,
-                               Prompter::OkCancel | Prompter::Question,
+                               Prompter::OkCancel | Prompter::Question | Prompter::DefaultButton2,
                                QStringLiteral("Delete Team")) != Prompter::Ok)
         return;
 
+    const QString folder = teamFolderPath(name);
+    // The team loaded now, and the one Teams.ini names for the next start: only these
+    // change when their team goes.
+    const bool loaded = !m_ctx.state.dataFolder.isEmpty() &&
+                        QDir::cleanPath(m_ctx.state.dataFolder) == QDir::cleanPath(folder);
+    const QString stored =
+        GetIniValue(m_ctx.paths.teamsIni(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"));
+    const bool named = stored != kIniMissing && TeamFolder::nameFromStoredValue(stored) == name;
+
     // A manager still open shows the team's tables and would save them into a folder
     // that no longer belongs to an active team.
-    for (const QString& form : TeamApply::ManagerForms) {
-        m_ctx.registry.close(form);
-        if (m_ctx.registry.find(form)) return;
-    }
+    if (loaded && !CloseManagers(m_ctx)) return;
 
     // Only the team's own data files go, and the folder when nothing else is left in it.
     QStringList failed;
-    const QString folder = m_selectedFolder;
     if (QFileInfo(folder).isSymLink()) {
         if (!QFile::remove(folder)) failed.append(folder);
     } else {
@@ -226,15 +233,19 @@ void Filefrm::Command3_Click() {
         QDir(m_ctx.paths.programFolder).rmdir(QFileInfo(folder).fileName());
     }
 
+    // Nothing is selected afterwards, so a second Return finds nothing to delete.
     FillTeamList();
+    filelist->clearSelection();
+    filelist->setCurrentRow(-1);
     lblfile->setText(m_ctx.paths.programFolder);
-    if (filelist->count() > 0) filelist->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    m_selectedFolder.clear();
 
-    const FileResult cleared =
-        PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(), m_ctx.paths.teamsIni());
-    // No team is active now, whichever was deleted: nothing may act on tables that
-    // belong to no team.
-    m_ctx.leaveNoTeam();
+    FileResult cleared;
+    if (named)
+        cleared = PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(),
+                              m_ctx.paths.teamsIni());
+    // Nothing may act on tables that belong to no team.
+    if (loaded) m_ctx.leaveNoTeam();
 
     if (!failed.isEmpty())
         warn(QStringLiteral("These files of the team %1 could not be deleted:\n%2")

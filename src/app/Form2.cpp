@@ -42,11 +42,15 @@ void Form2::Form2_Timer2_Timer() {
 
 void Form2::load() {
     const auto result = StartupLoader::run(m_ctx.state, m_ctx.paths, m_ctx.clock);
-    if (!result.teamLoaded) return;
-    // Writing the title creates the main window, whose load opens the Team Manager.
-    MDIForm1* main = m_ctx.mainWindow();
-    main->setWindowTitle(Product::mainTitle(result.teamValue));
-    main->show();
+    if (result.teamLoaded) {
+        // Writing the title creates the main window, whose load opens the Team Manager.
+        MDIForm1* main = m_ctx.mainWindow();
+        main->setWindowTitle(Product::mainTitle(result.teamValue));
+        main->show();
+    }
+    // Damaged files were copied aside before the Team Manager's opening save; a team
+    // that could not be opened is not dropped without a word.
+    if (!result.problems.isEmpty()) m_ctx.prompter.message(result.problems, Prompter::Exclamation);
 }
 
 void Form2::Timer1_Timer() {

@@ -5,7 +5,6 @@
 #include "app/HelpWindow.h"
 #include "app/HtmlReportSource.h"
 #include "app/MdiWorkspace.h"
-#include "app/TeamApply.h"
 #include "app/WindowHelpers.h"
 #include "common/IniFile.h"
 #include "common/Product.h"
@@ -156,7 +155,7 @@ bool MDIForm1::redirectWhenNoTeam() {
 }
 
 bool MDIForm1::teamNameEntered() const {
-    const QString name = RecordText::trimBlanks(m_ctx.state.teamInfoRecords[0].TeamName.text());
+    const QString name = m_ctx.state.storedTeamName();
     return !name.isEmpty() && name.front() != QChar(0);
 }
 
@@ -225,8 +224,7 @@ void MDIForm1::mnuExit_Click() {
 // Teams menu
 
 void MDIForm1::teamsCommand(int mode) {
-    for (const QString& form : TeamApply::ManagerForms)
-        m_ctx.registry.close(form);
+    CloseManagers(m_ctx);
     // An open dialog belongs to an earlier command; the new one opens in the new mode.
     m_ctx.registry.close(TeamFiles);
     hideHtmlMenu();

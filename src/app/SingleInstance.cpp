@@ -1,10 +1,39 @@
 #include "app/SingleInstance.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The system's reason why no file can be written where the lock goes: QLockFile only
+// tells "permission" or "unknown".
+QString whyNotWritable(const QString& lockPath) {
+    if (QFileInfo(lockPath).isDir()) return QStringLiteral("a folder has its name");
+    QFile probe(lockPath + QStringLiteral(".probe"));
+    if (!probe.open(QIODevice::WriteOnly)) return probe.errorString();
+    const bool written = probe.write("x", 1) == 1 && probe.flush();
+    const QString why = written ? QStringLiteral("it cannot be written") : probe.errorString();
+    probe.close();
+    probe.remove();
+    return why;
+}
+
+} // namespace
+
 SingleInstance::SingleInstance(const QString& programFolder)
-    : m_lock(std::make_unique<QLockFile>(programFolder + QStringLiteral("/puckbook.lock"))) {
+    : m_path(programFolder + QStringLiteral("/puckbook.lock")), m_lock(std::make_unique<QLockFile>(m_path)) {
     m_lock->setStaleLockTime(0); // only a lock whose process is gone counts as stale
 }
 
-bool SingleInstance::acquire() {
-    return m_lock->tryLock(0);
+SingleInstance::Outcome SingleInstance::acquire() {
+    if (m_lock->tryLock(0)) return Outcome::Acquired;
+    // A folder in the lock file's place reads as a lock held by someone else.
+    const bool inTheWay = QFileInfo(m_path).exists() && !QFileInfo(m_path).isFile();
+    if (m_lock->error() == QLockFile::LockFailedError && !inTheWay) return Outcome::AnotherCopy;
+    const QString why = m_lock->error() == QLockFile::PermissionError ? QStringLiteral("Permission denied")
+                                                                      : whyNotWritable(m_path);
+    m_failure = QStringLiteral("Puckbook cannot create its lock file %1: %2.")
+                    .arg(QDir::toNativeSeparators(m_path), why);
+    return Outcome::Failed;
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/WindowHelpers.h"
 #include "common/IniFile.h"
 #include "common/Product.h"
 #include "common/TeamFolder.h"
@@ -24,10 +25,7 @@ bool TeamApply::apply(AppContext& ctx, const QString& teamName, const QString& f
 
     // A manager left open would show, and could save, the previous team's boxes into
     // the new team's files.
-    for (const QString& form : ManagerForms) {
-        ctx.registry.close(form);
-        if (ctx.registry.find(form)) return false;
-    }
+    if (!CloseManagers(ctx)) return false;
 
     TeamState& state = ctx.state;
     state.dataFolder = folderPath + u'/';
@@ -35,13 +33,14 @@ bool TeamApply::apply(AppContext& ctx, const QString& teamName, const QString& f
     const FileResult saved =
         PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), teamValue, ctx.paths.teamsIni());
     state.pickedDate = ctx.clock.now();
-    TeamLoader::readTeamFiles(state, ctx.clock);
+    const TeamLoader::Report loaded = TeamLoader::readTeamFiles(state, ctx.clock);
 
     ctx.registry.show(QStringLiteral("frmTeam"));
     ctx.mainWindow()->setWindowTitle(Product::mainTitle(teamValue));
     ctx.registry.close(QStringLiteral("filefrm"));
     state.noTeam = 0;
 
+    if (!loaded.ok()) ctx.prompter.message(loaded.message(), Prompter::Exclamation);
     if (!saved)
         ctx.prompter.message(
             QStringLiteral("The team is open, but it could not be recorded as the active team "

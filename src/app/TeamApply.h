@@ -9,14 +9,10 @@ class AppContext;
 // dialog (Apply, Add, double-click).
 namespace TeamApply {
 
-// The manager and summary windows that show a team's tables.
-inline const QStringList ManagerForms = {QStringLiteral("frmTeam"), QStringLiteral("frmBatStats"),
-                                         QStringLiteral("frmLineup"), QStringLiteral("frmLSummary"),
-                                         QStringLiteral("frmSchedule")};
-
 // Makes the team `teamName` in `folderPath` (no trailing slash) active: Teams.ini names
 // it, every table is read afresh from its files, the Team Manager opens on it, the main
-// window's title shows it, the team files dialog closes and noTeam becomes 0.
+// window's title shows it, the team files dialog closes and noTeam becomes 0. A team
+// file that is damaged or cannot be opened is told in one message at the end.
 // A manager still showing the previous team is closed first (it may save its changes
 // there); when one refuses to close nothing is applied and false is returned.
 bool apply(AppContext& ctx, const QString& teamName, const QString& folderPath);

@@ -11,3 +11,11 @@ void CloseChildFormsIfChanged(AppContext& ctx) {
 void CloseChildFormsExcept(AppContext& ctx, const QString& name) {
     ctx.registry.closeAllExcept(name);
 }
+
+bool CloseManagers(AppContext& ctx) {
+    for (const QString& form : ManagerForms) {
+        ctx.registry.close(form);
+        if (ctx.registry.find(form)) return false;
+    }
+    return true;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class AppContext;
 
@@ -12,3 +13,12 @@ class AppContext;
 void CloseChildFormsIfChanged(AppContext& ctx);
 // Closes every form except the main window and `name` (exact name).
 void CloseChildFormsExcept(AppContext& ctx, const QString& name);
+
+// The manager and summary windows that show a team's tables.
+inline const QStringList ManagerForms = {QStringLiteral("frmTeam"), QStringLiteral("frmBatStats"),
+                                         QStringLiteral("frmLineup"), QStringLiteral("frmLSummary"),
+                                         QStringLiteral("frmSchedule")};
+// Closes the managers before their team's tables change under them (each may first save
+// its edits into that team). False when one stays open: it refused (a save the user
+// asked for failed) or a box is up; the caller then changes nothing.
+bool CloseManagers(AppContext& ctx);

@@ -12,12 +12,25 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(Product::Name);
     QApplication::setQuitOnLastWindowClosed(true);
 
+    WidgetPrompter prompter;
     const AppPaths paths = AppPaths::standard();
+    // Without its folders or its lock the program cannot keep a team: it says why.
+    if (const QString why = paths.createFolders(); !why.isEmpty()) {
+        prompter.message(why, Prompter::Critical);
+        return 1;
+    }
     SingleInstance instance(paths.programFolder);
-    if (!instance.acquire()) return 0; // another copy is running: end at once, without a window
+    switch (instance.acquire()) {
+    case SingleInstance::Outcome::Acquired:
+        break;
+    case SingleInstance::Outcome::AnotherCopy:
+        return 0; // another copy is running: end at once, without a window
+    case SingleInstance::Outcome::Failed:
+        prompter.message(instance.failure(), Prompter::Critical);
+        return 1;
+    }
 
     SystemClock clock;
-    WidgetPrompter prompter;
     AppContext ctx(paths, clock, prompter);
 
     auto* splash = new Form2(ctx);

@@ -9,10 +9,15 @@ struct AppPaths {
     QString programFolder; // no trailing slash
     QString configFolder;  // no trailing slash
 
-    // ~/.local/share/Puckbook and ~/.config/Puckbook, created when missing.
+    // ~/.local/share/Puckbook and ~/.config/Puckbook (created by ensureFolders).
     static AppPaths standard();
     // Both folders created when missing.
     bool ensureFolders() const;
+    // The same, saying what failed: the folder and the system's reason; empty when both
+    // exist.
+    QString createFolders() const;
+    // Creates one folder with its parents; the system's reason when that fails.
+    static QString createFolder(const QString& path);
 
     QString teamsIni() const { return programFolder + QStringLiteral("/Teams.ini"); }
     QString settingsFile() const { return configFolder + QStringLiteral("/rinkcfg.ini"); }

@@ -47,7 +47,8 @@ void VariantDate::setDate(const QDate& d) {
 
 void FieldReader::take(void* out, int n) {
     std::memset(out, 0, n);
-    const int avail = std::max(0, std::min<int>(n, m_data.size() - m_pos));
+    int avail = std::max(0, std::min<int>(n, m_data.size() - m_pos));
+    if (m_wholeFieldsOnly && avail < n) avail = 0;
     if (avail > 0) std::memcpy(out, m_data.constData() + m_pos, avail);
     m_pos += n;
 }

@@ -68,7 +68,10 @@ template <int N> void FixedText<N>::set(const QString& value) {
 
 class FieldReader {
 public:
-    explicit FieldReader(const QByteArray& data) : m_data(data) {}
+    // With `wholeFieldsOnly`, a field the data ends inside reads as zero bytes, as do the
+    // fields after it.
+    explicit FieldReader(const QByteArray& data, bool wholeFieldsOnly = false)
+        : m_data(data), m_wholeFieldsOnly(wholeFieldsOnly) {}
     template <int N> void operator()(FixedText<N>& f) { take(f.bytes.data(), N); }
     template <int N> void operator()(RawBytes<N>& f) { take(f.bytes.data(), N); }
     void operator()(qint16& v) {
@@ -91,6 +94,7 @@ public:
 private:
     void take(void* out, int n);
     const QByteArray& m_data;
+    bool m_wholeFieldsOnly;
     int m_pos = 0;
 };
 
@@ -126,6 +130,15 @@ private:
 template <class R> R decodeRecord(const QByteArray& bytes) {
     R r;
     FieldReader reader(bytes);
+    R::fields(r, reader);
+    return r;
+}
+
+// A record from what is left of a torn one: only the fields that lie wholly inside
+// `bytes` are read; the rest stay zero.
+template <class R> R decodeWholeFields(const QByteArray& bytes) {
+    R r;
+    FieldReader reader(bytes, true);
     R::fields(r, reader);
     return r;
 }

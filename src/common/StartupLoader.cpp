@@ -67,6 +67,7 @@ StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths
         state.dataFolder.clear();
         return {};
     }
-    if (!TeamLoader::startupLoad(state, clock)) return {};
-    return {true, teamValue};
+    TeamLoader::Report report;
+    const bool loaded = TeamLoader::startupLoad(state, clock, &report);
+    return {loaded, loaded ? teamValue : QString(), report.message()};
 }

@@ -3,9 +3,100 @@
 #include "common/RecordFile.h"
 #include "roster/Ages.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 
 using namespace RecordFile;
+
+namespace {
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(QDir::cleanPath(path));
+}
+
+// Why the file cannot be opened; empty when it can (a missing file is created empty).
+QString openProblem(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir()) return QStringLiteral("a folder has its name");
+    if (info.exists() && !info.isFile()) return QStringLiteral("it is not a plain file");
+    QFile f(path);
+    if (!f.open(info.exists() ? QIODevice::ReadOnly : QIODevice::WriteOnly)) return f.errorString();
+    return QString();
+}
+
+// Looks at a team file before it is read: problems go to the report, and a damaged file
+// is copied aside. Returns the file's bytes when it is damaged (to read what is whole).
+QByteArray inspect(const QString& path, int length, TeamLoader::Report& report) {
+    if (const QString why = openProblem(path); !why.isEmpty()) {
+        report.problems.append({path, false, QString(), why});
+        return {};
+    }
+    if (QFileInfo(path).size() % length == 0) return {};
+    QFile f(path);
+    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const TeamLoader::Copy copy = TeamLoader::keepDamagedCopy(path);
+    report.problems.append({path, true, copy.path, copy.error});
+    return bytes;
+}
+
+template <class R> QList<R> readList(const QString& path, TeamLoader::Report& report) {
+    inspect(path, R::Length, report);
+    return loadCountFromLength<R>(path);
+}
+
+// The first two records of a file of fixed records; a torn one gives its whole fields.
+template <class R> QList<R> readFixed(const QString& path, TeamLoader::Report& report) {
+    const QByteArray bytes = inspect(path, R::Length, report);
+    QList<R> records = loadToEnd<R>(path);
+    if (const qsizetype torn = bytes.size() % R::Length; torn > 0 && records.size() < 2)
+        records.append(decodeWholeFields<R>(bytes.right(torn)));
+    return records;
+}
+
+} // namespace
+
+QString TeamLoader::Report::message() const {
+    QStringList parts;
+    for (const FileProblem& p : problems) {
+        if (p.path.endsWith(u'/'))
+            parts.append(
+                QStringLiteral("The team folder %1 cannot be opened: %2.").arg(shown(p.path), p.reason));
+        else if (!p.damaged)
+            parts.append(
+                QStringLiteral("The team file %1 cannot be opened: %2.").arg(shown(p.path), p.reason));
+        else if (!p.copy.isEmpty())
+            parts.append(
+                QStringLiteral("The team file %1 is damaged: it ends inside a record. It was copied to "
+                               "%2 as it is; what could be read of it is kept.")
+                    .arg(shown(p.path), shown(p.copy)));
+        else
+            parts.append(
+                QStringLiteral("The team file %1 is damaged: it ends inside a record. It could not be "
+                               "copied aside (%2); what could be read of it is kept, the rest is lost at "
+                               "its next save.")
+                    .arg(shown(p.path), p.reason));
+    }
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+TeamLoader::Copy TeamLoader::keepDamagedCopy(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {QString(), f.errorString()};
+    const QByteArray bytes = f.readAll();
+    QString copy = path + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n) {
+        // The same damage seen at an earlier start is already kept.
+        if (QFile earlier(copy);
+            !QFileInfo(copy).isSymLink() && earlier.open(QIODevice::ReadOnly) && earlier.readAll() == bytes)
+            return {copy, QString()};
+        copy = path + QStringLiteral(".damaged.%1").arg(n);
+    }
+    if (const FileResult written = writeWhole(copy, bytes); !written) return {QString(), written.error};
+    return {copy, QString()};
+}
 
 void TeamLoader::recomputeAges(QList<PlayerRecord>& players, const QDate& today) {
     for (PlayerRecord& p : players) {
@@ -17,27 +108,29 @@ void TeamLoader::recomputeAges(QList<PlayerRecord>& players, const QDate& today)
     }
 }
 
-void TeamLoader::readTeamFiles(TeamState& state, const Clock& clock) {
-    state.scheduleRecords = loadToEnd<ScheduleRecord>(state.dataFile(QStringLiteral("schedule.dah")));
+TeamLoader::Report TeamLoader::readTeamFiles(TeamState& state, const Clock& clock) {
+    Report report;
+    state.scheduleRecords = readList<ScheduleRecord>(state.dataFile(QStringLiteral("schedule.dah")), report);
     state.lastGameId = 0;
     for (const ScheduleRecord& r : state.scheduleRecords)
         state.lastGameId = std::max(state.lastGameId, r.GameId);
 
-    state.statsRecords = loadCountFromLength<GameStatsRecord>(state.dataFile(QStringLiteral("stats.dah")));
+    state.statsRecords = readList<GameStatsRecord>(state.dataFile(QStringLiteral("stats.dah")), report);
 
-    state.playerRecords = loadCountFromLength<PlayerRecord>(state.dataFile(QStringLiteral("teammem.dah")));
+    state.playerRecords = readList<PlayerRecord>(state.dataFile(QStringLiteral("teammem.dah")), report);
     recomputeAges(state.playerRecords, clock.today());
 
-    state.locationRecords = loadCountFromLength<LocationRecord>(state.dataFile(QStringLiteral("fields.dah")));
+    state.locationRecords = readList<LocationRecord>(state.dataFile(QStringLiteral("fields.dah")), report);
 
-    const auto info = loadToEnd<TeamInfoRecord>(state.dataFile(QStringLiteral("admin.dah")));
+    const auto info = readFixed<TeamInfoRecord>(state.dataFile(QStringLiteral("admin.dah")), report);
     state.teamInfoRecords = {};
     for (int i = 0; i < std::min<int>(2, info.size()); ++i)
         state.teamInfoRecords[i] = info[i];
     state.teamInfoCount = qint16(std::min<qsizetype>(info.size(), 32767));
-    state.teamName = RecordText::trimBlanks(state.teamInfoRecords[0].TeamName.text());
+    state.takeTeamName();
 
-    const auto counters = loadToEnd<PlayerCounterRecord>(state.dataFile(QStringLiteral("playercnt.dah")));
+    const auto counters =
+        readFixed<PlayerCounterRecord>(state.dataFile(QStringLiteral("playercnt.dah")), report);
     state.playerCounters = {};
     for (int i = 0; i < std::min<int>(2, counters.size()); ++i)
         state.playerCounters[i] = counters[i];
@@ -47,14 +140,25 @@ void TeamLoader::readTeamFiles(TeamState& state, const Clock& clock) {
     // the Team Manager's opening save (which sets it again) fails.
     state.minutesPerGame = state.teamInfoRecords[0].GameMinutes;
     if (state.minutesPerGame == 0) state.minutesPerGame = 9;
+    return report;
 }
 
-bool TeamLoader::startupLoad(TeamState& state, const Clock& clock) {
-    if (state.dataFolder.isEmpty() || !ensureExists(state.dataFile(QStringLiteral("schedule.dah")))) {
+bool TeamLoader::startupLoad(TeamState& state, const Clock& clock, Report* report) {
+    Report found;
+    if (!state.dataFolder.isEmpty()) {
+        const QString schedule = state.dataFile(QStringLiteral("schedule.dah"));
+        if (!QFileInfo(state.dataFolder).isDir())
+            found.problems.append({state.dataFolder, false, QString(), QStringLiteral("it does not exist")});
+        else if (const QString why = openProblem(schedule); !why.isEmpty())
+            found.problems.append({schedule, false, QString(), why});
+    }
+    if (state.dataFolder.isEmpty() || !found.ok()) {
         state.noTeam = 1;
         state.dataFolder.clear();
+        if (report) *report = found;
         return false;
     }
-    readTeamFiles(state, clock);
+    found = readTeamFiles(state, clock);
+    if (report) *report = found;
     return true;
 }

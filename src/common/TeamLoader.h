@@ -3,19 +3,52 @@
 #include "common/Clock.h"
 #include "common/TeamState.h"
 
+#include <QList>
+#include <QString>
+
 // Reading a team's files into the shared tables.
 namespace TeamLoader {
+
+// A team file the load could not take as it is.
+struct FileProblem {
+    QString path;
+    // Damaged: the file ends inside a record. It is copied aside (to `copy`) before
+    // anything can write over it. Otherwise the file cannot be opened at all.
+    bool damaged = false;
+    QString copy;   // where the damaged file's copy is; empty when it could not be made
+    QString reason; // why the file cannot be opened, or why the copy failed
+};
+
+// What the user is told after a load: one message for every problem found.
+struct Report {
+    QList<FileProblem> problems;
+    bool ok() const { return problems.isEmpty(); }
+    // Names each file, the reason, and where a damaged file's copy is; empty when ok().
+    QString message() const;
+};
 
 // Empties the tables, then reads every file of state.dataFolder in the fixed order
 // (schedule, statistics, players with their ages, locations, team information, player
 // counter) and derives lastGameId, teamName, lastPlayerId and minutesPerGame (from the
 // team information, 0 becoming 9). Missing files are created empty; an unreadable file
-// leaves its table empty and the rest is read.
-void readTeamFiles(TeamState& state, const Clock& clock);
+// leaves its table empty and the rest is read. A file whose length is not a whole number
+// of records is first copied aside ("admin.dah.damaged", never over an earlier copy);
+// of the team information and the player counter, the fields that lie wholly inside
+// the bytes present are read, so the next save keeps them.
+Report readTeamFiles(TeamState& state, const Clock& clock);
 
-// The load at start-up: false (and no team) when the folder cannot be opened; otherwise
-// the team is read.
-bool startupLoad(TeamState& state, const Clock& clock);
+// The load at start-up: false (and no team) when the folder or its schedule cannot be
+// opened; otherwise the team is read. `report`, when given, receives what went wrong.
+bool startupLoad(TeamState& state, const Clock& clock, Report* report = nullptr);
+
+// Copies a damaged file to the first free name of "<file>.damaged", "<file>.damaged.2",
+// ..., unless one of them already holds the same bytes; the copy's path, or the reason
+// it failed.
+struct Copy {
+    QString path;
+    QString error;
+};
+Copy keepDamagedCopy(const QString& path);
 
 // Recomputes the age of every player whose birth date can be read.
 void recomputeAges(QList<PlayerRecord>& players, const QDate& today);

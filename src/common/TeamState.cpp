@@ -18,3 +18,7 @@ void TeamState::clearTeam() {
     statGames.clear();
     gameCaptions.clear();
 }
+
+QString TeamState::storedTeamName() const {
+    return RecordText::trimBlanks(teamInfoRecords[0].TeamName.text());
+}

@@ -51,6 +51,10 @@ struct TeamState {
 
     qint16 noTeam = 0;
     QString teamName;
+    // The name the team information holds, without the blanks at either end: the one
+    // place the team's name is trimmed.
+    QString storedTeamName() const;
+    void takeTeamName() { teamName = storedTeamName(); }
     qint16 minutesPerGame = 0;
     qint16 lastPlayerId = 0;
     qint16 lastGameId = 0;

@@ -22,6 +22,14 @@
 namespace {
 
 const QString kStatusText = QStringLiteral("Click Player to view information");
+const QString kTeamNotSaved = QStringLiteral("The team information was not saved.");
+// A player is saved after the team information: when that fails, the player is not
+// saved either, and the box says both.
+const QString kTeamAndPlayerNotSaved =
+    QStringLiteral("The team information was not saved, so the player was not saved either.");
+const QString kPlayerNotSaved = QStringLiteral("The player was not saved.");
+const QString kTeamNotSavedPlayerKept =
+    QStringLiteral("The team information was not saved, so the player was not removed.");
 
 } // namespace
 
@@ -46,22 +54,10 @@ void FrmTeam::Form_Load() {
     s.helpContext = HelpContext::TeamManager;
     s.screenMode = 1; // the calendar then fills the birth date
 
-    for (QCheckBox* c : m_equipment + QList<QCheckBox*>{Chballs, Cfloat})
-        c->setChecked(false);
-    for (QLineEdit* e : m_teamBoxes + m_playerBoxes + QList<QLineEdit*>{Txtinnings})
-        clearBox(e);
-    Textplayernotes->clear();
+    clearEveryBox();
     s.changesMade = 0;
-    setCaption(lblage, QString());
-    setCaption(Lblbirth, QString());
-
-    s.teamInfoCount = 1;
-    const TeamInfoRecord& info = s.teamInfoRecords[0];
-    s.teamName = RecordText::trimBlanks(info.TeamName.text());
-    TeamInfoBoxes boxes = TeamInfoEdit::boxesOf(info, false, QString::number(TeamInfoEdit::DefaultMinutes));
-    if (boxes.teamName.isEmpty()) boxes.teamName = s.selectedTeamName;
-    showTeamBoxes(boxes, true);
-    s.allowFloatFlag = Cfloat->isChecked() ? 1 : 0;
+    // A new team shows the name it was picked by.
+    showStoredTeamInfo(Trimmed, QString::number(TeamInfoEdit::DefaultMinutes), s.selectedTeamName);
 
     if (s.playerCount() < 1) {
         enterEmptyRosterEntry();
@@ -79,19 +75,27 @@ void FrmTeam::Form_Load() {
 }
 
 void FrmTeam::closeEvent(QCloseEvent* event) {
-    Form_Unload();
-    event->accept();
+    if (Form_Unload())
+        event->accept();
+    else
+        event->ignore();
 }
 
-void FrmTeam::Form_Unload() {
+bool FrmTeam::Form_Unload() {
     Timer1->stop();
     TeamState& s = m_ctx.state;
     if (s.changesMade == 1) {
         m_ctx.prompter.beep();
-        if (askToSave()) savePendingEdits(true);
+        if (askToSave() && !savePendingEdits(true)) {
+            // The save failed and said why: the window stays open with what was typed,
+            // still marked as changed, and so does the program.
+            s.changesMade = 1;
+            return false;
+        }
     }
     s.changesMade = 0;
     m_ctx.setWindowCheck(TeamState::TeamManager, false);
+    return true;
 }
 
 void FrmTeam::Timer1_Timer() {
@@ -113,42 +117,38 @@ void FrmTeam::lstTeam_Click() {
                 saveNewPlayer(); // it shows the saved player itself
                 return;
             }
-            const int shown = LoadedPlayerIndex;
-            EditPlayerIndex = LoadedPlayerIndex;
-            LoadedPlayerIndex = 0;
+            const int shown = m_loadedRow;
+            m_editRow = m_loadedRow;
+            m_loadedRow = -1;
             SaveFromListClick = 1;
             if (!saveShownPlayer()) {
                 // Nothing was saved: stay on the edited player with the edits kept.
-                LoadedPlayerIndex = shown;
+                m_loadedRow = shown;
                 SaveFromListClick = 0;
-                selectRowQuietly(shown - 1);
+                selectRowQuietly(shown);
                 s.changesMade = 1;
                 return;
             }
             // The save sorted the roster again: find the clicked player by his number.
             selectRowQuietly(std::max(0, PlayerEdit::indexOfPlayer(s.playerRecords, clickedId)));
         } else {
-            s.teamInfoCount = 1;
-            const TeamInfoRecord& info = s.teamInfoRecords[0];
-            s.teamName = RecordText::trimBlanks(info.TeamName.text());
-            showTeamBoxes(TeamInfoEdit::boxesOf(info, false, QStringLiteral("9")), true);
-            s.allowFloatFlag = Cfloat->isChecked() ? 1 : 0;
+            showStoredTeamInfo(Trimmed, QStringLiteral("9"));
         }
     }
-    CurrentPlayerIndex = lstTeam->currentRow() + 1;
-    if (CurrentPlayerIndex == 0) CurrentPlayerIndex = 1;
-    showPlayer(CurrentPlayerIndex);
+    // Without a selection the first player is shown.
+    m_currentRow = std::max(0, lstTeam->currentRow());
+    showPlayer(m_currentRow);
 }
 
-void FrmTeam::showPlayer(int index) {
+void FrmTeam::showPlayer(int row) {
     TeamState& s = m_ctx.state;
     uncheckEquipment(true);
     Cfloat->setChecked(false);
     clearPlayerBoxes(false);
-    const bool exists = index >= 1 && index <= s.playerCount();
+    const bool exists = row >= 0 && row < s.playerCount();
     restorePlayerBoxLimits();
     if (exists) {
-        const PlayerBoxes b = PlayerEdit::boxesOf(s.playerRecords[index - 1]);
+        const PlayerBoxes b = PlayerEdit::boxesOf(s.playerRecords[row]);
         // A longer name stored by other means is shown whole, and so saved whole.
         Textnamefirst->setMaxLength(std::max<int>(NameBoxLimit, b.first.size()));
         showText(Textnamefirst, b.first);
@@ -177,7 +177,7 @@ void FrmTeam::showPlayer(int index) {
     Cfloat->setChecked(s.teamInfoRecords[0].AllowFloat != 0);
     Lplayers->setText(QString::number(lstTeam->count()));
     s.changesMade = 0;
-    LoadedPlayerIndex = exists ? index : 0;
+    m_loadedRow = exists ? row : -1;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -232,7 +232,9 @@ void FrmTeam::Command4_Click() {
         return;
     // The rebuild below shows the stored team information again: ask before typed team
     // edits go.
-    if (TeamInfoEdit::differs(s.teamInfoRecords[0], teamBoxes()) && askToSave() && !saveTeamInfo()) return;
+    if (TeamInfoEdit::differs(s.teamInfoRecords[0], teamBoxes()) && askToSave() &&
+        !saveTeamInfo(kTeamNotSavedPlayerKept))
+        return;
     const qint16 changedBefore = s.changesMade;
     s.changesMade = 0;
     if (const FileResult removed = PlayerEdit::remove(s, row); !removed) {
@@ -245,19 +247,8 @@ void FrmTeam::Command4_Click() {
         const QSignalBlocker quiet(lstTeam);
         lstTeam->clear();
     }
-    for (QCheckBox* c : m_equipment + QList<QCheckBox*>{Chballs, Cfloat})
-        c->setChecked(false);
-    for (QLineEdit* e : m_teamBoxes + m_playerBoxes + QList<QLineEdit*>{Txtinnings})
-        clearBox(e);
-    Textplayernotes->clear();
-    setCaption(lblage, QString());
-    setCaption(Lblbirth, QString());
-
-    s.teamInfoCount = 1;
-    const TeamInfoRecord& info = s.teamInfoRecords[0];
-    s.teamName = RecordText::trimBlanks(info.TeamName.text());
-    showTeamBoxes(TeamInfoEdit::boxesOf(info, true, QStringLiteral("0")), true);
-    s.allowFloatFlag = Cfloat->isChecked() ? 1 : 0;
+    clearEveryBox();
+    showStoredTeamInfo(Padded, QStringLiteral("0"));
 
     if (s.playerCount() < 1) {
         enterEmptyRosterEntry();
@@ -272,7 +263,7 @@ void FrmTeam::Command4_Click() {
 }
 
 void FrmTeam::Command5_Click() {
-    saveTeamInfo();
+    saveTeamInfo(kTeamNotSaved);
 }
 
 void FrmTeam::Command6_Click() {
@@ -336,17 +327,18 @@ void FrmTeam::setAgeCaption(const QString& text) {
 // ---------------------------------------------------------------------------------------
 // Saves
 
-bool FrmTeam::saveTeamInfo() {
+bool FrmTeam::saveTeamInfo(const QString& notSaved) {
     const FileResult saved = TeamInfoEdit::save(m_ctx.state, teamBoxes());
-    if (!saved) report(saved, QStringLiteral("The team information was not saved."));
+    if (!saved) report(saved, notSaved);
     return saved.ok();
 }
 
 bool FrmTeam::saveNewPlayer() {
     TeamState& s = m_ctx.state;
     s.changesMade = 0;
-    if (!saveTeamInfo()) {
+    if (!saveTeamInfo(kTeamAndPlayerNotSaved)) {
         s.changesMade = 1;
+        Unloading = 0;
         return false;
     }
     const PlayerBoxes boxes = playerBoxes();
@@ -362,12 +354,11 @@ bool FrmTeam::saveNewPlayer() {
     if (!saved.ok()) {
         s.changesMade = 1;
         Unloading = 0;
-        report(saved.file, QStringLiteral("The player was not saved."));
+        report(saved.file, kPlayerNotSaved);
         return false;
     }
     Command2->setVisible(true);
     refillAndSelect(saved.playerId);
-    s.teamName = RecordText::trimBlanks(s.teamInfoRecords[0].TeamName.text());
 
     lstTeam->setEnabled(true);
     setNewPlayerSaveShown(false);
@@ -394,18 +385,18 @@ bool FrmTeam::saveNewPlayer() {
 
 bool FrmTeam::saveShownPlayer() {
     TeamState& s = m_ctx.state;
-    if (!saveTeamInfo()) return false;
-    if (SaveFromListClick != 1) EditPlayerIndex = lstTeam->currentRow() + 1;
+    if (SaveFromListClick != 1) m_editRow = lstTeam->currentRow();
     SaveFromListClick = 0;
-    if (EditPlayerIndex < 1 || EditPlayerIndex > s.playerCount())
-        return true; // no player selected: the team information alone is saved
-    const PlayerEdit::SaveResult saved = PlayerEdit::saveEdited(s, EditPlayerIndex - 1, playerBoxes());
+    // Without a selected player the team information alone is saved.
+    const bool withPlayer = m_editRow >= 0 && m_editRow < s.playerCount();
+    if (!saveTeamInfo(withPlayer ? kTeamAndPlayerNotSaved : kTeamNotSaved)) return false;
+    if (!withPlayer) return true;
+    const PlayerEdit::SaveResult saved = PlayerEdit::saveEdited(s, m_editRow, playerBoxes());
     if (!saved.ok()) {
-        report(saved.file, QStringLiteral("The player was not saved."));
+        report(saved.file, kPlayerNotSaved);
         return false;
     }
     refillAndSelect(saved.playerId);
-    s.teamName = RecordText::trimBlanks(s.teamInfoRecords[0].TeamName.text());
     return true;
 }
 
@@ -418,11 +409,11 @@ bool FrmTeam::savePendingEdits(bool closing) {
         if (closing) Unloading = 1;
         return saveNewPlayer();
     }
-    const int shown = LoadedPlayerIndex;
-    EditPlayerIndex = LoadedPlayerIndex;
-    LoadedPlayerIndex = 0;
+    const int shown = m_loadedRow;
+    m_editRow = m_loadedRow;
+    m_loadedRow = -1;
     const bool saved = saveShownPlayer();
-    if (!saved) LoadedPlayerIndex = shown;
+    if (!saved) m_loadedRow = shown;
     return saved;
 }
 
@@ -486,11 +477,24 @@ void FrmTeam::showTeamBoxes(const TeamInfoBoxes& b, bool withMinutes) {
     Cfloat->setChecked(b.allowFloat);
 }
 
-void FrmTeam::showTeamInfo() {
+void FrmTeam::showStoredTeamInfo(TeamText text, const QString& zeroMinutes, const QString& nameWhenEmpty) {
     TeamState& s = m_ctx.state;
     s.teamInfoCount = 1;
-    showTeamBoxes(TeamInfoEdit::boxesOf(s.teamInfoRecords[0], false, QString()), false);
+    s.takeTeamName();
+    TeamInfoBoxes boxes = TeamInfoEdit::boxesOf(s.teamInfoRecords[0], text == Padded, zeroMinutes);
+    if (boxes.teamName.isEmpty()) boxes.teamName = nameWhenEmpty;
+    showTeamBoxes(boxes, !zeroMinutes.isNull());
     s.allowFloatFlag = Cfloat->isChecked() ? 1 : 0;
+}
+
+void FrmTeam::clearEveryBox() {
+    for (QCheckBox* c : m_equipment + QList<QCheckBox*>{Chballs, Cfloat})
+        c->setChecked(false);
+    for (QLineEdit* e : m_teamBoxes + m_playerBoxes + QList<QLineEdit*>{Txtinnings})
+        clearBox(e);
+    Textplayernotes->clear();
+    setCaption(lblage, QString());
+    setCaption(Lblbirth, QString());
 }
 
 PlayerBoxes FrmTeam::playerBoxes() const {
@@ -555,7 +559,7 @@ void FrmTeam::refillAndSelect(qint16 playerId) {
     }
     setCaption(lblage, QString());
     setCaption(Lblbirth, QString());
-    showTeamInfo();
+    showStoredTeamInfo(Trimmed, QString());
     refillList();
     const int row = PlayerEdit::indexOfPlayer(s.playerRecords, playerId);
     s.changesMade = 0;

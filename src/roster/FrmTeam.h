@@ -64,10 +64,12 @@ private:
     void layOutControls();
     void connectHandlers();
     void Form_Load();
-    void Form_Unload();
+    // The unload: false keeps the window open (a save the user asked for failed).
+    bool Form_Unload();
 
-    // The saves as steps of other handlers; false when nothing was saved.
-    bool saveTeamInfo();
+    // The saves as steps of other handlers; false when nothing was saved. A failed save
+    // says what was not saved: `notSaved`.
+    bool saveTeamInfo(const QString& notSaved);
     bool saveNewPlayer();
     bool saveShownPlayer();
     // The unsaved-changes question; true when the answer is Yes.
@@ -79,9 +81,17 @@ private:
     void enterEmptyRosterEntry();
 
     void showTeamBoxes(const TeamInfoBoxes& boxes, bool withMinutes);
-    void showTeamInfo(); // the stored team information, trimmed
+    // The one routine that shows the stored team information in the boxes (and takes the
+    // team's name and Allow Float from it). Its callers differ only in these: the texts
+    // trimmed or padded to their fields, what a stored 0 minutes shows (a null string
+    // leaves the minutes box alone) and the name an empty stored name shows.
+    enum TeamText { Trimmed, Padded };
+    void showStoredTeamInfo(TeamText text, const QString& zeroMinutes,
+                            const QString& nameWhenEmpty = QString());
+    // Every box, tick and caption empty.
+    void clearEveryBox();
     PlayerBoxes playerBoxes() const;
-    void showPlayer(int index);
+    void showPlayer(int row);
     void clearPlayerBoxes(bool keepCity);
     void uncheckEquipment(bool includeBalls);
     // The player's boxes back to the most characters the design lets them take.
@@ -96,10 +106,11 @@ private:
 
     AppContext& m_ctx;
 
-    // Form-level values of the design (1-based table indexes, 0 = none).
-    int CurrentPlayerIndex = 0;
-    int LoadedPlayerIndex = 0;
-    int EditPlayerIndex = 0;
+    // Form-level values of the design. The player indexes are 0-based rows of the roster
+    // (-1: none); the design counted them from 1 with 0 for none.
+    int m_currentRow = -1; // the row last clicked
+    int m_loadedRow = -1;  // the player the boxes show
+    int m_editRow = -1;    // the player a save writes
     int SaveFromListClick = 0;
     int Unloading = 0;
 

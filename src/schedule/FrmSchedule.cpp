@@ -68,7 +68,7 @@ void FrmSchedule::Form_Load() {
         for (QWidget* w : QList<QWidget*>{Command7, lstSchedule, Command4, Command2, cmdPrint, ccancel})
             w->setEnabled(false);
     }
-    s.teamName = RecordText::trimBlanks(s.teamInfoRecords[0].TeamName.text());
+    s.takeTeamName();
     txtaway->setText(s.teamName);
     Label5->setText(QStringLiteral("Schedule for ") + s.teamName);
 

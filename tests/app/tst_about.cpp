@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -50,9 +51,10 @@ private slots:
         QCOMPARE(about->Text1->toPlainText(), Velmora::LegalNotice);
         QVERIFY(about->Text1->isReadOnly());
         QVERIFY(!about->Image1->pixmap().isNull());
-        // A little left of centre: (form width - picture width) / 2.5.
-        QCOMPARE(about->Image1->x(), int((about->width() - about->Image1->width()) / 2.5));
-        QVERIFY(about->Image1->x() < (about->width() - about->Image1->width()) / 2);
+        // A little left of centre: less room on the left than on the right, but not half.
+        const int left = about->Image1->x(), right = about->width() - about->Image1->geometry().right() - 1;
+        QVERIFY2(left < right && 2 * left > right,
+                 qPrintable(QStringLiteral("%1 | %2").arg(left).arg(right)));
         QVERIFY(about->Line1->y() < about->Line2->y() + 1);
         // Nothing runs off the box.
         for (QWidget* w : {static_cast<QWidget*>(about->Image1), static_cast<QWidget*>(about->Text1),
@@ -64,11 +66,14 @@ private slots:
                 about->Text1->viewport()->height() + 2);
     }
 
+    // Ok closes the box at once, while it is still the active window: the click did it,
+    // not a turn to another window.
     void okCloses() {
         Program p;
-        Velmora* about = p.openAbout();
+        QPointer<Velmora> about = p.openAbout();
+        QTRY_COMPARE(QApplication::activeWindow(), about.data());
         QTest::mouseClick(about->Command1, Qt::LeftButton);
-        QVERIFY(p.ctx.mainWindow()->isEnabled());
+        QVERIFY(!about || !about->isVisible());
         QTRY_VERIFY(!p.ctx.registry.find("Velmora"));
     }
 

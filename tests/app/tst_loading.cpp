@@ -103,9 +103,12 @@ private slots:
         TeamFixture fx;
         TeamState state;
         state.dataFolder = fx.paths().teamFolder(QStringLiteral("Gone"));
-        QVERIFY(!TeamLoader::startupLoad(state, clock));
+        TeamLoader::Report report;
+        QVERIFY(!TeamLoader::startupLoad(state, clock, &report));
         QCOMPARE(state.noTeam, qint16(1));
         QVERIFY(state.dataFolder.isEmpty());
+        QCOMPARE(report.message(), QStringLiteral("The team folder %1 cannot be opened: it does not exist.")
+                                       .arg(fx.paths().teamFolder(QStringLiteral("Gone")).chopped(1)));
         QVERIFY(!QDir(fx.paths().teamFolder(QStringLiteral("Gone"))).exists());
     }
 
@@ -119,12 +122,89 @@ private slots:
                                TeamFixture::bytesOf(two) + QByteArray(400, 'x'));
         TeamFixture::writeFile(state.dataFile("schedule.dah"), QByteArray(393 * 2 + 17, '\xff'));
         TeamFixture::writeFile(state.dataFile("playercnt.dah"), QByteArray("\x05", 1));
-        QVERIFY(TeamLoader::startupLoad(state, clock));
+        TeamLoader::Report report;
+        QVERIFY(TeamLoader::startupLoad(state, clock, &report));
         QCOMPARE(state.playerCount(), 2);
         QVERIFY(state.playerRecords[1] == two[1]);
         QCOMPARE(state.scheduleCount(), 2);
         QCOMPARE(state.lastGameId, qint16(0)); // -1 everywhere: nothing above 0
         QCOMPARE(state.lastPlayerId, qint16(0));
+        // Each torn file is kept aside as it was, and all are told in one message.
+        QStringList copied;
+        for (const TeamLoader::FileProblem& p : report.problems) {
+            QVERIFY(p.damaged);
+            QCOMPARE(p.copy, p.path + ".damaged");
+            copied.append(QFileInfo(p.path).fileName());
+        }
+        QCOMPARE(copied, (QStringList{"schedule.dah", "teammem.dah", "playercnt.dah"}));
+        QCOMPARE(TeamFixture::readFile(state.dataFile("teammem.dah.damaged")),
+                 TeamFixture::bytesOf(two) + QByteArray(400, 'x'));
+        QCOMPARE(report.message().count("is damaged"), 3);
+    }
+
+    // A torn team information keeps the fields that lie wholly in the bytes present; the
+    // file is copied aside first, never over an earlier copy.
+    void tornTeamInformationKeepsItsWholeFields_data() {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QString>("coach");
+        QTest::addColumn<QString>("firstAssistant");
+        QTest::newRow("406: the assistants' phones are the last whole fields") << 406 << "Pat Quinn"
+                                                                               << "Al Arbour";
+        QTest::newRow("300: the first assistant is cut") << 300 << "Pat Quinn"
+                                                         << "";
+        QTest::newRow("1: not even the minutes") << 1 << ""
+                                                 << "";
+    }
+    void tornTeamInformationKeepsItsWholeFields() {
+        QFETCH(int, bytes);
+        QFETCH(QString, coach);
+        QFETCH(QString, firstAssistant);
+        TeamFixture fx;
+        TeamState state;
+        TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 60);
+        info.HomeTown.set(QStringLiteral("Calgary"));
+        info.HeadCoach.set(QStringLiteral("Pat Quinn"));
+        info.AssistantCoach1.set(QStringLiteral("Al Arbour"));
+        info.ReservedText1.set(QStringLiteral("cut in half"));
+        state.dataFolder = fx.makeTeam(QStringLiteral("Eagles"));
+        const QByteArray torn = encodeRecord(info).left(bytes);
+        TeamFixture::writeFile(state.dataFile("admin.dah"), torn);
+        TeamFixture::writeFile(state.dataFile("admin.dah.damaged"), "an earlier copy");
+
+        const TeamLoader::Report report = TeamLoader::readTeamFiles(state, clock);
+        const TeamInfoRecord& read = state.teamInfoRecords[0];
+        QCOMPARE(read.HeadCoach.text(), coach);
+        QCOMPARE(read.AssistantCoach1.text(), firstAssistant);
+        QCOMPARE(read.ReservedText1.text(), QString()); // it ends inside this one
+        QCOMPARE(state.teamName, bytes > 100 ? QStringLiteral("Eagles") : QString());
+        QCOMPARE(state.minutesPerGame, qint16(bytes >= 2 ? 60 : 9));
+        QCOMPARE(TeamFixture::readFile(state.dataFile("admin.dah")), torn); // reading writes nothing
+        QCOMPARE(TeamFixture::readFile(state.dataFile("admin.dah.damaged")), QByteArray("an earlier copy"));
+        QCOMPARE(TeamFixture::readFile(state.dataFile("admin.dah.damaged.2")), torn);
+        QCOMPARE(report.message(),
+                 QStringLiteral(
+                     "The team file %1 is damaged: it ends inside a record. It was copied to %2 as it is; "
+                     "what could be read of it is kept.")
+                     .arg(state.dataFile("admin.dah"), state.dataFile("admin.dah.damaged.2")));
+        // Read again before anything was saved: the same damage is not copied twice.
+        QCOMPARE(TeamLoader::readTeamFiles(state, clock).message(), report.message());
+        QVERIFY(!QFileInfo::exists(state.dataFile("admin.dah.damaged.3")));
+    }
+
+    // A team file that cannot be opened at all is named, and the rest of the team is read.
+    void aFileThatCannotBeOpenedIsNamed() {
+        TeamFixture fx;
+        TeamState state;
+        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
+        state.dataFolder = fx.makeTeam(QStringLiteral("Eagles"), &info);
+        QFile::remove(state.dataFile("teammem.dah"));
+        QDir().mkpath(state.dataFile("teammem.dah"));
+        TeamLoader::Report report;
+        QVERIFY(TeamLoader::startupLoad(state, clock, &report));
+        QCOMPARE(report.message(), QStringLiteral("The team file %1 cannot be opened: a folder has its name.")
+                                       .arg(state.dataFile("teammem.dah")));
+        QCOMPARE(state.teamName, QStringLiteral("Eagles"));
+        QVERIFY(!QFileInfo::exists(state.dataFile("teammem.dah.damaged")));
     }
 
     void reloadReplacesEveryTable() {

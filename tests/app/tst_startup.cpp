@@ -5,6 +5,7 @@
 #include "app/AppContext.h"
 #include "app/Form2.h"
 #include "app/MDIForm1.h"
+#include "app/SingleInstance.h"
 #include "common/IniFile.h"
 #include "common/StartupLoader.h"
 
@@ -222,6 +223,63 @@ private slots:
         QCOMPARE(ctx.state.noTeam, qint16(1));
         QTRY_VERIFY_WITH_TIMEOUT(ctx.existingMainWindow() && ctx.existingMainWindow()->isVisible(), 4000);
         QVERIFY(!ctx.existingMainWindow()->windowTitle().contains(u'\\'));
+    }
+
+    // A team whose schedule cannot be opened is not opened, but not without a word: the
+    // splash's load names the file.
+    void aTeamThatCannotBeOpenedIsNamed() {
+        TeamFixture fx;
+        const QString folder = fx.makeTeam(QStringLiteral("Eagles"));
+        QDir().mkpath(folder + QStringLiteral("schedule.dah"));
+        fx.activate(QStringLiteral("Eagles"));
+        ScriptedPrompter prompter;
+        AppContext ctx(fx.paths(), clock, prompter);
+        prompter.expect(
+            {.text = QStringLiteral("The team file %1schedule.dah cannot be opened: a folder has its name.")
+                         .arg(folder),
+             .style = Prompter::Exclamation,
+             .title = QString()});
+        auto* splash = new Form2(ctx);
+        ctx.registry.adopt(splash);
+        splash->show();
+        QTRY_VERIFY_WITH_TIMEOUT(!prompter.shown.isEmpty(), 3000);
+        QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
+        QCOMPARE(ctx.state.noTeam, qint16(1));
+    }
+
+    // The program cannot make its folder or its lock file (a read-only folder, a full
+    // disk, something in the way): it says which and why, instead of ending silently.
+    void aFolderThatCannotBeMadeIsNamed() {
+        QTemporaryDir tmp;
+        TeamFixture::writeFile(tmp.path() + QStringLiteral("/data"), "a file, not a folder");
+        AppPaths paths{tmp.path() + QStringLiteral("/data/Puckbook"), tmp.path() + QStringLiteral("/config")};
+        QCOMPARE(paths.createFolders(),
+                 QStringLiteral("Puckbook cannot create its folder %1: Not a directory.")
+                     .arg(paths.programFolder));
+        paths = {tmp.path() + QStringLiteral("/Puckbook"), tmp.path() + QStringLiteral("/data/config")};
+        QCOMPARE(
+            paths.createFolders(),
+            QStringLiteral("Puckbook cannot create its folder %1: Not a directory.").arg(paths.configFolder));
+        QVERIFY(QFileInfo(paths.programFolder).isDir());
+    }
+
+    void aLockFileThatCannotBeMadeIsNamed() {
+        QTemporaryDir tmp;
+        QDir(tmp.path()).mkdir(QStringLiteral("puckbook.lock"));
+        SingleInstance instance(tmp.path());
+        QCOMPARE(instance.acquire(), SingleInstance::Outcome::Failed);
+        QCOMPARE(instance.failure(),
+                 QStringLiteral("Puckbook cannot create its lock file %1/puckbook.lock: a folder "
+                                "has its name.")
+                     .arg(tmp.path()));
+    }
+
+    void aSecondLockIsAnotherCopy() {
+        QTemporaryDir tmp;
+        SingleInstance first(tmp.path()), second(tmp.path());
+        QCOMPARE(first.acquire(), SingleInstance::Outcome::Acquired);
+        QCOMPARE(second.acquire(), SingleInstance::Outcome::AnotherCopy);
+        QCOMPARE(second.failure(), QString());
     }
 
     void secondCopyEndsAtOnce() {

@@ -6,6 +6,7 @@
 #include "app/Filefrm.h"
 #include "app/MDIForm1.h"
 #include "app/TeamApply.h"
+#include "app/WindowHelpers.h"
 #include "common/IniFile.h"
 #include "common/Product.h"
 #include "common/StartupLoader.h"
@@ -52,7 +53,7 @@ struct Program {
     AppContext ctx{fx.paths(), clock, prompter};
 
     Program() {
-        StandInForm::registerAs(ctx, TeamApply::ManagerForms, &log);
+        StandInForm::registerAs(ctx, ManagerForms, &log);
         ctx.state.noTeam = 1;
     }
 
@@ -393,7 +394,22 @@ private slots:
         QTRY_VERIFY(!oldForm);
     }
 
-    void deleteRemovesTheTeamAndLeavesNoTeamActive() {
+    // Deleting the active team leaves no team active; deleting another team leaves the
+    // active team, the title and Teams.ini as they were. Either way nothing is selected
+    // afterwards and the question's default is Cancel, so Return twice deletes nothing more.
+    void deleteRemovesTheTeam_data() {
+        QTest::addColumn<QString>("victim");
+        QTest::addColumn<QString>("survivor");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("the active team") << "Eagles"
+                                         << "Hawks" << true;
+        QTest::newRow("another team") << "Hawks"
+                                      << "Eagles" << false;
+    }
+    void deleteRemovesTheTeam() {
+        QFETCH(QString, victim);
+        QFETCH(QString, survivor);
+        QFETCH(bool, active);
         Program p;
         const TeamInfoRecord info = TeamFixture::teamInfo("Eagles");
         const QString eagles = p.fx.makeTeam("Eagles", &info);
@@ -402,6 +418,7 @@ private slots:
                                                            TeamFixture::game(1, QDate(2026, 1, 1))}));
         TeamFixture::writeFile(hawks + " 1.dah", "lineup");
         TeamFixture::writeFile(eagles + "teammem.dah", "keep");
+        TeamFixture::writeFile(hawks + "teammem.dah", "keep");
         p.fx.activate("Eagles");
         // Eagles is the loaded team.
         p.ctx.state.dataFolder = eagles;
@@ -411,36 +428,52 @@ private slots:
         p.ctx.state.teamInfoRecords[0] = info;
         p.ctx.state.teamName = "Eagles";
         Filefrm* dialog = p.open(3);
-        p.ctx.mainWindow()->setWindowTitle(Product::mainTitle("\\Eagles\\"));
-        p.select(dialog, "Hawks");
+        const QString eaglesTitle = Product::mainTitle("\\Eagles\\");
+        p.ctx.mainWindow()->setWindowTitle(eaglesTitle);
+        p.select(dialog, victim);
 
-        p.prompter.expect("Are you sure you want to delete  Hawks", Prompter::Ok);
-        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
-
-        QVERIFY(!QFileInfo::exists(hawks));
-        QCOMPARE(TeamFixture::readFile(eagles + "teammem.dah"), QByteArray("keep"));
-        QCOMPARE(p.prompter.beeps, 1);
-        QCOMPARE(p.prompter.shown[0].text, QStringLiteral("Are you sure you want to delete  Hawks"));
-        QCOMPARE(p.prompter.shown[0].style, 33);
-        QCOMPARE(p.prompter.shown[0].title, QStringLiteral("Delete Team"));
-        QCOMPARE(activeTeamValue(p.fx.paths()), QString());
-        QCOMPARE(p.ctx.mainWindow()->windowTitle(), QStringLiteral("Zududi Puckbook Version 5.11 "));
-        QCOMPARE(p.ctx.state.noTeam, qint16(1));
-        QVERIFY(p.ctx.state.dataFolder.isEmpty());
-        QCOMPARE(p.ctx.state.playerCount() + p.ctx.state.scheduleCount(), 0);
-        QVERIFY(p.ctx.state.teamName.isEmpty());
-        QCOMPARE(p.ctx.state.teamInfoRecords[0], TeamInfoRecord{});
-        QVERIFY(p.dialogOpen());
-        QCOMPARE(listed(dialog), QStringList{"Eagles"});
-        QCOMPARE(dialog->filelist->selectedItems().size(), 1);
-        QCOMPARE(dialog->filelist->currentRow(), 0);
-        QCOMPARE(dialog->SelectedFolder(), p.fx.paths().programFolder + "/Eagles");
+        p.prompter.expect({.text = "Are you sure you want to delete  " + victim,
+                           .style = Prompter::OkCancel | Prompter::Question | Prompter::DefaultButton2,
+                           .title = QStringLiteral("Delete Team"),
+                           .answer = Prompter::Ok,
+                           .beep = true});
+        QTest::keyClick(dialog, Qt::Key_Return);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
 
-        // Nothing acts on the deleted team now: a manager command asks for a team.
-        p.ctx.registry.closeAllExcept("MDIForm1");
-        p.ctx.mainWindow()->mnuSchedule->trigger();
-        QCOMPARE(p.ctx.registry.openForms(), QStringList{"filefrm"});
+        const QString survivorFolder = p.fx.paths().teamFolder(survivor);
+        QVERIFY(!QFileInfo::exists(p.fx.paths().teamFolder(victim)));
+        QCOMPARE(TeamFixture::readFile(survivorFolder + "teammem.dah"), QByteArray("keep"));
+        QVERIFY(p.dialogOpen());
+        QCOMPARE(listed(dialog), QStringList{survivor});
+        QVERIFY(dialog->filelist->selectedItems().isEmpty());
+        QCOMPARE(dialog->SelectedFolder(), QString());
+
+        // Return twice more: nothing is selected, so nothing is asked and nothing goes.
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QVERIFY(QFileInfo::exists(survivorFolder + "admin.dah"));
+
+        if (active) {
+            QCOMPARE(activeTeamValue(p.fx.paths()), QString());
+            QCOMPARE(p.ctx.mainWindow()->windowTitle(), QStringLiteral("Zududi Puckbook Version 5.11 "));
+            QCOMPARE(p.ctx.state.noTeam, qint16(1));
+            QVERIFY(p.ctx.state.dataFolder.isEmpty());
+            QCOMPARE(p.ctx.state.playerCount() + p.ctx.state.scheduleCount(), 0);
+            QVERIFY(p.ctx.state.teamName.isEmpty());
+            QCOMPARE(p.ctx.state.teamInfoRecords[0], TeamInfoRecord{});
+            // Nothing acts on the deleted team now: a manager command asks for a team.
+            p.ctx.registry.closeAllExcept("MDIForm1");
+            p.ctx.mainWindow()->mnuSchedule->trigger();
+            QCOMPARE(p.ctx.registry.openForms(), QStringList{"filefrm"});
+        } else {
+            QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Eagles\\"));
+            QCOMPARE(p.ctx.mainWindow()->windowTitle(), eaglesTitle);
+            QCOMPARE(p.ctx.state.noTeam, qint16(0));
+            QCOMPARE(p.ctx.state.dataFolder, eagles);
+            QCOMPARE(p.ctx.state.playerCount(), 1);
+            QCOMPARE(p.ctx.state.teamName, QStringLiteral("Eagles"));
+        }
     }
 
     // A manager left open over the deleted team (opened while the Teams command waited)
@@ -515,7 +548,7 @@ private slots:
         FixedClock clock(QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
         WidgetPrompter prompter; // real message boxes
         AppContext ctx(fx.paths(), clock, prompter);
-        StandInForm::registerAs(ctx, TeamApply::ManagerForms);
+        StandInForm::registerAs(ctx, ManagerForms);
         const QString hawks = fx.makeTeam("Hawks");
         fx.makeTeam("Eagles");
         ctx.state.noTeam = 1;

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -121,20 +122,49 @@ private slots:
         QCOMPARE(TeamFixture::readFile(p), block('o', 708));
     }
 
-    void leftoverTemporaryFileDoesNotLeak() {
-        // An earlier run died during a removal and left teammem0.dah behind with three
-        // players; rebuilding the roster of one player must hold only that player.
-        const QString folder = fx.makeTeam(QStringLiteral("Leftover"));
-        const QList<PlayerRecord> stale = {TeamFixture::player("A", "Old", 1),
-                                           TeamFixture::player("B", "Old", 2),
-                                           TeamFixture::player("C", "Old", 3)};
-        TeamFixture::writeFile(folder + QStringLiteral("teammem0.dah"), TeamFixture::bytesOf(stale));
-        TeamState state;
-        state.dataFolder = folder;
-        state.playerRecords = {TeamFixture::player("Only", "One", 4)};
-        QVERIFY(Roster::RebuildRosterFile(state).ok());
-        QCOMPARE(TeamFixture::readFile(folder + QStringLiteral("teammem.dah")),
-                 TeamFixture::bytesOf(state.playerRecords));
+    // No temporary file is ever left beside a team file after a failed write, whichever
+    // the write and however it fails; a full disk keeps the old file whole.
+    void failedWritesLeaveNothingBeside_data() {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<bool>("diskFull");
+        for (const char* write : {"in place", "append", "rebuild", "whole"}) {
+            QTest::addRow("%s, full disk", write) << QString::fromLatin1(write) << true;
+            QTest::addRow("%s, a folder in the file's place", write) << QString::fromLatin1(write) << false;
+        }
+    }
+    void failedWritesLeaveNothingBeside() {
+        QFETCH(QString, write);
+        QFETCH(bool, diskFull);
+        static int team = 0;
+        const QString folder = fx.makeTeam(QStringLiteral("Beside%1").arg(++team));
+        const QString p = folder + QStringLiteral("teammem.dah");
+        const QByteArray old = block('o', 3 * 708);
+        if (diskFull)
+            TeamFixture::writeFile(p, old);
+        else
+            QDir().mkpath(p);
+        const auto entries = [&] {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                          QDir::NoDotAndDotDot);
+        };
+        const QStringList before = entries();
+        FileResult r;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (diskFull) limit.emplace(1024); // no new file fits whole
+            if (write == u"in place")
+                r = RecordFile::writeRecordsAt(p, 708, 1, {block('n', 708)});
+            else if (write == u"append")
+                r = RecordFile::writeRecordsAt(p, 708, 4, {block('n', 708)});
+            else if (write == u"rebuild")
+                r = RecordFile::rebuild(p, {block('n', 708), block('m', 708)});
+            else
+                r = RecordFile::writeWhole(p, block('n', 2048));
+        }
+        QVERIFY(!r.ok());
+        QVERIFY2(r.error.contains(QStringLiteral("teammem.dah")), qPrintable(r.error));
+        QCOMPARE(entries(), before);
+        if (diskFull) QCOMPARE(TeamFixture::readFile(p), old);
     }
 
     void removeMissingFileIsNoError() {

@@ -1,6 +1,10 @@
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
 #include "app/AppContext.h"
+#include "app/Help.h"
+#include "app/HelpWindow.h"
+#include "app/MDIForm1.h"
+#include "common/RecordFile.h"
 #include "common/TeamLoader.h"
 #include "roster/FrmTeam.h"
 
@@ -14,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <memory>
 
@@ -22,6 +27,40 @@ namespace {
 const QString kSaveQuestion = QStringLiteral("Changes have been made...Do you want to save Changes?");
 const QString kAddAnother = QStringLiteral("Would you like  to add another player?");
 const QString kDeleteQuestion = QStringLiteral("Are you sure you want to Delete this player?");
+
+// The Team Manager's boxes, whole: text, icon and buttons, title, and the beep before.
+using Box = ScriptedPrompter::Box;
+Box saveQuestion(int answer) {
+    return {.text = kSaveQuestion,
+            .style = Prompter::YesNo | Prompter::Question,
+            .title = QStringLiteral("Puckbook....Save Warning"),
+            .answer = answer};
+}
+Box addAnother(int answer) {
+    return {.text = kAddAnother,
+            .style = Prompter::YesNo | Prompter::Question,
+            .title = QStringLiteral("Puckbook...Add Another"),
+            .answer = answer,
+            .beep = true};
+}
+Box deleteQuestion(int answer) {
+    return {.text = kDeleteQuestion,
+            .style = Prompter::OkCancel | Prompter::Question,
+            .title = QStringLiteral("Puckbook...Delete a Player"),
+            .answer = answer,
+            .beep = false};
+}
+// A save or removal that failed: what was not done, then the reason.
+Box failure(const QString& what) {
+    return {.text = what, .part = true, .style = Prompter::Critical, .title = QString()};
+}
+Box minutesMessage(const QString& text) {
+    return {.text = text,
+            .part = true,
+            .style = Prompter::OkOnly,
+            .title = QStringLiteral("Minutes/Game"),
+            .beep = true};
+}
 
 // A record as a save writes it from the screen: every field that has a box is written,
 // trimmed and padded, so fields read as zero bytes come back as blanks.
@@ -123,6 +162,8 @@ struct Harness {
 class TestFrmTeam : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
     // The coach's whole session: open, add three players (two Smiths), edit one, remove
     // one, switch players with unsaved edits (Yes and No), close with unsaved edits. After
     // each step the team folder holds exactly the expected tables.
@@ -194,7 +235,7 @@ private slots:
         h.tick("Chjersey");
         h.form->setBirthDateCaption(QStringLiteral("May 02, 2013"));
         h.form->setAgeCaption(QStringLiteral("13"));
-        h.prompter.expect(kAddAnother, Prompter::Yes);
+        h.prompter.expect(addAnother(Prompter::Yes));
         h.click("cmdsavenew");
         PlayerRecord adams = typed(QStringLiteral("Eve"), QStringLiteral("Adams"), 6);
         adams.SweaterNumber.set(QStringLiteral("9"));
@@ -213,7 +254,7 @@ private slots:
 
         h.type("Textnamefirst", QStringLiteral("Frank"));
         h.type("Textnamelast", QStringLiteral("Smith"));
-        h.prompter.expect(kAddAnother, Prompter::Yes);
+        h.prompter.expect(addAnother(Prompter::Yes));
         h.click("cmdsavenew");
         PlayerRecord frank = typed(QStringLiteral("Frank"), QStringLiteral("Smith"), 7);
         frank.City.set(QStringLiteral("Calgary"));
@@ -227,7 +268,7 @@ private slots:
         QTest::keyClicks(h.w<QPlainTextEdit>("Textplayernotes"), QStringLiteral("Left shot"));
         QTest::keyClick(h.w<QPlainTextEdit>("Textplayernotes"), Qt::Key_Return);
         QTest::keyClicks(h.w<QPlainTextEdit>("Textplayernotes"), QStringLiteral("Skates fast"));
-        h.prompter.expect(kAddAnother, Prompter::No);
+        h.prompter.expect(addAnother(Prompter::No));
         h.click("cmdsavenew");
         PlayerRecord lee = typed(QStringLiteral("Gina"), QStringLiteral("Lee"), 8);
         lee.City.set(QStringLiteral("Banff"));
@@ -262,7 +303,7 @@ private slots:
 
         // Remove Lee: the last player fills the gap and the roster is sorted again.
         h.clickRow(1);
-        h.prompter.expect(kDeleteQuestion, Prompter::Ok);
+        h.prompter.expect(deleteQuestion(Prompter::Ok));
         h.click("Command4");
         expected = {adams, frank, carl, young, zimmer};
         filesHold("remove");
@@ -274,7 +315,7 @@ private slots:
         // Unsaved edit of Adams, then a click on Carl Smith: Yes saves Adams, who moves; the
         // player shown is still Carl, not whoever now stands where he stood.
         h.type("Textnamelast", QStringLiteral("Xavier"));
-        h.prompter.expect(kSaveQuestion, Prompter::Yes);
+        h.prompter.expect(saveQuestion(Prompter::Yes));
         h.clickRow(2);
         PlayerRecord xavier = adams;
         xavier.LastName.set(QStringLiteral("Xavier"));
@@ -288,7 +329,7 @@ private slots:
         // Unsaved edits of Carl and of the league, then a click on Young answered No.
         h.type("Textphone2", QStringLiteral("555-7777"));
         h.type("Textleague", QStringLiteral("Metro"));
-        h.prompter.expect(kSaveQuestion, Prompter::No);
+        h.prompter.expect(saveQuestion(Prompter::No));
         h.clickRow(3);
         filesHold("switch, No");
         QCOMPARE(h.box("Textnamefirst")->text(), QStringLiteral("Dave"));
@@ -297,7 +338,7 @@ private slots:
 
         // Closing with an unsaved edit: a beep, the question, and Yes saves.
         h.type("textemail", QStringLiteral("dave@example.com"));
-        h.prompter.expect(kSaveQuestion, Prompter::Yes);
+        h.prompter.expect(saveQuestion(Prompter::Yes));
         const int beeps = h.prompter.beeps;
         QVERIFY(h.ctx->registry.close(QStringLiteral("frmTeam")));
         QCOMPARE(h.prompter.beeps, beeps + 1);
@@ -374,7 +415,11 @@ private slots:
                                               qint16(i + 1)));
         Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), roster);
         h.open();
-        if (refused) h.prompter.expect(QStringLiteral("Only 25 players allowed."));
+        const Box limit = {.text = QStringLiteral("Only 25 players allowed."),
+                           .style = Prompter::OkOnly,
+                           .title = QStringLiteral("Player Limit"),
+                           .beep = true};
+        if (refused) h.prompter.expect(limit);
         const int beeps = h.prompter.beeps;
         h.click("Command2");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
@@ -387,7 +432,7 @@ private slots:
         } else {
             h.type("Textnamefirst", QStringLiteral("Last"));
             h.type("Textnamelast", QStringLiteral("One"));
-            h.prompter.expect(kAddAnother, Prompter::Yes).expect(QStringLiteral("Only 25 players allowed."));
+            h.prompter.expect(addAnother(Prompter::Yes)).expect(limit);
             h.click("cmdsavenew");
             QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
             QCOMPARE(h.ctx->state.playerCount(), 25);
@@ -425,12 +470,12 @@ private slots:
         h.open();
         QLineEdit* minutes = h.box("Txtinnings");
         // Erasing the last character brings the message.
-        h.prompter.expect(QStringLiteral("Minutes/Game must be greater then 0."));
+        h.prompter.expect(minutesMessage(QStringLiteral("Minutes/Game must be greater then 0.")));
         minutes->setCursorPosition(2);
         QTest::keyClick(minutes, Qt::Key_Backspace);
         QTest::keyClick(minutes, Qt::Key_Backspace);
         QCOMPARE(h.prompter.shown.last().title, QStringLiteral("Minutes/Game"));
-        if (!message.isEmpty()) h.prompter.expect(message);
+        if (!message.isEmpty()) h.prompter.expect(minutesMessage(message));
         QTest::keyClicks(minutes, keys);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(minutes->text(), left);
@@ -439,7 +484,7 @@ private slots:
         // The same check for a paste.
         QApplication::clipboard()->setText(QStringLiteral("0.3"));
         minutes->selectAll();
-        h.prompter.expect(QStringLiteral("greater then 0"));
+        h.prompter.expect(minutesMessage(QStringLiteral("greater then 0")));
         minutes->paste();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(minutes->text(), QString());
@@ -455,14 +500,18 @@ private slots:
         const QByteArray roster = h.file("teammem.dah");
         h.click("Command2");
         h.type("Textnamefirst", QStringLiteral("Eve"));
-        h.prompter.expect(QStringLiteral("You must enter both a first and last name to save a player."));
+        h.prompter.expect(
+            {.text = QStringLiteral("You must enter both a first and last name to save a player."),
+             .style = Prompter::Question,
+             .title = QStringLiteral("Puckbook....Save Warning"),
+             .beep = true});
         h.click("cmdsavenew");
         QCOMPARE(h.prompter.shown.last().title, QStringLiteral("Puckbook....Save Warning"));
         QCOMPARE(h.ctx->state.changesMade, qint16(1));
         QCOMPARE(h.box("Textnamefirst")->text(), QStringLiteral("Eve"));
         QCOMPARE(h.file("teammem.dah"), roster);
         QCOMPARE(h.file("playercnt.dah"), counterBytes(1, 0));
-        h.prompter.expect(kSaveQuestion, Prompter::No);
+        h.prompter.expect(saveQuestion(Prompter::No));
         QVERIFY(h.ctx->registry.close(QStringLiteral("frmTeam")));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.file("teammem.dah"), roster);
@@ -484,7 +533,7 @@ private slots:
         Harness h(encodeRecord(info), {ann, bob});
         h.open();
         h.type("Textleague", QStringLiteral("Metro"));
-        h.prompter.expect(kDeleteQuestion, Prompter::Ok).expect(kSaveQuestion, answer);
+        h.prompter.expect(deleteQuestion(Prompter::Ok)).expect(saveQuestion(answer));
         h.click("Command4");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         TeamInfoRecord stored = adminAsSaved(info, 45);
@@ -494,11 +543,11 @@ private slots:
         QCOMPARE(h.box("Textleague")->text().trimmed(), league);
 
         // Without team edits only the delete question comes; Cancel changes nothing.
-        h.prompter.expect(kDeleteQuestion, Prompter::Cancel);
+        h.prompter.expect(deleteQuestion(Prompter::Cancel));
         h.click("Command4");
         QCOMPARE(h.file("teammem.dah"), TeamFixture::bytesOf(QList<PlayerRecord>{bob}));
         // The last player removed: new-player entry for an empty roster.
-        h.prompter.expect(kDeleteQuestion, Prompter::Ok);
+        h.prompter.expect(deleteQuestion(Prompter::Ok));
         h.click("Command4");
         QCOMPARE(h.file("teammem.dah"), QByteArray());
         QVERIFY(h.shownAndVisible("cmdsavenew") && !h.shownAndVisible("Command2"));
@@ -517,7 +566,7 @@ private slots:
         h.click("Command2");
         h.type("Textnamefirst", QStringLiteral("Eve"));
         h.type("Textnamelast", QStringLiteral("Adams"));
-        h.prompter.expect(kAddAnother, Prompter::No);
+        h.prompter.expect(addAnother(Prompter::No));
         h.click("cmdsavenew");
         QCOMPARE(decodeRecord<TeamInfoRecord>(h.file("admin.dah")).AllowFloat, qint16(1));
         QCOMPARE(h.ctx->state.allowFloatFlag, qint16(1));
@@ -534,7 +583,7 @@ private slots:
         h.click("Command2");
         h.type("Textnamefirst", QStringLiteral("Eve"));
         h.type("Textnamelast", QStringLiteral("Adams"));
-        h.prompter.expect(kAddAnother, Prompter::No);
+        h.prompter.expect(addAnother(Prompter::No));
         h.click("cmdsavenew");
         QCOMPARE(h.ctx->state.playerCount(), 2);
         QCOMPARE(h.ctx->state.noTeam, qint16(1));
@@ -552,24 +601,106 @@ private slots:
         QFile::remove(h.folder + "teammem.dah");
         QDir().mkpath(h.folder + "teammem.dah");
         h.type("Textnamelast", QStringLiteral("Zimmer"));
-        h.prompter.expect(QStringLiteral("The player was not saved."));
+        h.prompter.expect(failure(QStringLiteral("The player was not saved.")));
         h.click("Command6");
         QVERIFY(h.prompter.shown.last().text.contains(QStringLiteral("teammem.dah")));
         QCOMPARE(h.ctx->state.playerRecords, before);
         QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Zimmer"));
         QCOMPARE(h.ctx->state.changesMade, qint16(1));
         // Switching players asks; Yes fails again and the edit stays on the screen.
-        h.prompter.expect(kSaveQuestion, Prompter::Yes).expect(QStringLiteral("The player was not saved."));
+        h.prompter.expect(saveQuestion(Prompter::Yes))
+            .expect(failure(QStringLiteral("The player was not saved.")));
         h.clickRow(1);
         QCOMPARE(h.list()->currentRow(), 0);
         QCOMPARE(h.list()->selectedItems(), QList<QListWidgetItem*>{h.list()->item(0)});
         QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Zimmer"));
-        h.prompter.expect(kDeleteQuestion, Prompter::Ok)
-            .expect(QStringLiteral("The player was not removed."));
+        h.prompter.expect(deleteQuestion(Prompter::Ok))
+            .expect(failure(QStringLiteral("The player was not removed.")));
         h.click("Command4");
         QCOMPARE(h.ctx->state.playerRecords, before);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         h.ctx->state.changesMade = 0;
+    }
+
+    // A save the close question asked for fails (a full disk, a file that cannot be
+    // written): the window stays open with what was typed, still marked as changed, and
+    // the program's window too; once the file can be written the same edit saves.
+    void failedSaveOnCloseKeepsTheWindow_data() {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<bool>("newPlayer");
+        QTest::addColumn<bool>("exitProgram");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("edited player, roster unwritable, Team Manager closed")
+            << "teammem.dah" << false << false << "The player was not saved.";
+        QTest::newRow("new player, roster unwritable, Exit")
+            << "teammem.dah" << true << true << "The player was not saved.";
+        QTest::newRow("edited player, team file unwritable, Exit")
+            << "admin.dah" << false << true
+            << "The team information was not saved, so the player was not saved either.";
+        QTest::newRow("new player, team file unwritable, Team Manager closed")
+            << "admin.dah" << true << false
+            << "The team information was not saved, so the player was not saved either.";
+    }
+    void failedSaveOnCloseKeepsTheWindow() {
+        QFETCH(QString, blocked);
+        QFETCH(bool, newPlayer);
+        QFETCH(bool, exitProgram);
+        QFETCH(QString, told);
+        const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann});
+        h.open();
+        MDIForm1* main = h.ctx->mainWindow();
+        main->show();
+        const QByteArray stored = h.file(qPrintable(blocked));
+        QFile::remove(h.folder + blocked);
+        QDir().mkpath(h.folder + blocked);
+        if (newPlayer) {
+            h.click("Command2");
+            h.type("Textnamefirst", QStringLiteral("Eve"));
+        }
+        h.type("Textnamelast", QStringLiteral("Zimmer"));
+
+        h.prompter.expect(saveQuestion(Prompter::Yes)).expect(failure(told));
+        if (exitProgram)
+            QVERIFY(!main->close());
+        else
+            QVERIFY(!h.ctx->registry.close(QStringLiteral("frmTeam")));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.ctx->registry.find(QStringLiteral("frmTeam")), h.form);
+        QVERIFY(main->isVisible());
+        QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Zimmer"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+
+        QDir(h.folder + blocked).removeRecursively();
+        TeamFixture::writeFile(h.folder + blocked, stored);
+        h.prompter.expect(saveQuestion(Prompter::Yes));
+        QVERIFY(main->close());
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(!h.ctx->registry.find(QStringLiteral("frmTeam")));
+        const QList<PlayerRecord> roster = RecordFile::loadToEnd<PlayerRecord>(h.folder + "teammem.dah");
+        QCOMPARE(roster.size(), newPlayer ? 2 : 1);
+        QVERIFY(std::any_of(roster.begin(), roster.end(),
+                            [](const PlayerRecord& p) { return p.LastName.text() == u"Zimmer"; }));
+    }
+
+    // A torn team file keeps its readable fields through the opening save, and the
+    // damaged file is kept beside it.
+    void tornTeamFileKeepsItsFieldsThroughTheOpeningSave() {
+        TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 60);
+        info.HomeTown.set(QStringLiteral("Calgary"));
+        info.HeadCoach.set(QStringLiteral("Pat Quinn"));
+        const QByteArray torn = encodeRecord(info).left(406);
+        Harness h(torn, {});
+        h.open();
+        QCOMPARE(h.file("admin.dah.damaged"), torn);
+        const TeamInfoRecord stored = decodeRecord<TeamInfoRecord>(h.file("admin.dah"));
+        QCOMPARE(h.file("admin.dah").size(), TeamInfoRecord::Length);
+        QCOMPARE(stored.TeamName.text(), QStringLiteral("Eagles"));
+        QCOMPARE(stored.HomeTown.text(), QStringLiteral("Calgary"));
+        QCOMPARE(stored.HeadCoach.text(), QStringLiteral("Pat Quinn"));
+        QCOMPARE(stored.GameMinutes, qint16(60));
+        QCOMPARE(h.box("Texthometown")->text(), QStringLiteral("Calgary"));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
 
     // No box takes more characters than its field holds (the design's limit where it is
@@ -644,10 +775,11 @@ private slots:
                                        << "\u0141\u00f3d\u017a \u0141"
                                        << "The player was not saved."
                                        << "\u0141 \u017a";
-        QTest::newRow("team's league") << "Textleague"
-                                       << "Liga \u0141\u00f3dzka"
-                                       << "The team information was not saved."
-                                       << "\u0141";
+        QTest::newRow("team's league")
+            << "Textleague"
+            << "Liga \u0141\u00f3dzka"
+            << "The team information was not saved, so the player was not saved either."
+            << "\u0141";
     }
     void charactersTheFilesCannotHoldAreRefused() {
         QFETCH(QString, box);
@@ -659,7 +791,7 @@ private slots:
         h.open();
         const QByteArray roster = h.file("teammem.dah"), admin = h.file("admin.dah");
         h.type(qPrintable(box), text);
-        h.prompter.expect({.text = what, .part = true, .style = Prompter::Critical, .title = QString()});
+        h.prompter.expect(failure(what));
         h.click("Command6");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(
@@ -708,14 +840,14 @@ private slots:
         h.open();
         const QByteArray roster = h.file("teammem.dah");
         h.type("Textphone1", QStringLiteral("555-4242"));
-        h.prompter.expect(kSaveQuestion, Prompter::No);
+        h.prompter.expect(saveQuestion(Prompter::No));
         const int beeps = h.prompter.beeps;
         h.click("Command3");
         QCOMPARE(h.prompter.beeps, beeps + 1);
         QCOMPARE(h.file("teammem.dah"), roster);
         QCOMPARE(h.box("Textphone1")->text(), QStringLiteral("555-4242"));
         QCOMPARE(h.ctx->state.changesMade, qint16(1));
-        h.prompter.expect(kSaveQuestion, Prompter::Yes);
+        h.prompter.expect(saveQuestion(Prompter::Yes));
         h.click("Command3");
         PlayerRecord saved = asSaved(ann);
         saved.Phone1.set(QStringLiteral("555-4242"));
@@ -731,6 +863,11 @@ private slots:
         h.ctx->state.helpContext = 405;
         h.click("Command7");
         QCOMPARE(h.ctx->state.helpContext, qint16(410));
+        HelpWindow* help = findHelpWindow();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->helpBrowser->source(), QUrl(QStringLiteral("qrc:/help/team.html")));
+        QVERIFY(help->helpBrowser->toPlainText().startsWith(QStringLiteral("Team Manager")));
+        help->close();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
 

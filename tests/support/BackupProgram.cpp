@@ -4,7 +4,7 @@
 #include "FolderSnapshot.h"
 #include "StandInForm.h"
 #include "app/MDIForm1.h"
-#include "app/TeamApply.h"
+#include "app/WindowHelpers.h"
 #include "backup/BackupForms.h"
 #include "backup/Copydat.h"
 #include "backup/FolderList.h"
@@ -64,7 +64,7 @@ Program::Program(bool realTeamManager) {
     backups = home + "/Backups";
     QDir().mkpath(backups);
     volumes.homeFolder = home;
-    QStringList standIns = TeamApply::ManagerForms;
+    QStringList standIns = ManagerForms;
     if (realTeamManager) standIns.removeAll("frmTeam");
     StandInForm::registerAs(ctx, standIns);
     registerBackupForms(ctx, volumes, ops);
