@@ -21,6 +21,7 @@
 #include "stats/FrmBatStats.h"
 #include "stats/FrmFilter.h"
 #include "statsheets/SheetPrintouts.h"
+#include "statsheets/StatPrint.h"
 
 void registerForms(AppContext& ctx) {
     // Forms register here as they are built.
@@ -77,6 +78,9 @@ void registerForms(AppContext& ctx) {
         Placement::TopLevel);
     ctx.registry.registerForm(
         QStringLiteral("frmLineup"), [&ctx] { return new FrmLineup(ctx); }, Placement::MdiChild);
+    ctx.registry.registerForm(
+        StatPrint::FormName, [&ctx] { return new StatPrint(ctx, ctx.existingMainWindow()); },
+        Placement::TopLevel);
     // File > Print Stat Definitions: the page for the main window.
     ctx.registry.registerForm(
         QStringLiteral("PrintStatDefinitions"),

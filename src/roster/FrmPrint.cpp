@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Help.h"
+#include "common/CentreOnScreen.h"
 #include "common/CloseOnDeactivate.h"
 #include "roster/FrmTeam.h"
 #include "roster/RosterPrintouts.h"
@@ -11,7 +12,6 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 
 FrmPrint::FrmPrint(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
@@ -67,12 +67,7 @@ FrmPrint::FrmPrint(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ct
 bool FrmPrint::load() {
     Option1[0]->setChecked(true);
     Option1[0]->setFocus();
-    adjustSize();
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
     CloseOnDeactivate::install(this);
     return true;
 }

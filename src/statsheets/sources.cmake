@@ -12,4 +12,6 @@ target_sources(puckbook_core PRIVATE
 )
 target_sources(puckbook_ui PRIVATE
   src/statsheets/SheetPrintouts.cpp
+  src/statsheets/StatsManagerSheets.cpp
+  src/statsheets/StatPrint.cpp
 )

@@ -3,9 +3,12 @@
 #include "PrintingProgram.h"
 #include "app/MDIForm1.h"
 #include "common/PageFrame.h"
+#include "statsheets/StatPrint.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -84,6 +87,13 @@ const QList<Expected> Page = {
     {"Save Percent is automatically calculated by Puckbook.", 9, false},
 };
 
+// The two windows that print the page: the main window's menu and the Print Stats dialog.
+void ownerRows() {
+    QTest::addColumn<QString>("owner");
+    QTest::newRow("menu") << "MDIForm1";
+    QTest::newRow("dialog") << "statprint";
+}
+
 constexpr int HeaderLines = 3; // the header and two empty lines
 
 struct Program : PrintingProgram {
@@ -95,12 +105,22 @@ struct Program : PrintingProgram {
         ctx.state.playerRecords.append(TeamFixture::player("Zoë", "Adams", 1));
     }
 
-    // Runs the page the way `owner` does.
+    // Runs the page the way `owner` does: File > Print Stat Definitions of the main
+    // window, or the third option of the Print Stats dialog. Notes which window the print
+    // dialog was shown over.
     void print(const QString& owner) {
         MDIForm1* main = ctx.mainWindow();
         ctx.registry.closeAllExcept(QStringLiteral("MDIForm1"));
-        main->findChild<QAction*>(QStringLiteral("mnupstat"))->trigger();
+        prompter.whilePrinterShown = [this] { printDialogOwner = ctx.dialogParent()->objectName(); };
+        if (owner == StatPrint::FormName) {
+            auto* dialog = qobject_cast<StatPrint*>(ctx.registry.show(StatPrint::FormName));
+            QTest::mouseClick(dialog->Option1[2], Qt::LeftButton);
+            QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        } else {
+            main->findChild<QAction*>(QStringLiteral("mnupstat"))->trigger();
+        }
     }
+    QString printDialogOwner;
 };
 
 } // namespace
@@ -116,6 +136,8 @@ private slots:
         QTest::addColumn<bool>("team");
         QTest::newRow("menu, no team") << "MDIForm1" << false;
         QTest::newRow("menu, a team") << "MDIForm1" << true;
+        QTest::newRow("dialog, no team") << "statprint" << false;
+        QTest::newRow("dialog, a team") << "statprint" << true;
     }
     void everyLine() {
         QFETCH(QString, owner);
@@ -129,6 +151,7 @@ private slots:
         p.print(owner);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(p.prompter.printerDocNames, QStringList{"Stat Definitions"});
+        QCOMPARE(p.printDialogOwner, owner);
         QCOMPARE(p.surface.ends, 1);
 
         // Header, notice and the page's own lines, each in place; nothing else.
@@ -162,23 +185,27 @@ private slots:
         QCOMPARE(texts.last().text, QStringLiteral("Save Percent is automatically calculated by Puckbook."));
     }
 
+    void cancelPrintsNothing_data() { ownerRows(); }
     void cancelPrintsNothing() {
+        QFETCH(QString, owner);
         Program p;
         p.ctx.state.noTeam = 1;
         p.expectPrintout(PrintingProgram::Cancelled);
-        p.print(QStringLiteral("MDIForm1"));
+        p.print(owner);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QVERIFY(p.surface.texts.isEmpty());
         QCOMPARE(p.surface.ends, 0);
     }
 
+    void failureAfterTheHeaderEndsThePartialPage_data() { ownerRows(); }
     void failureAfterTheHeaderEndsThePartialPage() {
+        QFETCH(QString, owner);
         Program p;
         p.ctx.state.noTeam = 1;
         // Texts 1 and 2 are the header, 3 the title; the 5th is "(Pts) Points ".
         p.surface.failAt(RecordingSurface::Op::Text, 5);
         p.expectPrintout(PrintingProgram::Failed);
-        p.print(QStringLiteral("MDIForm1"));
+        p.print(owner);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(p.surface.strings().mid(2), (QStringList{"STAT DEFINITIONS", "Offensive Statistics"}));
         QCOMPARE(p.surface.ends, 1);

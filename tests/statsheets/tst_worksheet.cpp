@@ -161,6 +161,8 @@ private slots:
         QTest::newRow("goalies") << true << 3;
         QTest::newRow("no players") << false << 0;
         QTest::newRow("25 players") << false << 25;
+        // A roster file made elsewhere: the bottom rule passes 32767 twips.
+        QTest::newRow("80 players") << true << 80;
     }
     // Drawn after the text, in black, in the layout's order.
     void rules() {

@@ -1,0 +1,60 @@
+#include "statsheets/StatsManagerSheets.h"
+
+#include "common/TeamState.h"
+#include "stats/FrmBatStats.h"
+#include "stats/StatColumns.h"
+#include "statsheets/StatSheet.h"
+#include "statsheets/Worksheet.h"
+
+namespace StatsManagerSheets {
+
+namespace {
+
+bool goalieView(const TeamState& state) {
+    return viewOf(state.screenMode) == StatView::Goalie;
+}
+
+} // namespace
+
+StatSheet statSheet(const FrmBatStats& stats, const TeamState& state) {
+    StatSheet sheet;
+    sheet.teamName = state.teamName;
+    sheet.goalieView = goalieView(state);
+    sheet.filterView = state.filterFromStats != 0;
+    sheet.gameText = stats.gameText();
+    sheet.date = stats.dateCaption();
+    sheet.time = stats.timeCaption();
+    sheet.filterText = stats.filterDescription();
+    sheet.home = stats.homeCaption();
+    sheet.away = stats.awayCaption();
+    for (int box = 0; box < 5; ++box) {
+        sheet.homeGoals[box] = stats.scoreText(StatGrid::Home, box);
+        sheet.awayGoals[box] = stats.scoreText(StatGrid::Away, box);
+    }
+    sheet.playerCount = state.playerCount();
+    for (int row = 0; row <= stats.totalsRow(); ++row) {
+        StatSheet::Row r;
+        r.name = stats.rowCaption(row);
+        // The sheet numbers the columns as the control arrays: T1..T19, 13 for t13.
+        for (int column = 0; column < StatColumn::Count; ++column)
+            r.cells[column + 1] = stats.cellText(column, row);
+        sheet.rows.append(r);
+    }
+    sheet.notes = stats.notesText();
+    return sheet;
+}
+
+Worksheet worksheet(const FrmBatStats& stats, const TeamState& state) {
+    Worksheet sheet;
+    sheet.teamName = state.teamName;
+    sheet.goalieView = goalieView(state);
+    sheet.gameText = stats.gameText();
+    sheet.date = stats.dateCaption();
+    sheet.time = stats.timeCaption();
+    sheet.home = stats.homeCaption();
+    sheet.away = stats.awayCaption();
+    sheet.players = state.playerRecords;
+    return sheet;
+}
+
+} // namespace StatsManagerSheets
