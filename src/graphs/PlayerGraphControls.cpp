@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kOptionTop = 120 / 15; // first option, px
@@ -121,6 +123,7 @@ void PlayerGraph::buildControls() {
 void PlayerGraph::buildPlayerOptions() {
     const QList<PlayerRecord>& players = m_ctx.state.playerRecords;
     int topTwips = kOptionTop * 15;
+    int widest = kLeftWidth - 24;
     QWidget* previous = nullptr;
     for (int k = 1; k <= players.size(); ++k) {
         const PlayerRecord& p = players[k - 1];
@@ -130,7 +133,9 @@ void PlayerGraph::buildPlayerOptions() {
         QString caption = p.SweaterNumber.text().trimmed() + QStringLiteral("  ") +
                           p.FirstName.text().trimmed() + QStringLiteral("  ") + p.LastName.text().trimmed();
         option->setText(caption.replace(u'&', QStringLiteral("&&")));
-        option->setGeometry(4, topTwips / 15, kLeftWidth - 24, kOptionHeight / 15);
+        // A long name widens the list, which then scrolls sideways: no name is cut.
+        widest = std::max(widest, option->sizeHint().width());
+        option->setGeometry(4, topTwips / 15, option->sizeHint().width(), kOptionHeight / 15);
         topTwips += kOptionHeight + kOptionGap;
         connect(option, &QRadioButton::clicked, this, [this, k] { o1_Click(k); });
         o1.append(option);
@@ -141,5 +146,7 @@ void PlayerGraph::buildPlayerOptions() {
         if (previous) setTabOrder(previous, option);
         previous = option;
     }
-    m_players->resize(kLeftWidth - 8, topTwips / 15 + 4);
+    for (int k = 1; k < o1.size(); ++k)
+        o1[k]->resize(widest, o1[k]->height());
+    m_players->resize(std::max(kLeftWidth - 8, widest + 8), topTwips / 15 + 4);
 }

@@ -221,6 +221,18 @@ private slots:
         QCOMPARE(g->graph()->FooterText(), QStringLiteral("Total = 3"));
     }
 
+    // A long name widens the list, which scrolls sideways; no name is cut.
+    void longNamesAreNotCut() {
+        Harness h;
+        h.ctx->state.playerRecords[2].FirstName.set(QStringLiteral("Maximiliane-Josephine"));
+        h.ctx->state.playerRecords[2].LastName.set(QStringLiteral("Featherstonehaugh-Worthington"));
+        PlayerGraph* g = h.open();
+        auto* longest = h.w<QRadioButton>(g, "o1_3");
+        QVERIFY(longest->width() >= longest->sizeHint().width());
+        QCOMPARE(h.w<QRadioButton>(g, "o1_1")->width(), longest->width());
+        QVERIFY(longest->geometry().right() < longest->parentWidget()->width());
+    }
+
     void savesUnderItsTitle() {
         Harness h;
         PlayerGraph* g = h.open();
