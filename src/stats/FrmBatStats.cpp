@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Help.h"
 #include "app/WindowHelpers.h"
+#include "common/BusyCursor.h"
 #include "common/SavePrompt.h"
 #include "stats/GameDateText.h"
 
@@ -23,6 +24,14 @@ using namespace StatColumn;
 namespace {
 
 const QColor kTotalsColour(255, 128, 128);
+const QColor kEntryColour(255, 224, 192);
+const QString kFilterFormName = QStringLiteral("frmFilter");
+
+void setBase(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, colour);
+    w->setPalette(pal);
+}
 
 QString rowCaptionOf(const PlayerRecord& p) {
     const auto trimmed = [](const auto& field) { return RecordText::trimBlanks(field.text()); };
@@ -49,6 +58,7 @@ void FrmBatStats::connectHandlers() {
     connect(cpgraph, &QPushButton::clicked, this, &FrmBatStats::cpgraph_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmBatStats::Command1_Click);
     connect(Command4, &QPushButton::clicked, this, &FrmBatStats::Command4_Click);
+    connect(Command3, &QPushButton::clicked, this, &FrmBatStats::Command3_Click);
     cboGame->installEventFilter(this);
     for (int box = 1; box <= StatGrid::ScoreBoxes; ++box)
         for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away}) {
@@ -157,6 +167,8 @@ void FrmBatStats::FillGameSelector() {
 }
 
 void FrmBatStats::setGameIndex(int index) {
+    // An index that names no item (a stale one kept from an earlier list) changes nothing.
+    if (index < -1 || index >= cboGame->count()) return;
     // Another screen's write runs the handler, also when the index stays the same.
     cboGame->setCurrentIndex(index);
     cboGame_Click();
@@ -173,9 +185,105 @@ void FrmBatStats::cboGame_Click() {
 }
 
 void FrmBatStats::showGameFilterItem() {
+    // The totals the filter brings would replace the game shown: its edits are asked
+    // about first, as everywhere else.
+    if (!askAboutPendingEdits()) {
+        cboGame->setCurrentIndex(m_shownIndex);
+        return;
+    }
     tclick->hide();
-    m_ctx.registry.show(QStringLiteral("frmFilter"));
+    m_ctx.registry.show(kFilterFormName);
     m_ctx.state.filterFromStats = 1;
+}
+
+// ---------------------------------------------------------------------------------------
+// Totals over the filtered games
+
+bool FrmBatStats::showFilterTotals(const FilterConditions& conditions) {
+    if (!m_sheet) return false;
+    m_conditions = conditions;
+    m_inFilterApply = true;
+    const bool shown = ShowFilterTotals();
+    m_inFilterApply = false;
+    return shown;
+}
+
+void FrmBatStats::showFilterDescription(const QString& description) {
+    Label5->show();
+    Label5->setText(description);
+}
+
+bool FrmBatStats::ShowFilterTotals() {
+    // Edits typed into the game still shown (the filter is modeless) are asked about
+    // before the totals replace them.
+    if (!askAboutPendingEdits()) return false;
+    BusyCursor busy;
+    setControlsLocked(true);
+    TeamState& s = m_ctx.state;
+    Lhome->setText(s.teamInfoRecords[0].TeamName.text());
+    Laway->clear();
+    Command4->hide();
+    Command1->hide();
+    cmdGNotes->hide();
+    cpgraph->show();
+    // Before any Apply there are no conditions: the totals over no game.
+    m_sheet->showFilterTotals(m_conditions ? &*m_conditions : nullptr);
+    m_shownIndex = 0;
+    m_gridContent = GridContent::Totals;
+    setTotalsRowColour();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// The skater/goalie view switch
+
+void FrmBatStats::Command3_Click() {
+    switchView();
+}
+
+void FrmBatStats::switchView() {
+    TeamState& s = m_ctx.state;
+    if (!m_sheet) return;
+    // Edits are saved in the view still shown; a save that was refused keeps the view
+    // and the edits.
+    if (!askAboutPendingEdits()) return;
+    s.changesMade = 0;
+    s.loadingGrid = 1;
+    {
+        BusyCursor busy;
+        const bool toGoalies = s.screenMode != GoalieScreenMode;
+        s.graphStatIndex = toGoalies ? 1 : 0;
+        Command3->setText(toGoalies ? QStringLiteral("Offense Stats") : QStringLiteral("Goalie Stats"));
+        s.screenMode = toGoalies ? GoalieScreenMode : SkaterScreenMode;
+        showViewLayout();
+        const int index = cboGame->currentIndex();
+        if (index == 0)
+            ShowFilterTotals();
+        else if (index > 0)
+            loadSelectedGame(index);
+    }
+    s.loadingGrid = 0;
+    emit viewSwitched();
+}
+
+void FrmBatStats::showViewLayout() {
+    const bool goalie = m_ctx.state.screenMode == GoalieScreenMode;
+    const int totals = playerRows() + 1;
+    for (int r = 1; r <= totals; ++r) {
+        // GA, GAA and SV are worked out in the goalie view; the TOTALS row always is.
+        if (goalie || r < totals)
+            for (int c : {T14, T15, T16})
+                setBase(T[c][r], goalie || r == totals ? kTotalsColour : kEntryColour);
+        for (int c : {T1, T14, T15, T16, T17, T18})
+            T[c][r]->show();
+        T[T13][r]->setVisible(!goalie);
+        T[T19][r]->setVisible(!goalie);
+    }
+    for (QLabel* l : std::as_const(Label8))
+        l->setVisible(!goalie);
+    for (QLabel* l : std::as_const(Label2))
+        l->setVisible(goalie);
+    placeLowerHeadings();
 }
 
 void FrmBatStats::loadSelectedGame(int index) {
@@ -210,7 +318,7 @@ void FrmBatStats::showGame(int index) {
         cmdGNotes->setFont(f);
         lblGNotes->hide();
     }
-    if (ControlsUnlocked == 0) unlockControls();
+    if (ControlsUnlocked == 0) setControlsLocked(false);
     Ldate->setText(gameDateCaption(item.date));
     Ltime->setText(RecordText::trimBlanks(item.time));
     Command4->hide();
@@ -241,6 +349,8 @@ bool FrmBatStats::askAboutPendingEdits() {
 }
 
 bool FrmBatStats::saveAction() {
+    // The totals are no game's statistics: nothing to save.
+    if (m_sheet->totalsShown()) return true;
     return Command1->isVisibleTo(this) ? saveNewRecord() : saveRecordUpdate();
 }
 
@@ -252,10 +362,19 @@ void FrmBatStats::Command4_Click() {
     saveRecordUpdate();
 }
 
+void FrmBatStats::closeGameFilter() {
+    if (!m_inFilterApply) {
+        m_ctx.registry.close(kFilterFormName);
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { m_ctx.registry.close(kFilterFormName); });
+}
+
 bool FrmBatStats::saveNewRecord() {
     TeamState& s = m_ctx.state;
+    if (m_sheet->totalsShown()) return true;
     // The filter lists the games with statistics when it opens: it opens afresh later.
-    m_ctx.registry.close(QStringLiteral("frmFilter"));
+    closeGameFilter();
     const StatsSheet::SaveOutcome outcome = m_sheet->saveNew();
     if (!reportSave(outcome)) return false;
     if (outcome.kind != StatsSheet::SaveOutcome::Created) return true;
@@ -271,7 +390,8 @@ bool FrmBatStats::saveNewRecord() {
 
 bool FrmBatStats::saveRecordUpdate() {
     TeamState& s = m_ctx.state;
-    m_ctx.registry.close(QStringLiteral("frmFilter"));
+    if (m_sheet->totalsShown()) return true;
+    closeGameFilter();
     const StatsSheet::SaveOutcome outcome = m_sheet->saveUpdate();
     if (!reportSave(outcome)) return false;
     if (outcome.kind == StatsSheet::SaveOutcome::Created) {
@@ -299,22 +419,24 @@ bool FrmBatStats::reportSave(const StatsSheet::SaveOutcome& outcome) {
     }
 }
 
-void FrmBatStats::unlockControls() {
-    ControlsUnlocked = 1;
+// Every button usable; every box editable, or read-only while totals are shown.
+void FrmBatStats::setControlsLocked(bool locked) {
+    ControlsUnlocked = locked ? 0 : 1;
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setEnabled(true);
     for (int box = 1; box <= StatGrid::ScoreBoxes; ++box)
         for (QLineEdit* e : {Thome[box], taway[box]}) {
             e->setEnabled(true);
-            e->setReadOnly(false);
+            e->setReadOnly(locked);
         }
     for (int c = 0; c < Count; ++c)
         for (int r = 1; r < T[c].size(); ++r) {
             T[c][r]->setEnabled(true);
-            T[c][r]->setReadOnly(false);
+            T[c][r]->setReadOnly(locked);
         }
     txtGNotes->setEnabled(true);
-    txtGNotes->setReadOnly(false);
+    txtGNotes->setReadOnly(locked);
+    if (locked) tclick->setReadOnly(true);
 }
 
 void FrmBatStats::setTotalsRowColour() {
@@ -385,14 +507,15 @@ bool FrmBatStats::eventFilter(QObject* watched, QEvent* event) {
             gridFocusReceived(cell);
         else if (type == QEvent::KeyPress && arrow)
             gridKeyPressed(cell, key);
-        else if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        else if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
+                 !m_sheet->totalsShown())
             m_sheet->grid().winLossTieKeyReleased(cell.column, cell.row, cboGame->currentIndex() != 0);
         return false; // every key still reaches the box
     }
     if (const auto [side, box] = scoreBoxOf(watched); box >= 0) {
         if (type == QEvent::KeyPress && arrow)
             scoreKeyPressed(side, box, key);
-        else if (type == QEvent::KeyRelease && !arrow)
+        else if (type == QEvent::KeyRelease && !arrow && !m_sheet->totalsShown())
             m_sheet->grid().scoreKeyReleased(side);
         return false;
     }
@@ -516,18 +639,24 @@ QString FrmBatStats::viewButtonCaption() const {
     return Command3->text();
 }
 
+bool FrmBatStats::totalsShown() const {
+    return m_sheet && m_sheet->totalsShown();
+}
+
+int FrmBatStats::filterWins() const {
+    return m_sheet ? m_sheet->FilterWins : 0;
+}
+
+int FrmBatStats::filterLosses() const {
+    return m_sheet ? m_sheet->FilterLosses : 0;
+}
+
+int FrmBatStats::filterTies() const {
+    return m_sheet ? m_sheet->FilterTies : 0;
+}
+
 // ---------------------------------------------------------------------------------------
 // Graphs
-
-void FrmBatStats::switchView() {
-    TeamState& s = m_ctx.state;
-    const bool toGoalies = s.screenMode != GoalieScreenMode;
-    s.screenMode = toGoalies ? GoalieScreenMode : SkaterScreenMode;
-    s.graphStatIndex = toGoalies ? 1 : 0;
-    Command3->setText(toGoalies ? QStringLiteral("Offense Stats") : QStringLiteral("Goalie Stats"));
-    if (cboGame->currentIndex() > 0) loadSelectedGame(cboGame->currentIndex());
-    emit viewSwitched();
-}
 
 void FrmBatStats::Command5_Click() {
     m_ctx.state.graphGameIndex = qint16(cboGame->currentIndex());

@@ -2,6 +2,7 @@
 
 #include "app/HtmlReportSource.h"
 #include "app/LoadableForm.h"
+#include "stats/FilterConditions.h"
 #include "stats/GameLists.h"
 #include "stats/StatsPage.h"
 #include "stats/StatsSheet.h"
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class AppContext;
 class QComboBox;
@@ -29,8 +31,10 @@ class QTimer;
 // players first in roster order, then the TOTALS row; columns are StatColumn values):
 //   playerRows(), totalsRow(), cellText(), rowCaption(), scoreText(), gameIndex(),
 //   gameText(), dateCaption(), timeCaption(), filterDescription(), homeCaption(),
-//   awayCaption(), notesText(), viewButtonCaption(), and setGameIndex(), which selects
-//   an item and runs the selector's handler even when the index does not change.
+//   awayCaption(), notesText(), viewButtonCaption(), totalsShown(), filterWins(),
+//   filterLosses(), filterTies(), and setGameIndex(), which selects an item and runs the
+//   selector's handler even when the index does not change (an index past the last item
+//   changes nothing).
 // The controls also carry their design names as objectNames ("cboGame", "Ldate",
 // "T4_2" for element 2 of T4, which is grid row 1 here).
 class FrmBatStats : public QWidget, public LoadableForm, public HtmlReportSource {
@@ -60,9 +64,26 @@ public:
     QString awayCaption() const;
     QString notesText() const;
     QString viewButtonCaption() const;
-    // The other view (the graphs' hidden Lc3 label): screenMode, graphStatIndex, the view
-    // button's caption and the grid of the game shown; viewSwitched() tells the graphs.
+    // Whether the grid shows the totals over filtered games (read-only), and the games of
+    // those totals that were won, lost and tied.
+    bool totalsShown() const;
+    int filterWins() const;
+    int filterLosses() const;
+    int filterTies() const;
+
+    // The skater/goalie view switch (the view button, and the graphs' view buttons): asks
+    // about pending edits, flips screenMode, graphStatIndex, the view button's caption,
+    // columns, colours and headings, and fills the grid again for the new view (the game
+    // shown, or the totals over the same filtered games). viewSwitched() tells the graphs
+    // once the grid is filled.
     void switchView();
+
+    // The game filter's Apply: each player's totals over the games that meet the
+    // conditions, kept for the view switch. Pending edits of the game still shown are
+    // asked about first; false when they could not be saved (nothing changes then).
+    bool showFilterTotals(const FilterConditions& conditions);
+    // The description of the filter applied, shown above the grid until a game is chosen.
+    void showFilterDescription(const QString& description);
 
 signals:
     void viewSwitched();
@@ -92,6 +113,7 @@ private slots:
     void Command6_Click();
     void cmdGNotes_Click();
     void txtGNotes_DblClick();
+    void Command3_Click();
 
 private:
     struct CellRef {
@@ -116,6 +138,13 @@ private:
 
     void FillGameSelector();
     void showGameFilterItem();
+    // The totals over the filtered games of the conditions kept (none: no game).
+    bool ShowFilterTotals();
+    // Columns, colours and headings of the view screenMode names.
+    void showViewLayout();
+    // The saves close the filter so that it lists the games with statistics afresh; a
+    // save run by the filter's own Apply closes it once the Apply is over.
+    void closeGameFilter();
     void loadSelectedGame(int index);
     // Shows a game of the selector (index 1, 2, ...) from its record.
     void showGame(int index);
@@ -135,7 +164,7 @@ private:
     void gridFocusReceived(const CellRef& cell);
     bool scoreKeyPressed(StatGrid::Side side, int box, int key);
     bool focusCell(int column, int row);
-    void unlockControls();
+    void setControlsLocked(bool locked);
     void setTotalsRowColour();
     void placeLowerHeadings();
 
@@ -154,13 +183,13 @@ private:
     int ControlsUnlocked = 0;
     int m_shownIndex = -1;  // selector index of the game the grid shows
     bool m_closing = false; // the unload's save must not load the game again
+    bool m_inFilterApply = false;
+    std::optional<FilterConditions> m_conditions; // of the filter last applied
 
     // What the grid shows: the page, the stat sheets and the graphs are of this. The game
     // load sets Game; the filter totals set Totals.
     enum class GridContent { Nothing, Game, Totals };
     GridContent m_gridContent = GridContent::Nothing;
-    // Games won, lost and tied among the games totalled (the filter totals count them).
-    int FilterWins = 0, FilterLosses = 0, FilterTies = 0;
 
     // Top band
     QLabel* Label13;

@@ -99,9 +99,9 @@ StatsPageInput FrmBatStats::pageInput() const {
             row.append(cellText(c, r));
         in.cells.append(row);
     }
-    in.wins = FilterWins;
-    in.losses = FilterLosses;
-    in.ties = FilterTies;
+    in.wins = filterWins();
+    in.losses = filterLosses();
+    in.ties = filterTies();
     in.creditCell = ReportPage::creditCellAt(m_ctx.paths, m_ctx.clock.now());
     return in;
 }

@@ -1,6 +1,7 @@
 #include "stats/FrmFilter.h"
 
 #include "app/AppContext.h"
+#include "stats/FrmBatStats.h"
 #include "stats/GameLists.h"
 #include "stats/TeamGraphLink.h"
 
@@ -344,12 +345,19 @@ void FrmFilter::cmdapply_click() {
         return;
     }
     s.filterRecount = 1;
-    // The Stats Manager takes the conditions here once it totals over filtered games.
+    // The Stats Manager totals the games (its edits of a game asked about first: kept,
+    // they stop the Apply here); then the description, and the team graph.
+    auto* stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(FrmBatStats::FormName));
+    if (stats && !stats->showFilterTotals(conditions())) return;
     s.filterCaption = GameFilter::description(pnltotround->text(), m_markedType, pnlall->text(),
                                               pnlfrom->text(), pnlto->text());
+    if (stats) stats->showFilterDescription(s.filterCaption);
     TeamGraphLink::filterApplied(m_ctx);
 }
 
 void FrmFilter::Command2_Click() {
+    // Back to what the Stats Manager showed when a Filter button opened the dialog.
+    if (auto* stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(FrmBatStats::FormName)))
+        stats->setGameIndex(m_ctx.state.filterGameIndex);
     m_ctx.registry.close(FormName);
 }

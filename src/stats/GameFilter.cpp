@@ -22,15 +22,23 @@ bool GameFilter::takesEveryOpponent(const QString& opponentText) {
     return trimBlanks(opponentText) == QStringLiteral("ALL TEAMS");
 }
 
+GameFilter::Match::Match(const Conditions& conditions)
+    : m_conditions(conditions), m_everyOpponent(takesEveryOpponent(conditions.opponent)),
+      m_wanted(trimBlanks(conditions.opponent)) {}
+
+bool GameFilter::Match::operator()(const GameListEntry& g) const {
+    const Conditions& c = m_conditions;
+    if (!(g.GameDate >= c.from && g.GameDate <= c.to)) return false;
+    if (c.type != AllTypes && g.GameType != c.type) return false;
+    return m_everyOpponent || trimBlanks(listedName(g.Opponent)) == m_wanted;
+}
+
 GameFilter::Count GameFilter::recount(const QList<GameListEntry>& games, const Conditions& c) {
-    const bool everyOpponent = takesEveryOpponent(c.opponent);
-    const QString wanted = trimBlanks(c.opponent);
+    const Match matches(c);
     Count result;
     for (const GameListEntry& g : games) {
-        if (g.GameDate < c.from || g.GameDate > c.to) continue;
-        if (c.type != AllTypes && g.GameType != c.type) continue;
+        if (!matches(g)) continue;
         const QString name = listedName(g.Opponent);
-        if (!everyOpponent && trimBlanks(name) != wanted) continue;
         ++result.games;
         if (c.type != AllTypes && trimBlanks(name).isEmpty()) continue;
         if (!result.opponents.contains(name)) result.opponents.append(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stats/FilterConditions.h"
 #include "stats/GameListEntry.h"
 
 #include <QDate>
@@ -21,11 +22,21 @@ inline const QString AllTeams = QStringLiteral(" ALL TEAMS");
 // The game type codes of the type buttons; AllTypes is All Games/Reset.
 enum Type : qint16 { AllTypes = 0, Regular = 2, Playoff = 3, Tournament = 4 };
 
-// What a recount reads off the dialog.
-struct Conditions {
-    QDate from, to;
-    QString opponent; // the opponent box as typed: AllTeams or a name
-    qint16 type = AllTypes;
+// What a recount reads off the dialog (the opponent box as typed: AllTeams or a name).
+using Conditions = FilterConditions;
+
+// Whether a game meets the conditions: dated FROM to TO (both included), of the type
+// (AllTypes: any), against the opponent (every one when the opponent text, trimmed, reads
+// "ALL TEAMS"; otherwise the stored opponent trimmed equals it trimmed, case counts).
+class Match {
+public:
+    explicit Match(const Conditions& conditions);
+    bool operator()(const GameListEntry& game) const;
+
+private:
+    const Conditions& m_conditions;
+    bool m_everyOpponent;
+    QString m_wanted;
 };
 
 struct Count {

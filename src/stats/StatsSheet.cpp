@@ -1,5 +1,6 @@
 #include "stats/StatsSheet.h"
 
+#include "stats/FilterTotals.h"
 #include "stats/StatNumber.h"
 #include "stats/StatsFile.h"
 
@@ -64,6 +65,7 @@ bool StatsSheet::loadGame(qint16 gameId) {
     TeamState& s = m_state;
     StatGrid& g = m_grid;
     s.loadingGrid = 1;
+    m_totalsShown = false;
     clearCaches();
     g.setNotes(QString());
     g.clearValues();
@@ -116,6 +118,48 @@ bool StatsSheet::loadGame(qint16 gameId) {
     s.loadingGrid = 0;
     s.changesMade = 0;
     return found >= 0;
+}
+
+void StatsSheet::showFilterTotals(const FilterConditions* conditions) {
+    TeamState& s = m_state;
+    StatGrid& g = m_grid;
+    FilterWins = FilterLosses = FilterTies = 0;
+    // The writes below must not run the editing rules, whatever happens on the way.
+    s.totalsMode = 1;
+    struct Restore {
+        TeamState& s;
+        ~Restore() {
+            s.changesMade = 0;
+            s.loadingGrid = 0;
+            s.totalsMode = 0;
+        }
+    } restore{s};
+
+    FilterTotals::Input input;
+    input.games = &s.statGames;
+    input.records = &s.statsRecords;
+    input.rowPlayerIds = m_rowPlayerIds;
+    input.view = g.view();
+    input.minutesPerGame = s.minutesPerGame;
+    input.conditions = conditions;
+    const FilterTotals::Result totals = FilterTotals::compute(input);
+
+    for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away})
+        for (int box = 0; box < StatGrid::ScoreBoxes; ++box)
+            g.setScore(side, box, QString());
+    for (int row = 0; row < g.rowCount(); ++row)
+        for (int c = 0; c < Count; ++c)
+            g.setText(c, row, totals.cells[c][row]);
+    for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away})
+        for (int box = 0; box < StatGrid::TotalBox; ++box)
+            g.setScore(side, box, totals.periods[side][box]);
+    // The total boxes show the sums of the period boxes, not the summed game totals.
+    g.sumGoals(StatGrid::Away);
+    g.sumGoals(StatGrid::Home);
+    FilterWins = totals.wins;
+    FilterLosses = totals.losses;
+    FilterTies = totals.ties;
+    m_totalsShown = true;
 }
 
 void StatsSheet::fillRow(const GameStatsRecord& record, int slot, int row) {

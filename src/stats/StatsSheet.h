@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/TeamState.h"
+#include "stats/FilterConditions.h"
 #include "stats/StatGrid.h"
 
 #include <QList>
@@ -29,6 +30,17 @@ public:
     // values. A game without a record leaves everything empty. Returns whether a record
     // was found (StatsRecordIndex then names it). Clears changesMade.
     bool loadGame(qint16 gameId);
+
+    // Shows each player's totals over the games of statGames that meet the conditions
+    // (with none, over no game), in the view screenMode names: every cell, the TOTALS row,
+    // the summed period goals with their total, and the games won, lost and tied. The
+    // values of the game shown before and the other view's values stay as they were.
+    // Clears changesMade.
+    void showFilterTotals(const FilterConditions* conditions);
+    // Whether the grid shows totals over filtered games (until a game is loaded).
+    bool totalsShown() const { return m_totalsShown; }
+    // The games of the totals shown that were won, lost and tied.
+    int FilterWins = 0, FilterLosses = 0, FilterTies = 0;
 
     // The value the shown game's record holds for the view not shown, by column and row.
     double cached(int column, int row) const { return m_cache[column][row]; }
@@ -68,4 +80,5 @@ private:
     QList<qint16> m_rowPlayerIds;
     StatGrid m_grid;
     std::array<QList<double>, StatColumn::Count> m_cache;
+    bool m_totalsShown = false;
 };

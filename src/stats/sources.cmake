@@ -9,6 +9,7 @@ target_sources(puckbook_core PRIVATE
   src/stats/FilterDateText.cpp
   src/stats/GameFilter.cpp
   src/stats/StatsPage.cpp
+  src/stats/FilterTotals.cpp
 )
 target_sources(puckbook_ui PRIVATE
   src/stats/FrmBatStats.cpp

@@ -5,6 +5,7 @@
 #include "app/MDIForm1.h"
 #include "common/TeamLoader.h"
 #include "stats/FrmBatStats.h"
+#include "stats/TeamGraphLink.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,6 +38,38 @@ const QList<Row> kGoalieGameFive = {
     kEmptyRow,
     {"3", "60", "2", "", "", "1", "9", "8", "", "1", "", "", "", "3", "300", "27", "900", "10", ""},
     {"3", "60", "2", "0", "0", "1", "9", "8", "0", "1", "0", "0", "0", "3", "300", "27", "900", "10", ""},
+};
+
+// Game five summed over the one game the filter finds: as the game shows it, but zeros in
+// the TOTALS row are empty too, and +/- joins a whole-number sum (1.5 gives 2).
+const Row kAdamsTotals = {"2.5", "30", "3", "1", "1", "",  "",    "",  "",   "2",
+                          "1",   "2",  "3", "3", "1", "2", "750", "1", "333"};
+const QList<Row> kSkaterTotalsFive = {kAdamsTotals, kEmptyRow, kEmptyRow, kAdamsTotals};
+const QList<Row> kGoalieTotalsFive = {
+    kEmptyRow,
+    kEmptyRow,
+    kGoalieGameFive[2],
+    kGoalieGameFive[2],
+};
+const QString kFiveDescription = QStringLiteral("1  Game with All Teams from Oct. 12, 2003 to Oct. 12, 2003");
+
+// The team graph as far as the filter's Apply reaches it: notes what the Stats Manager's
+// TOTALS G cell shows when it is told.
+class StandInGraph : public QWidget, public TeamGraphLink {
+public:
+    StandInGraph(AppContext& ctx, QStringList* log) : m_ctx(ctx), m_log(log) {}
+    void showFilterTitle(const QString& title) override {
+        m_log->append("title " + title + " / G " + totalG());
+    }
+    void redrawAfterFilter() override { m_log->append("redraw / G " + totalG()); }
+
+private:
+    QString totalG() const {
+        auto* stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(FrmBatStats::FormName));
+        return stats->cellText(T4, stats->totalsRow());
+    }
+    AppContext& m_ctx;
+    QStringList* m_log;
 };
 
 } // namespace
@@ -195,17 +228,309 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
 
+    // "Game Filter" opens the filter over the game still shown; edits of that game are
+    // asked about first, since the totals would replace them.
+    void gameFilterItem_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no edits") << 0;
+        QTest::newRow("edits, Yes") << int(Prompter::Yes);
+        QTest::newRow("edits, No") << int(Prompter::No);
+    }
     void gameFilterItem() {
+        QFETCH(int, answer);
         Harness h(threePlayers());
         h.open();
         h.choose(2);
-        h.ctx->state.changesMade = 1;
+        if (answer) {
+            h.type(T11, 1, "4");
+            h.expectSaveQuestion(answer);
+        }
         h.choose(0);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(h.filter() && h.filter()->isVisible());
         QCOMPARE(h.ctx->state.filterFromStats, qint16(1));
         QCOMPARE(h.cell(T4, 3)->text(), QStringLiteral("1")); // the game stays shown
         QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 12, 2003"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.stored()[1].Penalties[1], qint16(answer == Prompter::Yes ? 4 : 1));
+        QCOMPARE(h.cell(T11, 1)->text(), answer ? QStringLiteral("4") : QString());
+        QVERIFY(!h.cell(T11, 1)->isReadOnly());
+    }
+
+    // Apply on the filter's defaults: the totals over every game with statistics, read-only.
+    void applyShowsTheTotals_data() {
+        QTest::addColumn<int>("screenMode");
+        QTest::addColumn<QList<Row>>("expected");
+        QTest::newRow("skater view") << 490 << kSkaterTotalsFive;
+        QTest::newRow("goalie view") << 496 << kGoalieTotalsFive;
+    }
+    void applyShowsTheTotals() {
+        QFETCH(int, screenMode);
+        QFETCH(QList<Row>, expected);
+        Harness h(threePlayers());
+        h.open();
+        h.ctx->state.screenMode = qint16(screenMode);
+        h.choose(1); // a game without a record: the new-record Save shows
+        h.applyFilter();
+        QVERIFY(h.filter() && h.filter()->isHidden());
+        QCOMPARE(h.grid(), expected);
+        QCOMPARE(h.scores("Thome"), (QStringList{"1", "2", "0", "1", "4"}));
+        QCOMPARE(h.scores("taway"), (QStringList{"0", "0", "3", "0", "3"}));
+        QCOMPARE(h.form->filterWins(), 1);
+        QCOMPARE(h.form->filterLosses() + h.form->filterTies(), 0);
+        QVERIFY(h.form->totalsShown());
+        QVERIFY(h.shown("Label5"));
+        QCOMPARE(h.form->filterDescription(), kFiveDescription);
+        QCOMPARE(h.ctx->state.filterCaption, kFiveDescription);
+        QCOMPARE(h.caption("Lhome"), QStringLiteral("Eagles"));
+        QCOMPARE(h.caption("Laway"), QString());
+        QVERIFY(!h.shown("Command1") && !h.shown("Command4") && !h.shown("cmdGNotes"));
+        QVERIFY(h.shown("cpgraph"));
+        for (const char* b : {"Command3", "Command2", "cmdPrint", "Command5", "cpgraph", "Command6"})
+            QVERIFY2(h.enabled(b), b);
+        for (int c = 0; c < Count; ++c)
+            QVERIFY(h.cell(c, 0)->isEnabled() && h.cell(c, 0)->isReadOnly());
+        QVERIFY(h.w<QLineEdit>("Thome_1")->isReadOnly() && h.w<QLineEdit>("taway_5")->isReadOnly());
+        QCOMPARE(h.cell(T4, 3)->palette().color(QPalette::Base), QColor(255, 128, 128));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.totalsMode, qint16(0));
+        QCOMPARE(h.ctx->state.filterFromStats, qint16(1));
+        QVERIFY(h.filesUnchanged());
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // The totals are read-only: typing changes nothing, nothing asks, nothing is written,
+    // and the save action has nothing to save; choosing a game unlocks the grid again.
+    void totalsAreReadOnly() {
+        Harness h(threePlayers());
+        h.open();
+        h.applyFilter();
+        h.type(T4, 0, "7");
+        h.typeBox("Thome_1", "5");
+        QCOMPARE(h.cell(T4, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(h.w<QLineEdit>("Thome_1")->text(), QStringLiteral("1"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        // Even a pending-changes question answered Yes stores nothing over a game.
+        h.ctx->state.changesMade = 1;
+        h.expectSaveQuestion(Prompter::Yes);
+        h.choose(2);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(h.filesUnchanged());
+        QVERIFY(!h.form->totalsShown());
+        QVERIFY(!h.shown("Label5"));
+        QCOMPARE(h.grid(), kSkaterGameFive);
+        QVERIFY(!h.cell(T4, 0)->isReadOnly() && !h.w<QLineEdit>("Thome_1")->isReadOnly());
+        h.type(T4, 0, "2");
+        QCOMPARE(h.cell(T4, 3)->text(), QStringLiteral("2"));
         h.ctx->state.changesMade = 0;
+    }
+
+    // Edits typed into the game still shown while the filter is open are asked about when
+    // Apply brings the totals; the save leaves the dialog to its Apply and closes it after.
+    void applyAsksAboutEditsOfTheGameShown_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(Prompter::Yes);
+        QTest::newRow("No") << int(Prompter::No);
+    }
+    void applyAsksAboutEditsOfTheGameShown() {
+        QFETCH(int, answer);
+        Harness h(threePlayers());
+        h.open();
+        h.choose(2);
+        h.choose(0);
+        h.type(T11, 1, "4");
+        h.expectSaveQuestion(answer);
+        h.clickInFilter("cmdApply");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(h.form->totalsShown());
+        QCOMPARE(h.cell(T11, 1)->text(), answer == Prompter::Yes ? QStringLiteral("4") : QString());
+        QCOMPARE(h.stored()[1].Penalties[1], qint16(answer == Prompter::Yes ? 4 : 1));
+        QCOMPARE(h.form->filterDescription(), kFiveDescription);
+        if (answer == Prompter::Yes)
+            QTRY_VERIFY(!h.filter()); // closed once the Apply is over, to list the games afresh
+        else
+            QVERIFY(h.filter() && h.filter()->isHidden());
+    }
+
+    // Nothing to total: the filter refuses its Apply, the Stats Manager stays as it was.
+    void noGamesToTotal() {
+        Harness h(threePlayers());
+        GameStatsRecord noType;
+        noType.GameId = 8;
+        TeamFixture::writeFile(h.folder + "stats.dah", TeamFixture::bytesOf(QList<GameStatsRecord>{noType}));
+        h.open();
+        h.choose(3);
+        h.choose(0);
+        h.prompter.expect({.text = "There are NO GAMES for the filter conditions you have specified.\n"
+                                   "            You need at least 1 game...",
+                           .style = Prompter::Information,
+                           .title = QStringLiteral("Filter Parameters"),
+                           .answer = Prompter::Ok,
+                           .beep = false});
+        h.clickInFilter("cmdApply");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(!h.form->totalsShown());
+        QVERIFY(!h.shown("Label5"));
+        QCOMPARE(h.caption("Laway"), QStringLiteral("Lynx"));
+        QVERIFY(h.shown("Command4"));
+        QVERIFY(!h.cell(T4, 0)->isReadOnly());
+        QCOMPARE(h.ctx->state.filterCaption, QString());
+    }
+
+    // The open team graph hears of an Apply after the totals are in the grid.
+    void teamGraphSeesTheTotals() {
+        Harness h(threePlayers());
+        QStringList graph;
+        h.ctx->registry.registerForm(
+            TeamGraphLink::FormName, [&h, &graph] { return new StandInGraph(*h.ctx, &graph); },
+            WindowRegistry::Placement::TopLevel);
+        h.open();
+        QTRY_VERIFY(!h.ctx->registry.find("frmTeam")); // the Stats Manager has closed the others
+        h.ctx->registry.open(TeamGraphLink::FormName);
+        h.ctx->state.graphFormOpen = 1;
+        h.ctx->state.filterForGraph = 1;
+        h.applyFilter();
+        QCOMPARE(graph,
+                 (QStringList{"title Eagles  Offensive - " + kFiveDescription + " / G 1", "redraw / G 1"}));
+    }
+
+    // Cancel goes back to the selector's entry saved by a Filter button; one past the end
+    // of the list changes nothing.
+    void cancel_data() {
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("away");
+        QTest::newRow("a game") << 3 << 3 << "Lynx";
+        QTest::newRow("the game filter") << 0 << 0 << "Hawks";
+        QTest::newRow("past the end") << 9 << 0 << "Hawks";
+    }
+    void cancel() {
+        QFETCH(int, saved);
+        QFETCH(int, index);
+        QFETCH(QString, away);
+        Harness h(threePlayers());
+        h.open();
+        h.choose(2);
+        h.choose(0);
+        h.ctx->state.filterGameIndex = qint16(saved);
+        h.clickInFilter("Command2");
+        QTRY_VERIFY(!h.filter());
+        QCOMPARE(h.games()->currentIndex(), index);
+        QCOMPARE(h.caption("Laway"), away);
+        QVERIFY(!h.form->totalsShown());
+    }
+
+    // Skater to goalie view and back: captions, columns, colours, headings, and the game
+    // shown again in each view.
+    void switchingViews() {
+        Harness h(threePlayers());
+        h.open();
+        QStringList heard;
+        connect(h.form, &FrmBatStats::viewSwitched, h.form,
+                [&] { heard.append(h.form->viewButtonCaption() + " " + h.cell(T3, 3)->text()); });
+        h.choose(2);
+        const int lowerTop = h.w<QLabel>("Label8_19")->y();
+        const QColor entry(255, 224, 192), computed(255, 128, 128);
+        h.switchView();
+        QCOMPARE(h.ctx->state.screenMode, qint16(496));
+        QCOMPARE(h.ctx->state.graphStatIndex, qint16(1));
+        QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Offense Stats"));
+        QCOMPARE(h.grid(), kGoalieGameFive);
+        for (int r = 0; r <= 3; ++r) {
+            QVERIFY(h.cell(T13, r)->isHidden() && h.cell(T19, r)->isHidden());
+            QVERIFY(!h.cell(T14, r)->isHidden() && !h.cell(T1, r)->isHidden());
+            for (int c : {T14, T15, T16})
+                QCOMPARE(h.cell(c, r)->palette().color(QPalette::Base), computed);
+        }
+        QCOMPARE(h.cell(T4, 0)->palette().color(QPalette::Base), entry);
+        QVERIFY(!h.shown("Label8_0") && !h.shown("Label8_37") && h.shown("Label2_0") && h.shown("Label2_33"));
+        QCOMPARE(h.w<QLabel>("Label2_17")->y(), lowerTop);
+        QCOMPARE(h.games()->currentIndex(), 2);
+
+        h.switchView();
+        QCOMPARE(h.ctx->state.screenMode, qint16(490));
+        QCOMPARE(h.ctx->state.graphStatIndex, qint16(0));
+        QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Goalie Stats"));
+        QCOMPARE(h.grid(), kSkaterGameFive);
+        for (int r = 0; r <= 3; ++r)
+            QVERIFY(!h.cell(T13, r)->isHidden() && !h.cell(T19, r)->isHidden());
+        QCOMPARE(h.cell(T14, 0)->palette().color(QPalette::Base), entry);
+        QCOMPARE(h.cell(T16, 2)->palette().color(QPalette::Base), entry);
+        QCOMPARE(h.cell(T14, 3)->palette().color(QPalette::Base), computed);
+        QVERIFY(h.shown("Label8_0") && h.shown("Label8_37") && !h.shown("Label2_0") && !h.shown("Label2_33"));
+        QCOMPARE(h.w<QLabel>("Label8_19")->y(), lowerTop);
+        // The graphs hear of each switch once the grid holds the new view.
+        QCOMPARE(heard, (QStringList{"Offense Stats 2", "Goalie Stats 3"}));
+        QCOMPARE(h.ctx->state.loadingGrid, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(h.filesUnchanged());
+    }
+
+    // Edits pending: Yes saves them in the view still shown, No drops them.
+    void switchingWithEdits_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(Prompter::Yes);
+        QTest::newRow("No") << int(Prompter::No);
+    }
+    void switchingWithEdits() {
+        QFETCH(int, answer);
+        Harness h(threePlayers());
+        h.open();
+        h.choose(1); // no record yet: Yes makes one
+        h.type(T11, 1, "4");
+        h.expectSaveQuestion(answer);
+        h.switchView();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.ctx->state.screenMode, qint16(496));
+        QCOMPARE(h.stored().size(), answer == Prompter::Yes ? 3 : 2);
+        QVERIFY(h.shown(answer == Prompter::Yes ? "Command4" : "Command1"));
+        h.switchView();
+        QCOMPARE(h.cell(T11, 1)->text(), answer == Prompter::Yes ? QStringLiteral("4") : QString());
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // With the totals shown the switch asks nothing and totals the same games again for the
+    // other view, the counters from 0.
+    void switchingTheTotals() {
+        Harness h(threePlayers());
+        h.open();
+        h.applyFilter();
+        h.switchView();
+        QCOMPARE(h.grid(), kGoalieTotalsFive);
+        QCOMPARE(h.form->filterWins(), 1);
+        QVERIFY(h.form->totalsShown());
+        QCOMPARE(h.form->filterDescription(), kFiveDescription);
+        QVERIFY(h.shown("Label5"));
+        QVERIFY(h.cell(T3, 2)->isReadOnly());
+        h.switchView();
+        QCOMPARE(h.grid(), kSkaterTotalsFive);
+        QCOMPARE(h.form->filterWins(), 1);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(h.filesUnchanged());
+    }
+
+    // "Game Filter" chosen but never applied: the switch totals no game, and every flag and
+    // the pointer come back.
+    void switchingBeforeAnyApply() {
+        Harness h(threePlayers());
+        h.open();
+        h.choose(2);
+        h.choose(0);
+        h.switchView();
+        QCOMPARE(h.grid(), (QList<Row>{kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow}));
+        QCOMPARE(h.scores("Thome"), (QStringList{"", "", "", "", "0"}));
+        QCOMPARE(h.scores("taway"), (QStringList{"", "", "", "", "0"}));
+        QCOMPARE(h.form->filterWins() + h.form->filterLosses() + h.form->filterTies(), 0);
+        QCOMPARE(h.ctx->state.totalsMode, qint16(0));
+        QCOMPARE(h.ctx->state.loadingGrid, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(h.cell(T3, 0)->isReadOnly());
+        // The filter applied later totals its games.
+        h.clickInFilter("cmdApply");
+        QCOMPARE(h.grid(), kGoalieTotalsFive);
     }
 
     void writingTheIndexRunsTheHandler() {

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -207,6 +208,25 @@ struct Harness {
             rows.append(row);
         }
         return rows;
+    }
+    // The game filter the Stats Manager opened, and its buttons.
+    QWidget* filter() const { return ctx->registry.find(QStringLiteral("frmFilter")); }
+    void clickInFilter(const char* button) {
+        QWidget* f = filter();
+        QVERIFY(f);
+        QTest::mouseClick(f->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    // "Game Filter", then Apply on the filter's defaults: every game with statistics.
+    void applyFilter() {
+        choose(0);
+        clickInFilter("cmdApply");
+    }
+    void switchView() { QTest::mouseClick(w<QPushButton>("Command3"), Qt::LeftButton); }
+    QStringList scores(const char* side) const {
+        QStringList out;
+        for (int box = 1; box <= 5; ++box)
+            out.append(w<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(side)).arg(box))->text());
+        return out;
     }
     bool filesUnchanged() const {
         for (auto it = filesBefore.begin(); it != filesBefore.end(); ++it)
