@@ -132,16 +132,21 @@ struct Harness {
         main->mnuStats->trigger();
         stats = qobject_cast<FrmBatStats*>(ctx->registry.find(FrmBatStats::FormName));
         if (!stats) qFatal("no Stats Manager");
-        QTest::qWait(600); // the Stats Manager's timer closes the other managers
+        QTest::qWait(600);      // the Stats Manager's timer closes the other managers
+        stats->setGameIndex(1); // its buttons wait for a game: "Hawks at Eagles"
     }
     ~Harness() {
         ctx->state.changesMade = 0;
         ctx->registry.closeAllExcept(QStringLiteral("MDIForm1"));
     }
 
-    // What the Stats Manager's Print button opens.
+    // The Stats Manager's Print button; through the registry when the Stats Manager is gone.
     StatPrint* open() {
-        auto* d = qobject_cast<StatPrint*>(ctx->registry.show(StatPrint::FormName));
+        if (ctx->registry.find(FrmBatStats::FormName))
+            QTest::mouseClick(stats->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+        else
+            ctx->registry.show(StatPrint::FormName);
+        StatPrint* d = dialog();
         if (d && !QTest::qWaitForWindowExposed(d)) return nullptr;
         return d;
     }
@@ -279,7 +284,6 @@ private slots:
         QFETCH(QString, row);
         QFETCH(QString, text);
         Harness h;
-        h.stats->setGameIndex(1);
         if (goalies) h.stats->switchView();
         h.open();
         h.print(0);
@@ -332,7 +336,6 @@ private slots:
     // The goalie sheet prints nothing of the columns that view hides.
     void goalieSheetLeavesTheHiddenColumns() {
         Harness h;
-        h.stats->setGameIndex(1);
         h.stats->switchView();
         h.open();
         h.print(0);
@@ -345,7 +348,6 @@ private slots:
     // leaves it out and ends with the closing headings.
     void filterTotalsPrintNoNotes() {
         Harness h;
-        h.stats->setGameIndex(1);
         h.stats->setGameIndex(0); // "Game Filter": the filter dialog opens
         auto* filter = qobject_cast<FrmFilter*>(h.ctx->registry.find(FrmFilter::FormName));
         QVERIFY(filter);
@@ -382,7 +384,6 @@ private slots:
         QFETCH(double, lastHeadingX);
         QFETCH(int, rules);
         Harness h;
-        h.stats->setGameIndex(1);
         if (goalies) h.stats->switchView();
         h.open();
         h.print(1);
@@ -402,7 +403,6 @@ private slots:
 
     void twoClicksPrintTwice() {
         Harness h;
-        h.stats->setGameIndex(1);
         StatPrint* d = h.open();
         h.print(0);
         const QStringList first = h.surface.strings();
@@ -424,7 +424,6 @@ private slots:
     void cancelLeavesTheDialogOpen() {
         QFETCH(int, option);
         Harness h;
-        h.stats->setGameIndex(1);
         StatPrint* d = h.open();
         h.print(option, Harness::Cancelled);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
@@ -458,7 +457,6 @@ private slots:
 
     void itsOwnPrintDialogKeepsItOpen() {
         Harness h;
-        h.stats->setGameIndex(1);
         StatPrint* d = h.open();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
         bool openUnderTheDialog = false;
@@ -511,7 +509,6 @@ private slots:
         Harness h(manyPlayers(players));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.stats->playerRows(), FrmBatStats::MaxGridPlayers);
-        h.stats->setGameIndex(1);
         StatPrint* d = h.open();
         h.print(0, Harness::Failed);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
