@@ -147,6 +147,12 @@ private slots:
             QCOMPARE(stored.last().Goals[1], qint16(4));
         else
             QVERIFY(h.filesUnchanged());
+        // Apply shows the totals, read-only.
+        h.clickInFilter("cmdApply");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(h.form->totalsShown());
+        QCOMPARE(h.cell(T4, 1)->text(), edits && answer == Prompter::Yes ? QStringLiteral("4") : QString());
+        QVERIFY(h.cell(T4, 0)->isReadOnly());
     }
 
     // The panel: the button opens and closes it; only typing marks the game changed.

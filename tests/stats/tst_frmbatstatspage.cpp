@@ -148,6 +148,63 @@ private slots:
         QCOMPARE(ddirSetting(h), elsewhere.path() + u'/');
     }
 
+    // The totals over the filtered games in the goalie view: the filter's description,
+    // won/lost/tied with Win%, "Other Teams", the summed goals.
+    void totalsPageInTheGoalieView() {
+        Harness h(threePlayers());
+        h.open();
+        h.applyFilter();
+        h.switchView();
+        QVERIFY(h.form->totalsShown());
+        QCOMPARE(h.ctx->state.screenMode, GoalieScreenMode);
+        const QString description = RecordText::trimBlanks(h.form->filterDescription());
+        QCOMPARE(description, QStringLiteral("1  Game with All Teams from Oct. 12, 2003 to Oct. 12, 2003"));
+        const QString name = QStringLiteral("1  Game with All Teams from Oct 12 2003 to Oct 12 2003");
+        const QString path = h.fx.paths().defaultReportsFolder() + "GO-" + name + ".htm";
+        h.prompter.expectFile(ScriptedPrompter::kProposal);
+        expectView(h, path, Prompter::No);
+        h.ctx->existingMainWindow()->mnusshtm->trigger();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+
+        QStringList lines = pageLines(path);
+        QVERIFY(lines.size() > 14);
+        lines[14] = QStringLiteral("CREDIT");
+        QStringList expected = top("Eagles", name, "Goalie stats for " + description, "CREDIT");
+        expected << "<br>"
+                 << "<center><table BORDER=0  WIDTH=\"60%\" >"
+                 << "<tr>"
+                 << "<td ALIGN=CENTER><font size=+1>Wins 1</font></td>"
+                 << "<td ALIGN=CENTER><font size=+1>Losses 0</font></td>"
+                 << "<td ALIGN=CENTER><font size=+1>Ties 0</font></td>"
+                 << "<td ALIGN=CENTER><font size=+1>Win%  1000</font></td>"
+                 << "</table></center>";
+        expected << scoreTable("Eagles", {"1", "2", "0", "1", "4"}, "Other Teams", {"0", "0", "3", "0", "3"});
+        expected << header(kGoalieCodes);
+        const QStringList none(17, QStringLiteral("-"));
+        const QStringList clark = {"3", "60", "2", "-", "-", "1",   "10", "9",  "8",
+                                   "-", "1",  "-", "-", "3", "300", "27", "900"};
+        expected << row("4  Al  Adams", none) << row("Bo  Brown", none) << row("30  Cy  Clark", clark)
+                 << row("TOTALS", clark);
+        expected << header(kGoalieCodes) << "</table></center>" << StatsPage::definitions(StatView::Goalie)
+                 << "</body>"
+                 << "</htm>";
+        for (qsizetype i = 0; i < std::min(lines.size(), expected.size()); ++i)
+            QCOMPARE(lines[i], expected[i]);
+        QCOMPARE(lines.size(), expected.size());
+
+        // A game again: its own page, no totals.
+        h.choose(2);
+        QVERIFY(!h.form->totalsShown());
+        QTemporaryDir elsewhere;
+        h.prompter.expectFile(elsewhere.filePath(QStringLiteral("game")));
+        expectView(h, elsewhere.filePath(QStringLiteral("game.htm")), Prompter::No);
+        h.form->writeHtmlPage();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        const QStringList game = pageLines(elsewhere.filePath(QStringLiteral("game.htm")));
+        QVERIFY(!game.contains(QStringLiteral("<td><b>Other Teams<b></td>")));
+        QVERIFY(game.contains(QStringLiteral("<td><b>Hawks<b></td>")));
+    }
+
     // What the user types in Save As and what is written.
     void savedNames_data() {
         QTest::addColumn<QString>("answer");
