@@ -360,8 +360,17 @@ private slots:
         QCOMPARE(h.surface.texts.at(2).text,
                  (QStringLiteral("Eagles Offensive Stats for  ") + h.stats->filterDescription().trimmed())
                      .trimmed());
+        QCOMPARE(
+            h.surface.texts.at(2).text,
+            QStringLiteral(
+                "Eagles Offensive Stats for  2  Games with All Teams from Jan. 10, 2003 to Feb. 01, 2003"));
         QVERIFY(!h.surface.find(QStringLiteral("Strong first period"), true));
         QCOMPARE(h.surface.texts.last().text, QStringLiteral("Sh%"));
+        // The totals of both games: Adams's shots 1 + 2.
+        const RecordingSurface::Text* adams = h.surface.find(QStringLiteral("7  Zoë  Adams"));
+        QVERIFY(adams);
+        QVERIFY(h.textAt(4230, adams->y));
+        QCOMPARE(h.textAt(4230, adams->y)->text, QStringLiteral("3"));
         QCOMPARE(h.surface.ends, 1);
     }
 
