@@ -76,7 +76,7 @@ FilterTotals::Result FilterTotals::compute(const Input& in) {
             for (int row = 0; row < players; ++row)
                 slotOfRow[row] = record.slotOf(in.rowPlayerIds[row]);
             for (int c : kSummed) {
-                QList<double>& column = sums[c];
+                double* column = sums[c].data();
                 const StatField& field = fields[c];
                 for (int row = 0; row < players; ++row) {
                     const int slot = slotOfRow[row];

@@ -142,6 +142,9 @@ void FrmBatStats::buildControls() {
     Ldate = bandLabel("Ldate", twips(150, 600, 1515, 285), Qt::AlignHCenter, false);
     Ltime = bandLabel("Ltime", twips(1710, 600, 1125, 285), Qt::AlignHCenter, false);
     Label5 = bandLabel("Label5", twips(60, 600, 5925, 285), Qt::AlignHCenter, false);
+    // The description covers the game's date and time while totals are shown.
+    Label5->setAutoFillBackground(true);
+    paint(Label5, QPalette::Window, kBand);
     Label5->hide();
     Lhome = bandLabel("Lhome", twips(6090, 330, 1635, 255), Qt::AlignLeft, true);
     Laway = bandLabel("Laway", twips(6090, 600, 1665, 255), Qt::AlignLeft, true);
