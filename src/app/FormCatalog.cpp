@@ -11,6 +11,7 @@
 #include "graphs/FrmGDif.h"
 #include "graphs/FrmImage.h"
 #include "graphs/PlayerGraph.h"
+#include "lineup/FrmLSummary.h"
 #include "lineup/FrmLineup.h"
 #include "roster/FrmPrint.h"
 #include "roster/FrmTeam.h"
@@ -81,6 +82,8 @@ void registerForms(AppContext& ctx) {
     ctx.registry.registerForm(
         StatPrint::FormName, [&ctx] { return new StatPrint(ctx, ctx.existingMainWindow()); },
         Placement::TopLevel);
+    ctx.registry.registerForm(
+        QStringLiteral("frmLSummary"), [&ctx] { return new FrmLSummary(ctx); }, Placement::MdiChild);
     // File > Print Stat Definitions: the page for the main window.
     ctx.registry.registerForm(
         QStringLiteral("PrintStatDefinitions"),

@@ -47,8 +47,8 @@ bool PageFrame::begin(PrintSurface::Orientation orientation, const QString& titl
     const QString notice = (m_noticeMark ? QString(QChar(0xA9)) : QString()) + m_settings.notice;
     s.setCurrentX(s.scaleWidth() * NoticeEnd - s.textWidth(notice));
     s.print(notice);
-    s.printLine();
-    s.printLine();
+    for (int i = 0; i < m_emptyLinesAfterHeader; ++i)
+        s.printLine();
 
     s.setFontSize(titleSize);
     s.setFontBold(true);

@@ -38,6 +38,10 @@ public:
     // player graph's page prints the notice alone.
     void setNoticeMark(bool shown) { m_noticeMark = shown; }
 
+    // Empty lines between the header line and the title (2 unless told otherwise before
+    // begin(); the printed line of a lineup has none).
+    void setEmptyLinesAfterHeader(int lines) { m_emptyLinesAfterHeader = lines; }
+
     // The dialog, the header and the title. True when the body can follow (the position
     // at the left edge below the title, the title font in force); false when the user
     // cancelled or printing failed, which has then been dealt with.
@@ -65,4 +69,5 @@ private:
     std::unique_ptr<BusyCursor> m_busy;
     bool m_active = false;
     bool m_noticeMark = true;
+    int m_emptyLinesAfterHeader = 2;
 };

@@ -96,6 +96,10 @@ void PrintSurface::line(const QPointF& from, const QPointF& to, quint32 rgb) {
     if (ready()) check(deviceLine(from / unitsPerTwip(), to / unitsPerTwip(), rgb));
 }
 
+void PrintSurface::circle(const QPointF& centre, double radius, quint32 rgb) {
+    if (ready()) check(deviceCircle(centre / unitsPerTwip(), radius / unitsPerTwip(), rgb));
+}
+
 bool PrintSurface::paint(const QRectF& areaTwips, const Painting& painting) {
     return ready() && devicePaint(areaTwips, painting);
 }

@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 
 class Prompter;
@@ -86,6 +87,14 @@ public:
     void tab(int column);
     // A straight line; `rgb` is 0xRRGGBB.
     void line(const QPointF& from, const QPointF& to, quint32 rgb = 0);
+    // A whole circle, not filled.
+    void circle(const QPointF& centre, double radius, quint32 rgb = 0);
+    // The width of the pen that draws lines and circles, in dots of a 300 dpi printer, so
+    // that a stroke is as wide on every printer: 1 (a 0.24 pt stroke) unless a printout
+    // sets another. Every new document starts with 1.
+    void setDrawWidth(int dots) { m.drawWidth = std::max(1, dots); }
+    int drawWidth() const { return m.drawWidth; }
+    static constexpr double TwipsPerDot = TwipsPerInch / 300;
     // Lets `painting` draw with a QPainter into an area of the page given in twips from
     // the printable area's top-left, whatever the scale mode: the same physical size on
     // every printer. The painter's coordinates are twips; texts stay texts. False when
@@ -115,7 +124,9 @@ protected:
     // By default the mean width of the letters.
     virtual double deviceAverageCharWidth(const Font& font) const;
     virtual bool deviceText(const QPointF& topLeft, const Font& font, const QString& text) = 0;
+    // Lines and circles are drawn drawWidth() dots wide.
     virtual bool deviceLine(const QPointF& from, const QPointF& to, quint32 rgb) = 0;
+    virtual bool deviceCircle(const QPointF& centre, double radius, quint32 rgb) = 0;
     virtual bool devicePaint(const QRectF& areaTwips, const Painting& painting) = 0;
     virtual bool deviceNewPage() = 0;
     virtual bool deviceEnd() = 0;
@@ -134,6 +145,7 @@ private:
         ScaleMode scaleMode = ScaleMode::Twips;
         Font font;
         double x = 0, y = 0; // twips
+        int drawWidth = 1;   // dots of a 300 dpi printer
         int page = 1;
         bool begun = false;
         bool ended = false;

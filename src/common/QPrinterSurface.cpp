@@ -29,9 +29,6 @@ QString fileNameOf(const QString& documentName) {
     return name.isEmpty() ? QStringLiteral("print") : name;
 }
 
-// One device dot of a 300 dpi printer, the width the printouts' lines were drawn with.
-constexpr double LineWidthTwips = PrintSurface::TwipsPerInch / 300;
-
 } // namespace
 
 QPrinterSurface::QPrinterSurface() = default;
@@ -119,8 +116,16 @@ bool QPrinterSurface::deviceText(const QPointF& topLeft, const Font& font, const
 
 bool QPrinterSurface::deviceLine(const QPointF& from, const QPointF& to, quint32 rgb) {
     if (!m_painter.isActive()) return false;
-    m_painter.setPen(QPen(QColor::fromRgb(rgb), LineWidthTwips));
+    m_painter.setPen(QPen(QColor::fromRgb(rgb), drawWidth() * TwipsPerDot));
     m_painter.drawLine(from, to);
+    return true;
+}
+
+bool QPrinterSurface::deviceCircle(const QPointF& centre, double radius, quint32 rgb) {
+    if (!m_painter.isActive()) return false;
+    m_painter.setPen(QPen(QColor::fromRgb(rgb), drawWidth() * TwipsPerDot));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawEllipse(centre, radius, radius);
     return true;
 }
 

@@ -33,6 +33,7 @@ protected:
     double deviceAverageCharWidth(const Font& font) const override;
     bool deviceText(const QPointF& topLeft, const Font& font, const QString& text) override;
     bool deviceLine(const QPointF& from, const QPointF& to, quint32 rgb) override;
+    bool deviceCircle(const QPointF& centre, double radius, quint32 rgb) override;
     bool devicePaint(const QRectF& areaTwips, const Painting& painting) override;
     bool deviceNewPage() override;
     bool deviceEnd() override;

@@ -119,6 +119,11 @@ struct TeamState {
     int lineRecordCount() const { return int(lineRecords.size()); }
     qint16 prevLine = 0;
     qint16 reloadLineup = 0;
+    // What View Summary hands the lineup summary: the game selector's text and the date
+    // and time boxes as the Lineup Manager showed them.
+    QString summaryGameText;
+    QString summaryDate;
+    QString summaryTime;
 
     // Empties every team table and the values derived from them; leaves no team active.
     void clearTeam();

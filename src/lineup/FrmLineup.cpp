@@ -7,6 +7,7 @@
 #include "common/SavePrompt.h"
 #include "lineup/LineupEdit.h"
 #include "lineup/LineupFile.h"
+#include "lineup/LineupPrint.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -27,6 +28,11 @@ FrmLineup::FrmLineup(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(
     connect(Command1, &QPushButton::clicked, this, &FrmLineup::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &FrmLineup::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &FrmLineup::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &FrmLineup::Command4_Click);
+    connect(cmdcopy, &QPushButton::clicked, this, &FrmLineup::cmdcopy_Click);
+    connect(Combo2, &QComboBox::activated, this, &FrmLineup::Combo2_Click);
+    connect(Cgamcopy, &QPushButton::clicked, this, &FrmLineup::Cgamcopy_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &FrmLineup::cmdPrint_Click);
     for (int i = 0; i < Lineup::LineCount; ++i)
         connect(Command6[i], &QPushButton::clicked, this, [this, i] { Command6_Click(i); });
     connect(Timer1, &QTimer::timeout, this, &FrmLineup::Timer1_Timer);
@@ -229,6 +235,95 @@ void FrmLineup::Command3_Click() {
     const FileResult removed = RecordFile::remove(LineupFile::path(s.dataFolder, s.selectedGame));
     if (!removed) report(removed, QStringLiteral("The lineup was not deleted."));
     Combo1_Click();
+}
+
+// ---------------------------------------------------------------------------------------
+// The summary and the copy of another game's lineup
+
+void FrmLineup::Command4_Click() {
+    TeamState& s = m_ctx.state;
+    bool unsaved = false;
+    if (s.changesMade == 1) {
+        // No keeps the edits on the board, and so in the summary, without saving them. A
+        // save that fails has said so and leaves them unsaved: the screen asks again later.
+        unsaved = SavePrompt::ask(m_ctx.prompter) && !saveLine();
+    }
+    s.summaryGameText = Combo1->currentText();
+    s.summaryDate = txtdate->text();
+    s.summaryTime = txttime->text();
+    s.changesMade = unsaved ? 1 : 0;
+    m_ctx.registry.show(QStringLiteral("frmLSummary"));
+}
+
+void FrmLineup::showCopyPanel(bool open) {
+    for (QWidget* w : {static_cast<QWidget*>(Combo2), static_cast<QWidget*>(Label4),
+                       static_cast<QWidget*>(Ldate), static_cast<QWidget*>(Cgamcopy)})
+        w->setVisible(open);
+    for (QWidget* w : {cmdcopy, cmdPrint, Command1})
+        w->setVisible(!open);
+}
+
+void FrmLineup::cmdcopy_Click() {
+    showCopyPanel(true);
+}
+
+void FrmLineup::Combo2_Click(int item) {
+    if (item < 0 || item >= m_copyGames.size()) return;
+    copySourceGame = m_copyGames[item].gameId;
+    Ldate->setText(RecordText::trimBlanks(LineupGames::boxDate(m_copyGames[item].date)));
+}
+
+void FrmLineup::Cgamcopy_Click() {
+    TeamState& s = m_ctx.state;
+    showCopyPanel(false);
+    const QString source = Combo2->currentText();
+    if (source.isEmpty()) return;
+    if (s.selectedGame == 0 || copySourceGame == 0) return;
+    if (m_ctx.prompter.message(QStringLiteral("Are you sure you want to copy all the game data from ") +
+                                   source + QStringLiteral(" to ") + Combo1->currentText() + u'?',
+                               Prompter::OkCancel | Prompter::Question,
+                               QStringLiteral("Puckbook...Copy a Game")) != Prompter::Ok)
+        return;
+    // The target's unsaved edits go with the lineup it had.
+    s.changesMade = 0;
+    const LineupFile::CopyResult copied = LineupFile::copy(LineupFile::path(s.dataFolder, copySourceGame),
+                                                           LineupFile::path(s.dataFolder, s.selectedGame));
+    switch (copied.outcome) {
+    case LineupFile::CopyResult::Outcome::Copied:
+        break;
+    case LineupFile::CopyResult::Outcome::SourceMissing:
+        // Its lineup was deleted since the list was filled: the target keeps its own.
+        m_ctx.prompter.message(source + QStringLiteral(" has no lineup any more. Nothing was copied."),
+                               Prompter::OkOnly | Prompter::Exclamation,
+                               QStringLiteral("Puckbook...Copy a Game"));
+        break;
+    case LineupFile::CopyResult::Outcome::Failed:
+        report(copied.file, QStringLiteral("The lineup was not copied."));
+        break;
+    }
+    Combo1_Click();
+    refillCopyList();
+}
+
+// ---------------------------------------------------------------------------------------
+// Print Line
+
+void FrmLineup::cmdPrint_Click() {
+    // Pending edits are saved first, without a question. A save that fails has said so;
+    // the line still prints as the screen shows it and stays unsaved.
+    if (m_ctx.state.changesMade == 1 && saveLine()) m_ctx.state.changesMade = 0;
+    PrintLine();
+}
+
+void FrmLineup::PrintLine() {
+    LineupPrintouts::PrintedLine line;
+    line.game = Combo1->currentText();
+    line.date = txtdate->text();
+    line.time = txttime->text();
+    line.lineName = lopk->text();
+    for (int p = 0; p < Lineup::PositionCount; ++p)
+        line.positions[p] = lbl1[p]->text();
+    LineupPrint::PrintLine(m_ctx, line);
 }
 
 // ---------------------------------------------------------------------------------------

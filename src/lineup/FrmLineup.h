@@ -38,6 +38,8 @@ public:
 
     // The line on the board, 1..6. Setting another line runs the line switch.
     int Sinning() const { return m_sinning; }
+    // The board as the screen shows it: the lineup summary reads its rows from here.
+    const LineBoard& board() const { return m_board; }
 
     static constexpr int CloseOthersDelayMs = 500;
 
@@ -52,8 +54,13 @@ private slots:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void Command4_Click();
     void Command6_Click(int index);
     void Timer1_Timer();
+    void cmdcopy_Click();
+    void Combo2_Click(int item);
+    void Cgamcopy_Click();
+    void cmdPrint_Click();
 
 private:
     void buildControls();
@@ -82,6 +89,8 @@ private:
     void showGameBoxes(int item);
     void fillGameLists();
     void refillCopyList();
+    void showCopyPanel(bool open);
+    void PrintLine();
     int chosenItem() const;
     void report(const FileResult& result, const QString& what);
 

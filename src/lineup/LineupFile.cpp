@@ -45,4 +45,17 @@ FileResult write(const QString& path, const QList<LineRecord>& records) {
     return RecordFile::saveInPlace(path, records);
 }
 
+CopyResult copy(const QString& sourcePath, const QString& targetPath) {
+    if (!exists(sourcePath)) return {CopyResult::Outcome::SourceMissing, {}};
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return {CopyResult::Outcome::Failed, FileResult::failure(sourcePath, source.errorString())};
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError || bytes.size() != source.size())
+        return {CopyResult::Outcome::Failed, FileResult::failure(sourcePath, source.errorString())};
+    if (FileResult written = RecordFile::writeWhole(targetPath, bytes); !written)
+        return {CopyResult::Outcome::Failed, written};
+    return {};
+}
+
 } // namespace LineupFile

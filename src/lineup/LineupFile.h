@@ -30,4 +30,16 @@ ReadResult read(const QString& path);
 // them stay, so the file is never shortened. Atomic: a failure leaves the old file.
 FileResult write(const QString& path, const QList<LineRecord>& records);
 
+struct CopyResult {
+    enum class Outcome { Copied, SourceMissing, Failed };
+    Outcome outcome = Outcome::Copied;
+    FileResult file; // why it failed
+};
+
+// Replaces the target file by an exact copy of the source file. The source is read whole
+// and written over the target in one atomic write, so a source that cannot be read or a
+// target that cannot be written leaves the target as it was; no temporary file of ours
+// is involved. A source that is no ordinary file any more copies nothing.
+CopyResult copy(const QString& sourcePath, const QString& targetPath);
+
 } // namespace LineupFile

@@ -148,6 +148,28 @@ private slots:
         QVERIFY(!busy());
     }
 
+    // A printout may ask for fewer (or more) empty lines between the header and the title.
+    void emptyLinesAfterTheHeader_data() {
+        QTest::addColumn<int>("lines"); // -1: not set
+        QTest::addColumn<double>("titleTop");
+        QTest::newRow("unset: two") << -1 << 3 * kHeaderLine;
+        QTest::newRow("none") << 0 << kHeaderLine;
+        QTest::newRow("one") << 1 << 2 * kHeaderLine;
+        QTest::newRow("four") << 4 << 5 * kHeaderLine;
+    }
+    void emptyLinesAfterTheHeader() {
+        QFETCH(int, lines);
+        QFETCH(double, titleTop);
+        prompter.expectPrinter(true);
+        auto f = frame();
+        if (lines >= 0) f->setEmptyLinesAfterHeader(lines);
+        QVERIFY(f->begin(Orientation::Portrait, QStringLiteral("Lineup"), 10));
+        QCOMPARE(surface.texts.size(), 3);
+        QCOMPARE(surface.texts[2].y, titleTop);
+        QCOMPARE(surface.currentY(), titleTop + 230);
+        f->finish();
+    }
+
     void aNoticeWiderThanThePageStartsLeftOfIt() {
         prompter.expectPrinter(true);
         auto f = frame(QString(200, u'x'));

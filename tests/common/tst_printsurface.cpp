@@ -172,6 +172,47 @@ private slots:
         QCOMPARE(surface.textWidth(QStringLiteral("x")), 100.0 * 100.0 / xInTwips);
         surface.line(QPointF(0, 0), QPointF(100, 100));
         QCOMPARE(surface.lines[0].to, QPointF(xInTwips, xInTwips));
+        // So do circles, their radius included.
+        surface.circle(QPointF(100, 50), 10);
+        QCOMPARE(surface.circles[0].centre, QPointF(xInTwips, xInTwips / 2));
+        QCOMPARE(surface.circles[0].radius, xInTwips / 10);
+    }
+
+    // The pen draws lines and circles; each keeps the width in force when it was drawn,
+    // and a new document starts with the thinnest pen.
+    void thePenWidth() {
+        startDocument();
+        surface.line(QPointF(0, 0), QPointF(10, 0));
+        surface.setDrawWidth(3);
+        surface.line(QPointF(0, 0), QPointF(10, 0), 0xFF0000);
+        surface.circle(QPointF(5, 5), 2);
+        surface.setDrawWidth(0); // no pen is thinner than a dot
+        surface.circle(QPointF(5, 5), 3);
+        QCOMPARE(surface.lines.size(), 2);
+        QCOMPARE(surface.lines[0].width, 1);
+        QCOMPARE(surface.lines[1].width, 3);
+        QCOMPARE(surface.lines[1].rgb, 0xFF0000u);
+        QCOMPARE(surface.circles.size(), 2);
+        QCOMPARE(surface.circles[0].width, 3);
+        QCOMPARE(surface.circles[1].width, 1);
+        QCOMPARE(PrintSurface::TwipsPerDot * 3, 14.4); // 0.72 pt
+        surface.setDrawWidth(5);
+        surface.endDoc();
+        startDocument();
+        QCOMPARE(surface.drawWidth(), 1);
+    }
+
+    void aFailedCircleLatches() {
+        startDocument();
+        surface.failAt(Op::Circle, 2);
+        surface.circle(QPointF(1, 1), 1);
+        surface.circle(QPointF(2, 2), 1);
+        surface.line(QPointF(0, 0), QPointF(1, 1));
+        QVERIFY(surface.failed());
+        QCOMPARE(surface.circles.size(), 1);
+        QVERIFY(surface.lines.isEmpty());
+        surface.endDoc();
+        QCOMPARE(surface.ends, 1);
     }
 
     void orientationIsFixedOnceThePageHasBegun() {

@@ -1,3 +1,5 @@
 puckbook_test(lineup lineupfile)
 puckbook_test(lineup lineboard)
 puckbook_test(lineup frmlineup)
+puckbook_test(lineup lsummary)
+puckbook_test(lineup lineupprintouts)

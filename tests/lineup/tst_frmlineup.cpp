@@ -1,6 +1,7 @@
 // The Lineup Manager driven as a coach uses it: choosing games, dragging players from the
 // bench onto the ice, switching lines, saving and deleting, with every box answered by
 // the scripted prompter and every lineup file compared byte for byte.
+#include "LineupHarness.h"
 #include "LineupPlayers.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -32,133 +34,7 @@
 namespace {
 
 using namespace LineupPlayers;
-
-const QStringList PositionNames = {"Center",        "Right Wing",   "Left Wing",
-                                   "Right Defence", "Left Defence", "Goalie"};
-const QColor Cyan(192, 255, 255);
-const QColor Yellow(255, 255, 192);
-
-ScheduleRecord game(qint16 id, const QDate& date, const QString& opponent, bool home = false) {
-    ScheduleRecord r = TeamFixture::game(id, date, opponent);
-    r.TeamName.set(QStringLiteral("Eagles"));
-    r.HomeGame = home ? 1 : 0;
-    r.GameTime.set(QStringLiteral("7:30 PM"));
-    return r;
-}
-
-// A box with the whole text (or a part), its style and its title.
-ScriptedPrompter::Box box(const QString& text, int style, const QString& title, int answer = Prompter::Ok) {
-    ScriptedPrompter::Box b;
-    b.text = text;
-    b.style = style;
-    b.title = title;
-    b.answer = answer;
-    return b;
-}
-
-// A save that failed says so in a box of its own.
-ScriptedPrompter::Box failedSave() {
-    ScriptedPrompter::Box b =
-        box(QStringLiteral("The line was not saved."), Prompter::OkOnly | Prompter::Critical, {});
-    b.part = true;
-    b.title.reset();
-    return b;
-}
-
-// The save question. It comes without a beep; the press that starts a drag beeps, so the
-// tests count the beeps around the question instead of asking the prompter.
-ScriptedPrompter::Box saveQuestion(int answer) {
-    return box(SavePrompt::Text, Prompter::YesNo | Prompter::Question, SavePrompt::Title, answer);
-}
-
-QString px(int twips) {
-    return QString::number(qRound(twips / 15.0));
-}
-
-// A team folder with its roster and schedule, the program's context on it, and the
-// Lineup Manager once opened.
-struct Harness {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    std::unique_ptr<AppContext> ctx;
-    QString folder;
-    FrmLineup* form = nullptr;
-
-    Harness(const QList<PlayerRecord>& players, const QList<ScheduleRecord>& games) {
-        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
-        folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
-        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
-        TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(games));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
-        ctx->state.dataFolder = folder;
-        TeamLoader::readTeamFiles(ctx->state, clock);
-    }
-    ~Harness() {
-        // Nothing may be pending when the program's context goes.
-        ctx->state.changesMade = 0;
-    }
-    FrmLineup* open() {
-        form = qobject_cast<FrmLineup*>(ctx->registry.show(QStringLiteral("frmLineup")));
-        return form;
-    }
-    template <class W = QWidget> W* w(const QString& name) const {
-        W* found = form->findChild<W*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QLabel* label(const QString& name) const { return w<QLabel>(name); }
-    QLabel* position(int p) const { return label(QStringLiteral("lbl1(%1)").arg(p)); }
-    QLabel* bench(int k) const { return label(QStringLiteral("l1(%1)").arg(k)); }
-    QLabel* cell(int line, int k) const { return label(QStringLiteral("lf%1(%2)").arg(line).arg(k)); }
-    QComboBox* combo() const { return w<QComboBox>(QStringLiteral("Combo1")); }
-    void click(const QString& button) { QTest::mouseClick(w<QPushButton>(button), Qt::LeftButton); }
-    void lineButton(int index) { click(QStringLiteral("Command6(%1)").arg(index)); }
-
-    // Picks an item from the game selector's list, as the mouse does.
-    void choose(int item) {
-        QComboBox* c = combo();
-        c->showPopup();
-        QAbstractItemView* view = c->view();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->visualRect(view->model()->index(item, 0)).center());
-        QCoreApplication::processEvents();
-    }
-
-    // Presses on the source, moves the pointer over the target in steps and lets go there.
-    void drag(QLabel* source, QWidget* target) {
-        const QPoint start = source->rect().center();
-        const QPoint end = source->mapFrom(form, target->mapTo(form, target->rect().center()));
-        QTest::mousePress(source, Qt::LeftButton, {}, start);
-        for (int step = 1; step <= 4; ++step)
-            QTest::mouseMove(source, start + (end - start) * step / 4);
-        QTest::mouseRelease(source, Qt::LeftButton, {}, end);
-    }
-    void dragPlayer(int k, int p) { drag(bench(k), position(p)); }
-    void doubleClick(int p) { QTest::mouseDClick(position(p), Qt::LeftButton); }
-
-    QString board() const {
-        QStringList out;
-        for (int p = 0; p < 6; ++p)
-            out.append(position(p)->text());
-        return out.join(u'|');
-    }
-    QString column(int line) const {
-        QStringList out;
-        for (int k = 1; k <= ctx->state.playerCount(); ++k)
-            out.append(cell(line, k)->text());
-        return out.join(u',');
-    }
-    QColor columnColor(int line) const {
-        const QColor c = cell(line, 1)->palette().color(QPalette::Window);
-        for (int k = 2; k <= ctx->state.playerCount(); ++k)
-            if (cell(line, k)->palette().color(QPalette::Window) != c) return Qt::red;
-        return c;
-    }
-    QString lineupPath(qint16 gameId) const { return LineupFile::path(folder, gameId); }
-    QByteArray lineup(qint16 gameId) const { return TeamFixture::readFile(lineupPath(gameId)); }
-    bool clean() const { return prompter.clean(); }
-};
+using namespace LineupTesting;
 
 // A record of game 7 as the worked example expects it, built byte by byte.
 QByteArray exampleRecord(int line, const QStringList& ice, const QStringList& marks) {
@@ -752,6 +628,193 @@ private slots:
         QVERIFY(findHelpWindow());
         QCOMPARE(h.ctx->state.helpContext, qint16(HelpContext::LineupManager));
         findHelpWindow()->close();
+    }
+
+    // Copying game 7's lineup onto game 12: the panel, the pick, the question, the bytes.
+    void copyingALineupFromAnotherGame() {
+        Harness h(threePlayers(),
+                  {game(7, QDate(2026, 1, 10), "Hawks", true), game(12, QDate(2026, 1, 17), "Lynx"),
+                   game(13, QDate(2026, 1, 24), "Wolves")});
+        TeamFixture::writeFile(h.lineupPath(7),
+                               TeamFixture::bytesOf(sixLines(7, {{{1, "Ce"}, {3, "Go"}}}, {3, 1, 2})));
+        const QByteArray source = h.lineup(7);
+        QVERIFY(h.open());
+        auto* sources = h.w<QComboBox>(QStringLiteral("Combo2"));
+        const QStringList panel = {"Combo2", "Label4", "Ldate", "Cgamcopy"};
+        const QStringList buttons = {"cmdcopy", "cmdPrint", "Command1"};
+        const auto panelOpen = [&] {
+            for (const QString& name : panel)
+                if (h.w(name)->isHidden()) return false;
+            for (const QString& name : buttons)
+                if (!h.w(name)->isHidden()) return false;
+            return true;
+        };
+        const auto panelClosed = [&] {
+            for (const QString& name : panel)
+                if (!h.w(name)->isHidden()) return false;
+            for (const QString& name : buttons)
+                if (h.w(name)->isHidden()) return false;
+            return true;
+        };
+        const auto pick = [&](int item) {
+            sources->showPopup();
+            QAbstractItemView* view = sources->view();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(view->model()->index(item, 0)).center());
+        };
+        const auto shortDate = [](int day) {
+            return QLocale::system().toString(QDate(2026, 1, day), QLocale::ShortFormat);
+        };
+        const auto question = [&](int answer) {
+            return box("Are you sure you want to copy all the game data from " + sources->currentText() +
+                           " to " + h.combo()->currentText() + "?",
+                       Prompter::OkCancel | Prompter::Question, QStringLiteral("Puckbook...Copy a Game"),
+                       answer);
+        };
+
+        h.choose(1);
+        h.dragPlayer(2, 1); // an edit of game 12, not saved
+        QVERIFY(panelClosed());
+        h.click("cmdcopy");
+        QVERIFY(panelOpen());
+        QCOMPARE(sources->count(), 1);
+        QCOMPARE(sources->itemText(0), "Hawks at Eagles    " + shortDate(10));
+
+        // Nothing picked: the click closes the panel, and that is all.
+        h.click("Cgamcopy");
+        QVERIFY(panelClosed());
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+
+        // Cancel keeps the edits, unsaved; the pick survives the closed panel.
+        h.click("cmdcopy");
+        pick(0);
+        QCOMPARE(h.label("Ldate")->text(), QStringLiteral("Jan. 10, 2026"));
+        h.prompter.expect(question(Prompter::Cancel));
+        h.click("Cgamcopy");
+        QVERIFY(panelClosed());
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QVERIFY(!QFile::exists(h.lineupPath(12)));
+        QCOMPARE(h.board(), "Center|" + Bob + "|Left Wing|Right Defence|Left Defence|Goalie");
+        h.click("cmdcopy");
+        QCOMPARE(sources->currentText(), "Hawks at Eagles    " + shortDate(10));
+        QCOMPARE(h.label("Ldate")->text(), QStringLiteral("Jan. 10, 2026"));
+
+        // OK: no save question, game 7's bytes in " 12.dah", the board shows them.
+        h.prompter.expect(question(Prompter::Ok));
+        h.click("Cgamcopy");
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.lineup(12), source);
+        QCOMPARE(h.lineup(7), source);
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.selectedGame, qint16(12));
+        QCOMPARE(h.board(), Ann + "|Right Wing|Left Wing|Right Defence|Left Defence|Cy  Nash");
+        QCOMPARE(h.column(1), QStringLiteral("Ce,,Go"));
+        QVERIFY(!QFile::exists(h.folder + "Temp.fil"));
+        // The list refilled without dates, nothing picked.
+        QCOMPARE(sources->count(), 2);
+        QCOMPARE(sources->itemText(0), QStringLiteral("Hawks at Eagles"));
+        QCOMPARE(sources->itemText(1), QStringLiteral("Eagles at Lynx"));
+        QCOMPARE(sources->currentIndex(), -1);
+        QCOMPARE(h.label("Ldate")->text(), QString());
+
+        // Onto itself: unchanged.
+        h.choose(0);
+        h.click("cmdcopy");
+        pick(0);
+        h.prompter.expect(question(Prompter::Ok));
+        h.click("Cgamcopy");
+        QCOMPARE(h.lineup(7), source);
+
+        // A lineup deleted since the list was filled: said so, the target kept, the list refilled.
+        QVERIFY(QFile::remove(h.lineupPath(7)));
+        h.choose(1);
+        h.click("cmdcopy");
+        pick(0);
+        h.prompter.expect(question(Prompter::Ok));
+        h.prompter.expect(box(QStringLiteral("Hawks at Eagles has no lineup any more. Nothing was copied."),
+                              Prompter::OkOnly | Prompter::Exclamation,
+                              QStringLiteral("Puckbook...Copy a Game")));
+        h.click("Cgamcopy");
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.lineup(12), source);
+        QCOMPARE(sources->count(), 1);
+        QCOMPARE(sources->itemText(0), QStringLiteral("Eagles at Lynx"));
+    }
+
+    void copyingAnEmptyLineup() {
+        Harness h(threePlayers(),
+                  {game(7, QDate(2026, 1, 10), "Hawks", true), game(12, QDate(2026, 1, 17), "Lynx")});
+        TeamFixture::writeFile(h.lineupPath(7), QByteArray());
+        TeamFixture::writeFile(h.lineupPath(12),
+                               TeamFixture::bytesOf(sixLines(12, {{{1, "Ce"}}}, {3, 1, 2})));
+        QVERIFY(h.open());
+        auto* sources = h.w<QComboBox>(QStringLiteral("Combo2"));
+        QCOMPARE(sources->count(), 2); // a file of 0 bytes counts
+        h.choose(1);
+        h.click("cmdcopy");
+        sources->showPopup();
+        QTest::mouseClick(sources->view()->viewport(), Qt::LeftButton, {},
+                          sources->view()->visualRect(sources->view()->model()->index(0, 0)).center());
+        h.prompter.expect(QStringLiteral("Are you sure you want to copy"), Prompter::Ok);
+        h.click("Cgamcopy");
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+        // The target ends without a lineup: the reload removed the empty copy.
+        QVERIFY(!QFile::exists(h.lineupPath(12)));
+        QCOMPARE(h.ctx->state.lineRecordCount(), 0);
+        QCOMPARE(h.board(), PositionNames.join(u'|'));
+        QCOMPARE(h.column(1), QStringLiteral(",,"));
+        QCOMPARE(sources->count(), 1);
+        QCOMPARE(sources->itemText(0), QStringLiteral("Hawks at Eagles"));
+    }
+
+    // Print Line: edits saved first without a question, the screen's texts printed.
+    void printingTheLine() {
+        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks", true)});
+        QVERIFY(h.open());
+        QVERIFY(!h.w("cmdPrint")->isEnabled()); // no game yet
+        h.choose(0);
+        const QString title = "Lineup for " + h.combo()->currentText() + " on Jan. 10, 2026 at 7:30 PM";
+
+        // Nothing to save: nothing written.
+        h.prompter.expectPrinter(true);
+        h.click("cmdPrint");
+        QVERIFY(!QFile::exists(h.lineupPath(7)));
+        QCOMPARE(h.surface.strings().mid(2),
+                 QStringList({title, "1st Line", "Center", "Left Wing", "Right Wing", "Left Defence",
+                              "Right Defence", "Goalie"}));
+
+        // Edits: saved before the dialog opens; Cancel then prints nothing and shows nothing.
+        h.surface.clear();
+        h.dragPlayer(1, 0);
+        bool savedBeforeTheDialog = false;
+        h.prompter.whilePrinterShown = [&] { savedBeforeTheDialog = QFile::exists(h.lineupPath(7)); };
+        h.prompter.expectPrinter(false);
+        h.click("cmdPrint");
+        QVERIFY(savedBeforeTheDialog);
+        QCOMPARE(h.lineup(7).size(), 6 * 3447);
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QVERIFY(h.surface.texts.isEmpty());
+        QCOMPARE(h.surface.pageCount(), 0);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        h.prompter.whilePrinterShown = nullptr;
+
+        // A save that fails says so; the board still prints as it stands, and stays unsaved.
+        h.surface.clear();
+        h.dragPlayer(3, 5);
+        const QByteArray before = h.lineup(7);
+        const QString away = h.folder.chopped(1) + QStringLiteral("-away");
+        QVERIFY(QDir().rename(h.folder, away));
+        h.prompter.expect(failedSave());
+        h.prompter.expectPrinter(true);
+        h.click("cmdPrint");
+        QVERIFY(QDir().rename(away, h.folder));
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.lineup(7), before);
+        QCOMPARE(h.surface.strings().mid(2),
+                 QStringList({title, "1st Line", "7   Ann  Lee", "Left Wing", "Right Wing", "Left Defence",
+                              "Right Defence", "Cy  Nash"}));
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+        h.ctx->state.changesMade = 0;
     }
 };
 

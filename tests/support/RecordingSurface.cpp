@@ -36,7 +36,13 @@ bool RecordingSurface::deviceText(const QPointF& topLeft, const Font& font, cons
 
 bool RecordingSurface::deviceLine(const QPointF& from, const QPointF& to, quint32 rgb) {
     if (!pass(Op::Line)) return false;
-    lines.append({m_page, from, to, rgb});
+    lines.append({m_page, from, to, rgb, drawWidth()});
+    return true;
+}
+
+bool RecordingSurface::deviceCircle(const QPointF& centre, double radius, quint32 rgb) {
+    if (!pass(Op::Circle)) return false;
+    circles.append({m_page, centre, radius, rgb, drawWidth()});
     return true;
 }
 
@@ -82,6 +88,7 @@ void RecordingSurface::clear() {
     begunWith.reset();
     texts.clear();
     lines.clear();
+    circles.clear();
     pictures.clear();
     newPages = 0;
     ends = 0;

@@ -27,8 +27,16 @@ public:
     };
     struct Line {
         int page = 1;
-        QPointF from, to;
+        QPointF from, to; // twips
         quint32 rgb = 0;
+        int width = 1; // the pen, in dots of a 300 dpi printer
+    };
+    struct Circle {
+        int page = 1;
+        QPointF centre; // twips
+        double radius = 0;
+        quint32 rgb = 0;
+        int width = 1;
     };
     // What was painted into an area (a graph): where, in which scale mode the page stood,
     // and the texts drawn, in order.
@@ -38,7 +46,7 @@ public:
         ScaleMode scaleMode = ScaleMode::Twips;
         QStringList texts;
     };
-    enum class Op { Dialog, Begin, Text, Line, NewPage, End, Paint };
+    enum class Op { Dialog, Begin, Text, Line, NewPage, End, Paint, Circle };
 
     static double widthOf(const Font& font, const QString& text) {
         return double(text.size()) * font.size * (font.bold ? 11 : 10);
@@ -57,6 +65,7 @@ public:
     std::optional<Orientation> begunWith;
     QList<Text> texts;
     QList<Line> lines;
+    QList<Circle> circles;
     QList<Picture> pictures;
     int newPages = 0;
     int ends = 0;       // documents ended on the device
@@ -86,6 +95,7 @@ protected:
     double deviceAverageCharWidth(const Font& font) const override { return averageCharWidthOf(font); }
     bool deviceText(const QPointF& topLeft, const Font& font, const QString& text) override;
     bool deviceLine(const QPointF& from, const QPointF& to, quint32 rgb) override;
+    bool deviceCircle(const QPointF& centre, double radius, quint32 rgb) override;
     bool devicePaint(const QRectF& areaTwips, const Painting& painting) override;
     bool deviceNewPage() override;
     bool deviceEnd() override;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/LoadableForm.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+
+class AppContext;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The lineup summary: for the game chosen in the Lineup Manager, every bench player's
+// position on the game's six lines, as the board showed them when View Summary was
+// pressed (a snapshot: later edits do not reach it), with the lines summary and the
+// player list printouts. Close hands back to the Lineup Manager, which reloads the game.
+class FrmLSummary : public QWidget, public LoadableForm {
+    Q_OBJECT
+public:
+    explicit FrmLSummary(AppContext& ctx, QWidget* parent = nullptr);
+    bool load() override;
+
+    // The rows as built at load, 100 characters each, in bench order.
+    const QStringList& summaryRows() const { return m_summaryRows; }
+
+private slots:
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+private:
+    void buildControls();
+    void Form_Load();
+
+    AppContext& m_ctx;
+    QStringList m_summaryRows;
+
+    QLabel *l2, *l3, *Label39, *Label38;
+    std::array<QLabel*, 6> l1;
+    QListWidget* Lst1;
+    QPushButton *Command3, *Command1, *Command2;
+};

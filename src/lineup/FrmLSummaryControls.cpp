@@ -1,0 +1,85 @@
+#include "lineup/FrmLSummary.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+// The summary's controls at their design places (twips, 15 to the pixel).
+
+namespace {
+
+QRect twips(int left, int top, int width, int height) {
+    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
+}
+
+QFont designFont(const QStringList& families, double points, bool bold) {
+    QFont f;
+    f.setFamilies(families);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+// Arial and MS Sans Serif come out as Arial's metric twin; Courier New as its own.
+QFont sansFont(double points, bool bold) {
+    return designFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, points, bold);
+}
+
+constexpr int ClientWidth = 10710;
+constexpr int ClientHeight = 7230;
+
+} // namespace
+
+void FrmLSummary::buildControls() {
+    setFont(sansFont(8.25, false));
+    const auto label = [this](const char* name, const QString& caption, const QRect& at, const QFont& font,
+                              Qt::Alignment alignment) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setTextFormat(Qt::PlainText); // game texts are text, never markup
+        l->setGeometry(at);
+        l->setFont(font);
+        l->setAlignment(alignment | Qt::AlignTop);
+        return l;
+    };
+    l2 = label("l2", QString(), twips(1020, 90, 9015, 345), sansFont(11.25, true), Qt::AlignHCenter);
+    l3 = label("l3", QString(), twips(1020, 510, 4575, 375), sansFont(9, true), Qt::AlignLeft);
+    Label39 = label("Label39", QStringLiteral("Lines"), twips(5790, 600, 2535, 255), sansFont(8.25, true),
+                    Qt::AlignHCenter);
+    Label38 = label("Label38", QStringLiteral(" #       Player    "), twips(2250, 870, 8355, 495),
+                    sansFont(8.25, true), Qt::AlignLeft);
+    static const char* const captions[6] = {"1st", "2nd", "3rd", "4th", "PP", "SH"};
+    static constexpr int lefts[6] = {5730, 6210, 6690, 7170, 7680, 8160};
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray name = QStringLiteral("l1(%1)").arg(i + 1).toLatin1();
+        l1[i] = label(name.constData(), QString::fromLatin1(captions[i]), twips(lefts[i], 870, 375, 195),
+                      sansFont(8.25, true), Qt::AlignRight);
+    }
+    // The captions stand in front of Label38, whose box reaches under them.
+    for (QLabel* l : l1)
+        l->raise();
+
+    Lst1 = new QListWidget(this);
+    Lst1->setObjectName(QStringLiteral("Lst1"));
+    Lst1->setSortingEnabled(false);
+    Lst1->setFont(
+        designFont({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}, 9.75, false));
+    Lst1->setGeometry(twips(2220, 1080, 6825, 4860));
+
+    const auto button = [this](const char* name, const QString& caption, const QRect& at) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        b->setGeometry(at);
+        return b;
+    };
+    Command3 = button("Command3", QStringLiteral("Print Player List"), twips(3060, 6300, 1785, 375));
+    Command1 = button("Command1", QStringLiteral("Print Lineup"), twips(4980, 6300, 1095, 375));
+    Command2 = button("Command2", QStringLiteral("Close"), twips(6270, 6300, 1095, 375));
+    setTabOrder(Lst1, Command3);
+    setTabOrder(Command3, Command1);
+    setTabOrder(Command1, Command2);
+
+    setMinimumSize(twips(0, 0, ClientWidth, ClientHeight).size());
+    resize(minimumSize());
+}

@@ -1,0 +1,42 @@
+#include "lineup/LineupPrint.h"
+
+#include "app/AppContext.h"
+
+#include <functional>
+
+namespace LineupPrint {
+
+namespace {
+
+constexpr double TitleSize = 10;
+
+// One portrait printout: the frame with `emptyLines` after its header, the title, the body.
+void run(AppContext& ctx, const QString& title, int emptyLines,
+         const std::function<void(PrintSurface&)>& body) {
+    PageFrame frame = ctx.pageFrame();
+    frame.setEmptyLinesAfterHeader(emptyLines);
+    if (!frame.begin(PrintSurface::Orientation::Portrait, title, TitleSize)) return;
+    body(frame.surface());
+    frame.finish();
+}
+
+} // namespace
+
+void PrintLine(AppContext& ctx, const LineupPrintouts::PrintedLine& line) {
+    run(ctx, LineupPrintouts::lineTitle(line), 0,
+        [&line](PrintSurface& s) { LineupPrintouts::printLine(s, line); });
+}
+
+void PrintLineupSummary(AppContext& ctx, const QString& gameLine, const QString& dateLine,
+                        const QStringList& rows) {
+    run(ctx, LineupPrintouts::linesSummaryTitle(gameLine, dateLine), 2,
+        [&rows](PrintSurface& s) { LineupPrintouts::printLinesSummary(s, rows); });
+}
+
+void PrintPlayerList(AppContext& ctx, const QString& gameLine, const QString& dateLine,
+                     const QStringList& rows) {
+    run(ctx, LineupPrintouts::playerListTitle(gameLine, dateLine), 2,
+        [&rows](PrintSurface& s) { LineupPrintouts::printPlayerList(s, rows); });
+}
+
+} // namespace LineupPrint
