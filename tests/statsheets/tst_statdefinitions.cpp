@@ -1,5 +1,6 @@
 // The stat definitions page, printed from the main window's File menu and from the stat
 // sheet dialog: every line, its size, weight and place, and the ways it can end.
+#include "PdfText.h"
 #include "PrintingProgram.h"
 #include "app/MDIForm1.h"
 #include "common/PageFrame.h"
@@ -7,8 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -209,6 +212,27 @@ private slots:
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(p.surface.strings().mid(2), (QStringList{"STAT DEFINITIONS", "Offensive Statistics"}));
         QCOMPARE(p.surface.ends, 1);
+    }
+
+    void printsToPdf() {
+        Program p;
+        p.ctx.state.noTeam = 1;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("definitions.pdf"));
+        p.ctx.setPrintSurface(nullptr); // the real printer, writing a PDF file
+        p.prompter.expectPrinter(true, pdf);
+        p.print(QStringLiteral("MDIForm1"));
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        const PdfText text(pdf);
+        QCOMPARE(text.pages(), 1);
+        for (const Expected& line : Page)
+            if (!line.text.trimmed().isEmpty())
+                QVERIFY2(text.contains(line.text.simplified()), qPrintable(line.text + u'\n' + text.all()));
+        QVERIFY(text.all().trimmed().endsWith(
+            QStringLiteral("Save Percent is automatically calculated by Puckbook.")));
     }
 };
 

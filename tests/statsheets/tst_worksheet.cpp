@@ -1,5 +1,6 @@
 // The blank worksheet on the recording surface: title, score box text, heading lines,
 // roster rows and the ruled grid, for skaters and goalies, and how the printout ends.
+#include "PdfText.h"
 #include "PrintingProgram.h"
 #include "common/PageFrame.h"
 #include "statsheets/SheetPrintouts.h"
@@ -7,6 +8,8 @@
 #include "statsheets/WorksheetLayout.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -246,6 +249,35 @@ private slots:
         QCOMPARE(p->surface.texts.size(), 3);
         QVERIFY(p->surface.lines.isEmpty());
         QCOMPARE(p->surface.ends, 1);
+    }
+
+    void printsToPdf_data() {
+        QTest::addColumn<bool>("goalies");
+        QTest::addColumn<QString>("headings");
+        QTest::newRow("skaters") << false << "Ppl Min SOG G PP SH GW EN OT UA A Pen PIM FOW FOL +/-";
+        QTest::newRow("goalies") << true << "Ppl Min GA1 GA2 GA3 GAO SV1 SV2 SV3 SVO W L T";
+    }
+    void printsToPdf() {
+        QFETCH(bool, goalies);
+        QFETCH(QString, headings);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("worksheet.pdf"));
+        p->ctx.setPrintSurface(nullptr); // the real printer, writing a PDF file
+        p->prompter.expectPrinter(true, pdf);
+        SheetPrintouts::printWorksheet(p->ctx, nullptr, fixtureSheet(goalies));
+        QVERIFY2(p->prompter.clean(), qPrintable(p->prompter.report()));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        const PdfText text(pdf);
+        QCOMPARE(text.pages(), 1);
+        const QString word = goalies ? QStringLiteral("Goalie") : QStringLiteral("Offensive");
+        for (const QString& expected :
+             {QStringLiteral("Eagles %1 Stats for Hawks at Eagles 1/10/03 Jan. 10, 2003 at 7:00 PM")
+                  .arg(word),
+              QStringLiteral("7 Zoë Adams"), QStringLiteral("30 Luc Côté"), headings})
+            QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text.all()));
+        QCOMPARE(text.all().count(headings), 2);
     }
 };
 
