@@ -196,6 +196,27 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
 
+    // The view switch is the Stats Manager's own: pending edits are asked about first,
+    // and the graph stays open through the question.
+    void switchAsksAboutPendingEditsFirst() {
+        Harness h;
+        h.stats->setGameIndex(2);
+        PlayerGraph* g = h.open();
+        h.ctx->state.changesMade = 1;
+        h.prompter.expect({.text = QStringLiteral("Changes have been made...Do you want to save Changes?"),
+                           .style = Prompter::YesNo | Prompter::Question,
+                           .title = QStringLiteral("Puckbook....Save Warning"),
+                           .answer = Prompter::No,
+                           .beep = true});
+        h.click(g, "Command3");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.form(), g);
+        QCOMPARE(h.ctx->state.screenMode, qint16(496));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for  All Games"));
+        QCOMPARE(h.w<QPushButton>(g, "Command3")->text(), QStringLiteral("Offense Stats"));
+    }
+
     void handedOverPastTheRoster() {
         Harness h;
         TeamState& s = h.ctx->state;
