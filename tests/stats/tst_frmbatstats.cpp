@@ -377,6 +377,36 @@ private slots:
         QCOMPARE(h.ctx->state.filterCaption, QString());
     }
 
+    // The Filter button over the totals, a year without games, Apply: refused, and the
+    // totals and their description stay.
+    void refusedApplyKeepsTheTotals() {
+        Harness h(threePlayers());
+        h.open();
+        h.applyFilter();
+        QTest::mouseClick(h.w<QPushButton>("Command6"), Qt::LeftButton);
+        QVERIFY(h.filter() && h.filter()->isVisible());
+        h.clickInFilter("cmdyear");
+        auto* year = h.filter()->findChild<QLineEdit*>(QStringLiteral("txtyear"));
+        year->clear();
+        QTest::keyClicks(year, QStringLiteral("2010"));
+        QTest::keyClick(year, Qt::Key_Return);
+        h.prompter.expect({.text = "There are NO GAMES for the filter conditions you have specified.\n"
+                                   "            You need at least 1 game...",
+                           .style = Prompter::Information,
+                           .title = QStringLiteral("Filter Parameters"),
+                           .answer = Prompter::Ok,
+                           .beep = false});
+        h.clickInFilter("cmdApply");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(h.form->totalsShown());
+        QCOMPARE(h.grid(), kSkaterTotalsFive);
+        QCOMPARE(h.form->filterDescription(), kFiveDescription);
+        QCOMPARE(h.ctx->state.filterCaption, kFiveDescription);
+        // The view switch still totals the conditions applied last.
+        h.switchView();
+        QCOMPARE(h.grid(), kGoalieTotalsFive);
+    }
+
     // The open team graph hears of an Apply after the totals are in the grid.
     void teamGraphSeesTheTotals() {
         Harness h(threePlayers());
