@@ -65,6 +65,10 @@ QString lineTitle(const PrintedLine& line) {
            trimBlanks(line.date) + QStringLiteral(" at ") + trimBlanks(line.time);
 }
 
+QString lineDocumentName(const PrintedLine& line) {
+    return lineTitle(line) + QStringLiteral(" - ") + trimBlanks(line.lineName);
+}
+
 const QList<RinkLine>& rinkLines() {
     // C = 297 is the drawing's axis, B = 500 the end boards.
     static const QList<RinkLine> lines = {

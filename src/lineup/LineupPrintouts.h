@@ -25,6 +25,9 @@ struct PrintedLine {
 
 // "Lineup for <game> on <date> at <time>", each part trimmed.
 QString lineTitle(const PrintedLine& line);
+// The name the print dialog proposes: the title and the line's name, so that the printed
+// line does not take the name of the lines summary of the same game.
+QString lineDocumentName(const PrintedLine& line);
 // The line's name, the six captions where the players stand, and the half rink drawn in
 // points from the corner of the printable area. The frame is to have no empty lines
 // between its header and the title.

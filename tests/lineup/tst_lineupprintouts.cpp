@@ -108,6 +108,8 @@ private slots:
             QCOMPARE(t.font, (PrintSurface::Font{"arial", size, bold, false}));
         };
         at(2, title, centredX(title, 10, true), Header, 10, true); // no empty line after the header
+        // A PDF is proposed under a name of its own, not the lines summary's.
+        QCOMPARE(s.documentName, title + " - Power Play Line");
         const double name = Header + 2 * Line10;
         at(3, "Power Play Line", centredX("Power Play Line", 10, true), name, 10, true);
         const double center = name + Line10 + 10 * Line12;
@@ -179,6 +181,8 @@ private slots:
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(s.pageCount(), 1);
         QVERIFY(s.lines.isEmpty());
+        QCOMPARE(s.documentName,
+                 QStringLiteral("Lineup for Hawks at Eagles  1/10/26 on Jan. 10, 2026 at 7:30 PM"));
 
         const QString header =
             QStringLiteral("#     Player") + QString(45, u' ') + "1st   2nd   3rd    4th    PP   SH   ";
