@@ -208,6 +208,10 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
 void MDIForm1::mnupsche_Click() {
     // The calendar puts screenMode back when it closes; without a calendar nothing changes.
     if (!m_ctx.registry.isRegistered(QStringLiteral("frmCal"))) return;
+    // Without an active team the calendar would print empty months under no team name:
+    // ask for a team first, as the managers do.
+    m_ctx.state.teamFormMode = 1;
+    if (redirectWhenNoTeam()) return;
     m_ctx.state.savedScreenMode = m_ctx.state.screenMode;
     m_ctx.state.screenMode = 999;
     m_ctx.registry.show(QStringLiteral("frmCal"));
