@@ -83,6 +83,21 @@ QString monthTitle(const QString& teamName, const QString& monthCaption) {
     return QStringLiteral("Schedule for  ") + trimmed(teamName) + QString(4, u' ') + trimmed(monthCaption);
 }
 
+namespace {
+// A place or opponent too long for its day's box is cut at the box's edge, so that it does
+// not run into the next day as if it were that day's entry. Trailing blanks print unseen
+// and stay as stored.
+QString withinWidth(const PrintSurface& s, const QString& text, double width) {
+    qsizetype visible = text.size();
+    while (visible > 0 && text[visible - 1] == u' ')
+        --visible;
+    if (s.textWidth(text.left(visible)) <= width) return text;
+    while (visible > 0 && s.textWidth(text.left(visible)) > width)
+        --visible;
+    return text.left(visible);
+}
+} // namespace
+
 MonthGrid MonthGrid::of(double scaleWidth, double scaleHeight) {
     return {whole((scaleWidth - 2 * GridLeft) / GridColumns), whole((scaleHeight - 3 * GridLeft) / GridRows),
             whole(scaleWidth - GridLeft)};
@@ -128,7 +143,7 @@ void printMonth(PrintSurface& s, const CalendarMonth& month, const QList<Schedul
         for (const QString& line : {asStored(e->GameTime), QStringLiteral("at ") + asStored(e->Location),
                                     QStringLiteral("vs. ") + asStored(e->Opponent)}) {
             s.setCurrentX(x0);
-            s.print(line);
+            s.print(withinWidth(s, line, g.cw - 2 * CellInset));
         }
         s.setCurrentX(x1);
         s.setCurrentY(y0);

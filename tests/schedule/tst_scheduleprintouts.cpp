@@ -309,6 +309,39 @@ private slots:
         QCOMPARE(all.size(), 3 + 7 + 31 + 3 * 4);
     }
 
+    // A long place or opponent stops at its day's box instead of running into the next day.
+    void longTextsStayInTheirDay_data() {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("opponent");
+        QTest::addColumn<QString>("full");
+        const QString longText = QStringLiteral("Memorial Arena North Rink with a very lo");
+        QTest::newRow("place") << longText << QStringLiteral("Owls") << QStringLiteral("at ") + longText;
+        QTest::newRow("opponent") << QStringLiteral("Rink B") << longText
+                                  << QStringLiteral("vs. ") + longText;
+    }
+    void longTextsStayInTheirDay() {
+        QFETCH(QString, location);
+        QFETCH(QString, opponent);
+        QFETCH(QString, full);
+        QList<ScheduleRecord> entries{entry(1, QDate(2003, 10, 8), opponent, ScheduleRecord::Game, 1,
+                                            QStringLiteral("7:00 PM"), location)};
+        CalendarMonth month(CalendarMonth::indexOf(2003, 10));
+        month.colour(entries);
+        Framed f(Orientation::Landscape);
+        SchedulePrintouts::printMonth(f.surface, month, entries);
+        const auto g = SchedulePrintouts::MonthGrid::of(f.surface.scaleWidth(), f.surface.scaleHeight());
+        const RecordingSurface::Text* printed = nullptr;
+        for (const RecordingSurface::Text& t : f.surface.texts)
+            if (!t.text.isEmpty() && full.startsWith(t.text) && t.text.startsWith(full.left(3))) printed = &t;
+        QVERIFY2(printed, qPrintable(f.surface.strings().join(u'|')));
+        QVERIFY(printed->text.size() > 4);
+        QVERIFY(printed->text.size() < full.size());
+        // The 8th is a Wednesday: its box ends where Thursday's begins.
+        const double thursday = 1000.0 + g.cw * 4;
+        QVERIFY2(printed->x + f.surface.widthOf(printed->font, printed->text) <= thursday,
+                 qPrintable(printed->text));
+    }
+
     void aBlankOpponentPrintsVsAlone() {
         QList<ScheduleRecord> entries{entry(1, QDate(2003, 10, 8), QString(), ScheduleRecord::Game, 1)};
         entries[0].Opponent = FixedText<40>(); // never written: zero bytes
