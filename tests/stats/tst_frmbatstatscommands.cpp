@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -153,6 +154,28 @@ private slots:
         QVERIFY(h.form->totalsShown());
         QCOMPARE(h.cell(T4, 1)->text(), edits && answer == Prompter::Yes ? QStringLiteral("4") : QString());
         QVERIFY(h.cell(T4, 0)->isReadOnly());
+    }
+
+    // The filter works on the Stats Manager's grid: it goes when the Stats Manager goes,
+    // whether it was shown or hidden at the time.
+    void filterClosesWithTheStatsManager_data() {
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("shown") << false;
+        QTest::newRow("hidden") << true;
+    }
+    void filterClosesWithTheStatsManager() {
+        QFETCH(bool, hidden);
+        Commands h;
+        h.choose(2);
+        h.click("Command6");
+        QPointer<QWidget> filter = h.filter();
+        QVERIFY(filter && filter->isVisible());
+        if (hidden) filter->hide();
+        QVERIFY(h.ctx->registry.closeForm(h.form));
+        QTRY_VERIFY(!h.ctx->registry.find(QStringLiteral("frmBatStats")));
+        QTRY_VERIFY(!h.filter());
+        QTRY_VERIFY(filter.isNull());
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
 
     // The panel: the button opens and closes it; only typing marks the game changed.
