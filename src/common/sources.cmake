@@ -25,4 +25,5 @@ target_sources(puckbook_ui PRIVATE
   src/common/PageFrame.cpp
   src/common/ReportPageFlow.cpp
   src/common/NotesBox.cpp
+  src/common/ComboPopup.cpp
 )

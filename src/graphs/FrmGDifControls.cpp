@@ -1,4 +1,5 @@
 // The team graph's controls, placed as the design places them (twips / 15 = pixels).
+#include "common/ComboPopup.h"
 #include "graphs/FrmGDif.h"
 
 #include "graphs/Graph.h"
@@ -70,6 +71,7 @@ void FrmGDif::buildControls() {
     cmdcancel = button(Frame2, "cmdcancel", QStringLiteral("Exit"), twips(6480, 480, 855, 255));
     Command4 = button(Frame2, "Command4", QStringLiteral("Filter"), twips(8040, 510, 495, 255));
     cb1 = new QComboBox(Frame2);
+    ComboPopup::fitToItems(cb1);
     cb1->setObjectName(QStringLiteral("cb1"));
     cb1->setFont(small);
     cb1->setGeometry(twips(8670, 480, 2835, 300));

@@ -1,3 +1,4 @@
+#include "common/ComboPopup.h"
 #include "lineup/FrmLineup.h"
 
 #include "lineup/RinkPicture.h"
@@ -100,6 +101,8 @@ void FrmLineup::buildControls() {
     Image1->setPixmap(RinkPicture::rink(Image1->width()));
 
     Combo1 = new QComboBox(this);
+
+    ComboPopup::fitToItems(Combo1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(twips(144, 120, 3465, 288));
     tclick = new QLineEdit(QStringLiteral("     Click Arrow to select game ---->"), this);
@@ -191,6 +194,7 @@ void FrmLineup::buildControls() {
 
     // The copy panel, along the bottom where the three buttons above stand.
     Combo2 = new QComboBox(this);
+    ComboPopup::fitToItems(Combo2);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setGeometry(twips(120, 7020, 3465, 315));
     Combo2->hide();

@@ -1,3 +1,4 @@
+#include "common/ComboPopup.h"
 #include "stats/FrmBatStats.h"
 
 #include "stats/WrapButton.h"
@@ -111,6 +112,8 @@ void FrmBatStats::buildControls() {
     Line4 = line("Line4", QRect(px(11490), px(60), 2, px(960) - px(60) + 2), QColor(64, 64, 64));
 
     cboGame = new QComboBox(this);
+
+    ComboPopup::fitToItems(cboGame);
     cboGame->setObjectName(QStringLiteral("cboGame"));
     cboGame->setEditable(false);
     cboGame->setGeometry(twips(180, 150, 3696, 315));

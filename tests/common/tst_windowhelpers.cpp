@@ -1,9 +1,14 @@
-// Closing a window when the user turns away from it, and the busy pointer.
+// Closing a window when the user turns away from it, the busy pointer, and drop-down
+// lists as wide as their items.
 #include "common/BusyCursor.h"
 #include "common/CloseOnDeactivate.h"
+#include "common/ComboPopup.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -28,6 +33,30 @@ class TestWindowHelpers : public QObject {
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // The box keeps its size; its list grows with the longest item and shrinks back when
+    // the items are replaced by shorter ones.
+    void dropDownListFitsItsItems() {
+        QComboBox box;
+        box.setGeometry(0, 0, 120, 22);
+        ComboPopup::fitToItems(&box);
+        const QString longItem = QStringLiteral("Grizzly Bears at River Hawks  Dec. 05, 2003  7:30 PM");
+        box.addItem(QStringLiteral("Game Filter"));
+        box.addItem(longItem);
+        const QFontMetrics metrics(box.view()->font());
+        QVERIFY(box.view()->minimumWidth() > metrics.horizontalAdvance(longItem));
+        QCOMPARE(box.width(), 120);
+        box.showPopup();
+        QTRY_VERIFY(box.view()->isVisible());
+        QVERIFY(box.view()->width() > metrics.horizontalAdvance(longItem));
+        box.hidePopup();
+
+        box.clear();
+        box.addItem(QStringLiteral("Owls"));
+        QVERIFY(box.view()->minimumWidth() < metrics.horizontalAdvance(longItem));
+        box.clear();
+        QCOMPARE(box.view()->minimumWidth(), 0);
+    }
 
     void closesWhenAnotherWindowIsActivated() {
         QWidget other;
