@@ -1,5 +1,6 @@
 // The team graph driven as a coach drives it: opened from the Stats Manager over a game,
 // stat buttons, bar order, the view switch, another game, the filter, and its closing.
+#include "ProgramOnTeam.h"
 #include "RecordingDesktop.h"
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
@@ -8,7 +9,6 @@
 #include "app/AppContext.h"
 #include "app/MDIForm1.h"
 #include "common/IniFile.h"
-#include "common/TeamLoader.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
 #include "stats/FrmBatStats.h"
@@ -24,14 +24,6 @@
 #include <memory>
 
 namespace {
-
-ScheduleRecord entry(qint16 id, const QDate& date, const QString& opponent, const QString& time) {
-    ScheduleRecord r = TeamFixture::game(id, date, opponent);
-    r.TeamName.set(QStringLiteral("Eagles"));
-    r.HomeGame = 1;
-    r.GameTime.set(time);
-    return r;
-}
 
 // Game 1: SOG 1 (Adams), 5 (Brown), Côté without a slot; Brown also had 2 assists and
 // kept goal for one period.
@@ -74,8 +66,9 @@ struct Harness {
             TeamFixture::player("Al", "Adams", 11), TeamFixture::player("Bo", "Brown", 12),
             TeamFixture::player(QString::fromUtf8("Cé"), QString::fromUtf8("Côté"), 13)};
         TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
-        const QList<ScheduleRecord> schedule = {entry(1, QDate(2003, 1, 10), "Hawks", "7:00 PM"),
-                                                entry(2, QDate(2003, 2, 1), "Owls", "")};
+        const QList<ScheduleRecord> schedule = {
+            TeamFixture::homeGame(1, QDate(2003, 1, 10), "Hawks", "7:00 PM", "Eagles"),
+            TeamFixture::homeGame(2, QDate(2003, 2, 1), "Owls", "", "Eagles")};
         TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(schedule));
         TeamFixture::writeFile(folder + "stats.dah",
                                TeamFixture::bytesOf(QList<GameStatsRecord>{gameOne(), gameTwo()}));
@@ -84,14 +77,8 @@ struct Harness {
         StandInForm::registerAs(*ctx, {"frmTeam"}, &log);
         StandInForm::registerAs(*ctx, {"frmFilter", "playergraph"}, &log,
                                 WindowRegistry::Placement::TopLevel);
-        ctx->state.dataFolder = folder;
-        TeamLoader::startupLoad(ctx->state, clock);
-        MDIForm1* main = ctx->mainWindow();
-        main->show();
-        if (!QTest::qWaitForWindowExposed(main)) qFatal("no main window");
-        main->mnuStats->trigger();
-        stats = qobject_cast<FrmBatStats*>(ctx->registry.find(QStringLiteral("frmBatStats")));
-        if (!stats) qFatal("no Stats Manager");
+        showProgramOn(*ctx, folder, clock);
+        stats = openStatsManager(*ctx);
         QTest::qWait(600); // the Stats Manager's timer closes the other managers
     }
     ~Harness() { ctx->state.changesMade = 0; }

@@ -1,6 +1,7 @@
 // The player graph driven as a coach drives it: opened from the Stats Manager, a player
 // and a statistic, bars and line, the view switch, the team graph and back, closing.
 #include "PdfText.h"
+#include "ProgramOnTeam.h"
 #include "RecordingDesktop.h"
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
@@ -9,7 +10,6 @@
 #include "app/AppContext.h"
 #include "app/MDIForm1.h"
 #include "common/PrintSettings.h"
-#include "common/TeamLoader.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
 #include "graphs/PlayerGraph.h"
@@ -79,14 +79,8 @@ struct Harness {
         ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
         ctx->setDesktop(&desktop);
         StandInForm::registerAs(*ctx, {"frmTeam"});
-        ctx->state.dataFolder = folder;
-        TeamLoader::startupLoad(ctx->state, clock);
-        MDIForm1* main = ctx->mainWindow();
-        main->show();
-        if (!QTest::qWaitForWindowExposed(main)) qFatal("no main window");
-        main->mnuStats->trigger();
-        stats = qobject_cast<FrmBatStats*>(ctx->registry.find(QStringLiteral("frmBatStats")));
-        if (!stats) qFatal("no Stats Manager");
+        showProgramOn(*ctx, folder, clock);
+        stats = openStatsManager(*ctx);
         QTest::qWait(600);
     }
     ~Harness() { ctx->state.changesMade = 0; }

@@ -1,6 +1,7 @@
 // The "Print Stats" dialog driven as a coach drives it: opened over the Stats Manager,
 // its captions by view, the sheet and the worksheet of what the Stats Manager shows, the
 // ways it closes and the ways a printout ends.
+#include "ProgramOnTeam.h"
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
@@ -12,7 +13,6 @@
 #include "common/PageFrame.h"
 #include "common/PrintSettings.h"
 #include "common/Product.h"
-#include "common/TeamLoader.h"
 #include "stats/FrmBatStats.h"
 #include "stats/FrmFilter.h"
 #include "statsheets/StatPrint.h"
@@ -37,14 +37,6 @@ PlayerRecord player(const QString& number, const QString& first, const QString& 
     PlayerRecord p = TeamFixture::player(first, last, id);
     p.SweaterNumber.set(number);
     return p;
-}
-
-ScheduleRecord entry(qint16 id, const QDate& date, const QString& opponent, const QString& time) {
-    ScheduleRecord r = TeamFixture::game(id, date, opponent);
-    r.TeamName.set(QStringLiteral("Eagles"));
-    r.HomeGame = 1;
-    r.GameTime.set(time);
-    return r;
 }
 
 // "Hawks at Eagles": Adams shot once and scored, won 3 face-offs of 4; Côté kept goal.
@@ -108,8 +100,9 @@ struct Harness {
         const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 60);
         const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
         TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
-        const QList<ScheduleRecord> schedule = {entry(1, QDate(2003, 1, 10), "Hawks", "7:00 PM"),
-                                                entry(2, QDate(2003, 2, 1), "Owls", "")};
+        const QList<ScheduleRecord> schedule = {
+            TeamFixture::homeGame(1, QDate(2003, 1, 10), "Hawks", "7:00 PM", "Eagles"),
+            TeamFixture::homeGame(2, QDate(2003, 2, 1), "Owls", "", "Eagles")};
         TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(schedule));
         GameStatsRecord owls;
         owls.GameId = 2;
@@ -120,18 +113,12 @@ struct Harness {
         ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
         ctx->setPrintSurface(&surface);
         StandInForm::registerAs(*ctx, {"frmTeam"});
-        ctx->state.dataFolder = folder;
-        TeamLoader::startupLoad(ctx->state, clock);
-        MDIForm1* main = ctx->mainWindow();
-        main->show();
-        if (!QTest::qWaitForWindowExposed(main)) qFatal("no main window");
+        showProgramOn(*ctx, folder, clock);
         if (players.size() > FrmBatStats::MaxGridPlayers)
             prompter.expect({.text = QStringLiteral("This team has %1 players").arg(players.size()),
                              .part = true,
                              .answer = Prompter::Ok});
-        main->mnuStats->trigger();
-        stats = qobject_cast<FrmBatStats*>(ctx->registry.find(FrmBatStats::FormName));
-        if (!stats) qFatal("no Stats Manager");
+        stats = openStatsManager(*ctx);
         QTest::qWait(600);      // the Stats Manager's timer closes the other managers
         stats->setGameIndex(1); // its buttons wait for a game: "Hawks at Eagles"
     }

@@ -52,6 +52,15 @@ ScheduleRecord TeamFixture::game(qint16 id, const QDate& date, const QString& op
     return r;
 }
 
+ScheduleRecord TeamFixture::homeGame(qint16 id, const QDate& date, const QString& opponent,
+                                     const QString& time, const QString& team) {
+    ScheduleRecord r = game(id, date, opponent);
+    r.TeamName.set(team);
+    r.HomeGame = 1;
+    r.GameTime.set(time);
+    return r;
+}
+
 TeamInfoRecord TeamFixture::teamInfo(const QString& teamName, qint16 minutes) {
     TeamInfoRecord t;
     t.TeamName.set(teamName);

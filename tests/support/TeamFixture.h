@@ -27,6 +27,9 @@ public:
     static PlayerRecord player(const QString& first, const QString& last, qint16 id);
     static ScheduleRecord game(qint16 id, const QDate& date,
                                const QString& opponent = QStringLiteral("Hawks"));
+    // A game at home for `team`, at `time`.
+    static ScheduleRecord homeGame(qint16 id, const QDate& date, const QString& opponent, const QString& time,
+                                   const QString& team);
     static TeamInfoRecord teamInfo(const QString& teamName, qint16 minutes = 45);
 
 private:
