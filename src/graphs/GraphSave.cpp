@@ -1,6 +1,6 @@
 #include "graphs/GraphSave.h"
 
-#include "common/IniFile.h"
+#include "common/ReportPage.h"
 #include "graphs/Graph.h"
 #include "graphs/GraphImageFile.h"
 #include "graphs/GraphNames.h"
@@ -11,14 +11,7 @@
 namespace GraphSave {
 
 QString graphFolder(const AppPaths& paths) {
-    const QString section = QStringLiteral("dELTA"), key = QStringLiteral("ddir");
-    QString folder = GetIniValue(paths.settingsFile(), section, key);
-    if (folder == kIniMissing) {
-        // The reports folder, as the start-up writes it: never the program folder,
-        // where the team folders live.
-        folder = paths.defaultReportsFolder();
-        PutIniValue(section, key, folder, paths.settingsFile());
-    }
+    const QString folder = ReportPage::folderStoringDefault(paths);
     QDir().mkpath(folder);
     return folder;
 }
