@@ -62,6 +62,9 @@ void PlayerGraph::buildControls() {
     scroll->setObjectName(QStringLiteral("players"));
     scroll->setGeometry(4, 4, kLeftWidth, height() - 8);
     scroll->setFrameStyle(QFrame::NoFrame);
+    // Only the players in it take the focus: the list itself would be a Tab stop that
+    // shows nothing.
+    scroll->setFocusPolicy(Qt::NoFocus);
     m_players = new QWidget;
     scroll->setWidget(m_players);
     scroll->setWidgetResizable(false);

@@ -90,9 +90,6 @@ bool isRatio(Kind k) {
            k == Kind::SavePercent;
 }
 
-// The slots that raise the axis: the first 25, the grid's rows when a record is saved.
-constexpr int kScaleSlots = 25;
-
 double halfEven(double v) {
     return std::nearbyint(v); // the default rounding mode: halves to the even neighbour
 }
@@ -142,11 +139,12 @@ Series fill(const Input& in) {
     s.title = QString::fromLatin1(m->title) + in.playerCaption.trimmed();
 
     // The axis: the largest value any player has in any record, so that every player's
-    // graph of one statistic shares one scale; Plus/Minus also reaches down.
+    // graph of one statistic shares one scale; Plus/Minus also reaches down. Every slot
+    // counts, since a player held in any of them is drawn.
     int largest = 0;
     double lowest = 0;
     for (const R& r : stats)
-        for (int j = 0; j < kScaleSlots; ++j) {
+        for (int j = 0; j < GameStatsRecord::Slots; ++j) {
             const double v = m->field.at(r, j);
             if (v > largest) largest = m->field.isSingle() ? int(halfEven(v)) : int(v);
             if (v < lowest) lowest = v;

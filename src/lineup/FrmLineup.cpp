@@ -117,16 +117,21 @@ void FrmLineup::Form_GotFocus() {
 }
 
 void FrmLineup::closeEvent(QCloseEvent* event) {
-    Form_Unload();
-    event->accept();
+    if (Form_Unload())
+        event->accept();
+    else
+        event->ignore();
 }
 
-void FrmLineup::Form_Unload() {
-    Timer1->stop();
+bool FrmLineup::Form_Unload() {
     TeamState& s = m_ctx.state;
-    if (s.changesMade == 1 && SavePrompt::ask(m_ctx.prompter)) saveLine();
+    // A save that failed has said why: the window stays open with the edits, still
+    // unsaved, and so does the program.
+    if (s.changesMade == 1 && SavePrompt::ask(m_ctx.prompter) && !saveLine()) return false;
+    Timer1->stop();
     s.changesMade = 0;
     m_ctx.setWindowCheck(TeamState::LineupManager, false);
+    return true;
 }
 
 void FrmLineup::Timer1_Timer() {

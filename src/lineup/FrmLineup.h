@@ -68,7 +68,8 @@ private:
     void buildBenchRow(int k);
     void sizeBench(int rows);
     void Form_Load();
-    void Form_Unload();
+    // False when the window must stay open: the save asked for at closing failed.
+    bool Form_Unload();
 
     void setSinning(int line);
     void Sinning_Change();

@@ -632,7 +632,8 @@ QString FrmBatStats::awayCaption() const {
 }
 
 QString FrmBatStats::notesText() const {
-    return txtGNotes->toPlainText();
+    // Line breaks as the record keeps them (CR LF): the stat sheet counts each as two blanks.
+    return StatsSheet::notesForRecord(txtGNotes->toPlainText());
 }
 
 QString FrmBatStats::viewButtonCaption() const {

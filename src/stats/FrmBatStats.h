@@ -62,7 +62,7 @@ public:
     QString filterDescription() const;
     QString homeCaption() const;
     QString awayCaption() const;
-    QString notesText() const;
+    QString notesText() const; // trimmed, line breaks as CR LF (as stored)
     QString viewButtonCaption() const;
     // Whether the grid shows the totals over filtered games (read-only), and the games of
     // those totals that were won, lost and tied.

@@ -31,12 +31,6 @@ QString notesFromRecord(const GameStatsRecord& record) {
     return notes;
 }
 
-QString notesForRecord(const QString& notes) {
-    QString stored = RecordText::trimBlanks(notes);
-    stored.replace(u'\n', QStringLiteral("\r\n"));
-    return stored;
-}
-
 const QString kBoxNames[StatGrid::ScoreBoxes] = {QStringLiteral("period 1"), QStringLiteral("period 2"),
                                                  QStringLiteral("period 3"), QStringLiteral("overtime"),
                                                  QStringLiteral("game total")};
@@ -49,6 +43,12 @@ QString outOfRange(const QString& who, const QString& what, const QString& text,
 }
 
 } // namespace
+
+QString StatsSheet::notesForRecord(const QString& notes) {
+    QString stored = RecordText::trimBlanks(notes);
+    stored.replace(u'\n', QStringLiteral("\r\n"));
+    return stored;
+}
 
 StatsSheet::StatsSheet(TeamState& state, QList<qint16> rowPlayerIds)
     : m_state(state), m_rowPlayerIds(std::move(rowPlayerIds)), m_grid(state, int(m_rowPlayerIds.size())) {

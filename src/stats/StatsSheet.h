@@ -63,6 +63,9 @@ public:
     // blank. Only a game with none of these is empty.
     bool somethingEntered(bool withOtherView) const;
 
+    // The notes box's text as the record keeps it: trimmed, each line break as CR LF.
+    static QString notesForRecord(const QString& notes);
+
 private:
     // The message for the first value that its field cannot hold, or an empty text.
     QString firstValueOutOfRange(bool update) const;

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -209,6 +210,50 @@ private slots:
         QCOMPARE(h.ctx->state.changesMade, qint16(0));
         QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for  All Games"));
         QCOMPARE(h.w<QPushButton>(g, "Command3")->text(), QStringLiteral("Offense Stats"));
+    }
+
+    // Tab goes from the chosen player through the visible stat buttons in index order and
+    // the commands back to the player; Shift+Tab goes the same way back. Nothing else, seen
+    // or unseen, takes the focus.
+    void tabOrder_data() {
+        QTest::addColumn<bool>("goalies");
+        QTest::addColumn<int>("player");
+        QTest::newRow("skaters, first player") << false << 1;
+        QTest::newRow("skaters, third player") << false << 3;
+        QTest::newRow("goalies") << true << 2;
+    }
+    void tabOrder() {
+        QFETCH(bool, goalies);
+        QFETCH(int, player);
+        Harness h;
+        h.stats->setGameIndex(1);
+        if (goalies) h.stats->switchView();
+        PlayerGraph* g = h.open();
+        QVERIFY(g);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(g));
+        if (player != 1) h.click(g, QStringLiteral("o1_%1").arg(player));
+        const QString chosen = QStringLiteral("o1_%1").arg(player);
+        QCOMPARE(QApplication::focusWidget(), h.w<QWidget>(g, chosen));
+
+        QStringList expected;
+        for (int k = 0; k < 20; ++k)
+            if (k != 13 && !(goalies && (k == 0 || k == 19))) expected.append(QStringLiteral("c1_%1").arg(k));
+        expected +=
+            {"Command3", "Command4", "Command5", "Command1", "Command2", "cmdPrint", "cmdcancel", chosen};
+        const auto walk = [&](Qt::Key key) {
+            QStringList seen;
+            for (qsizetype i = 0; i < expected.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                QWidget* focus = QApplication::focusWidget();
+                QVERIFY2(focus && focus->isVisible(), "the focus went where nothing shows");
+                seen.append(focus->objectName());
+            }
+            QCOMPARE(seen, expected);
+        };
+        walk(Qt::Key_Tab);
+        if (QTest::currentTestFailed()) return;
+        std::reverse(expected.begin(), expected.end() - 1);
+        walk(Qt::Key_Backtab);
     }
 
     void handedOverPastTheRoster() {

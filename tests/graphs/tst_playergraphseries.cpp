@@ -71,7 +71,7 @@ struct Team {
         seat(g6, 0, Bo);
         s = seat(g6, 25, Ann); // slot 26
         g6.Points[s] = 5, g6.FaceoffsWon[s] = 1, g6.PeriodsPlayed[s] = 5, g6.FaceoffPercent[s] = 1000;
-        s = seat(g6, 26, 99); // slot 27: counted nowhere on the axis
+        s = seat(g6, 26, 99); // slot 27: the highest and lowest values of all
         g6.Points[s] = 60, g6.PlusMinus[s] = -20;
 
         s = seat(g8, 0, Ann);
@@ -127,15 +127,15 @@ private slots:
         QTest::addColumn<QString>("footer");
 
         QTest::newRow("points, a gap and slot 26")
-            << int(Ann) << annCaption << 0 << false << 45 << Values{1, gap, 5, 2} << 0.0 << 40.0
+            << int(Ann) << annCaption << 0 << false << 45 << Values{1, gap, 5, 2} << 0.0 << 60.0
             << "Points for #12  Ann  Lee"
             << "Total = 8";
         QTest::newRow("points of another player")
-            << int(Bo) << boCaption << 0 << false << 45 << Values{gap, 1, 0, 0} << 0.0 << 40.0
+            << int(Bo) << boCaption << 0 << false << 45 << Values{gap, 1, 0, 0} << 0.0 << 60.0
             << "Points for #4  Bo  Ruiz"
             << "Total = 1";
         QTest::newRow("no slot anywhere")
-            << 42 << "1  No  One" << 0 << false << 45 << Values{gap, gap, gap, gap} << 0.0 << 40.0
+            << 42 << "1  No  One" << 0 << false << 45 << Values{gap, gap, gap, gap} << 0.0 << 60.0
             << "Points for #1  No  One"
             << "Total = ";
         QTest::newRow("single sum, 36.5 rounds to 36 then 40")
@@ -153,15 +153,15 @@ private slots:
                                   << 0.0 << "Overtime Goals for #12  Ann  Lee"
                                   << "Total = 0";
         QTest::newRow("plus minus") << int(Ann) << annCaption << 16 << false << 45
-                                    << Values{1.5, gap, 0, -3.5} << -4.5 << 10.0
+                                    << Values{1.5, gap, 0, -3.5} << -21.0 << 10.0
                                     << "Plus/Minus for #12  Ann  Lee"
                                     << "Current = -2";
         QTest::newRow("face-off %") << int(Ann) << annCaption << 17 << false << 45
-                                    << Values{500, gap, 1000, 0} << 0.0 << 500.0
+                                    << Values{500, gap, 1000, 0} << 0.0 << 1000.0
                                     << "Face-Off % for #12  Ann  Lee"
                                     << "Current Average = 667";
         QTest::newRow("face-off % without face-offs")
-            << int(Bo) << boCaption << 17 << false << 45 << Values{gap, 0, 0, 0} << 0.0 << 500.0
+            << int(Bo) << boCaption << 17 << false << 45 << Values{gap, 0, 0, 0} << 0.0 << 1000.0
             << "Face-Off % for #4  Bo  Ruiz"
             << "Current Average = 000";
         QTest::newRow("shooting %") << int(Ann) << annCaption << 19 << false << 45 << Values{0, gap, 0, 0}
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(s.labels.isEmpty());
         QCOMPARE(s.title, QStringLiteral("Points for #12  Ann  Lee")); // written even without a game
         QCOMPARE(s.footer, QStringLiteral("Total = "));
-        QCOMPARE(s.scaleTop, 40.0); // the axis still comes from every record
+        QCOMPARE(s.scaleTop, 60.0); // the axis still comes from every record
         QCOMPARE(t.fill(Ann, annCaption, 17, false).footer, QStringLiteral("Current Average = 000"));
         QCOMPARE(t.fill(Ann, annCaption, 19, false).footer, QStringLiteral("Current Shooting % = 000"));
         t.stats.clear();
@@ -264,15 +264,49 @@ private slots:
         GameStatsRecord& g4 = t.stats[3];
         QCOMPARE(g4.GameId, qint16(4));
         const size_t s = seat(g4, 5, Ann);
-        g4.Points[s] = 50, g4.FaceoffsWon[s] = 3, g4.FaceoffsLost[s] = 0, g4.FaceoffPercent[s] = 1000;
+        g4.Points[s] = 70, g4.FaceoffsWon[s] = 3, g4.FaceoffsLost[s] = 0, g4.FaceoffPercent[s] = 1000;
         // Totals take the first slot; the ratio members add both and show the later one.
         const Series points = t.fill(Ann, annCaption, 0, false);
         QCOMPARE(points.values.first().value(), 1.0);
         QCOMPARE(points.footer, QStringLiteral("Total = 8"));
-        QCOMPARE(points.scaleTop, 50.0);
+        QCOMPARE(points.scaleTop, 70.0);
         const Series fo = t.fill(Ann, annCaption, 17, false);
         QCOMPARE(fo.values.first().value(), 1000.0);
         QCOMPARE(fo.footer, QStringLiteral("Current Average = 833")); // 5 of 6
+    }
+
+    // A player held in slot 26 to 30 is drawn, and the axis makes room for the value.
+    void laterSlotsRaiseTheAxis_data() {
+        QTest::addColumn<int>("slot"); // from 0
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("bottom");
+        QTest::addColumn<double>("top");
+        QTest::newRow("points in slot 26") << 25 << 0 << 95.0 << 0.0 << 100.0;
+        QTest::newRow("points in slot 30") << 29 << 0 << 95.0 << 0.0 << 100.0;
+        QTest::newRow("periods played in slot 28") << 27 << 1 << 84.5 << 0.0 << 90.0;
+        QTest::newRow("plus/minus in slot 30") << 29 << 16 << -30.5 << -31.5 << 0.0;
+    }
+    void laterSlotsRaiseTheAxis() {
+        QFETCH(int, slot);
+        QFETCH(int, index);
+        QFETCH(double, value);
+        QFETCH(double, bottom);
+        QFETCH(double, top);
+        GameStatsRecord r;
+        r.GameId = 6;
+        seat(r, 0, Bo);
+        const size_t s = seat(r, slot, Ann);
+        if (index == 0) r.Points[s] = qint16(value);
+        if (index == 1) r.PeriodsPlayed[s] = float(value);
+        if (index == 16) r.PlusMinus[s] = float(value);
+        Team t;
+        t.stats = {r};
+        t.games = GameLists::statGames(t.stats, t.schedule);
+        const Series series = t.fill(Ann, annCaption, index, false);
+        QCOMPARE(series.values, Values{value});
+        QCOMPARE(series.scaleBottom, bottom);
+        QCOMPARE(series.scaleTop, top);
     }
 
     void axisTop_data() {

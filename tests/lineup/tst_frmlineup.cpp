@@ -610,6 +610,78 @@ private slots:
         QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
     }
 
+    // Yes at closing and a save that fails: the window stays with the edits, so does the
+    // program; No still closes without saving.
+    void aFailedSaveAtClosingKeepsTheWindow_data() {
+        QTest::addColumn<bool>("readOnly"); // else the folder goes away under the program
+        QTest::newRow("read-only team folder") << true;
+        QTest::newRow("team folder gone") << false;
+    }
+    void aFailedSaveAtClosingKeepsTheWindow() {
+        QFETCH(bool, readOnly);
+        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        StandInForm::registerAs(*h.ctx, {QStringLiteral("frmTeam")});
+        MDIForm1* main = h.ctx->mainWindow();
+        QVERIFY(h.openInMainWindow());
+        h.choose(0);
+        h.dragPlayer(1, 0);
+
+        const QString away = h.folder.chopped(1) + QStringLiteral("-away");
+        const auto lock = [&] {
+            if (readOnly) return QFile::setPermissions(h.folder, QFile::ReadOwner | QFile::ExeOwner);
+            return QDir().rename(h.folder, away);
+        };
+        const auto unlock = [&] {
+            if (readOnly)
+                return QFile::setPermissions(h.folder,
+                                             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            return QDir().rename(away, h.folder);
+        };
+        QVERIFY(lock());
+        if (readOnly && QFile(h.lineupPath(7)).open(QIODevice::WriteOnly)) {
+            QFile::remove(h.lineupPath(7));
+            QVERIFY(unlock());
+            QSKIP("these rights do not bind this user");
+        }
+
+        h.prompter.expect(saveQuestion(Prompter::Yes));
+        h.prompter.expect(failedSave());
+        QVERIFY(!h.ctx->registry.close(QStringLiteral("frmLineup")));
+        QCOMPARE(h.ctx->registry.find(QStringLiteral("frmLineup")), h.form);
+        QCOMPARE(h.board(), Ann + "|Right Wing|Left Wing|Right Defence|Left Defence|Goalie");
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QVERIFY(main->mnuLineup->isChecked());
+
+        // The main window's Exit asks the same and stays too.
+        h.prompter.expect(saveQuestion(Prompter::Yes));
+        h.prompter.expect(failedSave());
+        QVERIFY(!main->close());
+        QCOMPARE(h.ctx->registry.find(QStringLiteral("frmLineup")), h.form);
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+
+        // Once the folder can be written again, Yes saves what stayed on the board.
+        QVERIFY(unlock());
+        h.prompter.expect(saveQuestion(Prompter::Yes));
+        QVERIFY(h.ctx->registry.close(QStringLiteral("frmLineup")));
+        QCOMPARE(decodeRecord<LineRecord>(h.lineup(7).left(3447)).PositionText[0].text(), Ann);
+        QVERIFY(!main->mnuLineup->isChecked());
+
+        // No closes without saving, the folder unwritable or not.
+        h.form = h.openInMainWindow();
+        h.choose(0);
+        h.dragPlayer(2, 1);
+        const QByteArray saved = h.lineup(7);
+        QVERIFY(lock());
+        h.prompter.expect(saveQuestion(Prompter::No));
+        QVERIFY(h.ctx->registry.close(QStringLiteral("frmLineup")));
+        QVERIFY(!h.ctx->registry.find(QStringLiteral("frmLineup")));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QVERIFY(!main->mnuLineup->isChecked());
+        QVERIFY(unlock());
+        QCOMPARE(h.lineup(7), saved);
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+    }
+
     void theTimerClosesTheOtherForms() {
         Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
         StandInForm::registerAs(*h.ctx, {QStringLiteral("frmBatStats")});

@@ -63,9 +63,22 @@ private slots:
         QTest::newRow("tab and backspace become blanks") << "a\tb\bc" << QStringList{"a b c"};
         QTest::newRow("a line of blanks is skipped")
             << a75 + QString(81, u' ') + "b" << QStringList{a75 + " ", "    b"};
-        QTest::newRow("600 without a blank") << QString(600, u'z') << QStringList{QString(600, u'z')};
+        const QString z76(76, u'z');
+        QTest::newRow("600 without a blank: cut every 76")
+            << QString(600, u'z') << QStringList{z76, z76, z76, z76, z76, z76, z76, QString(68, u'z')};
         QTest::newRow("only 600 characters read")
-            << QString(599, u'z') + "yw" << QStringList{QString(599, u'z') + "y"};
+            << QString(599, u'z') + "yw"
+            << QStringList{z76, z76, z76, z76, z76, z76, z76, QString(67, u'z') + "y"};
+        QTest::newRow("a word of 76 stays whole") << z76 + " next" << QStringList{z76 + " ", "next"};
+        QTest::newRow("a word of 77 is cut at 76") << z76 + "y end" << QStringList{z76, "y end"};
+        QTest::newRow("a long word starts its own line")
+            << "See " + z76 + "yy and more" << QStringList{"See ", z76, "yy and more"};
+        QTest::newRow("a long word after a line break")
+            << "Video:\r\n" + z76 + "y" << QStringList{"Video:  ", z76, "y"};
+        QTest::newRow("a long word after the 76th character")
+            << a75 + " " + z76 + "y" << QStringList{a75 + " ", z76, "y"};
+        QTest::newRow("a long word at the start after a break")
+            << "\r\n" + z76 + "y" << QStringList{z76, "y"};
         QTest::newRow("outer blanks trimmed first") << "   Strong   " << QStringList{"Strong"};
         QTest::newRow("fixture notes")
             << "Strong first period by the whole team. Brown scored twice and Adams set up the winner with a "

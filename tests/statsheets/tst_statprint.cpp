@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -359,6 +360,48 @@ private slots:
         QVERIFY(h.textAt(4230, adams->y));
         QCOMPARE(h.textAt(4230, adams->y)->text, QStringLiteral("3"));
         QCOMPARE(h.surface.ends, 1);
+    }
+
+    // Notes typed in the Stats Manager's box with a line break: the break counts two blanks
+    // on the sheet, so a first line of 74 characters ends with the break, whether the notes
+    // are printed as typed (Print saves them first) or saved and shown again.
+    void typedLineBreaksCountTwoBlanks_data() {
+        QTest::addColumn<bool>("shownAgain");
+        QTest::newRow("as typed") << false;
+        QTest::newRow("saved and shown again") << true;
+    }
+    void typedLineBreaksCountTwoBlanks() {
+        QFETCH(bool, shownAgain);
+        Harness h;
+        QTest::mouseClick(h.stats->findChild<QPushButton*>(QStringLiteral("cmdGNotes")), Qt::LeftButton);
+        auto* box = h.stats->findChild<QPlainTextEdit*>(QStringLiteral("txtGNotes"));
+        QVERIFY(box && box->isVisible());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        const QString first =
+            QStringLiteral("Two goals in the first period and a long power play kept the pressure high");
+        QCOMPARE(first.size(), 74);
+        QTest::keyClicks(box, first);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, QStringLiteral("Cote made 25 saves."));
+        if (shownAgain) {
+            // Save: the game has a record, so the update's button shows.
+            auto* save = h.stats->findChild<QPushButton*>(QStringLiteral("Command4"));
+            QVERIFY(save->isVisible());
+            QTest::mouseClick(save, Qt::LeftButton);
+            QCOMPARE(h.ctx->state.statsRecords.at(0).GameNotes.text(),
+                     first + QStringLiteral("\r\nCote made 25 saves."));
+            h.stats->setGameIndex(2);
+            h.stats->setGameIndex(1);
+            QCOMPARE(box->toPlainText(), first + QStringLiteral("\nCote made 25 saves."));
+        }
+        h.open();
+        h.print(0);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        const auto& texts = h.surface.texts;
+        QCOMPARE(texts.at(texts.size() - 2).text, first + QStringLiteral("  "));
+        QCOMPARE(texts.last().text, QStringLiteral("Cote made 25 saves."));
     }
 
     void worksheet_data() {

@@ -330,6 +330,30 @@ private slots:
         QVERIFY(!first.font.bold);
     }
 
+    // A web address pasted into the notes, longer than a line: every note line ends on the
+    // page and nothing of the address is lost.
+    void longWordsStayOnThePage() {
+        StatSheet sheet = fixtureSheet(false);
+        QString address = QStringLiteral("https://eagles.example.org/games/2003/");
+        while (address.size() < 240)
+            address += QStringLiteral("hawks-at-eagles/");
+        sheet.notes = QStringLiteral("Video: ") + address + QStringLiteral(" and the scoresheet.");
+        print(sheet);
+        const auto& texts = p->surface.texts;
+        qsizetype first = texts.size();
+        while (first > 0 && texts.at(first - 1).text != QStringLiteral("Sh%"))
+            --first;
+        const QList<RecordingSurface::Text> notes = texts.mid(first);
+        QCOMPARE(notes.size(), 5);
+        QString printed;
+        for (const RecordingSurface::Text& t : notes) {
+            QVERIFY2(t.x + RecordingSurface::widthOf(t.font, t.text) <= p->surface.portrait.width(),
+                     qPrintable(t.text));
+            printed += t.text;
+        }
+        QCOMPARE(printed, sheet.notes);
+    }
+
     // The totals view hides the notes box, which still holds the last game's notes.
     void filterTotalsPrintNoNotes() {
         StatSheet sheet = fixtureSheet(false);
