@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Help.h"
 #include "app/WindowHelpers.h"
+#include "common/GameDateCaption.h"
 #include "common/Prompter.h"
 #include "common/ReportPage.h"
 #include "common/ReportPageFlow.h"
@@ -45,10 +46,6 @@ bool FrmSchedule::load() {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->move(0, 0);
     Form_Load();
     return true;
-}
-
-QString FrmSchedule::dateCaption(const QDate& date) {
-    return QLocale().toString(date, QStringLiteral("MMM. dd, yyyy"));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -531,7 +528,7 @@ ScheduleBoxes FrmSchedule::boxes() const {
 
 void FrmSchedule::setDateCaption(const QDate& date) {
     m_date = date;
-    txtdate->setText(date.isValid() ? dateCaption(date) : QString());
+    txtdate->setText(gameDateCaption(date));
 }
 
 void FrmSchedule::selectRowQuietly(int row) {
