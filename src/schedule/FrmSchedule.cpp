@@ -77,6 +77,7 @@ void FrmSchedule::Form_Load() {
         s.changesMade = 0;
         lstSchedule->setFocus();
     } else {
+        setStandings(m_tables);
         homeopt->setChecked(true);
         awayopt->setChecked(false);
         s.changesMade = 0;
@@ -365,9 +366,10 @@ void FrmSchedule::Command4_Click() {
         lstSchedule_Click();
         return;
     }
-    // The last entry went: the standings keep what they showed.
+    // The last entry went: the standings are those of the empty schedule.
     clean();
     m_tables = ScheduleListTables{};
+    setStandings(m_tables);
     Cmdadd->setVisible(false);
     ccancel->setVisible(true);
     Command1->setVisible(true);

@@ -139,6 +139,11 @@ struct Harness {
     bool shown(const QString& name) const { return !w<QWidget>(name)->isHidden(); }
     bool enabled(const QString& name) const { return w<QWidget>(name)->isEnabled(); }
     qint16 changes() const { return ctx->state.changesMade; }
+    // Wins, losses, ties and "/" before the points, as the four labels show them.
+    QString standings() const {
+        return caption("Lwin") + u' ' + caption("Lloss") + u' ' + caption("Ltie") + u' ' + u'/' +
+               caption("lwinper");
+    }
     // "shown/enabled" of the buttons that change between the three states.
     QString buttonStates() const {
         QStringList out;
@@ -175,6 +180,7 @@ private slots:
         QVERIFY(!h.w<QCheckBox>("awayopt")->isChecked());
         QCOMPARE(h.caption("Label5"), QStringLiteral("Schedule for Hawks"));
         QCOMPARE(h.caption("txtaway"), QStringLiteral("Hawks"));
+        QCOMPARE(h.standings(), QStringLiteral("0 0 0 /")); // no win and no tie: no points
         QCOMPARE(h.caption("lclick"), QStringLiteral("   <--- Click button"));
         QCOMPARE(h.form->focusWidget(), h.combo("comteam"));
         QCOMPARE(h.changes(), qint16(0));
@@ -437,7 +443,7 @@ private slots:
         QCOMPARE(h.list()->currentRow(), 0);
         QCOMPARE(h.combo("comteam")->currentText(), QStringLiteral("B"));
 
-        // The last entries: the empty state, the standings keep what they showed.
+        // The last entries: the empty state with the standings of the empty schedule.
         h.clickRow(1);
         h.prompter.expect(kDeleteQuestion, Prompter::Ok).expect(kDeleteQuestion, Prompter::Ok);
         h.click("Command4");
@@ -451,8 +457,7 @@ private slots:
         QCOMPARE(h.list()->count(), 0);
         QCOMPARE(h.buttonStates(), "Cmdadd:-E ccancel:S- Command1:SE Command7:S- lstSchedule:SE Command4:S- "
                                    "Command2:S- cmdPrint:S- lclick:SE");
-        QCOMPARE(h.caption("Lwin"), QStringLiteral("1"));
-        QCOMPARE(h.caption("lwinper"), QStringLiteral("2"));
+        QCOMPARE(h.standings(), QStringLiteral("0 0 0 /"));
         QCOMPARE(h.combo("comteam")->currentText(), QString());
         QCOMPARE(h.changes(), qint16(0));
     }
