@@ -2,6 +2,7 @@
 
 #include "common/PrintSurface.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -37,10 +38,18 @@ const QString Weekdays[GridColumns] = {
     QStringLiteral("SATURDAY"),
 };
 
-const ScheduleRecord* firstEntryOn(const QList<ScheduleRecord>& entries, const QDate& day) {
-    for (const ScheduleRecord& e : entries)
-        if (e.GameDate.date() == day) return &e;
-    return nullptr;
+// The first entry in table order of each day of the month (index: day of the month), in
+// one pass over the schedule.
+std::array<const ScheduleRecord*, 32> firstEntries(const QList<ScheduleRecord>& entries,
+                                                   const CalendarMonth& month) {
+    std::array<const ScheduleRecord*, 32> first{};
+    for (const ScheduleRecord& e : entries) {
+        const QDate d = e.GameDate.date();
+        if (d.isValid() && d.year() == month.year() && d.month() == month.month() &&
+            !first[std::size_t(d.day())])
+            first[std::size_t(d.day())] = &e;
+    }
+    return first;
 }
 
 } // namespace
@@ -107,6 +116,7 @@ void printMonth(PrintSurface& s, const CalendarMonth& month, const QList<Schedul
     const MonthGrid g = MonthGrid::of(s.scaleWidth(), s.scaleHeight());
     const int left = GridLeft + CellInset;
     const int top = GridTop + CellInset;
+    const auto firstOfDay = firstEntries(entries, month);
     s.setFontSize(10);
 
     s.setCurrentY(WeekdayTop);
@@ -124,10 +134,10 @@ void printMonth(PrintSurface& s, const CalendarMonth& month, const QList<Schedul
         const CalendarMonth::Cell& cell = month.cell(c);
         s.print(cell.caption(), Advance::KeepPosition);
 
-        // Today's mark hides the entry, as the dialog shows it.
-        const bool practice = cell.mark == CalendarMonth::Mark::Practice;
-        if (!practice && cell.mark != CalendarMonth::Mark::Game) continue;
-        const ScheduleRecord* e = firstEntryOn(entries, month.dateOfCell(c));
+        // Every day with an entry prints it, today's marked day too.
+        const bool practice = cell.entry == CalendarMonth::Mark::Practice;
+        if (!practice && cell.entry != CalendarMonth::Mark::Game) continue;
+        const ScheduleRecord* e = firstOfDay[std::size_t(cell.day)];
         if (!e) continue;
         const int y0 = whole(s.currentY());
         const int x1 = whole(s.currentX());

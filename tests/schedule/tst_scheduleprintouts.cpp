@@ -270,9 +270,14 @@ private slots:
             << QStringLiteral("7:00 PM   ") << col(3) << row(2) + 510 << 9.0 << false;
         QTest::newRow("the day after, bold again")
             << QStringLiteral("16") << col(4) << row(2) << 10.0 << true;
+        // The 20th (cell 22), marked as today: its away game all the same.
+        QTest::newRow("today's away game")
+            << QStringLiteral("Away Game") << col(1) + 320 << row(3) + 50 << 10.0 << false;
+        QTest::newRow("today's opponent") << QStringLiteral("vs. Wolves") + QString(34, u' ') << col(1)
+                                          << row(3) + 510 + 2 * 207 << 9.0 << false;
+        QTest::newRow("the day after today, bold again")
+            << QStringLiteral("21") << col(2) << row(3) << 10.0 << true;
         // The 24th (cell 26): a playoff game away.
-        QTest::newRow("away game") << QStringLiteral("Away Game") << col(5) + 320 << row(3) + 50 << 10.0
-                                   << false;
         QTest::newRow("away game's place") << QStringLiteral("at Civic Centre") + QString(28, u' ') << col(5)
                                            << row(3) + 510 + 207 << 9.0 << false;
     }
@@ -292,21 +297,21 @@ private slots:
         QCOMPARE(t->font, (Font{QStringLiteral("arial"), size, bold, false}));
     }
 
-    // Today's mark prints the number only; the game of a day after the practice is not
-    // printed; a day's entry prints once.
-    void onlyTheFirstEntryOfAMarkedDay() {
+    // Every day with an entry prints its first entry once, today's marked day too; the game
+    // of a day after the practice is not printed.
+    void theFirstEntryOfEveryDay() {
         October o;
         Framed f(Orientation::Landscape);
         SchedulePrintouts::printMonth(f.surface, o.month, o.entries);
         const QStringList all = f.surface.strings();
         QVERIFY(all.contains(QStringLiteral("20")));
-        QVERIFY(!all.contains(QStringLiteral("vs. Wolves") + QString(34, u' ')));
+        QCOMPARE(all.count(QStringLiteral("vs. Wolves") + QString(34, u' ')), 1);
         QVERIFY(!all.contains(QStringLiteral("vs. Bears") + QString(35, u' ')));
         QCOMPARE(all.count(QStringLiteral("Home Game")), 1);
-        QCOMPARE(all.count(QStringLiteral("Away Game")), 1);
+        QCOMPARE(all.count(QStringLiteral("Away Game")), 2);
         QCOMPARE(all.count(QStringLiteral("- Practice")), 1);
-        // 7 weekdays, 31 days, 3 entries of 5 lines.
-        QCOMPARE(all.size(), 3 + 7 + 31 + 3 * 4);
+        // The header's 3 texts, 7 weekdays, 31 days, 4 entries of 4 lines.
+        QCOMPARE(all.size(), 3 + 7 + 31 + 4 * 4);
     }
 
     // A long place or opponent stops at its day's box instead of running into the next day.
@@ -366,8 +371,8 @@ private slots:
         QCOMPARE(p.surface.ends, 1);
     }
 
-    // File > Print Schedule: the calendar prints the month it shows; after Today, today's
-    // day shows its number only.
+    // File > Print Schedule: the calendar prints the month it shows, with all its entries,
+    // after Today as before it.
     void printFromTheCalendar() {
         October o;
         Program p(o.entries);
@@ -388,8 +393,9 @@ private slots:
         QTest::mouseClick(print, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QVERIFY(p.surface.find(QStringLiteral("20")));
-        QVERIFY(!p.surface.find(QStringLiteral("vs. Wolves"), true));
+        QVERIFY(p.surface.find(QStringLiteral("vs. Wolves"), true));
         QVERIFY(p.surface.find(QStringLiteral("vs. Lions"), true));
+        QCOMPARE(p.surface.strings().count(QStringLiteral("Away Game")), 2);
         QCOMPARE(p.surface.ends, 1);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
