@@ -94,16 +94,20 @@ QString monthTitle(const QString& teamName, const QString& monthCaption) {
 
 namespace {
 // A place or opponent too long for its day's box is cut at the box's edge, so that it does
-// not run into the next day as if it were that day's entry. Trailing blanks print unseen
-// and stay as stored.
+// not run into the next day as if it were that day's entry, and ends with "…" so that the
+// reader sees it is cut. Trailing blanks print unseen and stay as stored.
 QString withinWidth(const PrintSurface& s, const QString& text, double width) {
-    qsizetype visible = text.size();
-    while (visible > 0 && text[visible - 1] == u' ')
-        --visible;
+    const auto withoutTrailingBlanks = [&text](qsizetype n) {
+        while (n > 0 && text[n - 1] == u' ')
+            --n;
+        return n;
+    };
+    qsizetype visible = withoutTrailingBlanks(text.size());
     if (s.textWidth(text.left(visible)) <= width) return text;
-    while (visible > 0 && s.textWidth(text.left(visible)) > width)
-        --visible;
-    return text.left(visible);
+    const QString mark(QChar(0x2026));
+    while (visible > 0 && s.textWidth(text.left(visible) + mark) > width)
+        visible = withoutTrailingBlanks(visible - 1);
+    return text.left(visible) + mark;
 }
 } // namespace
 

@@ -314,7 +314,8 @@ private slots:
         QCOMPARE(all.size(), 3 + 7 + 31 + 4 * 4);
     }
 
-    // A long place or opponent stops at its day's box instead of running into the next day.
+    // A long place or opponent stops at its day's box instead of running into the next day,
+    // and ends with "…".
     void longTextsStayInTheirDay_data() {
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("opponent");
@@ -336,11 +337,19 @@ private slots:
         SchedulePrintouts::printMonth(f.surface, month, entries);
         const auto g = SchedulePrintouts::MonthGrid::of(f.surface.scaleWidth(), f.surface.scaleHeight());
         const RecordingSurface::Text* printed = nullptr;
+        const QChar mark(0x2026);
         for (const RecordingSurface::Text& t : f.surface.texts)
-            if (!t.text.isEmpty() && full.startsWith(t.text) && t.text.startsWith(full.left(3))) printed = &t;
+            if (t.text.endsWith(mark) && t.text.startsWith(full.left(3))) printed = &t;
         QVERIFY2(printed, qPrintable(f.surface.strings().join(u'|')));
-        QVERIFY(printed->text.size() > 4);
-        QVERIFY(printed->text.size() < full.size());
+        const QString kept = printed->text.chopped(1);
+        QVERIFY(kept.size() > 4);
+        QVERIFY(full.startsWith(kept));
+        QVERIFY2(!kept.endsWith(u' '), qPrintable(kept)); // no blank before the mark
+        // The next word's first letter would not have fitted.
+        qsizetype more = kept.size() + 1;
+        while (full.left(more).trimmed() == kept)
+            ++more;
+        QVERIFY(f.surface.widthOf(printed->font, full.left(more).trimmed() + mark) > g.cw - 200.0);
         // The 8th is a Wednesday: its box ends where Thursday's begins.
         const double thursday = 1000.0 + g.cw * 4;
         QVERIFY2(printed->x + f.surface.widthOf(printed->font, printed->text) <= thursday,
