@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -403,6 +404,9 @@ void MDIForm1::mnusshtm_Click() {
 
 void MDIForm1::mnuemailsch_Click() {
     m_ctx.state.emailMode = 1;
+    // The e-mail mode lasts for this command only: after a refusal the next Save/View still
+    // offers to open its page.
+    const auto endOfMail = qScopeGuard([this] { m_ctx.state.emailMode = 0; });
     QWidget* form = openReportManager();
     if (!form) return;
     if (m_ctx.state.activeManager == TeamState::StatsManager) {

@@ -534,7 +534,8 @@ private slots:
             QCOMPARE(p.prompter.shown[0].style, 0);
             QCOMPARE(p.prompter.shown[0].title, QString());
         }
-        if (command == u"mnuemailsch") QCOMPARE(p.ctx.state.emailMode, qint16(1));
+        // The e-mail mode lasts for the e-mail command only, refused or not.
+        QCOMPARE(p.ctx.state.emailMode, qint16(0));
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
 

@@ -1,7 +1,9 @@
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
+#include "StandInForm.h"
 #include "TeamFixture.h"
 #include "app/AppContext.h"
+#include "app/MDIForm1.h"
 #include "common/IniFile.h"
 #include "common/ReportPage.h"
 #include "common/TeamLoader.h"
@@ -559,8 +561,8 @@ private slots:
             GetIniValue(h.fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir"));
         if (written.isEmpty()) {
             QCOMPARE(h.ctx->state.htmlPagePath, QString());
-            QCOMPARE(int(h.ctx->state.emailMode), emailMode);
-            QCOMPARE(setting, kIniMissing); // unchanged: never written in this fixture
+            QCOMPARE(h.ctx->state.emailMode, qint16(0)); // a cancelled page for e-mail too
+            QCOMPARE(setting, kIniMissing);              // unchanged: never written in this fixture
             QVERIFY(QDir(ddir).entryList(QDir::Files).isEmpty());
         } else {
             QCOMPARE(h.ctx->state.htmlPagePath, path);
@@ -598,6 +600,37 @@ private slots:
         QVERIFY(!h.ctx->registry.find(QStringLiteral("email2")));
         QCOMPARE(GetIniValue(h.fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir")),
                  kIniMissing);
+        h.ctx->setDesktop(nullptr);
+    }
+
+    // email Schedule cancelled in its Save As: nothing is mailed, and the next Save/View
+    // still offers to open its page.
+    void cancelledMailThenSaveView() {
+        Harness h(season());
+        RecordingDesktop desktop;
+        h.ctx->setDesktop(&desktop);
+        // Window > Schedule Manager, from the main window over a stand-in Team Manager.
+        StandInForm::registerAs(*h.ctx, {"frmTeam"});
+        h.ctx->state.dataFolder = h.folder;
+        TeamLoader::readTeamFiles(h.ctx->state, h.clock);
+        MDIForm1* main = h.ctx->mainWindow();
+        main->mnuSchedule->trigger();
+        QVERIFY(h.ctx->registry.find(QStringLiteral("frmSchedule")));
+        h.prompter.expectFile(QString());
+        main->mnuemailsch->trigger();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(!h.ctx->registry.find(QStringLiteral("email2")));
+        QCOMPARE(h.ctx->state.emailMode, qint16(0));
+
+        const QString path = h.fx.paths().defaultReportsFolder() + QStringLiteral("Hawks-Schedule.htm");
+        h.prompter.expectFile(ScriptedPrompter::kProposal)
+            .expect({.text = QStringLiteral("Would you like to view ") + path + u'?',
+                     .style = 36,
+                     .title = QStringLiteral("View"),
+                     .answer = Prompter::Yes});
+        main->mnusshtm->trigger();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(desktop.files, QStringList{path});
         h.ctx->setDesktop(nullptr);
     }
 
