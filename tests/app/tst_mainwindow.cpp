@@ -223,7 +223,8 @@ private slots:
                                          << "" << before << 0 << 0;
         QTest::newRow("stats, no team") << "mnuStats" << int(NoTeam) << "filefrm"
                                         << "" << before << 0 << 0;
-        QTest::newRow("print schedule, no team") << "mnupsche" << int(NoTeam) << "filefrm"
+        // Print Schedule needs no team: the calendar prints a month without entries.
+        QTest::newRow("print schedule, no team") << "mnupsche" << int(NoTeam) << "frmCal"
                                                  << "" << before << 0 << 0;
 
         QTest::newRow("team, unnamed") << "mnuteam" << int(UnassignedName) << "frmTeam"

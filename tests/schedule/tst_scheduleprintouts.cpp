@@ -1,7 +1,9 @@
 // The printed schedule and the printed month calendar: positions and fonts on a
 // recording surface, the Schedule Manager's Print, and real PDF files.
 #include "PdfText.h"
+#include "PrintingProgram.h"
 #include "PrintingTeam.h"
+#include "app/MDIForm1.h"
 #include "schedule/FrmCal.h"
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePrint.h"
@@ -407,6 +409,32 @@ private slots:
         QCOMPARE(p.surface.strings().count(QStringLiteral("Away Game")), 2);
         QCOMPARE(p.surface.ends, 1);
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // File > Print Schedule with no active team: the calendar opens on today's month and
+    // prints it as a blank month, with no team's name.
+    void printScheduleWithoutATeam() {
+        PrintingProgram p; // no team; today is 15 March 2026
+        MDIForm1* main = p.ctx.mainWindow();
+        p.ctx.registry.closeAllExcept(QStringLiteral("MDIForm1")); // the Teams dialog it offered
+        p.ctx.state.noTeam = 1;
+        main->mnupsche->trigger();
+        auto* cal = qobject_cast<FrmCal*>(p.ctx.registry.find(QStringLiteral("frmCal")));
+        QVERIFY(cal);
+        QCOMPARE(p.ctx.registry.openForms(), QStringList{QStringLiteral("frmCal")});
+        QCOMPARE(p.ctx.state.noTeam, qint16(1));
+
+        p.expectPrintout();
+        QTest::mouseClick(cal->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(*p.surface.begunWith, Orientation::Landscape);
+        QVERIFY2(p.surface.find(QStringLiteral("Schedule for      March 2026")),
+                 qPrintable(p.surface.strings().join(u'|')));
+        // The header's 3 texts, 7 weekdays and the 31 days; the whole grid.
+        QCOMPARE(p.surface.strings().size(), 3 + 7 + 31);
+        QVERIFY(p.surface.find(QStringLiteral("31")));
+        QCOMPARE(p.surface.lines.size(), 7 + 8);
+        QCOMPARE(p.surface.ends, 1);
     }
 
     // ------------------------------------------------------------------ real PDF files
