@@ -602,6 +602,23 @@ private slots:
         QCOMPARE(help->helpBrowser->source(), QUrl("qrc:/help/main.html"));
     }
 
+    // The contents page says what Teams > Delete does: only deleting the active team leaves
+    // no team active.
+    void helpTellsWhatDeleteKeeps() {
+        Program p;
+        p.main();
+        showHelp(p.ctx, 405);
+        const QString text = findHelpWindow()->helpBrowser->toPlainText().simplified();
+        const qsizetype from = text.indexOf(QStringLiteral("Teams > Delete"));
+        const qsizetype to = text.indexOf(QStringLiteral("Teams > Backup"));
+        QVERIFY(from >= 0 && to > from);
+        const QString item = text.mid(from, to - from);
+        QVERIFY2(item.contains(QStringLiteral("Deleting the active team leaves no team active")),
+                 qPrintable(item));
+        QVERIFY2(item.contains(QStringLiteral("deleting another team keeps the active team")),
+                 qPrintable(item));
+    }
+
     void webSite_data() {
         QTest::addColumn<QString>("setting"); // null: not in the file
         QTest::addColumn<bool>("desktopWorks");
