@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -208,10 +209,7 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
 void MDIForm1::mnupsche_Click() {
     // The calendar puts screenMode back when it closes; without a calendar nothing changes.
     if (!m_ctx.registry.isRegistered(QStringLiteral("frmCal"))) return;
-    // Without an active team the calendar would print empty months under no team name:
-    // ask for a team first, as the managers do.
-    m_ctx.state.teamFormMode = 1;
-    if (redirectWhenNoTeam()) return;
+    // No team is needed: without one the calendar prints a month without entries.
     m_ctx.state.savedScreenMode = m_ctx.state.screenMode;
     m_ctx.state.screenMode = 999;
     m_ctx.registry.show(QStringLiteral("frmCal"));
@@ -403,6 +401,9 @@ void MDIForm1::mnusshtm_Click() {
 
 void MDIForm1::mnuemailsch_Click() {
     m_ctx.state.emailMode = 1;
+    // The e-mail mode lasts for this command only: after a refusal the next Save/View still
+    // offers to open its page.
+    const auto endOfMail = qScopeGuard([this] { m_ctx.state.emailMode = 0; });
     QWidget* form = openReportManager();
     if (!form) return;
     if (m_ctx.state.activeManager == TeamState::StatsManager) {

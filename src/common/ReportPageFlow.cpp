@@ -22,6 +22,10 @@ ReportPageFlow::Saved ReportPageFlow::savePage(Env env, const QString& title, co
                                                const QString& filter,
                                                const std::function<QByteArray()>& pageBytes,
                                                SaveOptions options) {
+    // A page for e-mail is not offered for viewing. The mode is used up by this save, however
+    // it ends: a cancelled one leaves the next Save/View asking again.
+    const bool forMail = env.state.emailMode != 0;
+    env.state.emailMode = 0;
     std::optional<BusyCursor> busy(std::in_place);
     const QString folder = options.storeDefaultFolder ? ReportPage::folderStoringDefault(env.paths)
                                                       : ReportPage::folder(env.paths);
@@ -58,13 +62,9 @@ ReportPageFlow::Saved ReportPageFlow::savePage(Env env, const QString& title, co
     }
 
     env.state.htmlPagePath = path;
-    if (env.state.emailMode == 0) {
-        if (env.prompter.message(QStringLiteral("Would you like to view ") + path + u'?',
-                                 Prompter::YesNo | Prompter::Question, kViewTitle) == Prompter::Yes)
-            openPage(env, path, kViewTitle);
-    } else {
-        env.state.emailMode = 0;
-    }
+    if (!forMail && env.prompter.message(QStringLiteral("Would you like to view ") + path + u'?',
+                                         Prompter::YesNo | Prompter::Question, kViewTitle) == Prompter::Yes)
+        openPage(env, path, kViewTitle);
     ReportPage::storeFolderOf(env.paths, path);
     return {SaveOutcome::Saved, path};
 }

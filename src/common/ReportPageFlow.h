@@ -40,14 +40,15 @@ struct Saved {
 };
 
 // The whole save, in this order:
+//  0. emailMode is taken (a page for e-mail) and goes back to 0, however the save ends.
 //  1. Save As titled `title`, opened in the reports folder (created when missing) on
 //     `proposedName`; a name left without an extension gets ".htm" (when ".htm" is added
 //     after the dialog, the user is asked before an existing file is replaced). Cancel:
 //     htmlPagePath becomes "", nothing else changes.
 //  2. The page written whole (a failure is reported with path and reason under `title`;
 //     htmlPagePath "", nothing else changes).
-//  3. htmlPagePath = the page. With emailMode 0 the user is asked "Would you like to view
-//     <page>?" (Yes opens it in the browser); otherwise emailMode goes back to 0.
+//  3. htmlPagePath = the page. Unless it is for e-mail the user is asked "Would you like to
+//     view <page>?" (Yes opens it in the browser).
 //  4. The page's folder becomes the reports folder.
 Saved savePage(Env env, const QString& title, const QString& proposedName, const QString& filter,
                const std::function<QByteArray()>& pageBytes, SaveOptions options = {});

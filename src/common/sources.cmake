@@ -16,6 +16,7 @@ target_sources(puckbook_core PRIVATE
   src/common/PrintSurface.cpp
   src/common/PrintSettings.cpp
   src/common/GeneralDate.cpp
+  src/common/GameDateCaption.cpp
 )
 target_sources(puckbook_ui PRIVATE
   src/common/WidgetPrompter.cpp

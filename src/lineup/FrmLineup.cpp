@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Help.h"
 #include "app/WindowHelpers.h"
+#include "common/GameDateCaption.h"
 #include "common/Prompter.h"
 #include "common/SavePrompt.h"
 #include "lineup/LineupEdit.h"
@@ -196,7 +197,7 @@ void FrmLineup::Combo1_Click() {
 
 void FrmLineup::showGameBoxes(int item) {
     const LineupGame& g = m_games[item];
-    txtdate->setText(RecordText::trimBlanks(LineupGames::boxDate(g.date)));
+    txtdate->setText(gameDateCaption(g.date));
     txttime->setText(RecordText::trimBlanks(g.time));
     m_ctx.state.selectedGame = g.gameId;
     for (QPushButton* b : {Command2, Command3, Command4})
@@ -275,7 +276,7 @@ void FrmLineup::cmdcopy_Click() {
 void FrmLineup::Combo2_Click(int item) {
     if (item < 0 || item >= m_copyGames.size()) return;
     copySourceGame = m_copyGames[item].gameId;
-    Ldate->setText(RecordText::trimBlanks(LineupGames::boxDate(m_copyGames[item].date)));
+    Ldate->setText(gameDateCaption(m_copyGames[item].date));
 }
 
 void FrmLineup::Cgamcopy_Click() {
@@ -369,7 +370,7 @@ void FrmLineup::Sinning_Change() {
     }
     shownLine = m_sinning;
     if (const int item = Combo1->currentIndex(); item >= 0 && item < m_games.size()) {
-        txtdate->setText(RecordText::trimBlanks(LineupGames::boxDate(m_games[item].date)));
+        txtdate->setText(gameDateCaption(m_games[item].date));
         s.selectedGame = m_games[item].gameId;
     }
     if (const int shown = m_board.showLine(s.lineRecords, m_sinning, false); shown >= 0)

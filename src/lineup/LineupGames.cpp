@@ -46,8 +46,4 @@ QString shortDate(const QDate& date) {
     return QLocale::system().toString(date, QLocale::ShortFormat);
 }
 
-QString boxDate(const QDate& date) {
-    return QLocale::c().toString(date, QStringLiteral("MMM. dd, yyyy"));
-}
-
 } // namespace LineupGames

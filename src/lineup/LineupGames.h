@@ -33,7 +33,5 @@ QString copyItemRefilled(const LineupGame& game);
 
 // The system's short date ("the date as Windows would write it").
 QString shortDate(const QDate& date);
-// "mmm. dd, yyyy": the date boxes of the screen.
-QString boxDate(const QDate& date);
 
 } // namespace LineupGames

@@ -69,7 +69,9 @@ void CalendarMonth::colour(const QList<ScheduleRecord>& entries) {
         const int c = cellOfDay(d.day());
         if (c < 0 || decided[std::size_t(c)]) continue;
         decided[std::size_t(c)] = true;
-        m_cells[std::size_t(c)].mark = e.isPractice() ? Mark::Practice : Mark::Game;
+        Cell& cell = m_cells[std::size_t(c)];
+        cell.entry = e.isPractice() ? Mark::Practice : Mark::Game;
+        if (cell.mark != Mark::Today) cell.mark = cell.entry;
     }
 }
 

@@ -20,7 +20,7 @@
 // column c % 7. Day d of the month is in cell firstCell() + d - 1; the other cells are
 // empty and cannot be picked. Each day's colour comes from the schedule: the first entry
 // of the day in table order decides (practice or anything else); the Today button marks
-// today's cell over any entry colour.
+// today's cell over any entry colour, while the cell still knows its entry.
 class CalendarMonth {
 public:
     static constexpr int MinIndex = -47;  // January 1900
@@ -37,8 +37,9 @@ public:
     static quint32 rgbOf(Mark mark);
 
     struct Cell {
-        int day = 0; // 0: outside the month (empty, disabled)
-        Mark mark = Mark::NoEntry;
+        int day = 0;                // 0: outside the month (empty, disabled)
+        Mark mark = Mark::NoEntry;  // what the cell shows
+        Mark entry = Mark::NoEntry; // the day's first entry (NoEntry, Practice or Game)
         bool enabled() const { return day > 0; }
         // The day number as the cell shows it: no leading zero, empty outside the month.
         QString caption() const { return day > 0 ? QString::number(day) : QString(); }
@@ -71,7 +72,7 @@ public:
 
     // Colours the days that have entries (only year, month and day of an entry count).
     void colour(const QList<ScheduleRecord>& entries);
-    // Marks today's cell when `today` lies in this month.
+    // Marks today's cell when `today` lies in this month; its entry stays.
     void markToday(const QDate& today);
 
     // The browse pick: the list row (0-based) of the first entry in table order dated on

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Help.h"
 #include "app/WindowHelpers.h"
+#include "common/GameDateCaption.h"
 #include "common/Prompter.h"
 #include "common/ReportPage.h"
 #include "common/ReportPageFlow.h"
@@ -47,10 +48,6 @@ bool FrmSchedule::load() {
     return true;
 }
 
-QString FrmSchedule::dateCaption(const QDate& date) {
-    return QLocale().toString(date, QStringLiteral("MMM. dd, yyyy"));
-}
-
 // ---------------------------------------------------------------------------------------
 // Opening and closing
 
@@ -80,6 +77,7 @@ void FrmSchedule::Form_Load() {
         s.changesMade = 0;
         lstSchedule->setFocus();
     } else {
+        setStandings(m_tables);
         homeopt->setChecked(true);
         awayopt->setChecked(false);
         s.changesMade = 0;
@@ -368,9 +366,10 @@ void FrmSchedule::Command4_Click() {
         lstSchedule_Click();
         return;
     }
-    // The last entry went: the standings keep what they showed.
+    // The last entry went: the standings are those of the empty schedule.
     clean();
     m_tables = ScheduleListTables{};
+    setStandings(m_tables);
     Cmdadd->setVisible(false);
     ccancel->setVisible(true);
     Command1->setVisible(true);
@@ -531,7 +530,7 @@ ScheduleBoxes FrmSchedule::boxes() const {
 
 void FrmSchedule::setDateCaption(const QDate& date) {
     m_date = date;
-    txtdate->setText(date.isValid() ? dateCaption(date) : QString());
+    txtdate->setText(gameDateCaption(date));
 }
 
 void FrmSchedule::selectRowQuietly(int row) {

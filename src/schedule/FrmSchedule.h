@@ -48,8 +48,6 @@ public:
     void emailHtmlPage() override;
 
     static constexpr int CloseOthersDelayMs = 500;
-    // The caption format of an entry's date.
-    static QString dateCaption(const QDate& date);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

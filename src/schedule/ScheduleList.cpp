@@ -65,7 +65,8 @@ ScheduleListTables ScheduleList::build(const QList<ScheduleRecord>& entries, con
                       ? QString()
                       : QString::number(visitorGoals) + u'-' + QString::number(homeGoals);
 
-        if (byDefault) {
+        // Only games count in the standings: a practice ticked Default Win or Loss does not.
+        if (byDefault && !e.isPractice()) {
             c.score = QStringLiteral("DEF -");
             if (e.DefaultWin == 1) {
                 c.word = QStringLiteral("WIN");
@@ -77,7 +78,7 @@ ScheduleListTables ScheduleList::build(const QList<ScheduleRecord>& entries, con
             }
         }
 
-        // A practice shows no result; a default counted above still counts.
+        // A practice shows no result.
         if (e.isPractice()) {
             homeSide = QStringLiteral("Practice");
             visitor.clear();

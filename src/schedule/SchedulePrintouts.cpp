@@ -2,6 +2,7 @@
 
 #include "common/PrintSurface.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -37,10 +38,18 @@ const QString Weekdays[GridColumns] = {
     QStringLiteral("SATURDAY"),
 };
 
-const ScheduleRecord* firstEntryOn(const QList<ScheduleRecord>& entries, const QDate& day) {
-    for (const ScheduleRecord& e : entries)
-        if (e.GameDate.date() == day) return &e;
-    return nullptr;
+// The first entry in table order of each day of the month (index: day of the month), in
+// one pass over the schedule.
+std::array<const ScheduleRecord*, 32> firstEntries(const QList<ScheduleRecord>& entries,
+                                                   const CalendarMonth& month) {
+    std::array<const ScheduleRecord*, 32> first{};
+    for (const ScheduleRecord& e : entries) {
+        const QDate d = e.GameDate.date();
+        if (d.isValid() && d.year() == month.year() && d.month() == month.month() &&
+            !first[std::size_t(d.day())])
+            first[std::size_t(d.day())] = &e;
+    }
+    return first;
 }
 
 } // namespace
@@ -85,16 +94,20 @@ QString monthTitle(const QString& teamName, const QString& monthCaption) {
 
 namespace {
 // A place or opponent too long for its day's box is cut at the box's edge, so that it does
-// not run into the next day as if it were that day's entry. Trailing blanks print unseen
-// and stay as stored.
+// not run into the next day as if it were that day's entry, and ends with "…" so that the
+// reader sees it is cut. Trailing blanks print unseen and stay as stored.
 QString withinWidth(const PrintSurface& s, const QString& text, double width) {
-    qsizetype visible = text.size();
-    while (visible > 0 && text[visible - 1] == u' ')
-        --visible;
+    const auto withoutTrailingBlanks = [&text](qsizetype n) {
+        while (n > 0 && text[n - 1] == u' ')
+            --n;
+        return n;
+    };
+    qsizetype visible = withoutTrailingBlanks(text.size());
     if (s.textWidth(text.left(visible)) <= width) return text;
-    while (visible > 0 && s.textWidth(text.left(visible)) > width)
-        --visible;
-    return text.left(visible);
+    const QString mark(QChar(0x2026));
+    while (visible > 0 && s.textWidth(text.left(visible) + mark) > width)
+        visible = withoutTrailingBlanks(visible - 1);
+    return text.left(visible) + mark;
 }
 } // namespace
 
@@ -107,6 +120,7 @@ void printMonth(PrintSurface& s, const CalendarMonth& month, const QList<Schedul
     const MonthGrid g = MonthGrid::of(s.scaleWidth(), s.scaleHeight());
     const int left = GridLeft + CellInset;
     const int top = GridTop + CellInset;
+    const auto firstOfDay = firstEntries(entries, month);
     s.setFontSize(10);
 
     s.setCurrentY(WeekdayTop);
@@ -124,10 +138,10 @@ void printMonth(PrintSurface& s, const CalendarMonth& month, const QList<Schedul
         const CalendarMonth::Cell& cell = month.cell(c);
         s.print(cell.caption(), Advance::KeepPosition);
 
-        // Today's mark hides the entry, as the dialog shows it.
-        const bool practice = cell.mark == CalendarMonth::Mark::Practice;
-        if (!practice && cell.mark != CalendarMonth::Mark::Game) continue;
-        const ScheduleRecord* e = firstEntryOn(entries, month.dateOfCell(c));
+        // Every day with an entry prints it, today's marked day too.
+        const bool practice = cell.entry == CalendarMonth::Mark::Practice;
+        if (!practice && cell.entry != CalendarMonth::Mark::Game) continue;
+        const ScheduleRecord* e = firstOfDay[std::size_t(cell.day)];
         if (!e) continue;
         const int y0 = whole(s.currentY());
         const int x1 = whole(s.currentX());

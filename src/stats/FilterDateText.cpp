@@ -1,24 +1,19 @@
 #include "stats/FilterDateText.h"
 
+#include "common/GameDateCaption.h"
+
 #include <QRegularExpression>
 
-#include <array>
-
-namespace {
-constexpr std::array<const char*, 12> Months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-}
-
 QString FilterDateText::monthAbbreviation(int month) {
-    return month >= 1 && month <= 12 ? QString::fromLatin1(Months[size_t(month - 1)]) : QString();
+    return englishMonthAbbreviation(month);
 }
 
 QString FilterDateText::caption(const QDate& date, Form form) {
+    if (form == Form::Spaced) return gameDateCaption(date);
     if (!date.isValid()) return {};
-    return QStringLiteral("%1. %2,%3%4")
+    return QStringLiteral("%1. %2,%3")
         .arg(monthAbbreviation(date.month()))
         .arg(date.day(), 2, 10, QLatin1Char('0'))
-        .arg(form == Form::Spaced ? QStringLiteral(" ") : QString())
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
@@ -27,8 +22,8 @@ QDate FilterDateText::read(const QString& text) {
         QStringLiteral(R"(^\s*([A-Za-z]{3})\.\s*(\d{1,2}),\s*(\d{4})\s*$)"));
     const QRegularExpressionMatch m = pattern.match(text);
     if (!m.hasMatch()) return {};
-    for (size_t i = 0; i < Months.size(); ++i)
-        if (m.captured(1).compare(QLatin1String(Months[i]), Qt::CaseInsensitive) == 0)
-            return QDate(m.captured(3).toInt(), int(i) + 1, m.captured(2).toInt());
+    for (int month = 1; month <= 12; ++month)
+        if (m.captured(1).compare(monthAbbreviation(month), Qt::CaseInsensitive) == 0)
+            return QDate(m.captured(3).toInt(), month, m.captured(2).toInt());
     return {};
 }

@@ -4,8 +4,8 @@
 #include "app/Help.h"
 #include "app/WindowHelpers.h"
 #include "common/BusyCursor.h"
+#include "common/GameDateCaption.h"
 #include "common/SavePrompt.h"
-#include "stats/GameDateText.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

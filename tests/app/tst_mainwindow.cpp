@@ -223,7 +223,8 @@ private slots:
                                          << "" << before << 0 << 0;
         QTest::newRow("stats, no team") << "mnuStats" << int(NoTeam) << "filefrm"
                                         << "" << before << 0 << 0;
-        QTest::newRow("print schedule, no team") << "mnupsche" << int(NoTeam) << "filefrm"
+        // Print Schedule needs no team: the calendar prints a month without entries.
+        QTest::newRow("print schedule, no team") << "mnupsche" << int(NoTeam) << "frmCal"
                                                  << "" << before << 0 << 0;
 
         QTest::newRow("team, unnamed") << "mnuteam" << int(UnassignedName) << "frmTeam"
@@ -534,7 +535,8 @@ private slots:
             QCOMPARE(p.prompter.shown[0].style, 0);
             QCOMPARE(p.prompter.shown[0].title, QString());
         }
-        if (command == u"mnuemailsch") QCOMPARE(p.ctx.state.emailMode, qint16(1));
+        // The e-mail mode lasts for the e-mail command only, refused or not.
+        QCOMPARE(p.ctx.state.emailMode, qint16(0));
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
 
@@ -598,6 +600,23 @@ private slots:
         QVERIFY(help->cmdBack->isEnabled());
         QTest::mouseClick(help->cmdContents, Qt::LeftButton);
         QCOMPARE(help->helpBrowser->source(), QUrl("qrc:/help/main.html"));
+    }
+
+    // The contents page says what Teams > Delete does: only deleting the active team leaves
+    // no team active.
+    void helpTellsWhatDeleteKeeps() {
+        Program p;
+        p.main();
+        showHelp(p.ctx, 405);
+        const QString text = findHelpWindow()->helpBrowser->toPlainText().simplified();
+        const qsizetype from = text.indexOf(QStringLiteral("Teams > Delete"));
+        const qsizetype to = text.indexOf(QStringLiteral("Teams > Backup"));
+        QVERIFY(from >= 0 && to > from);
+        const QString item = text.mid(from, to - from);
+        QVERIFY2(item.contains(QStringLiteral("Deleting the active team leaves no team active")),
+                 qPrintable(item));
+        QVERIFY2(item.contains(QStringLiteral("deleting another team keeps the active team")),
+                 qPrintable(item));
     }
 
     void webSite_data() {

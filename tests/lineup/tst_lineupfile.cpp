@@ -236,7 +236,6 @@ private slots:
         QCOMPARE(LineupGames::selectorItem(games[0]), QStringLiteral("Hawks at Eagles  ") + shortDate);
         QCOMPARE(LineupGames::copyItemAtLoad(games[0]), QStringLiteral("Hawks at Eagles    ") + shortDate);
         QCOMPARE(LineupGames::copyItemRefilled(games[0]), QStringLiteral("Hawks at Eagles"));
-        QCOMPARE(LineupGames::boxDate(QDate(2026, 1, 5)), QStringLiteral("Jan. 05, 2026"));
 
         // Only games with a lineup file are copy sources; an empty file counts, a folder not.
         QTemporaryDir dir;

@@ -139,6 +139,14 @@ private slots:
         m.markToday(QDate(2003, 3, 15));
         QCOMPARE(m.cell(m.cellOfDay(15)).mark, Mark::Today);
         QCOMPARE(CalendarMonth::rgbOf(m.cell(m.cellOfDay(15)).mark), 0xFF0000u);
+        // The day keeps its entry under today's colour, whichever comes first.
+        QCOMPARE(m.cell(m.cellOfDay(15)).entry, Mark::Game);
+        CalendarMonth later(CalendarMonth::indexOf(2003, 3));
+        later.markToday(QDate(2003, 3, 15));
+        later.colour({entry(QDate(2003, 3, 15), ScheduleRecord::Practice)});
+        QCOMPARE(later.cell(later.cellOfDay(15)).mark, Mark::Today);
+        QCOMPARE(later.cell(later.cellOfDay(15)).entry, Mark::Practice);
+        QCOMPARE(later.cell(later.cellOfDay(16)).entry, Mark::NoEntry);
         QCOMPARE(CalendarMonth::rgbOf(Mark::NoEntry), 0xFFFFC0u);
         QCOMPARE(CalendarMonth::rgbOf(Mark::Practice), 0x00FFFFu);
         QCOMPARE(CalendarMonth::rgbOf(Mark::Game), 0x00FF00u);

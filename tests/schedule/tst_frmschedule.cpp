@@ -1,7 +1,9 @@
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
+#include "StandInForm.h"
 #include "TeamFixture.h"
 #include "app/AppContext.h"
+#include "app/MDIForm1.h"
 #include "common/IniFile.h"
 #include "common/ReportPage.h"
 #include "common/TeamLoader.h"
@@ -139,6 +141,11 @@ struct Harness {
     bool shown(const QString& name) const { return !w<QWidget>(name)->isHidden(); }
     bool enabled(const QString& name) const { return w<QWidget>(name)->isEnabled(); }
     qint16 changes() const { return ctx->state.changesMade; }
+    // Wins, losses, ties and "/" before the points, as the four labels show them.
+    QString standings() const {
+        return caption("Lwin") + u' ' + caption("Lloss") + u' ' + caption("Ltie") + u' ' + u'/' +
+               caption("lwinper");
+    }
     // "shown/enabled" of the buttons that change between the three states.
     QString buttonStates() const {
         QStringList out;
@@ -175,6 +182,7 @@ private slots:
         QVERIFY(!h.w<QCheckBox>("awayopt")->isChecked());
         QCOMPARE(h.caption("Label5"), QStringLiteral("Schedule for Hawks"));
         QCOMPARE(h.caption("txtaway"), QStringLiteral("Hawks"));
+        QCOMPARE(h.standings(), QStringLiteral("0 0 0 /")); // no win and no tie: no points
         QCOMPARE(h.caption("lclick"), QStringLiteral("   <--- Click button"));
         QCOMPARE(h.form->focusWidget(), h.combo("comteam"));
         QCOMPARE(h.changes(), qint16(0));
@@ -437,7 +445,7 @@ private slots:
         QCOMPARE(h.list()->currentRow(), 0);
         QCOMPARE(h.combo("comteam")->currentText(), QStringLiteral("B"));
 
-        // The last entries: the empty state, the standings keep what they showed.
+        // The last entries: the empty state with the standings of the empty schedule.
         h.clickRow(1);
         h.prompter.expect(kDeleteQuestion, Prompter::Ok).expect(kDeleteQuestion, Prompter::Ok);
         h.click("Command4");
@@ -451,8 +459,7 @@ private slots:
         QCOMPARE(h.list()->count(), 0);
         QCOMPARE(h.buttonStates(), "Cmdadd:-E ccancel:S- Command1:SE Command7:S- lstSchedule:SE Command4:S- "
                                    "Command2:S- cmdPrint:S- lclick:SE");
-        QCOMPARE(h.caption("Lwin"), QStringLiteral("1"));
-        QCOMPARE(h.caption("lwinper"), QStringLiteral("2"));
+        QCOMPARE(h.standings(), QStringLiteral("0 0 0 /"));
         QCOMPARE(h.combo("comteam")->currentText(), QString());
         QCOMPARE(h.changes(), qint16(0));
     }
@@ -554,8 +561,8 @@ private slots:
             GetIniValue(h.fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir"));
         if (written.isEmpty()) {
             QCOMPARE(h.ctx->state.htmlPagePath, QString());
-            QCOMPARE(int(h.ctx->state.emailMode), emailMode);
-            QCOMPARE(setting, kIniMissing); // unchanged: never written in this fixture
+            QCOMPARE(h.ctx->state.emailMode, qint16(0)); // a cancelled page for e-mail too
+            QCOMPARE(setting, kIniMissing);              // unchanged: never written in this fixture
             QVERIFY(QDir(ddir).entryList(QDir::Files).isEmpty());
         } else {
             QCOMPARE(h.ctx->state.htmlPagePath, path);
@@ -593,6 +600,37 @@ private slots:
         QVERIFY(!h.ctx->registry.find(QStringLiteral("email2")));
         QCOMPARE(GetIniValue(h.fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir")),
                  kIniMissing);
+        h.ctx->setDesktop(nullptr);
+    }
+
+    // email Schedule cancelled in its Save As: nothing is mailed, and the next Save/View
+    // still offers to open its page.
+    void cancelledMailThenSaveView() {
+        Harness h(season());
+        RecordingDesktop desktop;
+        h.ctx->setDesktop(&desktop);
+        // Window > Schedule Manager, from the main window over a stand-in Team Manager.
+        StandInForm::registerAs(*h.ctx, {"frmTeam"});
+        h.ctx->state.dataFolder = h.folder;
+        TeamLoader::readTeamFiles(h.ctx->state, h.clock);
+        MDIForm1* main = h.ctx->mainWindow();
+        main->mnuSchedule->trigger();
+        QVERIFY(h.ctx->registry.find(QStringLiteral("frmSchedule")));
+        h.prompter.expectFile(QString());
+        main->mnuemailsch->trigger();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(!h.ctx->registry.find(QStringLiteral("email2")));
+        QCOMPARE(h.ctx->state.emailMode, qint16(0));
+
+        const QString path = h.fx.paths().defaultReportsFolder() + QStringLiteral("Hawks-Schedule.htm");
+        h.prompter.expectFile(ScriptedPrompter::kProposal)
+            .expect({.text = QStringLiteral("Would you like to view ") + path + u'?',
+                     .style = 36,
+                     .title = QStringLiteral("View"),
+                     .answer = Prompter::Yes});
+        main->mnusshtm->trigger();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(desktop.files, QStringList{path});
         h.ctx->setDesktop(nullptr);
     }
 

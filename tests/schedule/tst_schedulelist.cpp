@@ -79,6 +79,13 @@ private slots:
             << "Arena 1"
             << "  ";
 
+        ScheduleRecord practiceByDefault = hawksLions(false, "", ScheduleRecord::Practice);
+        practiceByDefault.DefaultWin = 1;
+        QTest::newRow("practice ticked Default Win: still no result")
+            << practiceByDefault << date + time + "Practice" + blanks(32) + place + blanks(16) << "Practice"
+            << "Arena 1"
+            << "  ";
+
         ScheduleRecord defaultWin = hawksLions(true, "0:5");
         defaultWin.DefaultWin = 1;
         QTest::newRow("default win whatever the scores")
@@ -142,6 +149,8 @@ private slots:
 
         ScheduleRecord practiceDefaultWin = hawksLions(true, "", ScheduleRecord::Practice);
         practiceDefaultWin.DefaultWin = 1;
+        ScheduleRecord practiceDefaultLoss = hawksLions(false, "4:1", ScheduleRecord::Practice);
+        practiceDefaultLoss.DefaultLoss = 1;
         ScheduleRecord defaultLossOfAWin = hawksLions(true, "5:1");
         defaultLossOfAWin.DefaultLoss = 1;
 
@@ -154,8 +163,9 @@ private slots:
         QTest::newRow("unplayed and practices count for nothing")
             << QList<ScheduleRecord>{hawksLions(true, ""), hawksLions(true, "9:0", ScheduleRecord::Practice)}
             << QList<int>{0, 0, 0} << "";
-        QTest::newRow("a practice counts with a default flag")
-            << QList<ScheduleRecord>{practiceDefaultWin} << QList<int>{1, 0, 0} << "2";
+        QTest::newRow("a practice never counts, default flags and scores alike")
+            << QList<ScheduleRecord>{practiceDefaultWin, practiceDefaultLoss, hawksLions(true, "2:2")}
+            << QList<int>{0, 0, 1} << "1";
         QTest::newRow("a default beats the score")
             << QList<ScheduleRecord>{defaultLossOfAWin} << QList<int>{0, 1, 0} << "";
         QTest::newRow("ties alone give points")

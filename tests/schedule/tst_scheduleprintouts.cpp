@@ -1,7 +1,9 @@
 // The printed schedule and the printed month calendar: positions and fonts on a
 // recording surface, the Schedule Manager's Print, and real PDF files.
 #include "PdfText.h"
+#include "PrintingProgram.h"
 #include "PrintingTeam.h"
+#include "app/MDIForm1.h"
 #include "schedule/FrmCal.h"
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePrint.h"
@@ -270,9 +272,14 @@ private slots:
             << QStringLiteral("7:00 PM   ") << col(3) << row(2) + 510 << 9.0 << false;
         QTest::newRow("the day after, bold again")
             << QStringLiteral("16") << col(4) << row(2) << 10.0 << true;
+        // The 20th (cell 22), marked as today: its away game all the same.
+        QTest::newRow("today's away game")
+            << QStringLiteral("Away Game") << col(1) + 320 << row(3) + 50 << 10.0 << false;
+        QTest::newRow("today's opponent") << QStringLiteral("vs. Wolves") + QString(34, u' ') << col(1)
+                                          << row(3) + 510 + 2 * 207 << 9.0 << false;
+        QTest::newRow("the day after today, bold again")
+            << QStringLiteral("21") << col(2) << row(3) << 10.0 << true;
         // The 24th (cell 26): a playoff game away.
-        QTest::newRow("away game") << QStringLiteral("Away Game") << col(5) + 320 << row(3) + 50 << 10.0
-                                   << false;
         QTest::newRow("away game's place") << QStringLiteral("at Civic Centre") + QString(28, u' ') << col(5)
                                            << row(3) + 510 + 207 << 9.0 << false;
     }
@@ -292,24 +299,25 @@ private slots:
         QCOMPARE(t->font, (Font{QStringLiteral("arial"), size, bold, false}));
     }
 
-    // Today's mark prints the number only; the game of a day after the practice is not
-    // printed; a day's entry prints once.
-    void onlyTheFirstEntryOfAMarkedDay() {
+    // Every day with an entry prints its first entry once, today's marked day too; the game
+    // of a day after the practice is not printed.
+    void theFirstEntryOfEveryDay() {
         October o;
         Framed f(Orientation::Landscape);
         SchedulePrintouts::printMonth(f.surface, o.month, o.entries);
         const QStringList all = f.surface.strings();
         QVERIFY(all.contains(QStringLiteral("20")));
-        QVERIFY(!all.contains(QStringLiteral("vs. Wolves") + QString(34, u' ')));
+        QCOMPARE(all.count(QStringLiteral("vs. Wolves") + QString(34, u' ')), 1);
         QVERIFY(!all.contains(QStringLiteral("vs. Bears") + QString(35, u' ')));
         QCOMPARE(all.count(QStringLiteral("Home Game")), 1);
-        QCOMPARE(all.count(QStringLiteral("Away Game")), 1);
+        QCOMPARE(all.count(QStringLiteral("Away Game")), 2);
         QCOMPARE(all.count(QStringLiteral("- Practice")), 1);
-        // 7 weekdays, 31 days, 3 entries of 5 lines.
-        QCOMPARE(all.size(), 3 + 7 + 31 + 3 * 4);
+        // The header's 3 texts, 7 weekdays, 31 days, 4 entries of 4 lines.
+        QCOMPARE(all.size(), 3 + 7 + 31 + 4 * 4);
     }
 
-    // A long place or opponent stops at its day's box instead of running into the next day.
+    // A long place or opponent stops at its day's box instead of running into the next day,
+    // and ends with "…".
     void longTextsStayInTheirDay_data() {
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("opponent");
@@ -331,11 +339,19 @@ private slots:
         SchedulePrintouts::printMonth(f.surface, month, entries);
         const auto g = SchedulePrintouts::MonthGrid::of(f.surface.scaleWidth(), f.surface.scaleHeight());
         const RecordingSurface::Text* printed = nullptr;
+        const QChar mark(0x2026);
         for (const RecordingSurface::Text& t : f.surface.texts)
-            if (!t.text.isEmpty() && full.startsWith(t.text) && t.text.startsWith(full.left(3))) printed = &t;
+            if (t.text.endsWith(mark) && t.text.startsWith(full.left(3))) printed = &t;
         QVERIFY2(printed, qPrintable(f.surface.strings().join(u'|')));
-        QVERIFY(printed->text.size() > 4);
-        QVERIFY(printed->text.size() < full.size());
+        const QString kept = printed->text.chopped(1);
+        QVERIFY(kept.size() > 4);
+        QVERIFY(full.startsWith(kept));
+        QVERIFY2(!kept.endsWith(u' '), qPrintable(kept)); // no blank before the mark
+        // The next word's first letter would not have fitted.
+        qsizetype more = kept.size() + 1;
+        while (full.left(more).trimmed() == kept)
+            ++more;
+        QVERIFY(f.surface.widthOf(printed->font, full.left(more).trimmed() + mark) > g.cw - 200.0);
         // The 8th is a Wednesday: its box ends where Thursday's begins.
         const double thursday = 1000.0 + g.cw * 4;
         QVERIFY2(printed->x + f.surface.widthOf(printed->font, printed->text) <= thursday,
@@ -366,8 +382,8 @@ private slots:
         QCOMPARE(p.surface.ends, 1);
     }
 
-    // File > Print Schedule: the calendar prints the month it shows; after Today, today's
-    // day shows its number only.
+    // File > Print Schedule: the calendar prints the month it shows, with all its entries,
+    // after Today as before it.
     void printFromTheCalendar() {
         October o;
         Program p(o.entries);
@@ -388,10 +404,37 @@ private slots:
         QTest::mouseClick(print, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QVERIFY(p.surface.find(QStringLiteral("20")));
-        QVERIFY(!p.surface.find(QStringLiteral("vs. Wolves"), true));
+        QVERIFY(p.surface.find(QStringLiteral("vs. Wolves"), true));
         QVERIFY(p.surface.find(QStringLiteral("vs. Lions"), true));
+        QCOMPARE(p.surface.strings().count(QStringLiteral("Away Game")), 2);
         QCOMPARE(p.surface.ends, 1);
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // File > Print Schedule with no active team: the calendar opens on today's month and
+    // prints it as a blank month, with no team's name.
+    void printScheduleWithoutATeam() {
+        PrintingProgram p; // no team; today is 15 March 2026
+        MDIForm1* main = p.ctx.mainWindow();
+        p.ctx.registry.closeAllExcept(QStringLiteral("MDIForm1")); // the Teams dialog it offered
+        p.ctx.state.noTeam = 1;
+        main->mnupsche->trigger();
+        auto* cal = qobject_cast<FrmCal*>(p.ctx.registry.find(QStringLiteral("frmCal")));
+        QVERIFY(cal);
+        QCOMPARE(p.ctx.registry.openForms(), QStringList{QStringLiteral("frmCal")});
+        QCOMPARE(p.ctx.state.noTeam, qint16(1));
+
+        p.expectPrintout();
+        QTest::mouseClick(cal->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(*p.surface.begunWith, Orientation::Landscape);
+        QVERIFY2(p.surface.find(QStringLiteral("Schedule for      March 2026")),
+                 qPrintable(p.surface.strings().join(u'|')));
+        // The header's 3 texts, 7 weekdays and the 31 days; the whole grid.
+        QCOMPARE(p.surface.strings().size(), 3 + 7 + 31);
+        QVERIFY(p.surface.find(QStringLiteral("31")));
+        QCOMPARE(p.surface.lines.size(), 7 + 8);
+        QCOMPARE(p.surface.ends, 1);
     }
 
     // ------------------------------------------------------------------ real PDF files

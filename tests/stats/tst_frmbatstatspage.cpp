@@ -292,8 +292,7 @@ private slots:
             h.ctx->existingMainWindow()->mnuemailsch->trigger();
             QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
             QVERIFY(!h.ctx->registry.find(QStringLiteral("email2")));
-            QCOMPARE(h.ctx->state.emailMode, qint16(1));
-            h.ctx->state.emailMode = 0;
+            QCOMPARE(h.ctx->state.emailMode, qint16(0)); // a refused e-mail leaves no mode behind
         }
     }
 
@@ -334,8 +333,8 @@ private slots:
         QVERIFY(QDir(h.fx.paths().defaultReportsFolder()).entryList(QDir::Files).isEmpty());
     }
 
-    // The e-mail item: Cancel says "No Stats Selected" and leaves e-mail mode on, so the next
-    // page asks nothing and clears it; a page written opens the e-mail dialog with it.
+    // The e-mail item: Cancel says "No Stats Selected" and ends e-mail mode, so the next
+    // Save/View offers to open its page; a page written opens the e-mail dialog with it.
     void emailThePage() {
         Harness h(threePlayers());
         h.open();
@@ -346,16 +345,18 @@ private slots:
         main->mnuemailsch->trigger();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(!h.ctx->registry.find(QStringLiteral("email2")));
-        QCOMPARE(h.ctx->state.emailMode, qint16(1));
+        QCOMPARE(h.ctx->state.emailMode, qint16(0));
         QCOMPARE(h.ctx->state.htmlPagePath, QString());
 
-        // Save/View now: no view question, e-mail mode cleared.
+        // Save/View now: the view question, as always.
         QTemporaryDir elsewhere;
-        h.prompter.expectFile(elsewhere.filePath(QStringLiteral("first.htm")));
+        const QString first = elsewhere.filePath(QStringLiteral("first.htm"));
+        h.prompter.expectFile(first);
+        expectView(h, first, Prompter::Yes);
         main->mnusshtm->trigger();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.emailMode, qint16(0));
-        QVERIFY(h.desktop.files.isEmpty());
+        QCOMPARE(h.desktop.files, QStringList{first});
         QVERIFY(!h.ctx->registry.find(QStringLiteral("email2")));
 
         // The e-mail item with a page written: the e-mail dialog in its statistics mode.

@@ -1,0 +1,86 @@
+// A game's date as the coach sees it on a desktop in another language: the Schedule, Stats
+// and Lineup Managers and the game filter all write "Oct. 05, 2003".
+#include "ProgramOnTeam.h"
+#include "ScriptedPrompter.h"
+#include "StandInForm.h"
+#include "TeamFixture.h"
+#include "app/AppContext.h"
+#include "app/MDIForm1.h"
+#include "stats/FrmBatStats.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+class TestGameDates : public QObject {
+    Q_OBJECT
+private slots:
+    void sameCaptionOnEveryScreen_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "de_DE";
+        QTest::newRow("French") << "fr_FR";
+        QTest::newRow("English") << "en_US";
+    }
+    void sameCaptionOnEveryScreen() {
+        QFETCH(QString, language);
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+
+        TeamFixture fx;
+        FixedClock clock{QDateTime(QDate(2003, 11, 1), QTime(10, 0))};
+        ScriptedPrompter prompter;
+        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
+        const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
+        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(QList<PlayerRecord>{
+                                                           TeamFixture::player("Ann", "Brown", 1)}));
+        TeamFixture::writeFile(
+            folder + "schedule.dah",
+            TeamFixture::bytesOf(QList<ScheduleRecord>{
+                TeamFixture::homeGame(1, QDate(2003, 10, 5), "Hawks", "7:00 PM", "Eagles"),
+                TeamFixture::homeGame(2, QDate(2004, 3, 1), "Owls", "6:00 PM", "Eagles")}));
+        auto ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        StandInForm::registerAs(*ctx, {"frmTeam"});
+        MDIForm1* main = showProgramOn(*ctx, folder, clock);
+
+        main->mnuSchedule->trigger();
+        QWidget* schedule = ctx->registry.find(QStringLiteral("frmSchedule"));
+        QVERIFY(schedule);
+        const auto caption = [](QWidget* form, const char* name) {
+            return form->findChild<QLabel*>(QString::fromLatin1(name))->text();
+        };
+        QCOMPARE(caption(schedule, "txtdate"), QStringLiteral("Oct. 05, 2003"));
+        QTest::qWait(600); // each manager's timer closes the others once
+
+        FrmBatStats* stats = openStatsManager(*ctx);
+        QTest::qWait(600);
+        stats->setGameIndex(2);
+        QCOMPARE(stats->dateCaption(), QStringLiteral("Mar. 01, 2004"));
+        // "Game Filter": with no statistics yet its dates are today's.
+        stats->setGameIndex(0);
+        QWidget* filter = ctx->registry.find(QStringLiteral("frmFilter"));
+        QVERIFY(filter);
+        QCOMPARE(caption(filter, "pnlfrom"), QStringLiteral("Nov. 01, 2003"));
+        QCOMPARE(caption(filter, "pnlto"), QStringLiteral("Nov. 01, 2003"));
+        ctx->registry.close(QStringLiteral("frmFilter"));
+
+        main->mnuLineup->trigger();
+        QWidget* lineup = ctx->registry.find(QStringLiteral("frmLineup"));
+        QVERIFY(lineup);
+        auto* games = lineup->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        games->setFocus();
+        while (games->currentIndex() < 1)
+            QTest::keyClick(games, Qt::Key_Down);
+        QCOMPARE(caption(lineup, "txtdate"), QStringLiteral("Mar. 01, 2004"));
+
+        ctx->state.changesMade = 0;
+        ctx->registry.closeAllExcept(QStringLiteral("MDIForm1"));
+        QLocale::setDefault(before);
+    }
+};
+
+QTEST_MAIN(TestGameDates)
+#include "tst_gamedates.moc"
