@@ -298,8 +298,8 @@ void FrmTeam::Txtinnings_KeyUp() {
     case TeamInfoEdit::MinutesCheck::BelowOne:
         message = TeamInfoEdit::kMinutesBelowOne;
         break;
-    case TeamInfoEdit::MinutesCheck::NotWhole:
-        message = TeamInfoEdit::kMinutesNotWhole;
+    case TeamInfoEdit::MinutesCheck::TooLarge:
+        message = TeamInfoEdit::kMinutesTooLarge;
         break;
     }
     m_ctx.prompter.beep();

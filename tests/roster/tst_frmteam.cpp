@@ -441,32 +441,44 @@ private slots:
         }
     }
 
-    // Minutes/Game takes whole numbers from 1 to 999, typed or pasted.
+    // Minutes/Game takes any number from 1, typed or pasted; the save rounds it.
     void minutesBox_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("left");
+        QTest::addColumn<int>("stored");
         QTest::newRow("60") << "60"
                             << ""
-                            << "60";
+                            << "60" << 60;
         QTest::newRow("zero") << "0"
                               << "greater then 0"
-                              << "";
+                              << "" << 45;
         QTest::newRow("a point first") << ".5"
                                        << "greater then 0"
-                                       << "5";
-        QTest::newRow("a point later") << "2.5"
-                                       << "whole number"
-                                       << "5";
+                                       << "5" << 5;
+        QTest::newRow("a fraction") << "2.5"
+                                    << ""
+                                    << "2.5" << 2;
+        QTest::newRow("another fraction") << "3.5"
+                                          << ""
+                                          << "3.5" << 4;
+        QTest::newRow("letters after the number") << "4x"
+                                                  << ""
+                                                  << "4x" << 4;
+        QTest::newRow("an exponent past the field") << "1e5"
+                                                    << "from 1 to 999"
+                                                    << "" << 45;
         QTest::newRow("fourth character not taken") << "1234"
                                                     << ""
-                                                    << "123";
+                                                    << "123" << 123;
     }
     void minutesBox() {
         QFETCH(QString, keys);
         QFETCH(QString, message);
         QFETCH(QString, left);
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"), 45)), {});
+        QFETCH(int, stored);
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"), 45)),
+                  {TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1)});
         h.open();
         QLineEdit* minutes = h.box("Txtinnings");
         // Erasing the last character brings the message.
@@ -480,6 +492,11 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(minutes->text(), left);
         QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        // What is left is stored, rounded.
+        h.click("Command6");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(int(decodeRecord<TeamInfoRecord>(h.file("admin.dah")).GameMinutes), stored);
+        QCOMPARE(int(h.ctx->state.minutesPerGame), stored);
 
         // The same check for a paste.
         QApplication::clipboard()->setText(QStringLiteral("0.3"));
