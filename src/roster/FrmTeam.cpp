@@ -224,8 +224,9 @@ void FrmTeam::Command3_Click() {
 
 void FrmTeam::Command4_Click() {
     TeamState& s = m_ctx.state;
+    // Without a player selected (an empty roster) the question is asked all the same, and
+    // OK only clears the screen: the removal below changes nothing then.
     const int row = lstTeam->currentRow();
-    if (row < 0 || row >= s.playerCount()) return; // no player selected: nothing to remove
     if (m_ctx.prompter.message(QStringLiteral("Are you sure you want to Delete this player?"),
                                Prompter::OkCancel | Prompter::Question,
                                QStringLiteral("Puckbook...Delete a Player")) == Prompter::Cancel)

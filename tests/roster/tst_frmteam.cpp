@@ -568,9 +568,42 @@ private slots:
         h.click("Command4");
         QCOMPARE(h.file("teammem.dah"), QByteArray());
         QVERIFY(h.shownAndVisible("cmdsavenew") && !h.shownAndVisible("Command2"));
-        // Nothing selected now: Remove does nothing at all.
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // With no player to remove, Remove Player still asks; OK clears what was typed and
+    // shows the stored team information again, and no file is touched. Cancel keeps it.
+    void removeWithNoPlayerClearsTheScreen() {
+        TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
+        info.League.set(QStringLiteral("Metro"));
+        Harness h(encodeRecord(info), {});
+        h.open();
+        QVERIFY(h.shownAndVisible("cmdsavenew"));
+        QVERIFY(h.w<QPushButton>("Command4")->isEnabled());
+        const QByteArray admin = h.file("admin.dah"), roster = h.file("teammem.dah");
+        h.type("Textnamefirst", QStringLiteral("Eve"));
+        h.type("Textphone1", QStringLiteral("555-1234"));
+        h.tick("Chjersey");
+
+        h.prompter.expect(deleteQuestion(Prompter::Cancel));
+        h.click("Command4");
+        QCOMPARE(h.box("Textnamefirst")->text(), QStringLiteral("Eve"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+
+        h.prompter.expect(deleteQuestion(Prompter::Ok));
         h.click("Command4");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.box("Textnamefirst")->text(), QString());
+        QCOMPARE(h.box("Textphone1")->text(), QString());
+        QVERIFY(!h.w<QCheckBox>("Chjersey")->isChecked());
+        // The team boxes show the stored fields as stored, padded to their widths.
+        QCOMPARE(h.box("Textleague")->text(), QStringLiteral("Metro").leftJustified(50));
+        QCOMPARE(h.box("Txtinnings")->text(), QStringLiteral("45"));
+        QVERIFY(h.shownAndVisible("cmdsavenew") && !h.shownAndVisible("Command2"));
+        QCOMPARE(h.list()->count(), 0);
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.file("admin.dah"), admin);
+        QCOMPARE(h.file("teammem.dah"), roster);
     }
 
     // Add Player leaves the hidden Allow Float tick alone, so a new player keeps it.
