@@ -534,6 +534,75 @@ private slots:
         QCOMPARE(h.file("teammem.dah"), roster);
     }
 
+    // The edit save refuses a player whose name boxes were emptied, as the new-player
+    // save does: the Save button, the question when another player is clicked and the
+    // question at closing all keep the player as stored and the edits on the screen.
+    void editSaveNeedsBothNames_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("both emptied") << ""
+                                      << "" << true;
+        QTest::newRow("first emptied") << ""
+                                       << "Brown" << true;
+        QTest::newRow("last emptied") << "Ann"
+                                      << "" << true;
+        QTest::newRow("blanks pass") << "Ann"
+                                     << "   " << false;
+    }
+    void editSaveNeedsBothNames() {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(bool, refused);
+        const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
+        const PlayerRecord bob = TeamFixture::player(QStringLiteral("Bob"), QStringLiteral("Cole"), 2);
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann, bob});
+        h.open();
+        const QByteArray roster = h.file("teammem.dah");
+        const Box needsNames{
+            .text = QStringLiteral("You must enter both a first and last name to save a player."),
+            .style = Prompter::Question,
+            .title = QStringLiteral("Puckbook....Save Warning"),
+            .beep = true};
+        h.type("Textnamefirst", first);
+        h.type("Textnamelast", last);
+        h.type("Textphone1", QStringLiteral("555-4321"));
+        if (!refused) {
+            h.click("Command6");
+            QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+            QCOMPARE(h.ctx->state.playerRecords[0].LastName.text(), QString());
+            QCOMPARE(h.ctx->state.playerRecords[0].Phone1.text(), QStringLiteral("555-4321"));
+            return;
+        }
+        const auto unchanged = [&] {
+            QCOMPARE(h.file("teammem.dah"), roster);
+            QCOMPARE(h.box("Textnamefirst")->text(), first);
+            QCOMPARE(h.box("Textnamelast")->text(), last);
+            QCOMPARE(h.box("Textphone1")->text(), QStringLiteral("555-4321"));
+            QCOMPARE(h.list()->currentRow(), 0);
+            QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        };
+        h.prompter.expect(needsNames);
+        h.click("Command6");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        unchanged();
+        h.prompter.expect(saveQuestion(Prompter::Yes)).expect(needsNames);
+        h.clickRow(1);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        unchanged();
+        h.prompter.expect(saveQuestion(Prompter::Yes)).expect(needsNames);
+        QVERIFY(!h.ctx->registry.close(QStringLiteral("frmTeam")));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        unchanged();
+        // Typed again, the same edit saves.
+        h.type("Textnamefirst", QStringLiteral("Ann"));
+        h.type("Textnamelast", QStringLiteral("Brown"));
+        h.click("Command6");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.ctx->state.playerRecords[0].Phone1.text(), QStringLiteral("555-4321"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+    }
+
     // Remove Player asks before typed team information goes.
     void removeAsksAboutTeamEdits_data() {
         QTest::addColumn<int>("answer");
