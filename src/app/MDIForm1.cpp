@@ -356,10 +356,10 @@ void MDIForm1::mnuweb_Click() {
         m_ctx.prompter.message(WebSite::howToSetMessage(settings, missing), Prompter::Information, title);
         return;
     }
-    if (!m_ctx.desktop().openWebAddress(address))
-        m_ctx.prompter.message(
-            QStringLiteral("The web browser could not be started for %1").arg(address.toString()),
-            Prompter::Exclamation, title);
+    if (const Desktop::Result opened = m_ctx.desktop().openWebAddress(address); !opened)
+        m_ctx.prompter.message(QStringLiteral("The web page %1 could not be opened:\n%2")
+                                   .arg(address.toString(), opened.failure),
+                               Prompter::Exclamation, title);
 }
 
 // HTML Reports/Graphs menu. The commands work on the manager that is open; a manager
