@@ -10,6 +10,7 @@
 #include "common/Product.h"
 #include "common/WebSite.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 namespace {
 
 const QString TeamFiles = QStringLiteral("filefrm");
+constexpr int BoxWatchMs = 100; // how often a wait for a message box to go looks again
 
 } // namespace
 
@@ -186,10 +188,17 @@ void MDIForm1::showEvent(QShowEvent* event) {
     m_shownOnce = true;
     // A team files dialog opened while the window was hidden comes up after it, so that
     // it is the active window and does not close itself at once.
-    QTimer::singleShot(0, this, [this] {
-        if (QWidget* dialog = m_ctx.registry.find(TeamFiles); dialog && !dialog->isVisible())
-            m_ctx.registry.show(TeamFiles);
-    });
+    QTimer::singleShot(0, this, &MDIForm1::showWaitingTeamFiles);
+}
+
+void MDIForm1::showWaitingTeamFiles() {
+    // A start-up message still up is answered first; the dialog then comes in front.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(BoxWatchMs, this, &MDIForm1::showWaitingTeamFiles);
+        return;
+    }
+    if (QWidget* dialog = m_ctx.registry.find(TeamFiles); dialog && !dialog->isVisible())
+        m_ctx.registry.show(TeamFiles);
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
