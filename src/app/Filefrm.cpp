@@ -119,16 +119,26 @@ QString Filefrm::teamFolderPath(const QString& name) const {
     return QDir(m_ctx.paths.programFolder).filePath(name);
 }
 
+QStringList Filefrm::subfolders() const {
+    return QDir(m_ctx.paths.programFolder)
+        .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
 void Filefrm::FillTeamList() {
     filelist->clear();
     const QDir program(m_ctx.paths.programFolder);
-    const QStringList folders =
-        program.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : folders)
+    for (const QString& name : subfolders())
         if (name != BackupFolder && QFileInfo(program.filePath(name) + u'/' + TeamInfoFile).isFile())
             filelist->addItem(name);
     if (filelist->count() == 0)
         showMode(2); // nothing to select or delete: the only thing to do is add a team
+}
+
+QStringList Filefrm::listedTeams() const {
+    QStringList names;
+    for (int i = 0; i < filelist->count(); ++i)
+        names.append(filelist->item(i)->text());
+    return names;
 }
 
 QListWidgetItem* Filefrm::selectedEntry() const {
@@ -157,23 +167,29 @@ void Filefrm::warn(const QString& text, const QString& title) {
 }
 
 void Filefrm::Command1_Click() {
-    const QString name = RecordText::trimBlanks(Text1->text());
-    if (!TeamFolder::isValidName(name)) {
-        warn(TeamFolder::invalidNameMessage(name), AddTitle);
+    const QString typed = RecordText::trimBlanks(Text1->text());
+    if (typed.isEmpty()) return; // nothing typed: nothing to add
+    if (!TeamFolder::isValidName(typed)) {
+        warn(TeamFolder::invalidNameMessage(typed), AddTitle);
         return;
     }
     // The Team Manager shows and stores the name in the team information: a longer name
     // would be cut there without a word.
-    if (constexpr int width = decltype(TeamInfoRecord::TeamName)::Width; name.size() > width) {
+    if (constexpr int width = decltype(TeamInfoRecord::TeamName)::Width; typed.size() > width) {
         warn(QStringLiteral("A team name can have at most %1 characters.").arg(width), AddTitle);
         return;
     }
-    if (name == BackupFolder) {
+    if (typed.compare(BackupFolder, Qt::CaseInsensitive) == 0) {
         warn(QStringLiteral("The name %1 is kept for backups. Please choose another team name.")
                  .arg(BackupFolder),
              AddTitle);
         return;
     }
+    // A team, or a folder, of that name in another case is the one meant: "eagles" opens
+    // "Eagles" rather than making a second team beside it.
+    QString name = TeamFolder::match(listedTeams(), typed);
+    if (name.isEmpty()) name = TeamFolder::match(subfolders(), typed);
+    if (name.isEmpty()) name = typed;
     const QString folder = teamFolderPath(name);
     if (!QFileInfo(folder).isDir() && !QDir(m_ctx.paths.programFolder).mkdir(name)) {
         warn(QStringLiteral("The folder for the team %1 could not be created in %2.")
@@ -214,7 +230,8 @@ void Filefrm::Command3_Click() {
                         QDir::cleanPath(m_ctx.state.dataFolder) == QDir::cleanPath(folder);
     const QString stored =
         GetIniValue(m_ctx.paths.teamsIni(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"));
-    const bool named = stored != kIniMissing && TeamFolder::nameFromStoredValue(stored) == name;
+    const bool named = stored != kIniMissing &&
+                       TeamFolder::match(listedTeams(), TeamFolder::nameFromStoredValue(stored)) == name;
 
     // A manager still open shows the team's tables and would save them into a folder
     // that no longer belongs to an active team.

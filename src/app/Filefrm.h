@@ -3,6 +3,7 @@
 #include "app/LoadableForm.h"
 
 #include <QDialog>
+#include <QStringList>
 
 class AppContext;
 class QLabel;
@@ -47,6 +48,8 @@ private slots:
 
 private:
     void FillTeamList();
+    QStringList subfolders() const;  // of the program folder, by name
+    QStringList listedTeams() const; // the names in the list, in order
     // The entry the user picked; none until one is clicked (a current row alone is not a choice).
     QListWidgetItem* selectedEntry() const;
     void showMode(int mode);

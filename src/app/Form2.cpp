@@ -6,7 +6,7 @@
 #include "common/Product.h"
 #include "common/StartupLoader.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPainter>
 #include <QScreen>
 
@@ -49,12 +49,22 @@ void Form2::load() {
         main->show();
     }
     // Damaged files were copied aside before the Team Manager's opening save; a team
-    // that could not be opened is not dropped without a word.
-    if (!result.problems.isEmpty()) m_ctx.prompter.message(result.problems, Prompter::Exclamation);
+    // that could not be opened is not dropped without a word. The message hangs on the
+    // main window, made now if no team made it, so that it stays in front of it.
+    if (!result.problems.isEmpty()) {
+        m_ctx.mainWindow();
+        m_ctx.prompter.message(result.problems, Prompter::Exclamation);
+    }
 }
 
 void Form2::Timer1_Timer() {
     m_ctx.mainWindow()->show();
+    // A message of the load still up goes in front of the window just shown: that window
+    // takes no click until the message is answered.
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        box->raise();
+        box->activateWindow();
+    }
     // A box of the load (a file that cannot be written) can keep it running past 3 s: the
     // splash goes once the load is done, not from under it.
     if (m_loading)

@@ -10,6 +10,7 @@
 #include "common/Product.h"
 #include "common/WebSite.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 namespace {
 
 const QString TeamFiles = QStringLiteral("filefrm");
+constexpr int BoxWatchMs = 100; // how often a wait for a message box to go looks again
 
 } // namespace
 
@@ -187,10 +189,17 @@ void MDIForm1::showEvent(QShowEvent* event) {
     m_shownOnce = true;
     // A team files dialog opened while the window was hidden comes up after it, so that
     // it is the active window and does not close itself at once.
-    QTimer::singleShot(0, this, [this] {
-        if (QWidget* dialog = m_ctx.registry.find(TeamFiles); dialog && !dialog->isVisible())
-            m_ctx.registry.show(TeamFiles);
-    });
+    QTimer::singleShot(0, this, &MDIForm1::showWaitingTeamFiles);
+}
+
+void MDIForm1::showWaitingTeamFiles() {
+    // A start-up message still up is answered first; the dialog then comes in front.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(BoxWatchMs, this, &MDIForm1::showWaitingTeamFiles);
+        return;
+    }
+    if (QWidget* dialog = m_ctx.registry.find(TeamFiles); dialog && !dialog->isVisible())
+        m_ctx.registry.show(TeamFiles);
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
@@ -354,10 +363,10 @@ void MDIForm1::mnuweb_Click() {
         m_ctx.prompter.message(WebSite::howToSetMessage(settings, missing), Prompter::Information, title);
         return;
     }
-    if (!m_ctx.desktop().openWebAddress(address))
-        m_ctx.prompter.message(
-            QStringLiteral("The web browser could not be started for %1").arg(address.toString()),
-            Prompter::Exclamation, title);
+    if (const Desktop::Result opened = m_ctx.desktop().openWebAddress(address); !opened)
+        m_ctx.prompter.message(QStringLiteral("The web page %1 could not be opened:\n%2")
+                                   .arg(address.toString(), opened.failure),
+                               Prompter::Exclamation, title);
 }
 
 // HTML Reports/Graphs menu. The commands work on the manager that is open; a manager

@@ -101,6 +101,9 @@ private:
     // The open manager the report menu works on, when it has something to report;
     // otherwise says why not and gives nullptr.
     QWidget* openReportManager();
+    // Shows the team files dialog opened while the window was hidden, once no message box
+    // is up.
+    void showWaitingTeamFiles();
 
     AppContext& m_ctx;
     QMdiArea* m_workspace;

@@ -76,10 +76,10 @@ bool ReportPageFlow::openPage(Env env, const QString& path, const QString& title
             Prompter::Exclamation, title);
         return false;
     }
-    if (env.desktop.openFile(path)) return true;
-    env.prompter.message(
-        QStringLiteral("The page\n%1\ncould not be opened: no web browser could be started for it.")
-            .arg(QDir::toNativeSeparators(path)),
-        Prompter::Exclamation, title);
+    const Desktop::Result opened = env.desktop.openFile(path);
+    if (opened) return true;
+    env.prompter.message(QStringLiteral("The page\n%1\ncould not be opened:\n%2")
+                             .arg(QDir::toNativeSeparators(path), opened.failure),
+                         Prompter::Exclamation, title);
     return false;
 }

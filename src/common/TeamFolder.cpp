@@ -31,3 +31,10 @@ QString TeamFolder::nameFromStoredValue(const QString& stored) {
 QString TeamFolder::storedValue(const QString& folderName) {
     return u'\\' + folderName + u'\\';
 }
+
+QString TeamFolder::match(const QStringList& folders, const QString& name) {
+    if (folders.contains(name)) return name;
+    for (const QString& folder : folders)
+        if (folder.compare(name, Qt::CaseInsensitive) == 0) return folder;
+    return QString();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Team folders: a subfolder of the program folder holding an admin.dah. The active team
 // is stored in Teams.ini as "\" + folder name + "\" and turned into a path only here.
@@ -17,5 +18,10 @@ QString invalidNameMessage(const QString& name);
 // holds no usable folder name.
 QString nameFromStoredValue(const QString& stored);
 QString storedValue(const QString& folderName);
+
+// The folder among `folders` that a team name means: the one of exactly that name, else
+// the first whose name differs from it only in case (the team files come from a file
+// system where case does not tell folders apart); empty when none.
+QString match(const QStringList& folders, const QString& name);
 
 } // namespace TeamFolder

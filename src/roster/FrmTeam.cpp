@@ -224,8 +224,9 @@ void FrmTeam::Command3_Click() {
 
 void FrmTeam::Command4_Click() {
     TeamState& s = m_ctx.state;
+    // Without a player selected (an empty roster) the question is asked all the same, and
+    // OK only clears the screen: the removal below changes nothing then.
     const int row = lstTeam->currentRow();
-    if (row < 0 || row >= s.playerCount()) return; // no player selected: nothing to remove
     if (m_ctx.prompter.message(QStringLiteral("Are you sure you want to Delete this player?"),
                                Prompter::OkCancel | Prompter::Question,
                                QStringLiteral("Puckbook...Delete a Player")) == Prompter::Cancel)
@@ -298,8 +299,8 @@ void FrmTeam::Txtinnings_KeyUp() {
     case TeamInfoEdit::MinutesCheck::BelowOne:
         message = TeamInfoEdit::kMinutesBelowOne;
         break;
-    case TeamInfoEdit::MinutesCheck::NotWhole:
-        message = TeamInfoEdit::kMinutesNotWhole;
+    case TeamInfoEdit::MinutesCheck::TooLarge:
+        message = TeamInfoEdit::kMinutesTooLarge;
         break;
     }
     m_ctx.prompter.beep();
@@ -342,11 +343,7 @@ bool FrmTeam::saveNewPlayer() {
         return false;
     }
     const PlayerBoxes boxes = playerBoxes();
-    if (!PlayerEdit::hasBothNames(boxes)) {
-        m_ctx.prompter.beep();
-        m_ctx.prompter.message(PlayerEdit::kBothNamesNeeded, Prompter::Question, SavePrompt::Title);
-        // The typed player is still unsaved: keep the screen marked so it is asked about.
-        s.changesMade = 1;
+    if (refusedWithoutNames(boxes)) {
         Unloading = 0;
         return false;
     }
@@ -391,12 +388,23 @@ bool FrmTeam::saveShownPlayer() {
     const bool withPlayer = m_editRow >= 0 && m_editRow < s.playerCount();
     if (!saveTeamInfo(withPlayer ? kTeamAndPlayerNotSaved : kTeamNotSaved)) return false;
     if (!withPlayer) return true;
-    const PlayerEdit::SaveResult saved = PlayerEdit::saveEdited(s, m_editRow, playerBoxes());
+    const PlayerBoxes boxes = playerBoxes();
+    if (refusedWithoutNames(boxes)) return false;
+    const PlayerEdit::SaveResult saved = PlayerEdit::saveEdited(s, m_editRow, boxes);
     if (!saved.ok()) {
         report(saved.file, kPlayerNotSaved);
         return false;
     }
     refillAndSelect(saved.playerId);
+    return true;
+}
+
+bool FrmTeam::refusedWithoutNames(const PlayerBoxes& boxes) {
+    if (PlayerEdit::hasBothNames(boxes)) return false;
+    m_ctx.prompter.beep();
+    m_ctx.prompter.message(PlayerEdit::kBothNamesNeeded, Prompter::Question, SavePrompt::Title);
+    // The typed player is still unsaved: keep the screen marked so it is asked about.
+    m_ctx.state.changesMade = 1;
     return true;
 }
 

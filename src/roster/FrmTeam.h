@@ -72,6 +72,9 @@ private:
     bool saveTeamInfo(const QString& notSaved);
     bool saveNewPlayer();
     bool saveShownPlayer();
+    // Both saves need both names (a name of blanks counts): says so, keeps the screen
+    // marked as changed and returns true when one is missing.
+    bool refusedWithoutNames(const PlayerBoxes& boxes);
     // The unsaved-changes question; true when the answer is Yes.
     bool askToSave();
     // Saves what the screen holds: the new player in new-player entry, else the shown one.

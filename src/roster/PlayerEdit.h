@@ -31,7 +31,7 @@ QString listLine(const PlayerRecord& p);
 QString unstorable(const PlayerBoxes& boxes);
 // The text stored for the notes box: its line breaks take two characters each.
 int storedNotesLength(const QString& notes);
-// A new player needs both names; a name of blanks counts.
+// Both saves need both names; a name of blanks counts.
 bool hasBothNames(const PlayerBoxes& boxes);
 inline const QString kBothNamesNeeded =
     QStringLiteral("You must enter both a first and last name to save a player.");

@@ -2,6 +2,8 @@
 
 #include "common/PrintSurface.h"
 
+#include <cmath>
+
 namespace {
 
 using Advance = PrintSurface::Advance;
@@ -26,6 +28,70 @@ void emptyLines(PrintSurface& s, int count) {
 
 constexpr double ContactColumns[] = {1100, 4000, 7500, 9500};
 constexpr double SheetLeft = 1200;
+constexpr double SmallestPoints = 6;
+constexpr double PointStep = 0.1; // how finely a line is made smaller
+
+// The largest size, in steps of PointStep, at which `text` takes no more than `room`, or
+// 0 when even SmallestPoints is too large.
+double sizeThatFits(PrintSurface& s, const QString& text, double room) {
+    const double size = s.font().size;
+    const double width = s.textWidth(text);
+    if (width <= room) return size;
+    // A text's width grows with its size; measuring again covers what rounding does.
+    int tenths = int(std::floor(size * room / width / PointStep));
+    const int smallest = int(std::lround(SmallestPoints / PointStep));
+    for (; tenths >= smallest; --tenths) {
+        s.setFontSize(tenths * PointStep);
+        const bool fits = s.textWidth(text) <= room;
+        s.setFontSize(size);
+        if (fits) return tenths * PointStep;
+    }
+    return 0;
+}
+
+// The longest beginning of `text` that, with "…" after it, takes no more than `room`.
+QString cutToFit(const PrintSurface& s, const QString& text, double room) {
+    const QString mark(QChar(0x2026));
+    int lo = 0, hi = int(text.size()); // the answer lies in [lo, hi]
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (s.textWidth(text.left(mid) + mark) <= room)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return text.left(lo) + mark;
+}
+
+// A line of a player's sheet never passes the right edge of the page: a line too long for
+// it is printed in a smaller size of the same font, just small enough (not below 6
+// points), and past that cut with "…". It stands at the foot of its line, and the next
+// line comes where it would have come anyway, so the blocks keep their places.
+void printWithinPage(PrintSurface& s, double x, const QString& text) {
+    const double room = s.scaleWidth() - x;
+    const double size = s.font().size;
+    double fitted = sizeThatFits(s, text, room);
+    if (fitted == size) {
+        printAt(s, x, text);
+        return;
+    }
+    // The page break the full-size line would take, taken first.
+    const double lineHeight = s.textHeight();
+    if (s.currentY() > 0 && s.currentY() + lineHeight > s.scaleHeight()) s.newPage();
+    const double top = s.currentY();
+    QString shown = text;
+    if (fitted == 0) {
+        fitted = SmallestPoints;
+        s.setFontSize(fitted);
+        shown = cutToFit(s, text, room);
+    }
+    s.setFontSize(fitted);
+    s.setCurrentY(top + lineHeight - s.textHeight());
+    printAt(s, x, shown, Advance::KeepPosition);
+    s.setFontSize(size);
+    s.setCurrentX(0);
+    s.setCurrentY(top + lineHeight);
+}
 constexpr int NotesLineBreakAt = 75; // a blank past this many characters ends a line
 constexpr int NotesScanEnd = 600;
 constexpr int NotesMaxLines = 4;
@@ -140,14 +206,14 @@ void printPlayerSheets(PrintSurface& s, const QList<PlayerRecord>& players) {
         }
         s.setFontBold(true);
         emptyLines(s, 2);
-        printAt(s, SheetLeft, sheetNameLine(p));
+        printWithinPage(s, SheetLeft, sheetNameLine(p));
         s.setFontBold(false);
-        printAt(s, SheetLeft, sheetContactLine(p));
-        printAt(s, SheetLeft, sheetBirthLine(p));
-        printAt(s, SheetLeft, sheetEquipmentLine(p));
-        printAt(s, SheetLeft, QStringLiteral("PLAYER NOTES:"));
+        printWithinPage(s, SheetLeft, sheetContactLine(p));
+        printWithinPage(s, SheetLeft, sheetBirthLine(p));
+        printWithinPage(s, SheetLeft, sheetEquipmentLine(p));
+        printWithinPage(s, SheetLeft, QStringLiteral("PLAYER NOTES:"));
         for (const QString& line : notesLines(p.Notes.text()))
-            printAt(s, SheetLeft, line);
+            printWithinPage(s, SheetLeft, line);
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "common/LeadingNumber.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,24 +21,25 @@ template <int N> QString fieldText(const FixedText<N>& f, bool padded) {
     return shown(padded ? f.raw() : f.text(), padded);
 }
 
+constexpr double MaxStoredMinutes = 32767; // the 16-bit field
+
+// The leading number rounded as the save stores it: halves to the even number.
+double roundedMinutes(const QString& text) {
+    return std::nearbyint(LeadingNumber::of(text)); // the default rounding mode takes halves to even
+}
+
 } // namespace
 
 TeamInfoEdit::MinutesCheck TeamInfoEdit::checkMinutes(const QString& text) {
     if (LeadingNumber::of(text) < 1) return MinutesCheck::BelowOne;
-    const QString digits = RecordText::trimBlanks(text);
-    bool ok = false;
-    const int v = digits.toInt(&ok);
-    const bool plainDigits = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(),
-                                                              [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (!plainDigits || !ok || v < 1 || v > MaxTypedMinutes) return MinutesCheck::NotWhole;
+    if (roundedMinutes(text) > MaxStoredMinutes) return MinutesCheck::TooLarge;
     return MinutesCheck::Ok;
 }
 
 qint16 TeamInfoEdit::storedMinutes(const QString& text) {
-    const double v = LeadingNumber::of(text);
-    if (!(v > 0)) return DefaultMinutes;
-    const double rounded = std::nearbyint(v); // the default rounding mode takes halves to even
-    if (rounded < 1 || rounded > 32767) return DefaultMinutes;
+    if (!(LeadingNumber::of(text) > 0)) return DefaultMinutes;
+    const double rounded = roundedMinutes(text);
+    if (rounded < 1 || rounded > MaxStoredMinutes) return DefaultMinutes;
     return qint16(rounded);
 }
 

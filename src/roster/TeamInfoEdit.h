@@ -19,14 +19,15 @@ struct TeamInfoBoxes {
 namespace TeamInfoEdit {
 
 inline constexpr qint16 DefaultMinutes = 45;
-inline constexpr int MaxTypedMinutes = 999;
 
-// What the Minutes/Game box accepts while the user types: whole numbers from 1 to 999.
-enum class MinutesCheck { Ok, BelowOne, NotWhole };
+// What the Minutes/Game box accepts while the user types: a text whose leading number is
+// at least 1 (the save rounds it), and that the team information can hold (only an
+// exponent passes its 16 bits in three characters).
+enum class MinutesCheck { Ok, BelowOne, TooLarge };
 MinutesCheck checkMinutes(const QString& text);
 inline const QString kMinutesTitle = QStringLiteral("Minutes/Game");
 inline const QString kMinutesBelowOne = QStringLiteral("Minutes/Game must be greater then 0.");
-inline const QString kMinutesNotWhole = QStringLiteral("Minutes/Game must be a whole number from 1 to 999.");
+inline const QString kMinutesTooLarge = QStringLiteral("Minutes/Game must be a number from 1 to 999.");
 
 // The minutes stored from the box: its leading number rounded half to even when that is
 // a usable count of minutes, otherwise 45. Never below 1, never past the 16-bit field.

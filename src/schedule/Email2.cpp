@@ -1,7 +1,6 @@
 #include "schedule/Email2.h"
 
 #include "app/AppContext.h"
-#include "common/BusyCursor.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/FormControls.h"
 #include "common/MailAddress.h"
@@ -11,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -21,6 +21,18 @@ constexpr int ButtonWidthTwips = 1500;
 constexpr int ButtonHeightTwips = 375;
 constexpr int MarginTwips = 120;
 constexpr int RowWidthTwips = 2800;
+
+// Starts the message in the mail program, with the page attached when there is one; when
+// that fails the user is told why.
+void compose(AppContext& ctx, const QStringList& addresses, const QString& page) {
+    const Desktop::Result composed = ctx.desktop().composeMail(addresses, page);
+    if (composed) return;
+    const QString what = page.isEmpty()
+                             ? QStringLiteral("The message could not be composed:\n")
+                             : QStringLiteral("The message with the page\n%1\ncould not be composed:\n")
+                                   .arg(QDir::toNativeSeparators(page));
+    ctx.prompter.message(what + composed.failure, Prompter::Exclamation, kTitle);
+}
 
 } // namespace
 
@@ -167,6 +179,10 @@ void Email2::Command3_Click() {
 }
 
 void Email2::cmdPrint_Click() {
+    // While the mail program starts the user may turn to another window, which closes
+    // this dialog: what follows the start must not need it.
+    const QPointer<Email2> self(this);
+    AppContext& ctx = m_ctx;
     QStringList usable, refused;
     for (int k = 1; k < c1.size(); ++k) {
         const QString address = l1[k]->text().trimmed();
@@ -184,14 +200,7 @@ void Email2::cmdPrint_Click() {
     if (!usable.isEmpty()) {
         m_ctx.state.mailRecipients = usable.join(u',');
         if (!attachesPage()) {
-            bool started = false;
-            {
-                BusyCursor busy;
-                started = m_ctx.desktop().composeMail(usable, QString());
-            }
-            if (!started)
-                m_ctx.prompter.message(QStringLiteral("The mail program could not be started."),
-                                       Prompter::Exclamation, kTitle);
+            compose(m_ctx, usable, QString());
         } else {
             const QString page = m_ctx.state.htmlPagePath;
             if (!QFileInfo(page).isFile()) {
@@ -200,19 +209,9 @@ void Email2::cmdPrint_Click() {
                         .arg(QDir::toNativeSeparators(page)),
                     Prompter::Exclamation, kTitle);
             } else {
-                bool started = false;
-                {
-                    BusyCursor busy;
-                    started = m_ctx.desktop().composeMail(usable, page);
-                }
-                if (!started)
-                    m_ctx.prompter.message(
-                        QStringLiteral("The mail program could not be started to send\n%1\n\nSending a page "
-                                       "needs xdg-email (from xdg-utils) and a mail program.")
-                            .arg(QDir::toNativeSeparators(page)),
-                        Prompter::Exclamation, kTitle);
+                compose(m_ctx, usable, page);
             }
         }
     }
-    m_ctx.registry.closeForm(this);
+    if (self) ctx.registry.closeForm(self);
 }

@@ -8,11 +8,37 @@
 #include "common/WidgetPrompter.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
 const QDateTime kNow(QDate(2026, 3, 15), QTime(10, 30));
+
+// The program starting on the active team Eagles, one of whose files is a folder in the
+// file's place, with real message boxes answered after `holdMs`.
+struct StartingProgram {
+    TeamFixture fx;
+    QString blockedFile;
+    FixedClock clock{kNow};
+    WidgetPrompter prompter;
+    std::unique_ptr<AppContext> ctx;
+    BoxAnswerer answerer;
+    QPointer<Form2> splash;
+
+    StartingProgram(const QString& blocked, int holdMs) : answerer(holdMs) {
+        blockedFile = fx.makeTeam(QStringLiteral("Eagles")) + blocked;
+        QFile::remove(blockedFile);
+        QDir().mkpath(blockedFile);
+        fx.activate(QStringLiteral("Eagles"));
+        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        splash = new Form2(*ctx);
+        ctx->registry.adopt(splash);
+        splash->show();
+    }
+};
 
 } // namespace
 
@@ -25,35 +51,63 @@ private slots:
     // The active team's admin.dah cannot be written: the Team Manager's opening save
     // fails while the splash is up, and its message stays open past the splash's 3 s.
     void startupMessageOutlivesTheSplash() {
-        TeamFixture fx;
-        const QString folder = fx.makeTeam(QStringLiteral("Eagles"));
-        QFile::remove(folder + QStringLiteral("admin.dah"));
-        QDir().mkpath(folder + QStringLiteral("admin.dah"));
-        fx.activate(QStringLiteral("Eagles"));
-        FixedClock clock(kNow);
-        WidgetPrompter prompter;
-        AppContext ctx(fx.paths(), clock, prompter);
-        BoxAnswerer answerer(Form2::MainWindowDelayMs + 600);
-
-        auto* splash = new Form2(ctx);
-        ctx.registry.adopt(splash);
-        splash->show();
+        StartingProgram p(QStringLiteral("admin.dah"), Form2::MainWindowDelayMs + 600);
+        AppContext& ctx = *p.ctx;
         // The splash runs the load that shows the box: it stays until the load is done,
         // rather than being destroyed from under its own handler at 3 s.
-        QPointer<Form2> splashWatch(splash);
         bool splashDuringTheBox = false, mainWindowDuringTheBox = false;
         QTimer::singleShot(Form2::MainWindowDelayMs + 300, [&] {
-            splashDuringTheBox = splashWatch && QApplication::activeModalWidget();
+            splashDuringTheBox = p.splash && QApplication::activeModalWidget();
             mainWindowDuringTheBox = ctx.existingMainWindow() && ctx.existingMainWindow()->isVisible();
         });
-        QTRY_VERIFY_WITH_TIMEOUT(answerer.texts.size() >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(p.answerer.texts.size() >= 1, 10000);
         QVERIFY(splashDuringTheBox);
         QVERIFY(mainWindowDuringTheBox);
         QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(QStringLiteral("Form2")), 5000);
         QVERIFY(ctx.existingMainWindow() && ctx.existingMainWindow()->isVisible());
         QVERIFY(ctx.registry.find(QStringLiteral("frmTeam")));
-        QVERIFY2(answerer.orphans.isEmpty(), qPrintable(answerer.orphans.join(u'\n')));
-        QVERIFY(answerer.texts.join(u'\n').contains(QStringLiteral("admin.dah")));
+        QVERIFY2(p.answerer.orphans.isEmpty(), qPrintable(p.answerer.orphans.join(u'\n')));
+        QVERIFY(p.answerer.texts.join(u'\n').contains(QStringLiteral("admin.dah")));
+    }
+
+    // A start-up message is up when the splash's 3 s are over and the main window comes:
+    // the box stays in front of it, hangs on it and is the window the keys go to, so the
+    // program never waits on a box hidden behind its own window. Afterwards the team
+    // files dialog (no team is open) comes up in front.
+    void startupMessageStaysInFrontOfTheMainWindow_data() {
+        QTest::addColumn<QString>("blocked"); // the team file that is a folder
+        QTest::addColumn<bool>("teamOpens");
+        QTest::newRow("the team cannot be opened") << "schedule.dah" << false;
+        QTest::newRow("the team information cannot be saved") << "admin.dah" << true;
+    }
+    void startupMessageStaysInFrontOfTheMainWindow() {
+        QFETCH(QString, blocked);
+        QFETCH(bool, teamOpens);
+        StartingProgram p(blocked, Form2::MainWindowDelayMs + 800);
+        AppContext& ctx = *p.ctx;
+        bool boxUp = false, mainWindowShown = false, boxActive = false, boxOnTheMainWindow = false;
+        QString active;
+        QTimer::singleShot(Form2::MainWindowDelayMs + 400, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            boxUp = box != nullptr;
+            mainWindowShown = ctx.existingMainWindow() && ctx.existingMainWindow()->isVisible();
+            boxActive = box && QApplication::activeWindow() == box;
+            boxOnTheMainWindow = box && box->parentWidget() == ctx.existingMainWindow();
+            active = QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QString();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(p.answerer.texts.size() >= 1, 10000);
+        QVERIFY(boxUp);
+        QVERIFY(mainWindowShown);
+        QVERIFY2(boxActive, qPrintable(QStringLiteral("active: ") + active));
+        QVERIFY(boxOnTheMainWindow);
+        QVERIFY(p.answerer.texts.join(u'\n').contains(p.blockedFile));
+        QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(QStringLiteral("Form2")), 5000);
+        if (teamOpens) {
+            QVERIFY(ctx.registry.find(QStringLiteral("frmTeam")));
+        } else {
+            QTRY_VERIFY(ctx.registry.find(QStringLiteral("filefrm")));
+            QTRY_COMPARE(QApplication::activeWindow(), ctx.registry.find(QStringLiteral("filefrm")));
+        }
     }
 
     // A form's 500 ms timer closes the other forms while a box shown over one of them is up:

@@ -3,6 +3,7 @@
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
+#include "StandInHelpers.h"
 #include "TeamFixture.h"
 #include "app/AppContext.h"
 #include "app/Filefrm.h"
@@ -639,7 +640,7 @@ private slots:
         QTest::newRow("a program") << "/usr/bin/xterm" << true << ""
                                    << "not an http:// or https:// address";
         QTest::newRow("no browser") << "https://example.org/" << false << "https://example.org/"
-                                    << "could not be started";
+                                    << "could not be opened";
     }
     void webSite() {
         QFETCH(QString, setting);
@@ -657,6 +658,28 @@ private slots:
         if (!message.isEmpty() && desktopWorks)
             QVERIFY(p.prompter.shown[0].text.contains(ini)); // says where to set it
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    // Help > Visit our Web site with no web browser on the desktop: xdg-open ends with
+    // status 3, and the user is told why nothing opened.
+    void webSiteWithoutABrowserIsSaid() {
+        Program p;
+        p.main();
+        QVERIFY(PutIniValue(WebSite::Section, WebSite::Key, "https://example.org/puck",
+                            p.fx.paths().settingsFile()));
+        p.ctx.setDesktop(nullptr); // the real one
+        StandInHelpers helpers;
+        helpers.add(QStringLiteral("xdg-open"), 3, QStringLiteral("xdg-open: no method available"));
+        p.prompter.expect(
+            {.text = QStringLiteral("The web page https://example.org/puck could not be opened:\n"
+                                    "xdg-open ended with status 3"),
+             .part = true,
+             .style = 48,
+             .title = QStringLiteral("Visit our Web site")});
+        p.trigger("mnuweb");
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(helpers.arguments(QStringLiteral("xdg-open")), QStringList{"https://example.org/puck"});
+        p.ctx.setDesktop(&p.desktop);
     }
 
     void exitClosesEveryFormAndTheWindow() {

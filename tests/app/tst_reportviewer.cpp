@@ -1,5 +1,6 @@
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
+#include "StandInHelpers.h"
 #include "TeamFixture.h"
 #include "app/AppContext.h"
 #include "app/Help.h"
@@ -160,6 +161,28 @@ private slots:
         h.prompter.expectFile(path).expect({.text = path, .part = true, .style = 48});
         h.view();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // With no web browser on the desktop, xdg-open ends with status 3: View says why the
+    // page did not open.
+    void pageWithoutABrowserIsSaid() {
+        Harness h;
+        h.ctx->setDesktop(nullptr); // the real one
+        StandInHelpers helpers;
+        helpers.add(QStringLiteral("xdg-open"), 3,
+                    QStringLiteral("xdg-open: no method available for opening"));
+        const QString path = h.file("page.htm");
+        h.prompter.expectFile(path).expect(
+            {.text =
+                 QStringLiteral("The page\n%1\ncould not be opened:\nxdg-open ended with status 3").arg(path),
+             .part = true,
+             .style = 48,
+             .title = QStringLiteral("View Reports/Graphs")});
+        h.view();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(h.prompter.shown.last().text.contains(QStringLiteral("no method available")));
+        QCOMPARE(helpers.arguments(QStringLiteral("xdg-open")), QStringList{path});
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     // Select Graph in the viewer chooses the same way, graphs first.

@@ -44,6 +44,10 @@ QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+QStringList folders(const QString& folder) {
+    return QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 // A program whose managers are stand-ins, with the main window up.
 struct Program {
     TeamFixture fx;
@@ -184,14 +188,96 @@ private slots:
         QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Eagles\\"));
     }
 
+    // Add with nothing typed, or blanks only, does nothing at all: no message, nothing
+    // created, no team applied, the dialog stays.
+    void addWithABlankNameDoesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "    ";
+    }
+    void addWithABlankNameDoesNothing() {
+        QFETCH(QString, name);
+        Program p;
+        p.fx.makeTeam("Zebras");
+        p.fx.activate("Zebras");
+        const QString program = p.fx.paths().programFolder;
+        const QStringList before = entries(program);
+        Filefrm* dialog = p.open(2);
+        dialog->Text1->setText(name);
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QVERIFY(p.prompter.shown.isEmpty());
+        QCOMPARE(entries(program), before);
+        QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Zebras\\"));
+        QVERIFY(p.ctx.state.dataFolder.isEmpty());
+        QVERIFY(p.dialogOpen());
+        QCOMPARE(dialog->Text1->text(), name);
+    }
+
+    // A team name means its team whatever the case it is typed in, as on the file system
+    // the team files come from: "eagles" opens "Eagles" instead of making a second team.
+    // A name that matches a team exactly takes that one.
+    void addFindsTheTeamWithoutRegardToCase_data() {
+        QTest::addColumn<QStringList>("teams");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("lower case") << QStringList{"Bears", "Eagles"} << "eagles"
+                                    << "Eagles";
+        QTest::newRow("upper case") << QStringList{"Bears", "Eagles"} << " EAGLES "
+                                    << "Eagles";
+        QTest::newRow("accented letters") << QStringList{"\u00C9toiles"} << "\u00E9TOILES"
+                                          << "\u00C9toiles";
+        QTest::newRow("the exact one first") << QStringList{"EAGLES", "Eagles"} << "Eagles"
+                                             << "Eagles";
+        QTest::newRow("a folder without team information") << QStringList{"Bears", "eagles/"} << "Eagles"
+                                                           << "eagles";
+    }
+    void addFindsTheTeamWithoutRegardToCase() {
+        QFETCH(QStringList, teams);
+        QFETCH(QString, typed);
+        QFETCH(QString, opened);
+        Program p;
+        const QList<PlayerRecord> players = {TeamFixture::player("Ann", "Lee", 1)};
+        for (const QString& team : teams) {
+            // A name ending in "/" stands for a plain folder, holding no team information.
+            if (team.endsWith(u'/')) {
+                QDir(p.fx.paths().programFolder).mkpath(team);
+                continue;
+            }
+            const TeamInfoRecord info = TeamFixture::teamInfo(team);
+            TeamFixture::writeFile(p.fx.makeTeam(team, &info) + "teammem.dah", TeamFixture::bytesOf(players));
+        }
+        const QStringList before = folders(p.fx.paths().programFolder);
+        Filefrm* dialog = p.open(2);
+        dialog->Text1->setText(typed);
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(folders(p.fx.paths().programFolder), before);
+        QCOMPARE(activeTeamValue(p.fx.paths()), "\\" + opened + "\\");
+        QCOMPARE(p.ctx.state.dataFolder, p.fx.paths().teamFolder(opened));
+        QCOMPARE(p.ctx.state.selectedTeamName, opened);
+        QVERIFY(QFileInfo(p.fx.paths().teamFolder(opened) + "admin.dah").isFile());
+        QVERIFY(!p.dialogOpen());
+    }
+
+    // "<backup>" is the backup folder too.
+    void addRefusesTheBackupFolderInAnyCase() {
+        Program p;
+        const QStringList before = entries(p.fx.paths().programFolder);
+        Filefrm* dialog = p.open(2);
+        dialog->Text1->setText("<Backup>");
+        p.prompter.expect("kept for backups");
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(entries(p.fx.paths().programFolder), before);
+    }
+
     // A name that cannot be a folder is refused; nothing is created and no other team is
     // applied in its place.
     void addRefusesNamesThatCannotBeFolders_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
         const QString folderRule = QStringLiteral("must be usable as a folder name");
-        QTest::newRow("empty") << "" << folderRule;
-        QTest::newRow("blanks") << "    " << folderRule;
         QTest::newRow("dot") << "." << folderRule;
         QTest::newRow("dot dot") << ".." << folderRule;
         QTest::newRow("slash") << "Eagles/Hawks" << folderRule;
@@ -474,6 +560,39 @@ private slots:
             QCOMPARE(p.ctx.state.playerCount(), 1);
             QCOMPARE(p.ctx.state.teamName, QStringLiteral("Eagles"));
         }
+    }
+
+    // Teams.ini names the team in another case (written where the case of a folder name
+    // did not count): deleting that team still clears it; deleting a team whose name only
+    // resembles it, beside the one it names exactly, does not.
+    void deleteFindsTheStoredTeamWithoutRegardToCase_data() {
+        QTest::addColumn<QStringList>("teams");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("victim");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("stored in capitals") << QStringList{"Eagles", "Hawks"} << "\\EAGLES\\"
+                                            << "Eagles" << true;
+        QTest::newRow("another team") << QStringList{"Eagles", "Hawks"} << "\\EAGLES\\"
+                                      << "Hawks" << false;
+        QTest::newRow("the exact one stays named") << QStringList{"EAGLES", "Eagles"} << "\\Eagles\\"
+                                                   << "EAGLES" << false;
+    }
+    void deleteFindsTheStoredTeamWithoutRegardToCase() {
+        QFETCH(QStringList, teams);
+        QFETCH(QString, stored);
+        QFETCH(QString, victim);
+        QFETCH(bool, cleared);
+        Program p;
+        for (const QString& team : teams)
+            p.fx.makeTeam(team);
+        QVERIFY(PutIniValue("TEAMS", "TEAMNAME", stored, p.fx.paths().teamsIni()));
+        Filefrm* dialog = p.open(3);
+        p.select(dialog, victim);
+        p.prompter.expect("Are you sure you want to delete  " + victim, Prompter::Ok);
+        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QVERIFY(!QFileInfo::exists(p.fx.paths().teamFolder(victim)));
+        QCOMPARE(activeTeamValue(p.fx.paths()), cleared ? QString() : stored);
     }
 
     // A manager left open over the deleted team (opened while the Teams command waited)

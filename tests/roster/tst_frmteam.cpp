@@ -441,32 +441,44 @@ private slots:
         }
     }
 
-    // Minutes/Game takes whole numbers from 1 to 999, typed or pasted.
+    // Minutes/Game takes any number from 1, typed or pasted; the save rounds it.
     void minutesBox_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("left");
+        QTest::addColumn<int>("stored");
         QTest::newRow("60") << "60"
                             << ""
-                            << "60";
+                            << "60" << 60;
         QTest::newRow("zero") << "0"
                               << "greater then 0"
-                              << "";
+                              << "" << 45;
         QTest::newRow("a point first") << ".5"
                                        << "greater then 0"
-                                       << "5";
-        QTest::newRow("a point later") << "2.5"
-                                       << "whole number"
-                                       << "5";
+                                       << "5" << 5;
+        QTest::newRow("a fraction") << "2.5"
+                                    << ""
+                                    << "2.5" << 2;
+        QTest::newRow("another fraction") << "3.5"
+                                          << ""
+                                          << "3.5" << 4;
+        QTest::newRow("letters after the number") << "4x"
+                                                  << ""
+                                                  << "4x" << 4;
+        QTest::newRow("an exponent past the field") << "1e5"
+                                                    << "from 1 to 999"
+                                                    << "" << 45;
         QTest::newRow("fourth character not taken") << "1234"
                                                     << ""
-                                                    << "123";
+                                                    << "123" << 123;
     }
     void minutesBox() {
         QFETCH(QString, keys);
         QFETCH(QString, message);
         QFETCH(QString, left);
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"), 45)), {});
+        QFETCH(int, stored);
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"), 45)),
+                  {TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1)});
         h.open();
         QLineEdit* minutes = h.box("Txtinnings");
         // Erasing the last character brings the message.
@@ -480,6 +492,11 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(minutes->text(), left);
         QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        // What is left is stored, rounded.
+        h.click("Command6");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(int(decodeRecord<TeamInfoRecord>(h.file("admin.dah")).GameMinutes), stored);
+        QCOMPARE(int(h.ctx->state.minutesPerGame), stored);
 
         // The same check for a paste.
         QApplication::clipboard()->setText(QStringLiteral("0.3"));
@@ -517,6 +534,75 @@ private slots:
         QCOMPARE(h.file("teammem.dah"), roster);
     }
 
+    // The edit save refuses a player whose name boxes were emptied, as the new-player
+    // save does: the Save button, the question when another player is clicked and the
+    // question at closing all keep the player as stored and the edits on the screen.
+    void editSaveNeedsBothNames_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("both emptied") << ""
+                                      << "" << true;
+        QTest::newRow("first emptied") << ""
+                                       << "Brown" << true;
+        QTest::newRow("last emptied") << "Ann"
+                                      << "" << true;
+        QTest::newRow("blanks pass") << "Ann"
+                                     << "   " << false;
+    }
+    void editSaveNeedsBothNames() {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(bool, refused);
+        const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
+        const PlayerRecord bob = TeamFixture::player(QStringLiteral("Bob"), QStringLiteral("Cole"), 2);
+        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann, bob});
+        h.open();
+        const QByteArray roster = h.file("teammem.dah");
+        const Box needsNames{
+            .text = QStringLiteral("You must enter both a first and last name to save a player."),
+            .style = Prompter::Question,
+            .title = QStringLiteral("Puckbook....Save Warning"),
+            .beep = true};
+        h.type("Textnamefirst", first);
+        h.type("Textnamelast", last);
+        h.type("Textphone1", QStringLiteral("555-4321"));
+        if (!refused) {
+            h.click("Command6");
+            QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+            QCOMPARE(h.ctx->state.playerRecords[0].LastName.text(), QString());
+            QCOMPARE(h.ctx->state.playerRecords[0].Phone1.text(), QStringLiteral("555-4321"));
+            return;
+        }
+        const auto unchanged = [&] {
+            QCOMPARE(h.file("teammem.dah"), roster);
+            QCOMPARE(h.box("Textnamefirst")->text(), first);
+            QCOMPARE(h.box("Textnamelast")->text(), last);
+            QCOMPARE(h.box("Textphone1")->text(), QStringLiteral("555-4321"));
+            QCOMPARE(h.list()->currentRow(), 0);
+            QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        };
+        h.prompter.expect(needsNames);
+        h.click("Command6");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        unchanged();
+        h.prompter.expect(saveQuestion(Prompter::Yes)).expect(needsNames);
+        h.clickRow(1);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        unchanged();
+        h.prompter.expect(saveQuestion(Prompter::Yes)).expect(needsNames);
+        QVERIFY(!h.ctx->registry.close(QStringLiteral("frmTeam")));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        unchanged();
+        // Typed again, the same edit saves.
+        h.type("Textnamefirst", QStringLiteral("Ann"));
+        h.type("Textnamelast", QStringLiteral("Brown"));
+        h.click("Command6");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.ctx->state.playerRecords[0].Phone1.text(), QStringLiteral("555-4321"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+    }
+
     // Remove Player asks before typed team information goes.
     void removeAsksAboutTeamEdits_data() {
         QTest::addColumn<int>("answer");
@@ -551,9 +637,42 @@ private slots:
         h.click("Command4");
         QCOMPARE(h.file("teammem.dah"), QByteArray());
         QVERIFY(h.shownAndVisible("cmdsavenew") && !h.shownAndVisible("Command2"));
-        // Nothing selected now: Remove does nothing at all.
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // With no player to remove, Remove Player still asks; OK clears what was typed and
+    // shows the stored team information again, and no file is touched. Cancel keeps it.
+    void removeWithNoPlayerClearsTheScreen() {
+        TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
+        info.League.set(QStringLiteral("Metro"));
+        Harness h(encodeRecord(info), {});
+        h.open();
+        QVERIFY(h.shownAndVisible("cmdsavenew"));
+        QVERIFY(h.w<QPushButton>("Command4")->isEnabled());
+        const QByteArray admin = h.file("admin.dah"), roster = h.file("teammem.dah");
+        h.type("Textnamefirst", QStringLiteral("Eve"));
+        h.type("Textphone1", QStringLiteral("555-1234"));
+        h.tick("Chjersey");
+
+        h.prompter.expect(deleteQuestion(Prompter::Cancel));
+        h.click("Command4");
+        QCOMPARE(h.box("Textnamefirst")->text(), QStringLiteral("Eve"));
+        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+
+        h.prompter.expect(deleteQuestion(Prompter::Ok));
         h.click("Command4");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.box("Textnamefirst")->text(), QString());
+        QCOMPARE(h.box("Textphone1")->text(), QString());
+        QVERIFY(!h.w<QCheckBox>("Chjersey")->isChecked());
+        // The team boxes show the stored fields as stored, padded to their widths.
+        QCOMPARE(h.box("Textleague")->text(), QStringLiteral("Metro").leftJustified(50));
+        QCOMPARE(h.box("Txtinnings")->text(), QStringLiteral("45"));
+        QVERIFY(h.shownAndVisible("cmdsavenew") && !h.shownAndVisible("Command2"));
+        QCOMPARE(h.list()->count(), 0);
+        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.file("admin.dah"), admin);
+        QCOMPARE(h.file("teammem.dah"), roster);
     }
 
     // Add Player leaves the hidden Allow Float tick alone, so a new player keeps it.

@@ -66,11 +66,16 @@ private slots:
         QTest::newRow("fraction below one") << ".5" << int(C::BelowOne);
         QTest::newRow("negative") << "-5" << int(C::BelowOne);
         QTest::newRow("letters") << "abc" << int(C::BelowOne);
-        QTest::newRow("fraction") << "2.5" << int(C::NotWhole);
-        QTest::newRow("trailing letters") << "4x" << int(C::NotWhole);
-        QTest::newRow("exponent") << "1e5" << int(C::NotWhole);
-        QTest::newRow("pasted, too long") << "1000" << int(C::NotWhole);
-        QTest::newRow("decimal point") << "4." << int(C::NotWhole);
+        // The leading number counts: the save rounds it.
+        QTest::newRow("fraction") << "2.5" << int(C::Ok);
+        QTest::newRow("fraction just above one") << "1.1" << int(C::Ok);
+        QTest::newRow("trailing letters") << "4x" << int(C::Ok);
+        QTest::newRow("decimal point") << "4." << int(C::Ok);
+        QTest::newRow("pasted, longer") << "1000" << int(C::Ok);
+        QTest::newRow("exponent that fits") << "1e4" << int(C::Ok);
+        // Only what the team information cannot hold is refused.
+        QTest::newRow("exponent past the field") << "1e5" << int(C::TooLarge);
+        QTest::newRow("one past the field") << "32767.5" << int(C::TooLarge);
     }
     void minutesTyped() {
         QFETCH(QString, text);

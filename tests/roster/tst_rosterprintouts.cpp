@@ -44,6 +44,29 @@ QList<PlayerRecord> players(int count) {
     return list;
 }
 
+// Players whose every printed field is as long as its field allows; the first name tells
+// them apart (the letter after n in the alphabet, 25 times).
+QList<PlayerRecord> longestPlayers(int count) {
+    QList<PlayerRecord> list;
+    for (int n = 1; n <= count; ++n) {
+        PlayerRecord p = TeamFixture::player(QString(25, QChar(u'A' + n)), QString(25, u'W'), qint16(n));
+        p.ContactName.set(QString(25, u'm'));
+        for (FixedText<50>* f : {&p.AltContact, &p.Address, &p.Email})
+            f->set(QString(50, u'm'));
+        for (FixedText<14>* f : {&p.Phone1, &p.Phone2})
+            f->set(QString(14, u'5'));
+        p.PostalCode.set(QString(20, u'K'));
+        p.City.set(QString(20, u'C'));
+        p.SweaterNumber.set(QStringLiteral("99"));
+        p.BirthDate.set(QStringLiteral("September 30, 2012"));
+        p.Age.set(QStringLiteral("12"));
+        p.PadsIssued = p.HelmetIssued = p.GlovesIssued = p.SweaterIssued = p.PantsIssued = p.SocksIssued = -1;
+        p.Notes.set(QString(200, u'W'));
+        list.append(p);
+    }
+    return list;
+}
+
 TeamInfoBoxes coaches() {
     TeamInfoBoxes b;
     b.teamName = QStringLiteral("Eagles");
@@ -324,6 +347,104 @@ private slots:
         QCOMPARE(s.find(QStringLiteral("First8"), true)->page, 3);
     }
 
+    // A line of a sheet that would pass the right edge of the page is printed in a
+    // smaller size of its font, just small enough to fit, but not below 6 points; past
+    // that it is cut, and ends with "\u2026". It keeps its place in the block, and the
+    // lines below keep theirs.
+    void sheetLinesStayWithinThePage_data() {
+        QTest::addColumn<QString>("contact");
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<double>("size"); // 0: just small enough, computed
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("fits as it is") << "Parent 1"
+                                       << ""
+                                       << "" << 10.0 << false;
+        QTest::newRow("just fits") << QString(25, u'c') << QString(5, u'a') << QString(10, u'e') << 10.0
+                                   << false;
+        QTest::newRow("smaller") << QString(25, u'c') << QString(30, u'a') << QString(40, u'e') << 0.0
+                                 << false;
+        QTest::newRow("cut at 6 points")
+            << QString(25, u'c') << QString(50, u'a') << QString(50, u'e') << 6.0 << true;
+    }
+    void sheetLinesStayWithinThePage() {
+        QFETCH(QString, contact);
+        QFETCH(QString, alt);
+        QFETCH(QString, email);
+        QFETCH(double, size);
+        QFETCH(bool, cut);
+        ScriptedPrompter prompter;
+        RecordingSurface s;
+        afterTitle(s, prompter);
+        PlayerRecord p = player(1);
+        p.Phone1.set(QStringLiteral("555-0101-1234"));
+        p.ContactName.set(contact);
+        p.AltContact.set(alt);
+        p.Email.set(email);
+        RosterPrintouts::printPlayerSheets(s, {p, player(2)});
+
+        const QString full = RosterPrintouts::sheetContactLine(p);
+        const double room = 11520 - 1200;
+        const RecordingSurface::Text* t = s.find(QStringLiteral("Contact #1:  ") + contact, true);
+        QVERIFY(t);
+        QCOMPARE(t->x, 1200.0);
+        QVERIFY(!t->font.bold);
+        const auto widthAt = [&](double points) {
+            return RecordingSurface::widthOf({QStringLiteral("arial"), points, false, false}, t->text);
+        };
+        QVERIFY2(widthAt(t->font.size) <= room, qPrintable(t->text));
+        if (size == 0) {
+            // As large as still fits, to a tenth of a point.
+            QVERIFY(t->font.size > 6 && t->font.size < 10);
+            QVERIFY2(widthAt(t->font.size + 0.1) > room, qPrintable(QString::number(t->font.size)));
+        } else {
+            QCOMPARE(t->font.size, size);
+        }
+        if (cut) {
+            QVERIFY(t->text.endsWith(QChar(0x2026)));
+            const QString kept = t->text.chopped(1);
+            QVERIFY(full.startsWith(kept));
+            // Not one character more would have fitted.
+            QVERIFY(RecordingSurface::widthOf(t->font, full.left(kept.size() + 1) + QChar(0x2026)) > room);
+        } else {
+            QCOMPARE(t->text, full);
+        }
+        // The line sits at the foot of its place; the block and the next one keep theirs.
+        const double line = 230;
+        QCOMPARE(t->y + RecordingSurface::lineHeightOf(t->font.size), kBodyTop + 4 * line);
+        QCOMPARE(s.find(QStringLiteral("Birthdate:"), true)->y, kBodyTop + 4 * line);
+        QCOMPARE(s.find(QStringLiteral("Birthdate:"), true)->font.size, 10.0);
+        QCOMPARE(s.find(QStringLiteral("First2   Last2 "), true)->y, kBodyTop + (2 + 7) * line);
+    }
+
+    // Every field at its longest: nothing passes the right edge, nothing is smaller than
+    // 6 points, and every block keeps its place, seven players on the first page and
+    // eight on the next.
+    void theLongestFieldsStayWithinThePage() {
+        ScriptedPrompter prompter;
+        RecordingSurface s;
+        afterTitle(s, prompter);
+        RosterPrintouts::printPlayerSheets(s, longestPlayers(16));
+        s.endDoc();
+        for (const auto& t : s.texts) {
+            QVERIFY2(t.x + RecordingSurface::widthOf(t.font, t.text) <= 11520, qPrintable(t.text));
+            QVERIFY2(t.font.size >= 6, qPrintable(t.text));
+        }
+        QCOMPARE(s.pageCount(), 3);
+        for (int n = 1; n <= 16; ++n) {
+            const auto* name = s.find(QString(25, QChar(u'A' + n)), true);
+            QVERIFY(name);
+            QVERIFY(name->text.endsWith(QChar(0x2026)));
+            QVERIFY(name->font.bold);
+            const int page = n < 8 ? 1 : n < 16 ? 2 : 3;
+            QCOMPARE(name->page, page);
+        }
+        // Blocks of eight lines (two empty, five, one of notes) on the first page.
+        const auto* second = s.find(QString(25, QChar(u'A' + 2)), true);
+        const auto* first = s.find(QString(25, QChar(u'A' + 1)), true);
+        QCOMPARE(second->y - first->y, 8 * 230.0);
+    }
+
     // ------------------------------------------------------------------ the dialog
 
     void theDialog() {
@@ -487,6 +608,30 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Contact List for Eagles")), qPrintable(text.all()));
         QVERIFY2(text.contains(QStringLiteral("HEAD COACH: Pat Quinn 555-0001")), qPrintable(text.all()));
         QVERIFY(text.contains(QStringLiteral("4 First4 Last4 Parent 4 555-0104 555-0204")));
+    }
+
+    // On a real page too: the text of the longest fields ends before the right margin
+    // (at least a quarter inch), cut with "\u2026", and the blocks stay seven and eight
+    // to a page.
+    void theLongestFieldsToPdf() {
+        Program p(longestPlayers(9));
+        const PdfText text = p.printToPdf(1);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(text.pages(), 2);
+        for (int n = 1; n <= 2; ++n) {
+            // The file's reader measures glyph by glyph and may find a long line a fraction
+            // of a point longer than the printer measured it.
+            const double quarterInch = 18, rounding = 1;
+            QVERIFY2(text.rightmostText(n) <= text.size(n).width() - quarterInch + rounding,
+                     qPrintable(QStringLiteral("page %1: text reaches %2 of %3")
+                                    .arg(n)
+                                    .arg(text.rightmostText(n))
+                                    .arg(text.size(n).width())));
+        }
+        QVERIFY(text.page(1).contains(QString(25, u'H')));
+        QVERIFY(text.page(2).contains(QString(25, u'I')));
+        QVERIFY(text.contains(QChar(0x2026)));
+        QVERIFY(text.contains(QStringLiteral("Birthdate: September 30, 2012 Age: ")));
     }
 
     void playerSheetsToPdf() {

@@ -1,5 +1,6 @@
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
+#include "StandInHelpers.h"
 #include "TeamFixture.h"
 #include "app/AppContext.h"
 #include "common/TeamLoader.h"
@@ -8,8 +9,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -196,8 +199,9 @@ private slots:
         QTest::addColumn<int>("composed");
         QTest::newRow("no usable address") << "x y@z.org" << 1 << true << true << "cannot be used" << 0;
         QTest::newRow("page gone") << "a@x.org" << 2 << false << true << "is not there any more" << 0;
-        QTest::newRow("no mail program") << "a@x.org" << 1 << true << false << "could not be started" << 1;
-        QTest::newRow("no xdg-email") << "a@x.org" << 2 << true << false << "xdg-email" << 1;
+        QTest::newRow("no mail program") << "a@x.org" << 1 << true << false << "could not be composed" << 1;
+        QTest::newRow("no mail program, with the page")
+            << "a@x.org" << 2 << true << false << "could not be composed" << 1;
     }
     void failures() {
         QFETCH(QString, email);
@@ -217,7 +221,67 @@ private slots:
         h.click("cmdPrint");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(int(h.desktop.mails.size()), composed);
-        if (mode == 2 && !pageThere) QVERIFY(h.prompter.shown.last().text.contains(page));
+        if (mode == 2) QVERIFY(h.prompter.shown.last().text.contains(page));
+        // The desktop's reason is passed on.
+        if (!desktopWorks) QVERIFY(h.prompter.shown.last().text.endsWith(h.desktop.failure));
+        QVERIFY(!h.open());
+    }
+
+    // Without a mail program xdg-email ends with status 3: Compose says why nothing
+    // opened, in every mode, and the dialog closes.
+    void noMailProgramOnTheDesktop_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("the team") << 1;
+        QTest::newRow("the schedule page") << 2;
+        QTest::newRow("the statistics page") << 4;
+    }
+    void noMailProgramOnTheDesktop() {
+        QFETCH(int, mode);
+        Harness h({player("Bob", "Cole", 1, "a@x.org")});
+        h.ctx->setDesktop(nullptr); // the real one
+        StandInHelpers helpers;
+        helpers.add(QStringLiteral("xdg-email"), 3,
+                    QStringLiteral("xdg-email: no method available for opening 'mailto:a@x.org'"));
+        const QString page = h.folder + "Hawks-Schedule.htm";
+        TeamFixture::writeFile(page, "<htm></htm>");
+        h.ctx->state.htmlPagePath = page;
+        h.open(qint16(mode));
+        h.click("Command1");
+        h.prompter.expect({.text = "could not be composed", .part = true, .style = 48, .title = "email"});
+        h.click("cmdPrint");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        const QString said = h.prompter.shown.last().text;
+        QVERIFY2(said.contains(QStringLiteral("xdg-email ended with status 3")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("no method available")), qPrintable(said));
+        QCOMPARE(said.contains(page), mode != 1);
+        const QStringList arguments =
+            mode == 1 ? QStringList{"mailto:a@x.org"} : QStringList{"--attach", page, "a@x.org"};
+        QCOMPARE(helpers.arguments(QStringLiteral("xdg-email")), arguments);
+        QVERIFY(!h.open());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // The user turns to another window while the mail program is being looked for: the
+    // dialog closes as it always does then, and the failure is still told.
+    void turningAwayWhileTheMailProgramStarts() {
+        Harness h(fourPlayers());
+        h.ctx->setDesktop(nullptr); // the real one
+        StandInHelpers helpers;
+        helpers.add(QStringLiteral("xdg-email"), 3, QStringLiteral("no method available"), 0.5);
+        QWidget other;
+        other.show();
+        h.open(1);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(h.dialog));
+        h.click("Command1");
+        QPointer<Email2> dialog(h.dialog);
+        bool goneDuringTheWait = false;
+        QTimer::singleShot(100, &other, [&] { other.activateWindow(); });
+        QTimer::singleShot(400, &other, [&] { goneDuringTheWait = !dialog; });
+        h.prompter.expect("could not be composed");
+        h.click("cmdPrint");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(goneDuringTheWait);
+        QVERIFY(!h.open());
     }
 
     // The Team Manager's Send email always mails the team.

@@ -1,6 +1,7 @@
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
+#include "StandInHelpers.h"
 #include "TeamFixture.h"
 #include "app/AppContext.h"
 #include "app/MDIForm1.h"
@@ -578,6 +579,31 @@ private slots:
             QCOMPARE(TeamFixture::readFile(path), SchedulePage::bytes(page));
         }
         h.ctx->setDesktop(nullptr);
+    }
+
+    // "Would you like to view ...?" Yes, with no web browser on the desktop (xdg-open
+    // ends with status 3): the page is saved, and the user is told why it did not open.
+    void viewingThePageWithoutABrowserIsSaid() {
+        Harness h(season(), {}, QStringLiteral("Hawks"));
+        StandInHelpers helpers;
+        helpers.add(QStringLiteral("xdg-open"), 3,
+                    QStringLiteral("xdg-open: no method available for opening"));
+        h.open();
+        const QString path = h.fx.paths().defaultReportsFolder() + QStringLiteral("Hawks-Schedule.htm");
+        h.prompter.expectFile(ScriptedPrompter::kProposal)
+            .expect(
+                {.text = QStringLiteral("Would you like to view ") + path + u'?', .answer = Prompter::Yes})
+            .expect(
+                {.text = QStringLiteral("The page\n%1\ncould not be opened:\nxdg-open ended with status 3")
+                             .arg(path),
+                 .part = true,
+                 .style = 48,
+                 .title = QStringLiteral("View")});
+        h.form->writeHtmlPage();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(h.prompter.shown.last().text.contains(QStringLiteral("no method available")));
+        QCOMPARE(helpers.arguments(QStringLiteral("xdg-open")), QStringList{path});
+        QVERIFY(QFileInfo(path).isFile());
     }
 
     // A page that cannot be written: said with path and reason; nothing else happens.

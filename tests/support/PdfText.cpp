@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 QString run(const QString& program, const QStringList& arguments) {
@@ -22,7 +24,7 @@ QString folded(const QString& text) {
 
 } // namespace
 
-PdfText::PdfText(const QString& path) : m_path(path) {
+PdfText::PdfText(const QString& path) {
     static const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)"),
                                               QRegularExpression::MultilineOption);
     const auto match = pagesLine.match(run(QStringLiteral("pdfinfo"), {path}));
@@ -31,12 +33,23 @@ PdfText::PdfText(const QString& path) : m_path(path) {
         m_pages.append(folded(run(QStringLiteral("pdftotext"),
                                   {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(n),
                                    QStringLiteral("-l"), QString::number(n), path, QStringLiteral("-")})));
+    // Where things stand: each page's size and the right edge of every word on it.
+    static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    static const QRegularExpression word(QStringLiteral("<word [^>]*xMax=\"([\\d.]+)\""));
+    const QString boxes =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    for (const QString& part : boxes.split(QStringLiteral("</page>"))) {
+        const auto size = page.match(part);
+        if (!size.hasMatch()) continue;
+        m_sizes.append(QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()));
+        double right = 0;
+        for (auto it = word.globalMatch(part); it.hasNext();)
+            right = std::max(right, it.next().captured(1).toDouble());
+        m_rightmost.append(right);
+    }
 }
 
 bool PdfText::landscape(int n) const {
-    static const QRegularExpression size(QStringLiteral("size:\\s+([\\d.]+) x ([\\d.]+)"));
-    const auto match =
-        size.match(run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(n),
-                                                   QStringLiteral("-l"), QString::number(n), m_path}));
-    return match.hasMatch() && match.captured(1).toDouble() > match.captured(2).toDouble();
+    const QSizeF s = size(n);
+    return s.width() > s.height();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -17,8 +19,13 @@ public:
     bool contains(const QString& text) const { return all().contains(text); }
     // Wider than high.
     bool landscape(int n) const;
+    // The size of page n in points.
+    QSizeF size(int n) const { return n >= 1 && n <= m_sizes.size() ? m_sizes[n - 1] : QSizeF(); }
+    // How far from the left edge of page n, in points, its text reaches at the most.
+    double rightmostText(int n) const { return n >= 1 && n <= m_rightmost.size() ? m_rightmost[n - 1] : 0; }
 
 private:
-    QString m_path;
     QStringList m_pages;
+    QList<QSizeF> m_sizes;
+    QList<double> m_rightmost;
 };

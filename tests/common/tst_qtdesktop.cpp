@@ -1,0 +1,209 @@
+// The real desktop: pages, files and mail go to xdg-open and xdg-email, whose end says
+// whether it worked. The helpers here are stand-ins first in PATH.
+#include "StandInHelpers.h"
+#include "common/QtDesktop.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+enum class Call { WebAddress, File, Mail, MailWithPage };
+
+struct Case {
+    QString helper;
+    QStringList arguments;
+};
+
+// A page whose name no shell would leave alone.
+QString awkwardPage(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("Eagles' \"page\" $(touch x); `id`.htm"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write the page");
+    return path;
+}
+
+Case expected(Call call, const QString& page) {
+    switch (call) {
+    case Call::WebAddress:
+        return {QStringLiteral("xdg-open"), {QStringLiteral("https://example.org/a%20b?x=1&y=2")}};
+    case Call::File:
+        return {QStringLiteral("xdg-open"), {page}};
+    case Call::Mail:
+        return {QStringLiteral("xdg-email"), {QStringLiteral("mailto:a@x.org,b.c@y.org")}};
+    case Call::MailWithPage:
+        return {QStringLiteral("xdg-email"),
+                {QStringLiteral("--attach"), page, QStringLiteral("a@x.org"), QStringLiteral("b.c@y.org")}};
+    }
+    return {};
+}
+
+Desktop::Result hand(QtDesktop& desktop, Call call, const QString& page) {
+    const QStringList addresses{QStringLiteral("a@x.org"), QStringLiteral("b.c@y.org")};
+    switch (call) {
+    case Call::WebAddress:
+        return desktop.openWebAddress(QUrl(QStringLiteral("https://example.org/a b?x=1&y=2")));
+    case Call::File:
+        return desktop.openFile(page);
+    case Call::Mail:
+        return desktop.composeMail(addresses, QString());
+    case Call::MailWithPage:
+        return desktop.composeMail(addresses, page);
+    }
+    return {};
+}
+
+void addCalls() {
+    QTest::addColumn<int>("call");
+    QTest::newRow("web address") << int(Call::WebAddress);
+    QTest::newRow("file") << int(Call::File);
+    QTest::newRow("mail") << int(Call::Mail);
+    QTest::newRow("mail with a page") << int(Call::MailWithPage);
+}
+
+} // namespace
+
+class TestQtDesktop : public QObject {
+    Q_OBJECT
+private slots:
+    // The helper gets one argument per item, never a shell line; its success is ours.
+    void aHelperThatWorks_data() { addCalls(); }
+    void aHelperThatWorks() {
+        QFETCH(int, call);
+        QTemporaryDir dir;
+        const QString page = awkwardPage(dir);
+        const Case c = expected(Call(call), page);
+        StandInHelpers helpers;
+        helpers.add(c.helper, 0);
+        QtDesktop desktop;
+        const Desktop::Result result = hand(desktop, Call(call), page);
+        QVERIFY2(result.ok(), qPrintable(result.failure));
+        QCOMPARE(helpers.arguments(c.helper), c.arguments);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x"))));
+    }
+
+    // A helper that ends with a status other than 0 has failed: the reason says so,
+    // with what the helper said.
+    void aHelperThatFails_data() { addCalls(); }
+    void aHelperThatFails() {
+        QFETCH(int, call);
+        QTemporaryDir dir;
+        const QString page = awkwardPage(dir);
+        const Case c = expected(Call(call), page);
+        StandInHelpers helpers;
+        helpers.add(c.helper, 3, c.helper + QStringLiteral(": no method available for opening it"));
+        QtDesktop desktop;
+        const Desktop::Result result = hand(desktop, Call(call), page);
+        QVERIFY(!result.ok());
+        QVERIFY(helpers.ran(c.helper));
+        QVERIFY2(result.failure.contains(c.helper + QStringLiteral(" ended with status 3")),
+                 qPrintable(result.failure));
+        QVERIFY2(result.failure.contains(QStringLiteral("no program is set up")), qPrintable(result.failure));
+        QVERIFY2(result.failure.contains(QStringLiteral("no method available for opening it")),
+                 qPrintable(result.failure));
+    }
+
+    // The usual statuses of the xdg helpers said in words.
+    void statusesInWords_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("1") << 1 << "did not understand what it was given";
+        QTest::newRow("2") << 2 << "was not found";
+        QTest::newRow("3") << 3 << "no program is set up";
+        QTest::newRow("4") << 4 << "the program it started failed";
+        QTest::newRow("5") << 5 << "could not be read";
+        QTest::newRow("other") << 77 << "ended with status 77";
+    }
+    void statusesInWords() {
+        QFETCH(int, status);
+        QFETCH(QString, words);
+        QTemporaryDir dir;
+        StandInHelpers helpers;
+        helpers.add(QStringLiteral("xdg-open"), status);
+        QtDesktop desktop;
+        const Desktop::Result result = hand(desktop, Call::File, awkwardPage(dir));
+        QVERIFY(!result.ok());
+        QVERIFY2(result.failure.contains(words), qPrintable(result.failure));
+    }
+
+    // A helper that is not there, or that crashes, has failed too.
+    void aHelperMissingOrCrashing_data() { addCalls(); }
+    void aHelperMissingOrCrashing() {
+        QFETCH(int, call);
+        QTemporaryDir dir;
+        const QString page = awkwardPage(dir);
+        const Case c = expected(Call(call), page);
+        for (const bool crash : {false, true}) {
+            StandInHelpers helpers;
+            helpers.hideTheSystemsPrograms();
+            if (crash) helpers.addCrashing(c.helper);
+            QtDesktop desktop;
+            const Desktop::Result result = hand(desktop, Call(call), page);
+            QVERIFY(!result.ok());
+            const QString words = crash ? c.helper + QStringLiteral(" ended abnormally")
+                                        : c.helper + QStringLiteral(" could not be started");
+            QVERIFY2(result.failure.contains(words), qPrintable(result.failure));
+        }
+    }
+
+    // While the helper works the program goes on drawing and its timers run; a helper that
+    // is still at work when the wait is over has started what it opens (a browser it waits
+    // for): that counts as done, and it is left to run.
+    void theWaitKeepsTheProgramAlive() {
+        QTemporaryDir dir;
+        const QString page = awkwardPage(dir);
+        StandInHelpers helpers;
+        helpers.add(QStringLiteral("xdg-open"), 0, QString(), 0.6);
+        QtDesktop desktop(5s);
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(50);
+        QVERIFY(desktop.openFile(page).ok());
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QVERIFY(QFile::exists(helpers.endMark(QStringLiteral("xdg-open"))));
+    }
+    void aHelperStillAtWorkAfterTheWaitCountsAsStarted() {
+        QTemporaryDir dir;
+        const QString page = awkwardPage(dir);
+        StandInHelpers helpers;
+        helpers.add(QStringLiteral("xdg-open"), 3, QStringLiteral("too late to tell"), 1.5);
+        QtDesktop desktop(300ms);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(desktop.openFile(page).ok());
+        QVERIFY(clock.elapsed() < 1200);
+        QVERIFY(!QFile::exists(helpers.endMark(QStringLiteral("xdg-open"))));
+        // Not stopped: it runs to its end.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(helpers.endMark(QStringLiteral("xdg-open"))), 5000);
+    }
+
+    // What is not a web address or not a file never reaches a helper.
+    void refusedWithoutAHelper() {
+        StandInHelpers helpers;
+        helpers.add(QStringLiteral("xdg-open"), 0);
+        helpers.add(QStringLiteral("xdg-email"), 0);
+        QtDesktop desktop;
+        for (const char* address :
+             {"file:///etc/passwd", "javascript:alert(1)", "https://", "ftp://x.org/"}) {
+            const Desktop::Result result = desktop.openWebAddress(QUrl(QString::fromLatin1(address)));
+            QVERIFY2(!result.ok() && !result.failure.isEmpty(), address);
+        }
+        QTemporaryDir dir;
+        QVERIFY(!desktop.openFile(dir.filePath(QStringLiteral("gone.htm"))).ok());
+        QVERIFY(!desktop.openFile(dir.path()).ok());
+        QVERIFY(!desktop.composeMail({}, QString()).ok());
+        QVERIFY(
+            !desktop.composeMail({QStringLiteral("a@x.org")}, dir.filePath(QStringLiteral("gone.htm"))).ok());
+        QVERIFY(!helpers.ran(QStringLiteral("xdg-open")));
+        QVERIFY(!helpers.ran(QStringLiteral("xdg-email")));
+    }
+};
+
+QTEST_MAIN(TestQtDesktop)
+#include "tst_qtdesktop.moc"
