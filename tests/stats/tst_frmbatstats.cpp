@@ -655,6 +655,53 @@ private slots:
         QCOMPARE(h.ctx->state.changesMade, qint16(0)); // moving is no edit
     }
 
+    // A click on a computed cell hands the keys on to its neighbour, and only the cell that
+    // takes the keys shows a caret: the clicked one is painted as before the click.
+    void computedCellsShowNoCaret_data() {
+        QTest::addColumn<int>("screenMode");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("target");
+        QTest::newRow("Pts") << 490 << 0 << int(T13) << int(T1);
+        QTest::newRow("FO%") << 490 << 0 << int(T17) << int(T16);
+        QTest::newRow("Sh%") << 490 << 0 << int(T19) << int(T16);
+        QTest::newRow("TOTALS Sh%") << 490 << 3 << int(T19) << int(T16);
+        QTest::newRow("GA") << 496 << 2 << int(T14) << int(T12);
+        QTest::newRow("GAA") << 496 << 2 << int(T15) << int(T12);
+        QTest::newRow("SV") << 496 << 2 << int(T16) << int(T12);
+        QTest::newRow("SV%") << 496 << 2 << int(T17) << int(T12);
+    }
+    void computedCellsShowNoCaret() {
+        QFETCH(int, screenMode);
+        QFETCH(int, row);
+        QFETCH(int, clicked);
+        QFETCH(int, target);
+        Harness h(threePlayers());
+        h.open();
+        h.ctx->state.screenMode = qint16(screenMode);
+        h.choose(2);
+        QLineEdit* cell = h.cell(clicked, row);
+        const QString text = cell->text();
+        const QImage before = cell->grab().toImage();
+        QTest::mouseClick(cell, Qt::LeftButton);
+        QCOMPARE(h.focused(), h.cell(target, row));
+        QVERIFY(!cell->hasFocus());
+        QCOMPARE(cell->grab().toImage(), before);
+        // Nor does a double click select its text.
+        QTest::mouseDClick(cell, Qt::LeftButton);
+        QCOMPARE(cell->selectedText(), QString());
+        QCOMPARE(cell->grab().toImage(), before);
+        // The one that took the keys shows its caret.
+        QLineEdit* taker = h.cell(target, row);
+        const QImage unfocused = [&] {
+            taker->clearFocus();
+            return taker->grab().toImage();
+        }();
+        QTest::mouseClick(cell, Qt::LeftButton);
+        QVERIFY(taker->grab().toImage() != unfocused);
+        QCOMPARE(cell->text(), text);
+    }
+
     void goalieKeysAndWinLossTie() {
         Harness h(threePlayers());
         h.open();
