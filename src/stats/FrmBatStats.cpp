@@ -460,7 +460,17 @@ void FrmBatStats::setTotalsRowColour() {
 void FrmBatStats::syncCell(int column, int row) {
     QLineEdit* e = T[column][row + 1];
     const QString& text = m_sheet->grid().text(column, row);
-    if (e->text() != text) e->setText(text);
+    // The column's limit holds typing only: a longer text the program writes (a sum, a
+    // stored value) shows whole, and the limit is back once the text is shortened.
+    const int maxLength = std::max(int(text.size()), T[column][0]->maxLength());
+    if (e->text() != text) {
+        e->setMaxLength(maxLength);
+        e->setText(text);
+    } else if (e->maxLength() != maxLength) {
+        const int at = e->cursorPosition(); // a new limit puts the caret at the end
+        e->setMaxLength(maxLength);
+        e->setCursorPosition(at);
+    }
 }
 
 void FrmBatStats::syncScore(StatGrid::Side side, int box) {

@@ -841,6 +841,71 @@ private slots:
         QCOMPARE(h.ctx->state.changesMade, qint16(0));
     }
 
+    // Typing, and pasting, stop at the column's limit; the columns without one take any
+    // length. What stays in the cell is what the TOTALS row adds and the save stores.
+    void typedInputLimits_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("limit"); // 0: none
+        const std::pair<int, int> limits[] = {{T1, 6}, {T2, 5},  {T3, 4},  {T4, 4},  {T5, 4},  {T7, 5},
+                                              {T8, 3}, {T9, 3},  {T10, 3}, {T11, 5}, {T12, 5}, {T14, 5},
+                                              {T6, 0}, {T18, 0}, {T15, 0}, {T16, 0}};
+        for (const auto& [column, limit] : limits)
+            QTest::newRow(qPrintable(arrayName(column))) << column << limit;
+    }
+    void typedInputLimits() {
+        QFETCH(int, column);
+        QFETCH(int, limit);
+        Harness h(threePlayers());
+        h.open();
+        h.choose(1); // Owls: no record yet
+        const QString typed = QStringLiteral("12345678");
+        const QString kept = limit ? typed.left(limit) : typed;
+        h.type(column, 1, typed);
+        QCOMPARE(h.cell(column, 1)->text(), kept);
+        if (limit) QCOMPARE(h.cell(column, 3)->text(), kept); // the TOTALS row
+        // A paste is cut to what is left of the limit.
+        QLineEdit* other = h.cell(column, 0);
+        QTest::mouseClick(other, Qt::LeftButton);
+        QApplication::clipboard()->setText(QStringLiteral("32109876"));
+        QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(other->text(), limit ? QStringLiteral("32109876").left(limit) : QStringLiteral("32109876"));
+        if (!limit) {
+            h.ctx->state.changesMade = 0;
+            return;
+        }
+
+        QTest::mouseClick(h.w<QPushButton>("Command1"), Qt::LeftButton);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        const StatField field = StatFields::field(StatView::Skater, column);
+        const GameStatsRecord saved = h.stored().last();
+        QCOMPARE(saved.GameId, qint16(7));
+        QCOMPARE(field.get(saved, 1), kept.toDouble()); // Brown's slot
+    }
+
+    // Only typing is limited: what the program writes (a stored value, a TOTALS sum) is
+    // shown whole, and a text longer than the limit can still be shortened.
+    void writtenValuesAreNotCut() {
+        Harness h(threePlayers());
+        h.open();
+        h.ctx->state.statsRecords[1].Goals[1] = 12345; // Adams, from a file of another program
+        h.choose(2);
+        QCOMPARE(h.cell(T4, 0)->text(), QStringLiteral("12345"));
+        QCOMPARE(h.cell(T4, 3)->text(), QStringLiteral("12345"));
+        h.type(T8, 0, "999");
+        h.type(T8, 1, "999");
+        QCOMPARE(h.cell(T8, 3)->text(), QStringLiteral("1998"));
+        // Shortened by Backspace, then typing keeps to the limit again.
+        QLineEdit* goals = h.cell(T4, 0);
+        QTest::mouseClick(goals, Qt::LeftButton);
+        goals->end(false);
+        h.key(Qt::Key_Backspace);
+        QCOMPARE(goals->text(), QStringLiteral("1234"));
+        QTest::keyClicks(goals, QStringLiteral("5"));
+        QCOMPARE(goals->text(), QStringLiteral("1234"));
+        QCOMPARE(h.cell(T4, 3)->text(), QStringLiteral("1234"));
+        h.ctx->state.changesMade = 0;
+    }
+
     void rosterBeyondTheGrid() {
         Harness h(manyPlayers(30));
         h.prompter.expect(
