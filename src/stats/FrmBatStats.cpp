@@ -556,8 +556,15 @@ bool FrmBatStats::focusCell(int column, int row) {
     if (row < 0 || row > playerRows()) return false;
     QLineEdit* target = T[column][row + 1];
     if (!target->isVisible() || !target->isEnabled()) return false;
-    target->setFocus(Qt::OtherFocusReason);
+    enterBox(target);
     return true;
+}
+
+// A box entered by the keyboard has its text selected, so that a typed digit replaces the
+// value instead of joining it, as a Tab into a box does.
+void FrmBatStats::enterBox(QLineEdit* box) {
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 bool FrmBatStats::gridKeyPressed(const CellRef& cell, int key) {
@@ -601,7 +608,7 @@ bool FrmBatStats::scoreKeyPressed(StatGrid::Side side, int box, int key) {
     if (key == Qt::Key_Down && side == StatGrid::Home) target = taway[box + 1];
     if (key == Qt::Key_Up && side == StatGrid::Away) target = Thome[box + 1];
     if (!target || !target->isEnabled()) return false;
-    target->setFocus(Qt::OtherFocusReason);
+    enterBox(target);
     return true;
 }
 

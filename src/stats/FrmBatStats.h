@@ -167,6 +167,7 @@ private:
     bool gridFocusReceived(const CellRef& cell);
     bool scoreKeyPressed(StatGrid::Side side, int box, int key);
     bool focusCell(int column, int row);
+    void enterBox(QLineEdit* box);
     void setControlsLocked(bool locked);
     void setTotalsRowColour();
     void placeLowerHeadings();

@@ -702,6 +702,57 @@ private slots:
         QCOMPARE(cell->text(), text);
     }
 
+    // A cell or score box entered by the keyboard (or handed the keys by a computed cell)
+    // has its text selected: a typed digit replaces it. A click puts the caret where it
+    // lands (here at the end) and selects nothing.
+    void keyboardEntrySelects_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("key"); // 0: a click on the start
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("after"); // a 7 typed
+        const struct {
+            const char *name, *start;
+            int key;
+            const char *target, *selected, *after = "7";
+        } rows[] = {
+            {"Right: SOG to G", "T3_1", Qt::Key_Right, "T4_1", "1"},
+            {"Left: G to SOG", "T4_1", Qt::Key_Left, "T3_1", "3"},
+            {"Down", "T4_1", Qt::Key_Down, "T4_2", "5"},
+            {"Up from TOTALS", "T4_4", Qt::Key_Up, "T4_3", "4"},
+            {"Right in the score", "Thome_1", Qt::Key_Right, "Thome_2", "2"},
+            {"Down in the score", "Thome_3", Qt::Key_Down, "taway_3", "3"},
+            {"Up in the score", "taway_1", Qt::Key_Up, "Thome_1", "1"},
+            {"Tab into the score", "taway_1", Qt::Key_Tab, "Thome_2", "2"},
+            {"click on FO%", "T17_1", 0, "T16_1", "1.5"},
+            {"click on SOG", "T3_1", 0, "T3_1", "", "37"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << QString::fromLatin1(r.start) << r.key << QString::fromLatin1(r.target)
+                                  << QString::fromLatin1(r.selected) << QString::fromLatin1(r.after);
+    }
+    void keyboardEntrySelects() {
+        QFETCH(QString, start);
+        QFETCH(int, key);
+        QFETCH(QString, target);
+        QFETCH(QString, selected);
+        QFETCH(QString, after);
+        Harness h(threePlayers());
+        h.open();
+        h.choose(2);
+        h.type(T4, 1, "5");
+        h.type(T4, 2, "4");
+        auto* from = h.w<QLineEdit>(start);
+        QTest::mouseClick(from, Qt::LeftButton, {}, QPoint(from->width() - 2, from->height() / 2));
+        if (key) h.key(Qt::Key(key));
+        auto* to = h.w<QLineEdit>(target);
+        QCOMPARE(h.focused(), to);
+        QCOMPARE(to->selectedText(), selected);
+        QTest::keyClicks(h.focused(), QStringLiteral("7"));
+        QCOMPARE(to->text(), after);
+        h.ctx->state.changesMade = 0;
+    }
+
     void goalieKeysAndWinLossTie() {
         Harness h(threePlayers());
         h.open();
