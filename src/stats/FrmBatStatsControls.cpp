@@ -1,6 +1,7 @@
 #include "common/ComboPopup.h"
 #include "stats/FrmBatStats.h"
 
+#include "stats/CellFit.h"
 #include "stats/WrapButton.h"
 
 #include <QComboBox>
@@ -305,7 +306,9 @@ void FrmBatStats::buildGridRows() {
             e->setFrame(false);
             e->setTextMargins(0, 0, 0, 0);
             e->setAlignment(Qt::AlignCenter);
-            e->setFont(smallFont(11, c == T13));
+            const QFont font = smallFont(11, c == T13);
+            e->setFont(font);
+            connect(e, &QLineEdit::textChanged, e, [e, font] { CellFit::fitText(e, font); });
             e->setFocusPolicy(Qt::ClickFocus); // not a tab stop: arrows and the mouse move
             e->setEnabled(false);
             e->setMaxLength(T[c][0]->maxLength()); // typed input, see syncCell

@@ -933,6 +933,47 @@ private slots:
         QCOMPARE(field.get(saved, 1), kept.toDouble()); // Brown's slot
     }
 
+    // The longest value a column takes is shown whole in its cell, the caret at either
+    // end of it with nothing scrolled out of sight; so is a longer TOTALS sum.
+    void longestValuesShowWhole_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        for (int column : {T1, T2, T3, T4, T5, T7, T8, T9, T10, T11, T12, T14}) {
+            const int limit = inputLimit(column);
+            const QString name = arrayName(column);
+            QTest::newRow(qPrintable(name + " digits")) << column << 1 << (u'4' + QString(limit - 1, u'0'));
+            QTest::newRow(qPrintable(name + " negative")) << column << 1 << (u'-' + QString(limit - 1, u'8'));
+        }
+        QTest::newRow("T1 decimals") << int(T1) << 1 << QStringLiteral("2.3333");
+        QTest::newRow("Pts of a long value") << int(T4) << 0 << QStringLiteral("9999");
+    }
+    void longestValuesShowWhole() {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        Harness h(threePlayers());
+        h.open();
+        h.choose(2);
+        h.type(column, row, typed);
+        const auto showsWhole = [](QLineEdit* e) {
+            e->setCursorPosition(0);
+            e->grab();
+            const int left = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            e->setCursorPosition(int(e->text().size()));
+            e->grab();
+            const int right = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            const int width = QFontMetrics(e->font()).horizontalAdvance(e->text());
+            return left >= 0 && right < e->width() && right - left >= width - 1;
+        };
+        QVERIFY2(showsWhole(h.cell(column, row)), qPrintable(h.cell(column, row)->text()));
+        QVERIFY2(showsWhole(h.cell(column, 3)), qPrintable(h.cell(column, 3)->text())); // TOTALS
+        QVERIFY2(showsWhole(h.cell(T13, row)), qPrintable(h.cell(T13, row)->text()));
+        // The cell keeps its place and size.
+        QCOMPARE(h.cell(column, row)->size(), QSize(28, 15));
+        h.ctx->state.changesMade = 0;
+    }
+
     // Only typing is limited: what the program writes (a stored value, a TOTALS sum) is
     // shown whole, and a text longer than the limit can still be shortened.
     void writtenValuesAreNotCut() {
