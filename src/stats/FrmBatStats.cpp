@@ -444,10 +444,11 @@ void FrmBatStats::setControlsLocked(bool locked) {
     if (locked) tclick->setReadOnly(true);
 }
 
+// The whole TOTALS row, GW and Sh% included.
 void FrmBatStats::setTotalsRowColour() {
     const int r = playerRows() + 1;
     for (int c = 0; c < Count; ++c) {
-        if (c == T18 || c == T19 || r >= T[c].size()) continue;
+        if (r >= T[c].size()) continue;
         QPalette pal = T[c][r]->palette();
         pal.setColor(QPalette::Base, kTotalsColour);
         T[c][r]->setPalette(pal);

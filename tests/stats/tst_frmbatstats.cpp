@@ -933,6 +933,36 @@ private slots:
         QCOMPARE(field.get(saved, 1), kept.toDouble()); // Brown's slot
     }
 
+    // The whole TOTALS row has the TOTALS colour, GW and Sh% included, in either view, for a
+    // game and for the filter totals; GW's player cells keep the entry colour.
+    void totalsRowColour_data() {
+        QTest::addColumn<int>("screenMode");
+        QTest::addColumn<bool>("filterTotals");
+        QTest::newRow("skater game") << 490 << false;
+        QTest::newRow("goalie game") << 496 << false;
+        QTest::newRow("skater totals") << 490 << true;
+        QTest::newRow("goalie totals") << 496 << true;
+    }
+    void totalsRowColour() {
+        QFETCH(int, screenMode);
+        QFETCH(bool, filterTotals);
+        Harness h(threePlayers());
+        h.open();
+        const QColor totals(255, 128, 128), entry(255, 224, 192);
+        const auto base = [&](int column, int row) {
+            return h.cell(column, row)->palette().color(QPalette::Base);
+        };
+        for (int c = 0; c < Count; ++c) // already as the window opens
+            QCOMPARE(base(c, 3), totals);
+        h.ctx->state.screenMode = qint16(screenMode);
+        h.choose(2);
+        if (filterTotals) h.applyFilter();
+        for (int c = 0; c < Count; ++c)
+            if (!h.cell(c, 3)->isHidden()) QVERIFY2(base(c, 3) == totals, qPrintable(arrayName(c)));
+        QCOMPARE(base(T18, 0), entry);
+        QCOMPARE(base(T4, 0), entry);
+    }
+
     // The longest value a column takes is shown whole in its cell, the caret at either
     // end of it with nothing scrolled out of sight; so is a longer TOTALS sum.
     void longestValuesShowWhole_data() {
