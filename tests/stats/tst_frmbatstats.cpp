@@ -963,6 +963,49 @@ private slots:
         QCOMPARE(base(T4, 0), entry);
     }
 
+    // Without minutes there is no goals-against average: the TOTALS row's GAA is empty
+    // rather than a sum of averages, for a game loaded and for the filter totals.
+    void noMinutesNoAverage_data() {
+        QTest::addColumn<bool>("filterTotals");
+        QTest::newRow("game") << false;
+        QTest::newRow("filter totals") << true;
+    }
+    void noMinutesNoAverage() {
+        QFETCH(bool, filterTotals);
+        Harness h(threePlayers());
+        h.open();
+        // Clark's game from a file of another program: an average of 300 but no minutes.
+        h.ctx->state.statsRecords[1].GoalieMinutesPlayed[0] = 0;
+        h.ctx->state.screenMode = 496;
+        h.choose(2);
+        if (filterTotals) {
+            h.applyFilter();
+            QCOMPARE(h.cell(T15, 2)->text(), QString());
+        } else {
+            QCOMPARE(h.cell(T15, 2)->text(), QStringLiteral("300")); // as stored
+        }
+        QCOMPARE(h.cell(T14, 3)->text(), QStringLiteral("3"));
+        QCOMPARE(h.cell(T2, 3)->text(), filterTotals ? QString() : QStringLiteral("0"));
+        QCOMPARE(h.cell(T15, 3)->text(), QString());
+    }
+
+    // Goals against typed without minutes, saved and shown again: no average anywhere.
+    void goalsAgainstWithoutMinutes() {
+        Harness h(threePlayers());
+        h.open();
+        h.ctx->state.screenMode = 496;
+        h.choose(1); // Owls: no record yet
+        h.type(T3, 2, "2");
+        QCOMPARE(h.cell(T14, 3)->text(), QStringLiteral("2"));
+        QCOMPARE(h.cell(T15, 3)->text(), QString());
+        QTest::mouseClick(h.w<QPushButton>("Command1"), Qt::LeftButton);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.stored().last().GoalsAgainst[2], qint16(2));
+        QCOMPARE(h.cell(T14, 3)->text(), QStringLiteral("2"));
+        QCOMPARE(h.cell(T15, 2)->text(), QString());
+        QCOMPARE(h.cell(T15, 3)->text(), QString());
+    }
+
     // The longest value a column takes is shown whole in its cell, the caret at either
     // end of it with nothing scrolled out of sight; so is a longer TOTALS sum.
     void longestValuesShowWhole_data() {
