@@ -1,6 +1,6 @@
 #include "stats/CellFit.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLineEdit>
 
 namespace {
@@ -12,9 +12,7 @@ constexpr int kNarrowest = 80; // percent of the font's normal width
 constexpr int kSmallestPixels = 7;
 
 bool fits(const QFont& font, const QString& text, int room) {
-    const QFontMetrics fm(font);
-    const int bearings = std::max(0, -fm.minLeftBearing()) + std::max(0, -fm.minRightBearing());
-    return qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1 + bearings <= room;
+    return qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1 <= room;
 }
 
 } // namespace

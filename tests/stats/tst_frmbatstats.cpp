@@ -1042,8 +1042,10 @@ private slots:
         QVERIFY2(showsWhole(h.cell(column, row)), qPrintable(h.cell(column, row)->text()));
         QVERIFY2(showsWhole(h.cell(column, 3)), qPrintable(h.cell(column, 3)->text())); // TOTALS
         QVERIFY2(showsWhole(h.cell(T13, row)), qPrintable(h.cell(T13, row)->text()));
-        // The cell keeps its place and size.
+        // The cell keeps its place and size, and short values keep the grid's font.
         QCOMPARE(h.cell(column, row)->size(), QSize(28, 15));
+        QCOMPARE(h.cell(T17, 0)->text(), QStringLiteral("750"));
+        QCOMPARE(h.cell(T17, 0)->font(), h.cell(T3, 2)->font());
         h.ctx->state.changesMade = 0;
     }
 
