@@ -134,10 +134,13 @@ FilterTotals::Result FilterTotals::compute(const Input& in) {
             result.cells[T13][row] = points > 0 ? StatNumber::doubleText(points) : QString();
         } else {
             const double minutes = value(T2);
-            // Without minutes (or minutes per game) the cell keeps its sum.
+            // Without minutes (or minutes per game) there is no average: a sum of the games'
+            // averages would mean nothing.
             if (minutes != 0 && in.minutesPerGame != 0) {
                 const QString average = format000(100 * value(T14) / (minutes / in.minutesPerGame));
                 if (!average.isEmpty()) result.cells[T15][row] = average;
+            } else {
+                result.cells[T15][row].clear();
             }
             const double saves = value(T16), faced = saves + value(T14);
             if (faced > 0) result.cells[T17][row] = format000(1000 * saves / faced);

@@ -23,6 +23,11 @@ using namespace StatColumn;
 
 namespace {
 
+bool isPointerEvent(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove || type == QEvent::ContextMenu;
+}
+
 const QColor kTotalsColour(255, 128, 128);
 const QColor kEntryColour(255, 224, 192);
 const QString kFilterFormName = QStringLiteral("frmFilter");
@@ -439,10 +444,11 @@ void FrmBatStats::setControlsLocked(bool locked) {
     if (locked) tclick->setReadOnly(true);
 }
 
+// The whole TOTALS row, GW and Sh% included.
 void FrmBatStats::setTotalsRowColour() {
     const int r = playerRows() + 1;
     for (int c = 0; c < Count; ++c) {
-        if (c == T18 || c == T19 || r >= T[c].size()) continue;
+        if (r >= T[c].size()) continue;
         QPalette pal = T[c][r]->palette();
         pal.setColor(QPalette::Base, kTotalsColour);
         T[c][r]->setPalette(pal);
@@ -455,7 +461,17 @@ void FrmBatStats::setTotalsRowColour() {
 void FrmBatStats::syncCell(int column, int row) {
     QLineEdit* e = T[column][row + 1];
     const QString& text = m_sheet->grid().text(column, row);
-    if (e->text() != text) e->setText(text);
+    // The column's limit holds typing only: a longer text the program writes (a sum, a
+    // stored value) shows whole, and the limit is back once the text is shortened.
+    const int maxLength = std::max(int(text.size()), T[column][0]->maxLength());
+    if (e->text() != text) {
+        e->setMaxLength(maxLength);
+        e->setText(text);
+    } else if (e->maxLength() != maxLength) {
+        const int at = e->cursorPosition(); // a new limit puts the caret at the end
+        e->setMaxLength(maxLength);
+        e->setCursorPosition(at);
+    }
 }
 
 void FrmBatStats::syncScore(StatGrid::Side side, int box) {
@@ -496,6 +512,11 @@ bool FrmBatStats::eventFilter(QObject* watched, QEvent* event) {
     }
     if (!m_sheet) return QWidget::eventFilter(watched, event);
     const QEvent::Type type = event->type();
+    if (isPointerEvent(type)) {
+        // A computed cell takes no caret and no selection: the focus has gone on already.
+        const CellRef cell = cellOf(watched);
+        return cell.column >= 0 && passOnTarget(cell.column) >= 0;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusIn)
         return QWidget::eventFilter(watched, event);
     const int key = type == QEvent::FocusIn ? 0 : static_cast<QKeyEvent*>(event)->key();
@@ -503,12 +524,12 @@ bool FrmBatStats::eventFilter(QObject* watched, QEvent* event) {
         key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 
     if (const CellRef cell = cellOf(watched); cell.column >= 0) {
-        if (type == QEvent::FocusIn)
-            gridFocusReceived(cell);
-        else if (type == QEvent::KeyPress && arrow)
-            gridKeyPressed(cell, key);
-        else if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
-                 !m_sheet->totalsShown())
+        // A computed cell hands the focus on before its own focus handling would start a
+        // caret blinking in it.
+        if (type == QEvent::FocusIn) return gridFocusReceived(cell);
+        if (type == QEvent::KeyPress && arrow) gridKeyPressed(cell, key);
+        if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
+            !m_sheet->totalsShown())
             m_sheet->grid().winLossTieKeyReleased(cell.column, cell.row, cboGame->currentIndex() != 0);
         return false; // every key still reaches the box
     }
@@ -536,8 +557,15 @@ bool FrmBatStats::focusCell(int column, int row) {
     if (row < 0 || row > playerRows()) return false;
     QLineEdit* target = T[column][row + 1];
     if (!target->isVisible() || !target->isEnabled()) return false;
-    target->setFocus(Qt::OtherFocusReason);
+    enterBox(target);
     return true;
+}
+
+// A box entered by the keyboard has its text selected, so that a typed digit replaces the
+// value instead of joining it, as a Tab into a box does.
+void FrmBatStats::enterBox(QLineEdit* box) {
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 bool FrmBatStats::gridKeyPressed(const CellRef& cell, int key) {
@@ -558,18 +586,19 @@ bool FrmBatStats::gridKeyPressed(const CellRef& cell, int key) {
     }
 }
 
-void FrmBatStats::gridFocusReceived(const CellRef& cell) {
-    const bool goalie = m_sheet->grid().view() == StatView::Goalie;
-    int target = -1;
-    if (goalie) {
-        if (cell.column == T14 || cell.column == T15 || cell.column == T16 || cell.column == T17)
-            target = T12;
-    } else if (cell.column == T13) {
-        target = T1;
-    } else if (cell.column == T17 || cell.column == T19) {
-        target = T16;
-    }
-    if (target >= 0) focusCell(target, cell.row);
+int FrmBatStats::passOnTarget(int column) const {
+    if (!m_sheet) return -1;
+    if (m_sheet->grid().view() == StatView::Goalie)
+        return column == T14 || column == T15 || column == T16 || column == T17 ? T12 : -1;
+    if (column == T13) return T1;
+    return column == T17 || column == T19 ? T16 : -1;
+}
+
+bool FrmBatStats::gridFocusReceived(const CellRef& cell) {
+    const int target = passOnTarget(cell.column);
+    if (target < 0) return false;
+    focusCell(target, cell.row);
+    return true;
 }
 
 bool FrmBatStats::scoreKeyPressed(StatGrid::Side side, int box, int key) {
@@ -580,7 +609,7 @@ bool FrmBatStats::scoreKeyPressed(StatGrid::Side side, int box, int key) {
     if (key == Qt::Key_Down && side == StatGrid::Home) target = taway[box + 1];
     if (key == Qt::Key_Up && side == StatGrid::Away) target = Thome[box + 1];
     if (!target || !target->isEnabled()) return false;
-    target->setFocus(Qt::OtherFocusReason);
+    enterBox(target);
     return true;
 }
 

@@ -161,9 +161,13 @@ private:
 
     // Keys and focus in the grid and the score boxes.
     bool gridKeyPressed(const CellRef& cell, int key);
-    void gridFocusReceived(const CellRef& cell);
+    // The cell a computed cell of the view passes the focus to (-1: not computed); true
+    // when the focus went on.
+    int passOnTarget(int column) const;
+    bool gridFocusReceived(const CellRef& cell);
     bool scoreKeyPressed(StatGrid::Side side, int box, int key);
     bool focusCell(int column, int row);
+    void enterBox(QLineEdit* box);
     void setControlsLocked(bool locked);
     void setTotalsRowColour();
     void placeLowerHeadings();

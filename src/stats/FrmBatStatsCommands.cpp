@@ -78,7 +78,11 @@ void FrmBatStats::cmdGNotes_Click() {
     const bool open = caption == kGameNotes;
     txtGNotes->setVisible(open);
     lblGNotes->setVisible(open);
-    if (open) lblGNotes->stackUnder(txtGNotes);
+    if (open) {
+        // The grid's rows are made after the notes, at load: the panel comes to the front.
+        lblGNotes->raise();
+        txtGNotes->raise();
+    }
     QFont font = cmdGNotes->font();
     font.setBold(open);
     cmdGNotes->setFont(font);

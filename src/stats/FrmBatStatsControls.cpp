@@ -1,6 +1,7 @@
 #include "common/ComboPopup.h"
 #include "stats/FrmBatStats.h"
 
+#include "stats/CellFit.h"
 #include "stats/WrapButton.h"
 
 #include <QComboBox>
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <QValidator>
 
 #include <cmath>
 
@@ -52,20 +52,6 @@ void paint(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
     pal.setColor(role, colour); // every colour group: a disabled box keeps its colour
     w->setPalette(pal);
 }
-
-// The typed input limit of a cell. Only typing is limited: the program's own writes (a
-// TOTALS sum of six digits) are never cut, and a longer text can still be shortened.
-class InputLimit : public QValidator {
-public:
-    InputLimit(int limit, QLineEdit* box) : QValidator(box), m_limit(limit), m_box(box) {}
-    State validate(QString& input, int&) const override {
-        return input.size() > m_limit && input.size() > m_box->text().size() ? Invalid : Acceptable;
-    }
-
-private:
-    int m_limit;
-    QLineEdit* m_box;
-};
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
                   Qt::Alignment align) {
@@ -188,6 +174,7 @@ void FrmBatStats::buildControls() {
         templateCell->setObjectName(arrayName(c) + QStringLiteral("_0"));
         templateCell->hide();
         templateCell->setEnabled(false);
+        if (const int limit = inputLimit(c)) templateCell->setMaxLength(limit);
         T.append({templateCell});
     }
     Lplayer.append(makeLabel(this, QStringLiteral("Lplayer_0"), QStringLiteral("Player1"),
@@ -319,10 +306,12 @@ void FrmBatStats::buildGridRows() {
             e->setFrame(false);
             e->setTextMargins(0, 0, 0, 0);
             e->setAlignment(Qt::AlignCenter);
-            e->setFont(smallFont(11, c == T13));
+            const QFont font = smallFont(11, c == T13);
+            e->setFont(font);
+            connect(e, &QLineEdit::textChanged, e, [e, font] { CellFit::fitText(e, font); });
             e->setFocusPolicy(Qt::ClickFocus); // not a tab stop: arrows and the mouse move
             e->setEnabled(false);
-            if (const int limit = inputLimit(c)) e->setValidator(new InputLimit(limit, e));
+            e->setMaxLength(T[c][0]->maxLength()); // typed input, see syncCell
             const bool computedColumn = c == T13 || c == T17 || c == T19;
             paint(e, QPalette::Base, computedColumn ? computed : entry);
             paint(e, QPalette::Text, Qt::black);

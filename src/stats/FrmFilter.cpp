@@ -117,13 +117,23 @@ void FrmFilter::setTo(const QDate& date, Form form) {
 
 void FrmFilter::setFromDate(const QDate& date) {
     setFrom(date, Form::Spaced);
-    // Counted once the calendar has gone and the dialog is in front again.
-    QTimer::singleShot(0, this, &FrmFilter::Form_Activate);
+    countPickedDate();
 }
 
 void FrmFilter::setToDate(const QDate& date) {
     setTo(date, Form::Spaced);
-    QTimer::singleShot(0, this, &FrmFilter::Form_Activate);
+    countPickedDate();
+}
+
+// Each pick is counted and checked as soon as the calendar has gone, whether or not the
+// dialog is active again then: the activation the recount used to wait for may have come
+// (and been spent) while the calendar was still open.
+void FrmFilter::countPickedDate() {
+    m_ctx.state.filterRecount = 0;
+    QTimer::singleShot(0, this, [this] {
+        m_ctx.state.keepOpponentList = 1;
+        recount();
+    });
 }
 
 void FrmFilter::openCalendar(qint16 target) {

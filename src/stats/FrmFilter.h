@@ -31,7 +31,7 @@ public:
     explicit FrmFilter(AppContext& ctx, QWidget* parent = nullptr);
     bool load() override;
 
-    // The calendar's pick: written now, counted when the dialog is active again.
+    // The calendar's pick: written now, counted right after the calendar has closed.
     void setFromDate(const QDate& date) override;
     void setToDate(const QDate& date) override;
 
@@ -71,6 +71,7 @@ private:
     void recount();
     void typeButton_Click(qint16 type);
     void openCalendar(qint16 target);
+    void countPickedDate();
     void MarkTypeButton(qint16 type);
     void EnableMonthButtons();
     void SetMonthRange(int month);

@@ -211,9 +211,10 @@ void StatsSheet::deriveTotals() {
     }
     const double minutes = g.cellNumber(T2, t);
     const double perGame = m_state.minutesPerGame;
-    // Without minutes the cell keeps the plain sum of the rows' averages.
-    if (minutes != 0 && perGame != 0)
-        g.setText(T15, t, format000(100 * g.cellNumber(T14, t) / (minutes / perGame)));
+    // Without minutes there is no average (a sum of the rows' averages would mean nothing).
+    g.setText(T15, t,
+              minutes != 0 && perGame != 0 ? format000(100 * g.cellNumber(T14, t) / (minutes / perGame))
+                                           : QString());
     const double faced = g.cellNumber(T16, t) + g.cellNumber(T14, t);
     if (faced != 0) g.setText(T17, t, format000(1000 * g.cellNumber(T16, t) / faced));
 }

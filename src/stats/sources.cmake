@@ -17,6 +17,7 @@ target_sources(puckbook_ui PRIVATE
   src/stats/FrmBatStatsPage.cpp
   src/stats/FrmBatStatsCommands.cpp
   src/stats/WrapButton.cpp
+  src/stats/CellFit.cpp
   src/stats/FrmFilter.cpp
   src/stats/FrmFilterControls.cpp
   src/stats/TeamGraphLink.cpp

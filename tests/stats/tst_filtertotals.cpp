@@ -271,11 +271,11 @@ private slots:
                                         << QStringList{"5", "250", "50", "909"};
         QTest::newRow("SV 0 and GA 0")
             << 60 << QList<int>{60, 0, 0, 0} << QList<int>{30, 0, 0, 0} << QStringList{"", "", "", ""};
-        QTest::newRow("no minutes: GAA keeps the sum")
+        QTest::newRow("no minutes: no GAA, not the sum of the games' averages")
             << 60 << QList<int>{0, 1, 9, 250} << QList<int>{0, 2, 8, 251}
-            << QStringList{"3", "501", "17", "850"};
+            << QStringList{"3", "", "17", "850"};
         QTest::newRow("no minutes per game")
-            << 0 << QList<int>{60, 1, 0, 100} << QList<int>{0, 0, 0, 0} << QStringList{"1", "100", "", ""};
+            << 0 << QList<int>{60, 1, 0, 100} << QList<int>{0, 0, 0, 0} << QStringList{"1", "", "", ""};
     }
     void goalieCells() {
         QFETCH(int, minutesPerGame);

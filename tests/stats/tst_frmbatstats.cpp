@@ -655,6 +655,104 @@ private slots:
         QCOMPARE(h.ctx->state.changesMade, qint16(0)); // moving is no edit
     }
 
+    // A click on a computed cell hands the keys on to its neighbour, and only the cell that
+    // takes the keys shows a caret: the clicked one is painted as before the click.
+    void computedCellsShowNoCaret_data() {
+        QTest::addColumn<int>("screenMode");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("target");
+        QTest::newRow("Pts") << 490 << 0 << int(T13) << int(T1);
+        QTest::newRow("FO%") << 490 << 0 << int(T17) << int(T16);
+        QTest::newRow("Sh%") << 490 << 0 << int(T19) << int(T16);
+        QTest::newRow("TOTALS Sh%") << 490 << 3 << int(T19) << int(T16);
+        QTest::newRow("GA") << 496 << 2 << int(T14) << int(T12);
+        QTest::newRow("GAA") << 496 << 2 << int(T15) << int(T12);
+        QTest::newRow("SV") << 496 << 2 << int(T16) << int(T12);
+        QTest::newRow("SV%") << 496 << 2 << int(T17) << int(T12);
+    }
+    void computedCellsShowNoCaret() {
+        QFETCH(int, screenMode);
+        QFETCH(int, row);
+        QFETCH(int, clicked);
+        QFETCH(int, target);
+        Harness h(threePlayers());
+        h.open();
+        h.ctx->state.screenMode = qint16(screenMode);
+        h.choose(2);
+        QLineEdit* cell = h.cell(clicked, row);
+        const QString text = cell->text();
+        const QImage before = cell->grab().toImage();
+        QTest::mouseClick(cell, Qt::LeftButton);
+        QCOMPARE(h.focused(), h.cell(target, row));
+        QVERIFY(!cell->hasFocus());
+        QCOMPARE(cell->grab().toImage(), before);
+        // Nor does a double click select its text.
+        QTest::mouseDClick(cell, Qt::LeftButton);
+        QCOMPARE(cell->selectedText(), QString());
+        QCOMPARE(cell->grab().toImage(), before);
+        // The one that took the keys shows its caret.
+        QLineEdit* taker = h.cell(target, row);
+        const QImage unfocused = [&] {
+            taker->clearFocus();
+            return taker->grab().toImage();
+        }();
+        QTest::mouseClick(cell, Qt::LeftButton);
+        QVERIFY(taker->grab().toImage() != unfocused);
+        QCOMPARE(cell->text(), text);
+    }
+
+    // A cell or score box entered by the keyboard (or handed the keys by a computed cell)
+    // has its text selected: a typed digit replaces it. A click puts the caret where it
+    // lands (here at the end) and selects nothing.
+    void keyboardEntrySelects_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("key"); // 0: a click on the start
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("after"); // a 7 typed
+        const struct {
+            const char *name, *start;
+            int key;
+            const char *target, *selected, *after = "7";
+        } rows[] = {
+            {"Right: SOG to G", "T3_1", Qt::Key_Right, "T4_1", "1"},
+            {"Left: G to SOG", "T4_1", Qt::Key_Left, "T3_1", "3"},
+            {"Down", "T4_1", Qt::Key_Down, "T4_2", "5"},
+            {"Up from TOTALS", "T4_4", Qt::Key_Up, "T4_3", "4"},
+            {"Right in the score", "Thome_1", Qt::Key_Right, "Thome_2", "2"},
+            {"Down in the score", "Thome_3", Qt::Key_Down, "taway_3", "3"},
+            {"Up in the score", "taway_1", Qt::Key_Up, "Thome_1", "1"},
+            {"Tab into the score", "taway_1", Qt::Key_Tab, "Thome_2", "2"},
+            {"click on FO%", "T17_1", 0, "T16_1", "1.5"},
+            {"click on SOG", "T3_1", 0, "T3_1", "", "37"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << QString::fromLatin1(r.start) << r.key << QString::fromLatin1(r.target)
+                                  << QString::fromLatin1(r.selected) << QString::fromLatin1(r.after);
+    }
+    void keyboardEntrySelects() {
+        QFETCH(QString, start);
+        QFETCH(int, key);
+        QFETCH(QString, target);
+        QFETCH(QString, selected);
+        QFETCH(QString, after);
+        Harness h(threePlayers());
+        h.open();
+        h.choose(2);
+        h.type(T4, 1, "5");
+        h.type(T4, 2, "4");
+        auto* from = h.w<QLineEdit>(start);
+        QTest::mouseClick(from, Qt::LeftButton, {}, QPoint(from->width() - 2, from->height() / 2));
+        if (key) h.key(Qt::Key(key));
+        auto* to = h.w<QLineEdit>(target);
+        QCOMPARE(h.focused(), to);
+        QCOMPARE(to->selectedText(), selected);
+        QTest::keyClicks(h.focused(), QStringLiteral("7"));
+        QCOMPARE(to->text(), after);
+        h.ctx->state.changesMade = 0;
+    }
+
     void goalieKeysAndWinLossTie() {
         Harness h(threePlayers());
         h.open();
@@ -792,6 +890,187 @@ private slots:
         QCOMPARE(h.stored(), QList<GameStatsRecord>{gameFive()});
         QVERIFY(h.shown("Command1") && !h.shown("Command4"));
         QCOMPARE(h.ctx->state.changesMade, qint16(0));
+    }
+
+    // Typing, and pasting, stop at the column's limit; the columns without one take any
+    // length. What stays in the cell is what the TOTALS row adds and the save stores.
+    void typedInputLimits_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("limit"); // 0: none
+        const std::pair<int, int> limits[] = {{T1, 6}, {T2, 5},  {T3, 4},  {T4, 4},  {T5, 4},  {T7, 5},
+                                              {T8, 3}, {T9, 3},  {T10, 3}, {T11, 5}, {T12, 5}, {T14, 5},
+                                              {T6, 0}, {T18, 0}, {T15, 0}, {T16, 0}};
+        for (const auto& [column, limit] : limits)
+            QTest::newRow(qPrintable(arrayName(column))) << column << limit;
+    }
+    void typedInputLimits() {
+        QFETCH(int, column);
+        QFETCH(int, limit);
+        Harness h(threePlayers());
+        h.open();
+        h.choose(1); // Owls: no record yet
+        const QString typed = QStringLiteral("12345678");
+        const QString kept = limit ? typed.left(limit) : typed;
+        h.type(column, 1, typed);
+        QCOMPARE(h.cell(column, 1)->text(), kept);
+        if (limit) QCOMPARE(h.cell(column, 3)->text(), kept); // the TOTALS row
+        // A paste is cut to what is left of the limit.
+        QLineEdit* other = h.cell(column, 0);
+        QTest::mouseClick(other, Qt::LeftButton);
+        QApplication::clipboard()->setText(QStringLiteral("32109876"));
+        QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(other->text(), limit ? QStringLiteral("32109876").left(limit) : QStringLiteral("32109876"));
+        if (!limit) {
+            h.ctx->state.changesMade = 0;
+            return;
+        }
+
+        QTest::mouseClick(h.w<QPushButton>("Command1"), Qt::LeftButton);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        const StatField field = StatFields::field(StatView::Skater, column);
+        const GameStatsRecord saved = h.stored().last();
+        QCOMPARE(saved.GameId, qint16(7));
+        QCOMPARE(field.get(saved, 1), kept.toDouble()); // Brown's slot
+    }
+
+    // The whole TOTALS row has the TOTALS colour, GW and Sh% included, in either view, for a
+    // game and for the filter totals; GW's player cells keep the entry colour.
+    void totalsRowColour_data() {
+        QTest::addColumn<int>("screenMode");
+        QTest::addColumn<bool>("filterTotals");
+        QTest::newRow("skater game") << 490 << false;
+        QTest::newRow("goalie game") << 496 << false;
+        QTest::newRow("skater totals") << 490 << true;
+        QTest::newRow("goalie totals") << 496 << true;
+    }
+    void totalsRowColour() {
+        QFETCH(int, screenMode);
+        QFETCH(bool, filterTotals);
+        Harness h(threePlayers());
+        h.open();
+        const QColor totals(255, 128, 128), entry(255, 224, 192);
+        const auto base = [&](int column, int row) {
+            return h.cell(column, row)->palette().color(QPalette::Base);
+        };
+        for (int c = 0; c < Count; ++c) // already as the window opens
+            QCOMPARE(base(c, 3), totals);
+        h.ctx->state.screenMode = qint16(screenMode);
+        h.choose(2);
+        if (filterTotals) h.applyFilter();
+        for (int c = 0; c < Count; ++c)
+            if (!h.cell(c, 3)->isHidden()) QVERIFY2(base(c, 3) == totals, qPrintable(arrayName(c)));
+        QCOMPARE(base(T18, 0), entry);
+        QCOMPARE(base(T4, 0), entry);
+    }
+
+    // Without minutes there is no goals-against average: the TOTALS row's GAA is empty
+    // rather than a sum of averages, for a game loaded and for the filter totals.
+    void noMinutesNoAverage_data() {
+        QTest::addColumn<bool>("filterTotals");
+        QTest::newRow("game") << false;
+        QTest::newRow("filter totals") << true;
+    }
+    void noMinutesNoAverage() {
+        QFETCH(bool, filterTotals);
+        Harness h(threePlayers());
+        h.open();
+        // Clark's game from a file of another program: an average of 300 but no minutes.
+        h.ctx->state.statsRecords[1].GoalieMinutesPlayed[0] = 0;
+        h.ctx->state.screenMode = 496;
+        h.choose(2);
+        if (filterTotals) {
+            h.applyFilter();
+            QCOMPARE(h.cell(T15, 2)->text(), QString());
+        } else {
+            QCOMPARE(h.cell(T15, 2)->text(), QStringLiteral("300")); // as stored
+        }
+        QCOMPARE(h.cell(T14, 3)->text(), QStringLiteral("3"));
+        QCOMPARE(h.cell(T2, 3)->text(), filterTotals ? QString() : QStringLiteral("0"));
+        QCOMPARE(h.cell(T15, 3)->text(), QString());
+    }
+
+    // Goals against typed without minutes, saved and shown again: no average anywhere.
+    void goalsAgainstWithoutMinutes() {
+        Harness h(threePlayers());
+        h.open();
+        h.ctx->state.screenMode = 496;
+        h.choose(1); // Owls: no record yet
+        h.type(T3, 2, "2");
+        QCOMPARE(h.cell(T14, 3)->text(), QStringLiteral("2"));
+        QCOMPARE(h.cell(T15, 3)->text(), QString());
+        QTest::mouseClick(h.w<QPushButton>("Command1"), Qt::LeftButton);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.stored().last().GoalsAgainst[2], qint16(2));
+        QCOMPARE(h.cell(T14, 3)->text(), QStringLiteral("2"));
+        QCOMPARE(h.cell(T15, 2)->text(), QString());
+        QCOMPARE(h.cell(T15, 3)->text(), QString());
+    }
+
+    // The longest value a column takes is shown whole in its cell, the caret at either
+    // end of it with nothing scrolled out of sight; so is a longer TOTALS sum.
+    void longestValuesShowWhole_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        for (int column : {T1, T2, T3, T4, T5, T7, T8, T9, T10, T11, T12, T14}) {
+            const int limit = inputLimit(column);
+            const QString name = arrayName(column);
+            QTest::newRow(qPrintable(name + " digits")) << column << 1 << (u'4' + QString(limit - 1, u'0'));
+            QTest::newRow(qPrintable(name + " negative")) << column << 1 << (u'-' + QString(limit - 1, u'8'));
+        }
+        QTest::newRow("T1 decimals") << int(T1) << 1 << QStringLiteral("2.3333");
+        QTest::newRow("Pts of a long value") << int(T4) << 0 << QStringLiteral("9999");
+    }
+    void longestValuesShowWhole() {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        Harness h(threePlayers());
+        h.open();
+        h.choose(2);
+        h.type(column, row, typed);
+        const auto showsWhole = [](QLineEdit* e) {
+            e->setCursorPosition(0);
+            e->grab();
+            const int left = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            e->setCursorPosition(int(e->text().size()));
+            e->grab();
+            const int right = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            const int width = QFontMetrics(e->font()).horizontalAdvance(e->text());
+            return left >= 0 && right < e->width() && right - left >= width - 1;
+        };
+        QVERIFY2(showsWhole(h.cell(column, row)), qPrintable(h.cell(column, row)->text()));
+        QVERIFY2(showsWhole(h.cell(column, 3)), qPrintable(h.cell(column, 3)->text())); // TOTALS
+        QVERIFY2(showsWhole(h.cell(T13, row)), qPrintable(h.cell(T13, row)->text()));
+        // The cell keeps its place and size, and short values keep the grid's font.
+        QCOMPARE(h.cell(column, row)->size(), QSize(28, 15));
+        QCOMPARE(h.cell(T17, 0)->text(), QStringLiteral("750"));
+        QCOMPARE(h.cell(T17, 0)->font(), h.cell(T3, 2)->font());
+        h.ctx->state.changesMade = 0;
+    }
+
+    // Only typing is limited: what the program writes (a stored value, a TOTALS sum) is
+    // shown whole, and a text longer than the limit can still be shortened.
+    void writtenValuesAreNotCut() {
+        Harness h(threePlayers());
+        h.open();
+        h.ctx->state.statsRecords[1].Goals[1] = 12345; // Adams, from a file of another program
+        h.choose(2);
+        QCOMPARE(h.cell(T4, 0)->text(), QStringLiteral("12345"));
+        QCOMPARE(h.cell(T4, 3)->text(), QStringLiteral("12345"));
+        h.type(T8, 0, "999");
+        h.type(T8, 1, "999");
+        QCOMPARE(h.cell(T8, 3)->text(), QStringLiteral("1998"));
+        // Shortened by Backspace, then typing keeps to the limit again.
+        QLineEdit* goals = h.cell(T4, 0);
+        QTest::mouseClick(goals, Qt::LeftButton);
+        goals->end(false);
+        h.key(Qt::Key_Backspace);
+        QCOMPARE(goals->text(), QStringLiteral("1234"));
+        QTest::keyClicks(goals, QStringLiteral("5"));
+        QCOMPARE(goals->text(), QStringLiteral("1234"));
+        QCOMPARE(h.cell(T4, 3)->text(), QStringLiteral("1234"));
+        h.ctx->state.changesMade = 0;
     }
 
     void rosterBeyondTheGrid() {

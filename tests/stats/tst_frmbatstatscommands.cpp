@@ -18,7 +18,7 @@ namespace {
 
 // The Stats Manager with stand-ins for the forms it hands over to.
 struct Commands : Harness {
-    Commands() : Harness(threePlayers()) {
+    explicit Commands(const QList<PlayerRecord>& players = threePlayers()) : Harness(players) {
         StandInForm::registerAs(*ctx, {"statprint", "frmGDif", "playergraph"}, &log,
                                 WindowRegistry::Placement::TopLevel);
         open();
@@ -224,6 +224,35 @@ private slots:
         h.choose(3);
         QVERIFY(!h.notesOpen());
         QCOMPARE(h.form->notesText(), QString());
+    }
+
+    // With a full roster the open notes lie over grid rows and their captions: they are in
+    // front, with their grey box, and take the clicks and the keys there.
+    void notesInFrontOfTheGrid() {
+        Commands h(manyPlayers(25));
+        h.choose(2);
+        h.click("cmdGNotes");
+        QPlainTextEdit* notes = h.notes();
+        QWidget* grey = h.w<QWidget>(QStringLiteral("lblGNotes"));
+        const QRect box = notes->geometry();
+        QVERIFY(h.form->childAt(box.center()) != h.form); // something of the grid is under it
+        const QPoint overCaptions(box.left() + 20, box.center().y());
+        const QPoint overCells(h.cell(T4, 20)->geometry().center().x(), box.top() + 10);
+        for (const QPoint& p : {box.center(), overCaptions, overCells}) {
+            QWidget* at = h.form->childAt(p);
+            QVERIFY2(at == notes || notes->isAncestorOf(at), qPrintable(at->objectName()));
+        }
+        // The grey box's edge beside the notes, over the cells, shows the grey box.
+        const QPoint shadow(box.right() + 3, box.center().y());
+        QCOMPARE(h.form->childAt(shadow), grey);
+
+        QWidget* at = h.form->childAt(box.center());
+        QTest::mouseClick(at, Qt::LeftButton, {}, at->mapFrom(h.form, box.center()));
+        QCOMPARE(QApplication::focusWidget(), notes);
+        notes->moveCursor(QTextCursor::End);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" and a late goal"));
+        QCOMPARE(h.form->notesText(), QStringLiteral("Tight game and a late goal"));
+        h.ctx->state.changesMade = 0;
     }
 
     // At most 600 characters, typed or pasted; a line break counts as two, as it is stored.

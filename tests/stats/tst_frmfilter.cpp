@@ -139,6 +139,18 @@ struct Harness {
         combo()->setCurrentIndex(index);
         emit combo()->activated(index);
     }
+    FrmCal* calendar() const { return qobject_cast<FrmCal*>(ctx->registry.find(QStringLiteral("frmCal"))); }
+    // Browses the open calendar to the day's month and picks the day, as a coach would.
+    void pickInCalendar(const QDate& day) {
+        FrmCal* cal = calendar();
+        QVERIFY(cal);
+        cal->findChild<QScrollBar*>(QStringLiteral("hscrDate"))
+            ->setValue(CalendarMonth::indexOfDate(day, day));
+        const int cell = cal->shownMonth().cellOfDay(day.day());
+        QTest::mouseClick(cal->findChild<QLabel*>(QStringLiteral("pnlday(%1)").arg(cell)), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(!calendar());
+    }
     // Types a year into the year box and leaves it by Enter or by clicking elsewhere.
     void enterYear(const QString& year, bool enter) {
         click("cmdyear");
@@ -436,19 +448,12 @@ private slots:
         Harness h;
         h.open();
         h.click(fromButton ? "Command3d2" : "Command3d3");
-        auto* cal = qobject_cast<FrmCal*>(h.ctx->registry.find(QStringLiteral("frmCal")));
-        QVERIFY(cal);
+        QVERIFY(h.calendar());
         QCOMPARE(h.ctx->state.filterDateTarget, qint16(fromButton ? 1 : 2));
         QCOMPARE(h.ctx->state.filterRecount, qint16(1));
-        // Browse to the month and pick the day, as a coach would.
-        auto* bar = cal->findChild<QScrollBar*>(QStringLiteral("hscrDate"));
-        bar->setValue(CalendarMonth::indexOfDate(picked, picked));
         if (!message.isEmpty())
             h.prompter.expect({.text = message, .style = 48, .title = QStringLiteral("Date Change")});
-        const int cell = cal->shownMonth().cellOfDay(picked.day());
-        QTest::mouseClick(cal->findChild<QLabel*>(QStringLiteral("pnlday(%1)").arg(cell)), Qt::LeftButton);
-        QCoreApplication::processEvents();
-        QVERIFY(!h.ctx->registry.find(QStringLiteral("frmCal")));
+        h.pickInCalendar(picked);
         QCOMPARE(h.from(), from);
         QCOMPARE(h.to(), to);
         QCOMPARE(h.count(), count);
@@ -456,6 +461,46 @@ private slots:
         QCOMPARE(h.ctx->state.filterDateCode, qint16(message.isEmpty() ? (fromButton ? 5 : 10) : 0));
         QCOMPARE(h.form->fromDate(), FilterDateText::read(from));
         QCOMPARE(h.form->toDate(), FilterDateText::read(to));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // The count follows every pick, two in a row, however the window system activates the
+    // dialog around the calendar: here the click that opens the calendar also activates
+    // the dialog, a moment later, before the day is picked. The date check runs at the pick.
+    void countFollowsEveryPick_data() {
+        QTest::addColumn<bool>("activatedByTheClick");
+        QTest::newRow("activated by the click") << true;
+        QTest::newRow("no activation") << false;
+    }
+    void countFollowsEveryPick() {
+        QFETCH(bool, activatedByTheClick);
+        Harness h;
+        h.open();
+        QCOMPARE(h.count(), QStringLiteral("5"));
+        const auto pick = [&](const char* button, const QDate& day) {
+            h.click(QString::fromLatin1(button));
+            if (activatedByTheClick) {
+                QEvent activate(QEvent::WindowActivate);
+                QCoreApplication::sendEvent(h.form, &activate);
+            }
+            h.pickInCalendar(day);
+        };
+        pick("Command3d2", QDate(2003, 11, 1));
+        QCOMPARE(h.from(), QStringLiteral("Nov. 01, 2003"));
+        QCOMPARE(h.count(), QStringLiteral("4"));
+        pick("Command3d3", QDate(2003, 12, 31));
+        QCOMPARE(h.to(), QStringLiteral("Dec. 31, 2003"));
+        QCOMPARE(h.count(), QStringLiteral("2"));
+        // A TO before FROM is put right at once, with its message.
+        h.prompter.expect({.text = QStringLiteral("The TO date cannot be earlier then the FROM date."),
+                           .style = 48,
+                           .title = QStringLiteral("Date Change")});
+        pick("Command3d3", QDate(2003, 10, 1));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.to(), QStringLiteral("Nov. 01, 2003"));
+        QCOMPARE(h.count(), QStringLiteral("0"));
+        pick("Command3d2", QDate(2003, 10, 5));
+        QCOMPARE(h.count(), QStringLiteral("1"));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
 

@@ -178,14 +178,15 @@ private slots:
         QCOMPARE(t.grid().text(T17, 1), QStringLiteral("900"));
     }
 
-    void goalieAverageWithoutMinutesKeepsTheSum() {
+    // No minutes, no average: not the sum of the rows' stored averages.
+    void goalieAverageWithoutMinutesIsEmpty() {
         GameStatsRecord r = recordFor({11, 12});
         r.GoalsAgainstAverage[0] = 250;
         r.GoalsAgainstAverage[1] = 100;
         r.GoalsAgainst[0] = 2;
         Team t({r}, GoalieScreenMode, 2);
         t.sheet->loadGame(5);
-        QCOMPARE(t.totals(T15), QStringLiteral("350"));
+        QCOMPARE(t.totals(T15), QString());
         QCOMPARE(t.totals(T17), QStringLiteral("000")); // goals against, no saves
     }
 
