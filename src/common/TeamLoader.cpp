@@ -110,6 +110,8 @@ void TeamLoader::recomputeAges(QList<PlayerRecord>& players, const QDate& today)
 
 TeamLoader::Report TeamLoader::readTeamFiles(TeamState& state, const Clock& clock) {
     Report report;
+    // What saves cut off by a kill or a power cut left beside the team's files.
+    removeLeftovers(state.dataFolder);
     state.scheduleRecords = readList<ScheduleRecord>(state.dataFile(QStringLiteral("schedule.dah")), report);
     state.lastGameId = 0;
     for (const ScheduleRecord& r : state.scheduleRecords)

@@ -38,8 +38,8 @@ struct CopyResult {
 
 // Replaces the target file by an exact copy of the source file. The source is read whole
 // and written over the target in one atomic write, so a source that cannot be read or a
-// target that cannot be written leaves the target as it was; no temporary file of ours
-// is involved. A source that is no ordinary file any more copies nothing.
+// target that cannot be written leaves the target as it was; the target is never
+// deleted first. A source that is no ordinary file any more copies nothing.
 CopyResult copy(const QString& sourcePath, const QString& targetPath);
 
 } // namespace LineupFile
