@@ -318,6 +318,11 @@ private slots:
         team(" BACKUP");
         team(".hidden");
         team("Falcons", "ADMIN.DAH");
+        // A team information that is a link makes no team, in any letter case.
+        QDir().mkpath(dir.filePath("Jays"));
+        QFile::link(dir.filePath("Eagles/admin.dah"), dir.filePath("Jays/admin.dah"));
+        QDir().mkpath(dir.filePath("Loons"));
+        QFile::link(dir.filePath("Eagles/admin.dah"), dir.filePath("Loons/ADMIN.DAH"));
         QDir().mkpath(dir.filePath("NoInfo"));
         TeamFixture::writeFile(dir.filePath("NoInfo/teammem.dah"), "");
         TeamFixture::writeFile(dir.filePath("admin.dah"), "");
