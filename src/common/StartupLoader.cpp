@@ -2,6 +2,7 @@
 
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
+#include "common/ReportPage.h"
 #include "common/TeamFolder.h"
 #include "common/TeamLoader.h"
 
@@ -50,9 +51,7 @@ QStringList StartupLoader::moveOldInstallation(TeamState& state, const AppPaths&
 }
 
 StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths, const Clock& clock) {
-    if (GetIniValue(paths.settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir")) == kIniMissing)
-        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), paths.defaultReportsFolder(),
-                    paths.settingsFile());
+    ReportPage::folderStoringDefault(paths);
 
     QString teamValue = GetIniValue(paths.teamsIni(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"));
     if (teamValue == kIniMissing) teamValue.clear();

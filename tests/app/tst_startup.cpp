@@ -42,6 +42,33 @@ private slots:
         QVERIFY(!QDir(fx.paths().programFolder + QStringLiteral("/Reports")).exists()); // not created yet
     }
 
+    // At start a "ddir" that is no absolute path is taken as missing: the default is
+    // stored in its place; no folder is made, the default's neither.
+    void theReportsFolderSettingAtStart_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("relative") << "MyReports" << false;
+        QTest::newRow("cut short after its first slash") << "/" << true;
+        QTest::newRow("cut short within the path") << "/home/coach/.loc" << true;
+        QTest::newRow("cut short after its name") << "=" << false;
+    }
+    void theReportsFolderSettingAtStart() {
+        QFETCH(QString, value);
+        QFETCH(bool, kept);
+        TeamFixture fx;
+        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), value, fx.paths().settingsFile());
+        QTemporaryDir started;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(started.path()));
+        TeamState state;
+        StartupLoader::run(state, fx.paths(), clock);
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(ddir(fx), kept ? value : fx.paths().defaultReportsFolder());
+        QVERIFY(QDir(started.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        QVERIFY(!QFileInfo::exists(fx.paths().defaultReportsFolder()));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/home/coach")));
+    }
+
     void teamNameOfAMissingFolder() {
         TeamFixture fx;
         fx.activate(QStringLiteral("Gone"));
