@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,10 +78,17 @@ bool RecordFile::isTemporaryName(const QString& fileName) {
 }
 
 void RecordFile::removeLeftovers(const QString& folder) {
-    const QDir dir(folder);
-    for (const QString& name :
-         dir.entryList({QStringLiteral(".*") + SaveSuffix}, QDir::Files | QDir::Hidden | QDir::System))
-        if (isTemporaryName(name)) QFile::remove(dir.filePath(name));
+    // Names only, without a look at each file: a team folder may hold thousands of lineups.
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return;
+    QStringList ours;
+    while (const dirent* entry = ::readdir(dir))
+        if (entry->d_name[0] == '.')
+            if (const QString name = QFile::decodeName(entry->d_name); isTemporaryName(name)) ours << name;
+    ::closedir(dir);
+    const QDir base(folder);
+    for (const QString& name : std::as_const(ours))
+        ::unlink(QFile::encodeName(base.filePath(name)).constData());
 }
 
 FileResult RecordFile::writeWhole(const QString& path, const QByteArray& bytes) {
