@@ -19,6 +19,8 @@ AppContext::AppContext(AppPaths paths_, const Clock& clock_, Prompter& prompter_
 
 AppContext::~AppContext() {
     registry.closeAllExcept(QStringLiteral("MDIForm1"));
+    for (const QPointer<QWidget>& window : std::as_const(m_adoptedWindows))
+        delete window.data();
     prompter.setDialogParent({});
     delete m_mainWindow;
 }
@@ -29,6 +31,11 @@ MDIForm1* AppContext::mainWindow() {
         m_mainWindow->MDIForm_Load();
     }
     return m_mainWindow;
+}
+
+void AppContext::adoptWindow(QWidget* window) {
+    m_adoptedWindows.removeAll(nullptr);
+    m_adoptedWindows.append(window);
 }
 
 void AppContext::setWindowCheck(int manager, bool checked) {

@@ -45,6 +45,9 @@ public:
     // manager command asks for a team) and the title names no team. Teams.ini is left
     // to the caller.
     void leaveNoTeam();
+    // A top-level window made while no main window was there to own it: the context owns
+    // it instead and deletes it, if it is still there, when the program ends.
+    void adoptWindow(QWidget* window);
     // The window that message boxes and file dialogs hang on: the main window once it
     // exists, which outlives every form that asks.
     QWidget* dialogParent() const;
@@ -68,6 +71,7 @@ public:
 
 private:
     MDIForm1* m_mainWindow = nullptr;
+    QList<QPointer<QWidget>> m_adoptedWindows;
     QPointer<QWidget> m_dialogOwner;
     std::unique_ptr<PrintSurface> m_printer;
     PrintSurface* m_surface = nullptr;

@@ -33,9 +33,13 @@ HelpWindow* findHelpWindow() {
 void showHelp(AppContext& ctx, int context) {
     HelpWindow* help = findHelpWindow();
     if (!help) {
-        // Kept with the main window, so that it goes when the program ends.
+        // Kept with the main window, so that it goes when the program ends; before there
+        // is one, the context keeps it.
         help = new HelpWindow(ctx.existingMainWindow());
-        if (!help->parentWidget()) help->setAttribute(Qt::WA_DeleteOnClose);
+        if (!help->parentWidget()) {
+            help->setAttribute(Qt::WA_DeleteOnClose);
+            ctx.adoptWindow(help);
+        }
     }
     help->showContext(context);
     help->show();

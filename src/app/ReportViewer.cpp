@@ -10,8 +10,7 @@
 
 void ReportViewer::chooseAndOpen(AppContext& ctx, Choice choice) {
     TeamState& s = ctx.state;
-    const QString folder = ReportPage::folder(ctx.paths);
-    QDir().mkpath(folder);
+    const QString folder = ReportPage::dialogFolder(ctx.paths, ReportPage::folder(ctx.paths));
     // As the old viewer did: the schedule page's usual name in the program folder.
     s.htmlPagePath =
         ctx.paths.programFolder + u'/' + RecordText::trimBlanks(s.teamName) + QStringLiteral("-Schedule.htm");

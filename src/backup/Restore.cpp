@@ -53,15 +53,12 @@ namespace {
 
 const QString Title = QStringLiteral("Puckbook Restore Utility");
 
-// The closing message: each team not restored with its reason, links not read, and the
-// folder keeping the files that were replaced. Empty after a clean run that replaced
-// nothing.
-QString runReport(const QStringList& notRestored, const QStringList& links, const QString& safety) {
+// The closing message: each team not restored with its reason, and the folder keeping
+// the files that were replaced. Empty after a clean run that replaced nothing.
+QString runReport(const QStringList& notRestored, const QString& safety) {
     QStringList parts;
     if (!notRestored.isEmpty())
         parts << QStringLiteral("These teams were not restored:\n") + notRestored.join(u'\n');
-    if (!links.isEmpty())
-        parts << QStringLiteral("These links in the backup were not read:\n") + links.join(u'\n');
     if (!safety.isEmpty())
         parts << QStringLiteral("The files that the restore replaced are kept in %1.").arg(safety);
     return parts.join(QStringLiteral("\n\n"));
@@ -107,7 +104,7 @@ void Restore::Command2_Click() {
         return;
     }
 
-    QStringList notRestored, links;
+    QStringList notRestored;
     QString safety;
     {
         RestoreCopy run(m_ops, program, source, ctx.clock.now());
@@ -117,15 +114,13 @@ void Restore::Command2_Click() {
             const RestoreCopy::Outcome outcome = run.restoreTeam(name);
             if (outcome.kind == RestoreCopy::Outcome::NotRestored)
                 notRestored << name + QStringLiteral(": ") + outcome.reason;
-            for (const QString& link : outcome.skippedLinks)
-                links << name + u'/' + link;
             return true;
         });
         safety = run.safetyFolder();
     }
     close();
     finish();
-    if (const QString report = runReport(notRestored, links, safety); !report.isEmpty())
+    if (const QString report = runReport(notRestored, safety); !report.isEmpty())
         ctx.prompter.message(report, notRestored.isEmpty() ? Prompter::Information : Prompter::Exclamation,
                              Title);
 }

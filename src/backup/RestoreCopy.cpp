@@ -65,7 +65,7 @@ bool RestoreCopy::ensureFolder(const QString& path, FileOpResult* why) {
 }
 
 RestoreCopy::Outcome RestoreCopy::notRestored(const QString& reason) const {
-    return {Outcome::NotRestored, reason, {}, false};
+    return {Outcome::NotRestored, reason, false};
 }
 
 RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
@@ -89,25 +89,31 @@ RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
         QFileInfo(teamInfo.canonicalFilePath()).path() != QFileInfo(m_program).canonicalFilePath())
         return notRestored(QStringLiteral("%1 lies outside the program folder").arg(team));
 
-    // The new set: regular files ending in ".dah", under lower-case names.
-    Outcome outcome;
+    // The new set: the files ending in ".dah", under lower-case names. A set with one that
+    // is not read (a link, a folder, anything but a plain file) is not restored at all:
+    // half a team would pass for a whole one.
     QHash<QString, QString> incoming; // lower-case name -> file in the backup
-    QStringList order;
-    const QFileInfoList entries =
-        QDir(source).entryInfoList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    QStringList order, unread;
+    const QFileInfoList entries = QDir(source).entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& f : entries) {
         if (!isDataFile(f.fileName())) continue;
-        if (f.isSymLink()) {
-            outcome.skippedLinks.append(f.fileName());
-            continue;
-        }
-        if (!f.isFile()) continue;
+        if (f.isSymLink())
+            unread << f.fileName() + QStringLiteral(" (a link)");
+        else if (f.isDir())
+            unread << f.fileName() + QStringLiteral(" (a folder)");
+        else if (!f.isFile())
+            unread << f.fileName() + QStringLiteral(" (not a plain file)");
+        if (f.isSymLink() || !f.isFile()) continue;
         const QString lower = f.fileName().toLower();
         if (incoming.contains(lower))
             return notRestored(QStringLiteral("it holds two files named %1").arg(lower));
         incoming.insert(lower, f.filePath());
         order.append(lower);
     }
+    if (!unread.isEmpty())
+        return notRestored(QStringLiteral("its backup holds files that are not read: ") +
+                           unread.join(QStringLiteral(", ")));
     if (order.isEmpty()) return notRestored(QStringLiteral("its folder holds no .dah files"));
 
     // Copy into a staging folder beside the program's teams and check every copy.
@@ -150,13 +156,14 @@ RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
         return notRestored(copyFailure(staged, r));
     }
 
-    // The team's current ".dah" files go to the safety folder, the new set takes their place.
+    // The team's files that the new set replaces (in any letter case) go to the safety
+    // folder, the new set takes their place; its other files stay where they are.
     const bool teamExisted = teamInfo.exists();
     QStringList old;
     if (teamExisted)
-        for (const QFileInfo& f :
-             QDir(team).entryInfoList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name))
-            if (isDataFile(f.fileName())) old.append(f.fileName());
+        for (const QFileInfo& f : QDir(team).entryInfoList(
+                 QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+            if (incoming.contains(f.fileName().toLower())) old.append(f.fileName());
 
     MoveLog log(m_ops);
     const bool madeSafety = !m_madeSafety && !old.isEmpty();
@@ -193,8 +200,7 @@ RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
         if (r = log.move(staged + u'/' + f, team + u'/' + f); !r) return putBack(copyFailure(f, r));
     m_ops.removeFolder(staged);
 
-    outcome.kind = teamExisted ? Outcome::Restored : Outcome::Imported;
-    outcome.replaced = !old.isEmpty();
+    const Outcome outcome{teamExisted ? Outcome::Restored : Outcome::Imported, QString(), !old.isEmpty()};
     m_safetyUsed = m_safetyUsed || outcome.replaced;
     return outcome;
 }

@@ -7,8 +7,9 @@
 #include <QStringList>
 
 // Bringing teams back from a backup folder into the program folder: each team's ".dah"
-// files replace the team's own as a whole set, or make a new team. The files replaced
-// are kept in the program folder's BACKUP/restore-<date-time>/<team>/.
+// files replace the team's files of the same names, all of them or none, or make a new
+// team; the team's other files stay. The files replaced are kept in the program folder's
+// BACKUP/restore-<date-time>/<team>/.
 class RestoreCopy {
 public:
     RestoreCopy(FileOps& ops, QString programFolder, QString sourceFolder, const QDateTime& startedAt);
@@ -16,13 +17,13 @@ public:
 
     struct Outcome {
         enum Kind { Restored, Imported, NotRestored } kind = NotRestored;
-        QString reason;           // why it was not restored
-        QStringList skippedLinks; // links in the backup that were not read
-        bool replaced = false;    // files of the team went to the safety folder
+        QString reason;        // why it was not restored
+        bool replaced = false; // files of the team went to the safety folder
     };
 
     // Restores the team of the source folder whose folder is `name` (its real name).
-    // A team that is not restored is left exactly as it was.
+    // A team that is not restored is left exactly as it was; so is one whose backup holds
+    // a ".dah" that is not read (a link, a folder, a file that cannot be read).
     Outcome restoreTeam(const QString& name);
 
     // The folder keeping the files this run replaced; empty while none were.

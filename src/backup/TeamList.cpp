@@ -11,10 +11,14 @@ namespace {
 
 const QString TeamInfoFile = QStringLiteral("admin.dah");
 
+// A team information that is a link is not the team's own: such a folder is no team.
 bool holdsTeamInfo(const QString& folder, bool anyCase) {
-    if (!anyCase) return QFileInfo(folder + u'/' + TeamInfoFile).isFile();
+    if (!anyCase) {
+        const QFileInfo info(folder + u'/' + TeamInfoFile);
+        return info.isFile() && !info.isSymLink();
+    }
     // Name filters compare without regard to case.
-    return !QDir(folder).entryList({TeamInfoFile}, QDir::Files).isEmpty();
+    return !QDir(folder).entryList({TeamInfoFile}, QDir::Files | QDir::NoSymLinks).isEmpty();
 }
 
 } // namespace

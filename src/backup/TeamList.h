@@ -11,9 +11,9 @@ struct Entry {
     QString shown;  // the name without blanks at either end, as the list shows it
 };
 
-// Each non-hidden subfolder holding an admin.dah (in any letter case when `anyCase`, as a
-// backup on a FAT stick may have it), except "BACKUP" and "Long" (exact names after the
-// blanks are removed); ordered by name without regard to case.
+// Each non-hidden subfolder holding an admin.dah of its own, not a link (in any letter
+// case when `anyCase`, as a backup on a FAT stick may have it), except "BACKUP" and "Long" (exact names after
+// the blanks are removed); ordered by name without regard to case.
 QList<Entry> teamsIn(const QString& folder, bool anyCase);
 
 // The folder where the program keeps restore's safety copies; never a team.

@@ -3,6 +3,7 @@
 #include "common/Win1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -46,9 +47,17 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
 bool IniFile::load() {
     m_lines.clear();
+    m_loadError.clear();
     QFile f(m_path);
     if (!f.exists()) return true;
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (QFileInfo(m_path).isDir()) {
+        m_loadError = QStringLiteral("a folder has its name");
+        return false;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        m_loadError = f.errorString();
+        return false;
+    }
     const QString text = decodeSettings(f.readAll());
     m_eol = text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
     m_lines = text.split(m_eol);

@@ -16,8 +16,10 @@ class IniFile {
 public:
     explicit IniFile(QString path);
 
-    // A missing file reads as empty; false when the file is there but cannot be read.
+    // A missing file reads as empty; false when the file is there but cannot be read
+    // (loadError() then says why).
     bool load();
+    QString loadError() const { return m_loadError; }
     std::optional<QString> value(const QString& section, const QString& key) const;
     void setValue(const QString& section, const QString& key, const QString& value);
     FileResult save() const;
@@ -28,6 +30,7 @@ private:
     QString m_path;
     QStringList m_lines;
     QString m_eol = QStringLiteral("\n");
+    QString m_loadError;
 };
 
 // The value of a key, cut to 127 characters, or "600" when the file, section or key is

@@ -1,8 +1,15 @@
 #include "common/RecordFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 FileResult FileResult::failure(const QString& path, const QString& why) {
     return FileResult{QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), why)};
@@ -14,6 +21,21 @@ QByteArray readAll(const QString& path, bool* ok) {
     QFile f(path);
     *ok = f.open(QIODevice::ReadOnly);
     return *ok ? f.readAll() : QByteArray();
+}
+
+const QString SaveSuffix = QStringLiteral(".puckbook-save");
+
+QString systemReason(int error) {
+    if (error == ENOSPC || error == EDQUOT) return QStringLiteral("the disk is full");
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The file a link names, through any chain of links, as a save writes it.
+QString finalTarget(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
 }
 
 QList<QByteArray> splitRecords(const QByteArray& data, int length) {
@@ -45,19 +67,64 @@ QList<QByteArray> RecordFile::readToEnd(const QString& path, int length) {
     return readCountFromLength(path, length);
 }
 
+QString RecordFile::temporaryName(const QString& path) {
+    const QFileInfo info(path);
+    return info.path() + QStringLiteral("/.") + info.fileName() + SaveSuffix;
+}
+
+bool RecordFile::isTemporaryName(const QString& fileName) {
+    return fileName.size() > SaveSuffix.size() + 1 && fileName.startsWith(u'.') &&
+           fileName.endsWith(SaveSuffix);
+}
+
+void RecordFile::removeLeftovers(const QString& folder) {
+    // Names only, without a look at each file: a team folder may hold thousands of lineups.
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return;
+    QStringList ours;
+    while (const dirent* entry = ::readdir(dir))
+        if (entry->d_name[0] == '.')
+            if (const QString name = QFile::decodeName(entry->d_name); isTemporaryName(name)) ours << name;
+    ::closedir(dir);
+    const QDir base(folder);
+    for (const QString& name : std::as_const(ours))
+        ::unlink(QFile::encodeName(base.filePath(name)).constData());
+}
+
 FileResult RecordFile::writeWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
-    // Unbuffered, so that a short write (full disk) shows in write()'s count: a buffered
-    // QSaveFile can lose the tail at flush time and still commit.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return FileResult::failure(path, f.errorString());
-    if (f.write(bytes) != bytes.size()) {
-        const QString why =
-            f.error() == QFileDevice::NoError ? QStringLiteral("the disk is full") : f.errorString();
-        f.cancelWriting();
-        return FileResult::failure(path, why);
+    const QString target = finalTarget(path);
+    const QByteArray temp = QFile::encodeName(temporaryName(target));
+    // A file of this name is what an interrupted write of ours left: it goes. Created anew
+    // (never opened through a link), it is only ever ours.
+    if (::unlink(temp.constData()) != 0 && errno != ENOENT)
+        return FileResult::failure(path, systemReason(errno));
+    struct stat old {};
+    const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0 && S_ISREG(old.st_mode);
+    // Unreadable to others until it takes the old file's permissions.
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+    if (fd < 0) return FileResult::failure(path, systemReason(errno));
+    int error = 0;
+    // Straight to the file, so that a short write (full disk) is seen here and the old
+    // file is kept.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        done += n;
     }
-    if (!f.commit()) return FileResult::failure(path, f.errorString());
+    // Best effort, as some volumes (a FAT stick) keep no permissions.
+    if (!error && replacing) (void)::fchmod(fd, old.st_mode & 07777);
+    // On the disk before it takes the name, so that a power cut leaves the old file or the new.
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error && ::rename(temp.constData(), QFile::encodeName(target).constData()) != 0) error = errno;
+    if (error) {
+        ::unlink(temp.constData());
+        return FileResult::failure(path, systemReason(error));
+    }
     return {};
 }
 

@@ -7,8 +7,9 @@
 // Random-access files of fixed-length records. Record k starts at (k - 1) x length.
 // Reads never fail loudly: a missing file is created empty (the old program's open did
 // that, and a loaded team folder therefore always holds its files), and a torn last
-// record is not a record. Writes always produce the whole new file through QSaveFile,
-// so a failed write leaves the old file as it was.
+// record is not a record. Writes always produce the whole new file under a temporary
+// name of our own and then rename it over the file, so a failed or interrupted write
+// leaves the old file as it was.
 
 struct FileResult {
     QString error; // empty when the operation succeeded
@@ -35,8 +36,18 @@ FileResult rebuild(const QString& path, const QList<QByteArray>& records);
 // Removes the file; a missing file is no error.
 FileResult remove(const QString& path);
 
-// Writes bytes to path atomically.
+// Writes bytes to path atomically: the new file is written whole, unbuffered and synced
+// under temporaryName(path), then renamed over path. A link is followed, as before: the
+// file it names is replaced. A leftover of an earlier write of the same file is removed.
 FileResult writeWhole(const QString& path, const QByteArray& bytes);
+
+// The name a write of `path` uses until it is done: hidden, beside the file, so that a
+// backup (which copies no hidden file) never takes it: ".schedule.dah.puckbook-save".
+QString temporaryName(const QString& path);
+// True for a file name that temporaryName gives.
+bool isTemporaryName(const QString& fileName);
+// Removes what writes cut off (a kill, a power cut) left in a folder.
+void removeLeftovers(const QString& folder);
 
 } // namespace RecordFile
 

@@ -6,21 +6,39 @@
 #include "common/WebSite.h"
 #include "common/Win1252.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <functional>
 
-QString ReportPage::folder(const AppPaths& paths) {
-    QString value = GetIniValue(paths.settingsFile(), FolderSection, FolderKey);
-    if (value == kIniMissing || value.trimmed().isEmpty()) return paths.defaultReportsFolder();
+namespace {
+
+// The setting when it names a folder; empty when it counts as missing.
+QString storedFolder(const AppPaths& paths) {
+    QString value = GetIniValue(paths.settingsFile(), ReportPage::FolderSection, ReportPage::FolderKey);
+    if (value == kIniMissing || !value.startsWith(u'/')) return QString();
     if (!value.endsWith(u'/')) value += u'/';
     return value;
 }
 
+} // namespace
+
+QString ReportPage::folder(const AppPaths& paths) {
+    const QString stored = storedFolder(paths);
+    return stored.isEmpty() ? paths.defaultReportsFolder() : stored;
+}
+
 QString ReportPage::folderStoringDefault(const AppPaths& paths) {
-    if (GetIniValue(paths.settingsFile(), FolderSection, FolderKey) == kIniMissing)
+    if (storedFolder(paths).isEmpty())
         PutIniValue(FolderSection, FolderKey, paths.defaultReportsFolder(), paths.settingsFile());
     return folder(paths);
+}
+
+QString ReportPage::dialogFolder(const AppPaths& paths, const QString& folder) {
+    if (QFileInfo(folder).isDir()) return folder;
+    const QString reports = paths.defaultReportsFolder();
+    QDir().mkpath(reports);
+    return reports;
 }
 
 bool ReportPage::storeFolderOf(const AppPaths& paths, const QString& file) {

@@ -18,11 +18,17 @@ inline const QString FolderSection = QStringLiteral("dELTA");
 inline const QString FolderKey = QStringLiteral("ddir");
 
 // The reports folder as the setting holds it (ending in '/'), or the default reports
-// folder when the setting is missing or empty. Nothing is written.
+// folder when the setting is missing. Only an absolute path is a folder: anything else
+// (a relative path, a value cut short before its first '/', a Windows path) counts as
+// missing. Nothing is written.
 QString folder(const AppPaths& paths);
-// The reports folder; when the setting is missing or empty the default reports folder is
-// stored first (so the next writer finds it, whatever the user does in the dialog).
+// The reports folder; when the setting is missing (as above) the default reports folder
+// is stored first (so the next writer finds it, whatever the user does in the dialog).
 QString folderStoringDefault(const AppPaths& paths);
+// The folder a file dialog opens in for `folder`: itself when it is there, else the
+// default reports folder, which alone is created when missing. No other folder is ever
+// made: the setting may be a value cut short, or name a stick that was pulled.
+QString dialogFolder(const AppPaths& paths, const QString& folder);
 // Stores the folder of `file` (with a final '/') as the reports folder.
 bool storeFolderOf(const AppPaths& paths, const QString& file);
 

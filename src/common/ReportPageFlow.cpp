@@ -27,9 +27,9 @@ ReportPageFlow::Saved ReportPageFlow::savePage(Env env, const QString& title, co
     const bool forMail = env.state.emailMode != 0;
     env.state.emailMode = 0;
     std::optional<BusyCursor> busy(std::in_place);
-    const QString folder = options.storeDefaultFolder ? ReportPage::folderStoringDefault(env.paths)
-                                                      : ReportPage::folder(env.paths);
-    QDir().mkpath(folder);
+    const QString folder = ReportPage::dialogFolder(
+        env.paths, options.storeDefaultFolder ? ReportPage::folderStoringDefault(env.paths)
+                                              : ReportPage::folder(env.paths));
 
     busy.reset(); // the dialog gets the normal pointer
     const QString chosen =

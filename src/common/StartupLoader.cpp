@@ -2,6 +2,7 @@
 
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
+#include "common/ReportPage.h"
 #include "common/TeamFolder.h"
 #include "common/TeamLoader.h"
 
@@ -50,10 +51,14 @@ QStringList StartupLoader::moveOldInstallation(TeamState& state, const AppPaths&
 }
 
 StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths, const Clock& clock) {
-    if (GetIniValue(paths.settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir")) == kIniMissing)
-        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), paths.defaultReportsFolder(),
-                    paths.settingsFile());
+    ReportPage::folderStoringDefault(paths);
 
+    // A Teams.ini that cannot be read would look like no team at all: say why.
+    QString teamsProblem;
+    if (IniFile teams(paths.teamsIni()); !teams.load())
+        teamsProblem = QStringLiteral("The file %1, which keeps the active team, cannot be read: %2. No team "
+                                      "was opened.")
+                           .arg(QDir::toNativeSeparators(paths.teamsIni()), teams.loadError());
     QString teamValue = GetIniValue(paths.teamsIni(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"));
     if (teamValue == kIniMissing) teamValue.clear();
     const QString folderName = TeamFolder::nameFromStoredValue(teamValue);
@@ -65,7 +70,7 @@ StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths
     state.pickedDate = clock.now();
     if (state.noTeam == 1) {
         state.dataFolder.clear();
-        return {};
+        return {false, QString(), teamsProblem};
     }
     TeamLoader::Report report;
     const bool loaded = TeamLoader::startupLoad(state, clock, &report);

@@ -13,7 +13,8 @@ namespace StartupLoader {
 struct Result {
     bool teamLoaded = false;
     QString teamValue; // TEAMNAME as stored, for the main window's title
-    // Team files that are damaged or cannot be opened, in one message; empty when none.
+    // Team files that are damaged or cannot be opened, or a Teams.ini that cannot be
+    // read, in one message; empty when none.
     QString problems;
 };
 

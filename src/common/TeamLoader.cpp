@@ -58,27 +58,24 @@ template <class R> QList<R> readFixed(const QString& path, TeamLoader::Report& r
 
 } // namespace
 
+QString TeamLoader::describe(const FileProblem& p, const QString& kind) {
+    if (p.path.endsWith(u'/'))
+        return QStringLiteral("The team folder %1 cannot be opened: %2.").arg(shown(p.path), p.reason);
+    if (!p.damaged)
+        return QStringLiteral("The %1 %2 cannot be opened: %3.").arg(kind, shown(p.path), p.reason);
+    if (!p.copy.isEmpty())
+        return QStringLiteral("The %1 %2 is damaged: it ends inside a record. It was copied to %3 as it is; "
+                              "what could be read of it is kept.")
+            .arg(kind, shown(p.path), shown(p.copy));
+    return QStringLiteral("The %1 %2 is damaged: it ends inside a record. It could not be copied aside (%3); "
+                          "what could be read of it is kept, the rest is lost at its next save.")
+        .arg(kind, shown(p.path), p.reason);
+}
+
 QString TeamLoader::Report::message() const {
     QStringList parts;
-    for (const FileProblem& p : problems) {
-        if (p.path.endsWith(u'/'))
-            parts.append(
-                QStringLiteral("The team folder %1 cannot be opened: %2.").arg(shown(p.path), p.reason));
-        else if (!p.damaged)
-            parts.append(
-                QStringLiteral("The team file %1 cannot be opened: %2.").arg(shown(p.path), p.reason));
-        else if (!p.copy.isEmpty())
-            parts.append(
-                QStringLiteral("The team file %1 is damaged: it ends inside a record. It was copied to "
-                               "%2 as it is; what could be read of it is kept.")
-                    .arg(shown(p.path), shown(p.copy)));
-        else
-            parts.append(
-                QStringLiteral("The team file %1 is damaged: it ends inside a record. It could not be "
-                               "copied aside (%2); what could be read of it is kept, the rest is lost at "
-                               "its next save.")
-                    .arg(shown(p.path), p.reason));
-    }
+    for (const FileProblem& p : problems)
+        parts.append(describe(p, QStringLiteral("team file")));
     return parts.join(QStringLiteral("\n\n"));
 }
 
@@ -110,6 +107,8 @@ void TeamLoader::recomputeAges(QList<PlayerRecord>& players, const QDate& today)
 
 TeamLoader::Report TeamLoader::readTeamFiles(TeamState& state, const Clock& clock) {
     Report report;
+    // What saves cut off by a kill or a power cut left beside the team's files.
+    removeLeftovers(state.dataFolder);
     state.scheduleRecords = readList<ScheduleRecord>(state.dataFile(QStringLiteral("schedule.dah")), report);
     state.lastGameId = 0;
     for (const ScheduleRecord& r : state.scheduleRecords)

@@ -27,6 +27,9 @@ struct Report {
     QString message() const;
 };
 
+// One problem as the user is told it; `kind` names the file ("team file", "lineup file").
+QString describe(const FileProblem& problem, const QString& kind);
+
 // Empties the tables, then reads every file of state.dataFolder in the fixed order
 // (schedule, statistics, players with their ages, locations, team information, player
 // counter) and derives lastGameId, teamName, lastPlayerId and minutesPerGame (from the

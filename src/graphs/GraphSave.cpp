@@ -11,9 +11,7 @@
 namespace GraphSave {
 
 QString graphFolder(const AppPaths& paths) {
-    const QString folder = ReportPage::folderStoringDefault(paths);
-    QDir().mkpath(folder);
-    return folder;
+    return ReportPage::dialogFolder(paths, ReportPage::folderStoringDefault(paths));
 }
 
 Result saveGraph(Graph& graph, Prompter& prompter, const AppPaths& paths, const QString& proposedName) {

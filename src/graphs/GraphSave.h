@@ -16,8 +16,9 @@ inline const QString kTitle = QStringLiteral("Save Graph");
 inline const QString kFormats = QStringLiteral("Graphs can be saved as .wmf, .bmp, .jpg or .gif files.");
 inline const QString kFilter = QStringLiteral("JPG - JPEG (*.jpg)");
 
-// The folder of saved reports and graphs ("ddir"). When the setting is missing the
-// reports folder is stored and used; the folder is created when it is not there.
+// The folder the Save Graph dialog opens in: that of saved reports and graphs ("ddir").
+// When the setting is missing the reports folder is stored and used; a stored folder
+// that is not there gives the reports folder, created when missing (ReportPage).
 QString graphFolder(const AppPaths& paths);
 
 enum class Outcome { Saved, Cancelled, Refused, Failed };

@@ -185,6 +185,7 @@ void FrmLineup::Combo1_Click() {
     const LineupFile::ReadResult read = LineupFile::read(LineupFile::path(s.dataFolder, s.selectedGame));
     s.lineRecords = read.records;
     if (!read.file) report(read.file, QStringLiteral("The lineup of this game could not be read."));
+    if (!read.damage.isEmpty()) m_ctx.prompter.message(read.damage, Prompter::Exclamation);
     if (const int first = m_board.showLine(s.lineRecords, 1, true); first >= 0) currentLineRecord = first;
     showBoard();
 

@@ -1,5 +1,7 @@
 #include "lineup/LineupFile.h"
 
+#include "common/TeamLoader.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,6 +38,10 @@ ReadResult read(const QString& path) {
         return out;
     }
     const QByteArray data = f.readAll();
+    if (data.size() % LineRecord::Length != 0) {
+        const TeamLoader::Copy copy = TeamLoader::keepDamagedCopy(path);
+        out.damage = TeamLoader::describe({path, true, copy.path, copy.error}, QStringLiteral("lineup file"));
+    }
     for (qsizetype at = 0; at + LineRecord::Length <= data.size(); at += LineRecord::Length)
         out.records.append(decodeRecord<LineRecord>(data.mid(at, LineRecord::Length)));
     return out;

@@ -20,10 +20,15 @@ bool exists(const QString& path);
 struct ReadResult {
     QList<LineRecord> records; // whole records in file order
     FileResult file;           // set when an existing file could not be read or removed
+    // What the user is told of a file whose length is not a whole number of records
+    // (torn, or with bytes past its last record); empty for a whole file.
+    QString damage;
 };
 
 // Reads every whole record; a torn tail is not a record. A missing file gives no lines
-// and is not created; a file of 0 bytes gives no lines and is removed.
+// and is not created; a file of 0 bytes gives no lines and is removed. A file whose length
+// is not a whole number of records is copied aside first, as a team file is
+// (" 7.dah.damaged", never over an earlier copy), since a save writes over its tail.
 ReadResult read(const QString& path);
 
 // Writes the records as records 1..n over the file (created when missing); bytes beyond
@@ -38,8 +43,8 @@ struct CopyResult {
 
 // Replaces the target file by an exact copy of the source file. The source is read whole
 // and written over the target in one atomic write, so a source that cannot be read or a
-// target that cannot be written leaves the target as it was; no temporary file of ours
-// is involved. A source that is no ordinary file any more copies nothing.
+// target that cannot be written leaves the target as it was; the target is never
+// deleted first. A source that is no ordinary file any more copies nothing.
 CopyResult copy(const QString& sourcePath, const QString& targetPath);
 
 } // namespace LineupFile

@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -584,6 +585,29 @@ private slots:
         p.trigger("mnuContents");
         QCOMPARE(findHelpWindow(), help);
         QCOMPARE(help->helpBrowser->source(), QUrl("qrc:/help/main.html"));
+    }
+
+    // Help opened before there is a main window (from a screen shown on its own) has an
+    // owner all the same: it goes when the program ends, or when it is closed.
+    void helpBeforeTheMainWindowGoesWithTheProgram() {
+        QPointer<HelpWindow> help;
+        {
+            Program p;
+            QVERIFY(!p.ctx.existingMainWindow());
+            showHelp(p.ctx, HelpContext::TeamManager);
+            help = findHelpWindow();
+            QVERIFY(help);
+            QVERIFY(help->isVisible());
+            help->close();
+            QTRY_VERIFY(!help);
+            showHelp(p.ctx, HelpContext::TeamManager);
+            help = findHelpWindow();
+            QVERIFY(help);
+            p.main(); // the main window comes later: the help window stays as it is
+            QCOMPARE(findHelpWindow(), help.data());
+        }
+        QVERIFY(!help);
+        QVERIFY(!findHelpWindow());
     }
 
     void helpPagesLinkToEachOther() {

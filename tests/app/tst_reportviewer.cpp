@@ -7,10 +7,14 @@
 #include "app/HelpWindow.h"
 #include "app/ReportViewer.h"
 #include "common/IniFile.h"
+#include "common/ReportPageFlow.h"
 #include "graphs/FrmImage.h"
+#include "graphs/Graph.h"
+#include "graphs/GraphSave.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -58,6 +62,17 @@ struct Harness {
     }
     void view() { ctx->registry.show(QStringLiteral("ViewReportFile")); }
 };
+
+// Every entry below a folder, hidden ones too.
+QStringList everything(const QString& folder) {
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    out.sort();
+    return out;
+}
 
 const QString kRefused =
     QStringLiteral("Only saved pages (.htm) and graph images (.jpg) can be opened here.");
@@ -139,6 +154,62 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ddir(), before);
         QVERIFY(h.desktop.files.isEmpty());
+    }
+
+    // A "ddir" that is no absolute path counts as missing, and a stored folder that is not
+    // there is not made: each command that opens a dialog in the reports folder opens it
+    // in the default one (within the program folder) and creates no other folder,
+    // wherever the program was started. Those that store the default store it over a
+    // value that counts as missing; an absolute value stays for when it is back.
+    void aReportsFolderIsNeverMadeUp_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("value"); // "<tmp>" stands for a temporary folder
+        QTest::addColumn<bool>("counts");   // the value counts as a folder
+        for (const char* command : {"view", "page", "graph"}) {
+            QTest::addRow("%s, a relative folder", command) << command << "MyReports" << false;
+            QTest::addRow("%s, a relative path", command) << command << "My/Reports/" << false;
+            QTest::addRow("%s, cut short before its first slash", command) << command << "hom" << false;
+            QTest::addRow("%s, a Windows folder", command) << command << "C:\\Reports\\" << false;
+            QTest::addRow("%s, cut short within the path", command)
+                << command << "<tmp>/coach/.local/sh" << true;
+        }
+    }
+    void aReportsFolderIsNeverMadeUp() {
+        QFETCH(QString, command);
+        QFETCH(QString, value);
+        QFETCH(bool, counts);
+        Harness h;
+        QTemporaryDir started, tmp;
+        value.replace("<tmp>", tmp.path());
+        h.setDdir(value);
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(started.path()));
+        const QStringList home = everything(tmp.path());
+
+        QString proposed;
+        if (command == u"view") {
+            h.prompter.expectFile(QString());
+            h.view();
+            proposed = h.prompter.fileQuestions.value(0).proposed;
+        } else if (command == u"page") {
+            h.prompter.expectFile(QString());
+            ReportPageFlow::savePage({h.prompter, h.desktop, h.ctx->state, h.fx.paths()}, "Save Page",
+                                     "page.htm", "*.htm", [] { return QByteArray("<htm>"); },
+                                     {.storeDefaultFolder = true});
+            proposed = QFileInfo(h.prompter.fileQuestions.value(0).proposed).path() + u'/';
+        } else {
+            Graph graph;
+            h.prompter.expectFile(QString());
+            GraphSave::saveGraph(graph, h.prompter, h.fx.paths(), "graph");
+            proposed = QFileInfo(h.prompter.fileQuestions.value(0).proposed).path() + u'/';
+        }
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(proposed, h.fx.paths().defaultReportsFolder());
+        QVERIFY(QFileInfo(h.fx.paths().defaultReportsFolder()).isDir());
+        QCOMPARE(everything(started.path()), QStringList());
+        QCOMPARE(everything(tmp.path()), home);
+        QCOMPARE(h.ddir(), counts || command == u"view" ? value : h.fx.paths().defaultReportsFolder());
     }
 
     void unreadablePictureIsSaid() {

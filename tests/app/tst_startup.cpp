@@ -14,12 +14,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 
 const QDateTime kNow(QDate(2003, 3, 15), QTime(10, 30));
 
 QString ddir(const TeamFixture& fx) {
     return GetIniValue(fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir"));
+}
+
+// Starts the splash as the program does and waits until its load has shown a box.
+bool splashShowsABox(AppContext& ctx, const ScriptedPrompter& prompter) {
+    auto* splash = new Form2(ctx);
+    ctx.registry.adopt(splash);
+    splash->show();
+    return QTest::qWaitFor([&] { return !prompter.shown.isEmpty(); }, 3000);
 }
 
 } // namespace
@@ -40,6 +50,33 @@ private slots:
         QCOMPARE(state.pickedDate, kNow);
         QCOMPARE(ddir(fx), fx.paths().programFolder + QStringLiteral("/Reports/"));
         QVERIFY(!QDir(fx.paths().programFolder + QStringLiteral("/Reports")).exists()); // not created yet
+    }
+
+    // At start a "ddir" that is no absolute path is taken as missing: the default is
+    // stored in its place; no folder is made, the default's neither.
+    void theReportsFolderSettingAtStart_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("relative") << "MyReports" << false;
+        QTest::newRow("cut short after its first slash") << "/" << true;
+        QTest::newRow("cut short within the path") << "/home/coach/.loc" << true;
+        QTest::newRow("cut short after its name") << "=" << false;
+    }
+    void theReportsFolderSettingAtStart() {
+        QFETCH(QString, value);
+        QFETCH(bool, kept);
+        TeamFixture fx;
+        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), value, fx.paths().settingsFile());
+        QTemporaryDir started;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(started.path()));
+        TeamState state;
+        StartupLoader::run(state, fx.paths(), clock);
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(ddir(fx), kept ? value : fx.paths().defaultReportsFolder());
+        QVERIFY(QDir(started.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        QVERIFY(!QFileInfo::exists(fx.paths().defaultReportsFolder()));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/home/coach")));
     }
 
     void teamNameOfAMissingFolder() {
@@ -239,10 +276,42 @@ private slots:
                          .arg(folder),
              .style = Prompter::Exclamation,
              .title = QString()});
-        auto* splash = new Form2(ctx);
-        ctx.registry.adopt(splash);
-        splash->show();
-        QTRY_VERIFY_WITH_TIMEOUT(!prompter.shown.isEmpty(), 3000);
+        QVERIFY(splashShowsABox(ctx, prompter));
+        QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
+        QCOMPARE(ctx.state.noTeam, qint16(1));
+    }
+
+    // A Teams.ini that cannot be read looks like no team at all; the splash's load says
+    // which file and why.
+    void anUnreadableTeamsIniIsNamed_data() {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder in its place") << true << "a folder has its name";
+        QTest::newRow("no permission") << false << "Permission denied";
+    }
+    void anUnreadableTeamsIniIsNamed() {
+        QFETCH(bool, folder);
+        QFETCH(QString, reason);
+        TeamFixture fx;
+        fx.makeTeam(QStringLiteral("Eagles"));
+        const QString teams = fx.paths().teamsIni();
+        if (folder) {
+            QVERIFY(QDir().mkpath(teams));
+        } else {
+            if (geteuid() == 0) QSKIP("root reads every file");
+            fx.activate(QStringLiteral("Eagles"));
+            QFile::setPermissions(teams, QFile::WriteOwner);
+        }
+        ScriptedPrompter prompter;
+        AppContext ctx(fx.paths(), clock, prompter);
+        prompter.expect(
+            {.text = QStringLiteral("The file %1, which keeps the active team, cannot be read: %2. "
+                                    "No team was opened.")
+                         .arg(teams, reason),
+             .style = Prompter::Exclamation,
+             .title = QString()});
+        QVERIFY(splashShowsABox(ctx, prompter));
+        QFile::setPermissions(teams, QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
         QCOMPARE(ctx.state.noTeam, qint16(1));
     }

@@ -1,6 +1,7 @@
 // Copying a team folder to a backup folder: where it goes, what is copied, and that a
 // failure leaves the earlier backup and the team as they were.
 #include "BackupFixture.h"
+#include "CutOffSave.h"
 #include "FailingFileOps.h"
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
@@ -108,6 +109,22 @@ private slots:
         for (const QString& f : expected)
             QCOMPARE(TeamFixture::readFile(target + u'/' + f), TeamFixture::readFile(source + u'/' + f));
         QCOMPARE(snapshot(source), before);
+    }
+
+    // What a save killed halfway left beside a team file is no file of the team.
+    void aCutOffSaveIsNotBackedUp() {
+        QTemporaryDir dir;
+        const QString source = makeEagles(dir.filePath("program/Eagles"));
+        const QByteArray schedule = TeamFixture::readFile(source + "/schedule.dah");
+        const CutOff cut = cutOffSave(source + "/schedule.dah", QByteArray(2 * 393, 'n'));
+        if (cut == CutOff::Unavailable) QSKIP("no process may trace its child here");
+        QCOMPARE(cut, CutOff::Done);
+        QCOMPARE(TeamFixture::readFile(source + "/schedule.dah"), schedule);
+        const QString target = dir.filePath("Backups/Eagles");
+        QDir().mkpath(dir.filePath("Backups"));
+        SystemFileOps ops;
+        QVERIFY(BackupCopy::copyTeam(ops, source, target).ok);
+        QCOMPARE(treeOf(target), EaglesCopied);
     }
 
     // A second backup replaces files of the same name and leaves others there.
@@ -301,6 +318,11 @@ private slots:
         team(" BACKUP");
         team(".hidden");
         team("Falcons", "ADMIN.DAH");
+        // A team information that is a link makes no team, in any letter case.
+        QDir().mkpath(dir.filePath("Jays"));
+        QFile::link(dir.filePath("Eagles/admin.dah"), dir.filePath("Jays/admin.dah"));
+        QDir().mkpath(dir.filePath("Loons"));
+        QFile::link(dir.filePath("Eagles/admin.dah"), dir.filePath("Loons/ADMIN.DAH"));
         QDir().mkpath(dir.filePath("NoInfo"));
         TeamFixture::writeFile(dir.filePath("NoInfo/teammem.dah"), "");
         TeamFixture::writeFile(dir.filePath("admin.dah"), "");

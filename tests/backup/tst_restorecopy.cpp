@@ -1,15 +1,18 @@
-// Restoring and importing teams from a backup folder: the whole set or nothing, the old
-// files kept aside, names from the medium never trusted.
+// Restoring and importing teams from a backup folder: the backup's whole set or nothing,
+// the files it replaces kept aside, names and links from the medium never trusted.
 #include "BackupFixture.h"
 #include "FailingFileOps.h"
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
 #include "backup/RestoreCopy.h"
+#include "backup/TeamList.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -55,8 +58,9 @@ struct Home {
     QString safety() const { return program + "/BACKUP/restore-" + Stamp; }
 };
 
+// Eagles after the restore: the backup's seven files, the program's " 7.dah" and note.
 QStringList eaglesRestored() {
-    QStringList names = {" 2.dah", "notes.txt"};
+    QStringList names = {" 2.dah", " 7.dah", "notes.txt"};
     names += SixFiles;
     names.sort();
     return names;
@@ -68,8 +72,9 @@ class TestRestoreCopy : public QObject {
     Q_OBJECT
 
 private slots:
-    // The team's ".dah" files become the backup's; other files stay; the old set is kept.
-    void restoresATeamAsAWholeSet() {
+    // The backup's ".dah" files replace the team's files of those names, which are kept;
+    // the team's other files, lineup files the backup lacks among them, stay.
+    void restoresTheBackupsSet() {
         Home h;
         const auto old = snapshot(h.program + "/Eagles");
         const auto backups = snapshot(h.backups);
@@ -85,11 +90,13 @@ private slots:
         for (const QString& f : SixFiles + QStringList{" 2.dah"})
             QCOMPARE(h.read("program/Eagles/" + f), h.read("Backups/Eagles/" + f));
         QCOMPARE(h.read("program/Eagles/notes.txt"), QByteArray("program notes"));
+        QCOMPARE(h.read("program/Eagles/ 7.dah"), QByteArray("old lineup 7"));
 
-        // The eight old ".dah" files, byte for byte, and nothing else.
+        // The seven files replaced, byte for byte, and nothing else.
         auto kept = snapshot(h.safety() + "/Eagles");
         auto expected = old;
         expected.remove("notes.txt");
+        expected.remove(" 7.dah");
         QCOMPARE(kept, expected);
         QCOMPARE(treeOf(h.program + "/BACKUP"),
                  (QStringList{"restore-" + Stamp + "/", "restore-" + Stamp + "/Eagles/"} + [&] {
@@ -174,17 +181,96 @@ private slots:
         QCOMPARE(snapshot(h.dir.path()), before);
     }
 
-    // A linked ".dah" in a team's backup is not read; the rest of the team is restored.
-    void aLinkedFileIsSkipped() {
+    // A backup whose team information and schedule are links to files outside it, a team
+    // folder that is itself a link, and a sound team: only the sound one is restored; the
+    // others are left exactly as they were, each with its reason, and nothing outside
+    // the program folder is read into it.
+    void onlyWholeTeamsAreRestoredFromABackupWithLinks() {
         Home h;
-        TeamFixture::writeFile(h.outside + "/secret", "not for the team");
-        QFile::link(h.outside + "/secret", h.backups + "/Hawks/stats.dah");
+        for (const char* f : {"admin.dah", "schedule.dah"}) {
+            TeamFixture::writeFile(h.outside + "/" + f, "outside " + QByteArray(f));
+            QFile::remove(h.backups + "/Eagles/" + f);
+            QVERIFY(QFile::link(h.outside + "/" + f, h.backups + "/Eagles/" + f));
+        }
+        QDir().mkpath(h.outside + "/team");
+        TeamFixture::writeFile(h.outside + "/team/admin.dah", "outside team");
+        QVERIFY(QFile::link(h.outside + "/team", h.backups + "/Linked"));
+        const auto eagles = snapshot(h.program + "/Eagles");
+        const auto outside = snapshot(h.outside);
+        const auto backups = snapshot(h.backups);
+
+        // The folder whose team information is a link is not offered as a team at all.
+        QStringList listed;
+        for (const TeamList::Entry& e : TeamList::teamsIn(h.backups, true))
+            listed << e.folder;
+        QCOMPARE(listed, (QStringList{"a\\b", "Hawks", "Linked"}));
+
         SystemFileOps ops;
-        RestoreCopy run(ops, h.program, h.backups, Started);
-        const RestoreCopy::Outcome o = run.restoreTeam("Hawks");
-        QCOMPARE(o.kind, RestoreCopy::Outcome::Imported);
-        QCOMPARE(o.skippedLinks, QStringList{"stats.dah"});
+        {
+            RestoreCopy run(ops, h.program, h.backups, Started);
+            const RestoreCopy::Outcome e = run.restoreTeam("Eagles");
+            QCOMPARE(e.kind, RestoreCopy::Outcome::NotRestored);
+            QCOMPARE(e.reason,
+                     "its backup holds files that are not read: admin.dah (a link), schedule.dah (a link)");
+            const RestoreCopy::Outcome l = run.restoreTeam("Linked");
+            QCOMPARE(l.kind, RestoreCopy::Outcome::NotRestored);
+            QCOMPARE(l.reason, "its folder is a link, which is not read");
+            QCOMPARE(run.restoreTeam("Hawks").kind, RestoreCopy::Outcome::Imported);
+            QCOMPARE(run.safetyFolder(), QString());
+        }
+        QCOMPARE(snapshot(h.program + "/Eagles"), eagles);
         QCOMPARE(treeOf(h.program + "/Hawks"), (QStringList{"admin.dah", "teammem.dah"}));
+        QCOMPARE(QDir(h.program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"Eagles", "Hawks"}));
+        QCOMPARE(snapshot(h.outside), outside);
+        QCOMPARE(snapshot(h.backups), backups);
+    }
+
+    // One ".dah" of the set that is not read keeps the whole team from being restored.
+    void aSetWithAFileThatIsNotReadIsNotRestored_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a link to a file outside") << "outside link"
+                                                  << "stats.dah (a link)";
+        QTest::newRow("a link within the set") << "inside link"
+                                               << "stats.dah (a link)";
+        QTest::newRow("a link to nothing") << "broken link"
+                                           << "stats.dah (a link)";
+        QTest::newRow("a folder") << "folder"
+                                  << "stats.dah (a folder)";
+        QTest::newRow("a pipe") << "pipe"
+                                << "stats.dah (not a plain file)";
+        QTest::newRow("a folder in capitals") << "FOLDER"
+                                              << "STATS.DAH (a folder)";
+    }
+    void aSetWithAFileThatIsNotReadIsNotRestored() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        Home h;
+        const QString stats = h.backups + "/Eagles/stats.dah";
+        QFile::remove(stats);
+        TeamFixture::writeFile(h.outside + "/secret", "not for the team");
+        if (kind == "outside link")
+            QVERIFY(QFile::link(h.outside + "/secret", stats));
+        else if (kind == "inside link")
+            QVERIFY(QFile::link("admin.dah", stats));
+        else if (kind == "broken link")
+            QVERIFY(QFile::link(h.outside + "/gone", stats));
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(stats));
+        else if (kind == "FOLDER")
+            QVERIFY(QDir().mkpath(h.backups + "/Eagles/STATS.DAH"));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(stats).constData(), 0600), 0);
+        const auto before = snapshot(h.dir.path());
+        SystemFileOps ops;
+        {
+            RestoreCopy run(ops, h.program, h.backups, Started);
+            const RestoreCopy::Outcome o = run.restoreTeam("Eagles");
+            QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
+            QCOMPARE(o.reason, "its backup holds files that are not read: " + reason);
+        }
+        QCOMPARE(snapshot(h.dir.path()), before);
     }
 
     // Any failure on the way puts the team back exactly as it was.
@@ -195,7 +281,7 @@ private slots:
         QTest::addColumn<int>("flush");
         QTest::addColumn<int>("how");
         QTest::addColumn<QString>("reason");
-        // Eagles: seven files copied; eight old files moved out, then seven moved in.
+        // Eagles: seven files copied; the seven they replace moved out, then seven moved in.
         QTest::newRow("full disk at the first copy")
             << "Eagles" << 1 << 0 << 0 << int(FailingFileOps::DiskFull)
             << "the disk is full ( 2.dah: No space left on device)";
@@ -211,11 +297,11 @@ private slots:
             << "Eagles" << 0 << 0 << 1 << int(FailingFileOps::DiskFull)
             << "the disk is full (<staged>: No space left on device)";
         QTest::newRow("moving the old files out")
-            << "Eagles" << 0 << 4 << 0 << int(FailingFileOps::IoError) << "fields.dah: Input/output error";
-        QTest::newRow("moving the new files in") << "Eagles" << 0 << 12 << 0 << int(FailingFileOps::IoError)
+            << "Eagles" << 0 << 3 << 0 << int(FailingFileOps::IoError) << "fields.dah: Input/output error";
+        QTest::newRow("moving the new files in") << "Eagles" << 0 << 11 << 0 << int(FailingFileOps::IoError)
                                                  << "playercnt.dah: Input/output error";
         QTest::newRow("the last move")
-            << "Eagles" << 0 << 15 << 0 << int(FailingFileOps::IoError) << "teammem.dah: Input/output error";
+            << "Eagles" << 0 << 14 << 0 << int(FailingFileOps::IoError) << "teammem.dah: Input/output error";
         QTest::newRow("an import's last move")
             << "Hawks" << 0 << 2 << 0 << int(FailingFileOps::IoError) << "teammem.dah: Input/output error";
     }
@@ -249,10 +335,10 @@ private slots:
         Home h;
         const auto before = snapshot(h.program + "/Eagles");
         FailingFileOps ops;
-        // Eight old files out (moves 1-8), the fourth new one in fails (12); three new
-        // ones go back (13-15); the first old one back (16, teammem.dah) fails too.
-        ops.failMove(12);
-        ops.failMove(16);
+        // Seven old files out (moves 1-7), the fourth new one in fails (11); three new
+        // ones go back (12-14); the first old one back (15, teammem.dah) fails too.
+        ops.failMove(11);
+        ops.failMove(15);
         const QString keep = h.safety() + "/Eagles";
         {
             RestoreCopy run(ops, h.program, h.backups, Started);
@@ -282,7 +368,7 @@ private slots:
         QCOMPARE(snapshot(h.program + "/Hawks"), hawks);
         QCOMPARE(treeOf(h.program + "/Eagles"), eaglesRestored());
         QCOMPARE(run.safetyFolder(), h.safety());
-        QCOMPARE(treeOf(h.safety()).size(), 1 + 8); // Eagles/ and its eight old files
+        QCOMPARE(treeOf(h.safety()).size(), 1 + 7); // Eagles/ and the seven files replaced
     }
 
     // An earlier safety folder of the same second is never mixed with this run's.

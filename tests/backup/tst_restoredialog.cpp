@@ -77,6 +77,13 @@ struct Restoring : Program {
                          .answer = answer,
                          .beep = false});
     }
+    // The closing message of a run that replaced nothing: the teams not restored.
+    void expectNotRestored(const QStringList& teams) {
+        prompter.expect({.text = "These teams were not restored:\n" + teams.join(u'\n'),
+                         .style = Prompter::Exclamation,
+                         .title = Title,
+                         .beep = false});
+    }
     QString title() { return ctx.mainWindow()->windowTitle(); }
 
     QString eagles;
@@ -90,8 +97,9 @@ class TestRestoreDialog : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
-    // Yes: each team's ".dah" set replaced or imported, the old set kept, the name that
-    // cannot be a folder told; then no team is loaded until one is applied.
+    // Yes: each team's ".dah" files replaced by the backup's or imported, the files
+    // replaced kept, the name that cannot be a folder told; then no team is loaded until
+    // one is applied.
     void restoresAfterYes() {
         Restoring p;
         const auto oldEagles = snapshot(p.eagles);
@@ -112,17 +120,20 @@ private slots:
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QTRY_VERIFY(!p.isOpen("restore"));
 
-        QStringList eagles = {" 2.dah", "admin.dah", "notes.txt", "teammem.dah"};
+        QStringList eagles = {" 2.dah", " 7.dah", "admin.dah", "notes.txt", "teammem.dah"};
         eagles += OtherFiles;
         eagles.sort();
         QCOMPARE(treeOf(p.eagles), eagles);
         for (const QString& f : eagles)
-            if (f != "notes.txt")
+            if (f != "notes.txt" && f != " 7.dah")
                 QCOMPARE(TeamFixture::readFile(p.eagles + u'/' + f),
                          TeamFixture::readFile(p.backups + "/Eagles/" + f));
+        // The game lineup that the backup does not hold stays, as does the note.
+        QCOMPARE(TeamFixture::readFile(p.eagles + "/ 7.dah"), oldEagles.value(" 7.dah"));
         QCOMPARE(TeamFixture::readFile(p.eagles + "/notes.txt"), QByteArray("program notes"));
         auto oldSet = oldEagles;
         oldSet.remove("notes.txt");
+        oldSet.remove(" 7.dah");
         QCOMPARE(snapshot(safety + "/Eagles"), oldSet);
         QCOMPARE(treeOf(p.program + "/Hawks"), (QStringList{"admin.dah", "teammem.dah"}));
         QCOMPARE(TeamFixture::readFile(p.program + "/Hawks/teammem.dah"), QByteArray("Hawks roster"));
@@ -233,6 +244,45 @@ private slots:
         QCOMPARE(p.ctx.state.noTeam, qint16(0));
     }
 
+    // Between the list and the click, the backup's team information and schedule of Eagles
+    // became links to files outside it, and a linked team folder stands beside: those are
+    // named with their reasons and left exactly as they were, the sound team is restored.
+    // Opened again, the list no longer offers Eagles.
+    void aTeamWhoseBackupHoldsLinksIsNotRestored() {
+        Restoring p;
+        const QString outside = p.home + "/outside";
+        QDir().mkpath(outside + "/team");
+        TeamFixture::writeFile(outside + "/team/admin.dah", encodeRecord(TeamFixture::teamInfo("Owls")));
+        QVERIFY(QFile::link(outside + "/team", p.backups + "/Owls"));
+        const auto before = snapshot(p.eagles);
+        Restore* dialog = p.openRestore();
+        QCOMPARE(listed(dialog->filelist), (QStringList{"a\\b", "Eagles", "Hawks", "Owls"}));
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        for (const QString f : {"admin.dah", "schedule.dah"}) {
+            TeamFixture::writeFile(outside + u'/' + f, "outside " + f.toLatin1());
+            QFile::remove(p.backups + "/Eagles/" + f);
+            QVERIFY(QFile::link(outside + u'/' + f, p.backups + "/Eagles/" + f));
+        }
+        const auto outsideBefore = snapshot(outside);
+        p.expectConfirmation(p.backups, Prompter::Yes);
+        p.expectNotRestored({"a\\b: the name cannot be a team's folder name",
+                             "Eagles: its backup holds files that are not read: admin.dah (a link), "
+                             "schedule.dah (a link)",
+                             "Owls: its folder is a link, which is not read"});
+        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QTRY_VERIFY(!p.isOpen("restore"));
+        QCOMPARE(snapshot(p.eagles), before);
+        QCOMPARE(treeOf(p.program + "/Hawks"), (QStringList{"admin.dah", "teammem.dah"}));
+        QCOMPARE(QDir(p.program).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{"Eagles", "Hawks"}));
+        QCOMPARE(snapshot(outside), outsideBefore);
+        QCOMPARE(p.ctx.state.noTeam, qint16(1));
+
+        dialog = p.openRestore();
+        QCOMPARE(listed(dialog->filelist), (QStringList{"a\\b", "Hawks", "Owls"}));
+    }
+
     // A failure in one team: that team as it was, named in the message; the others
     // restored. The bar and the status line as the run goes.
     void aFailedTeamIsToldAndTheOthersRestored() {
@@ -250,12 +300,8 @@ private slots:
                             .arg(dialog->Command2->isVisible() || dialog->Command3->isVisible());
         };
         p.expectConfirmation(p.backups, Prompter::Yes);
-        p.prompter.expect({.text = "These teams were not restored:\n"
-                                   "a\\b: the name cannot be a team's folder name\n"
-                                   "Eagles: the disk is full (fields.dah: No space left on device)",
-                           .style = Prompter::Exclamation,
-                           .title = Title,
-                           .beep = false});
+        p.expectNotRestored({"a\\b: the name cannot be a team's folder name",
+                             "Eagles: the disk is full (fields.dah: No space left on device)"});
         QTest::mouseClick(dialog->Command2, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(snapshot(p.eagles), before);

@@ -1,7 +1,9 @@
 // Reading and writing record files: counts, in-place rewrites, rebuilds, and what a
 // failed or interrupted write leaves behind.
+#include "CutOffSave.h"
 #include "TeamFixture.h"
 #include "common/RecordFile.h"
+#include "common/TeamLoader.h"
 #include "roster/Roster.h"
 
 #include <QDir>
@@ -165,6 +167,51 @@ private slots:
         QVERIFY2(r.error.contains(QStringLiteral("teammem.dah")), qPrintable(r.error));
         QCOMPARE(entries(), before);
         if (diskFull) QCOMPARE(TeamFixture::readFile(p), old);
+    }
+
+    // A save killed between its two steps keeps the old file whole; what it left beside the
+    // file goes at the team's next load, or at the next save of that file. Other files stay.
+    void aSaveCutOffIsCleanedUp_data() {
+        QTest::addColumn<bool>("byLoad");
+        QTest::newRow("the next load") << true;
+        QTest::newRow("the next save") << false;
+    }
+    void aSaveCutOffIsCleanedUp() {
+        QFETCH(bool, byLoad);
+        static int team = 0;
+        const QString folder = fx.makeTeam(QStringLiteral("CutOff%1").arg(++team));
+        const QString schedule = folder + QStringLiteral("schedule.dah");
+        const QByteArray old = TeamFixture::bytesOf(QList<ScheduleRecord>{
+            TeamFixture::game(1, QDate(2024, 10, 5)), TeamFixture::game(2, QDate(2024, 10, 12))});
+        TeamFixture::writeFile(schedule, old);
+        TeamFixture::writeFile(folder + QStringLiteral("schedule.dah.bak"), "the coach's own");
+        const auto entries = [&] {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                          QDir::NoDotAndDotDot);
+        };
+        const QStringList before = entries();
+
+        const CutOff cut = cutOffSave(schedule, block('n', 4 * 393));
+        if (cut == CutOff::Unavailable) QSKIP("no process may trace its child here");
+        QCOMPARE(cut, CutOff::Done);
+        QCOMPARE(TeamFixture::readFile(schedule), old);
+        QVERIFY2(entries() != before, "the cut-off save left nothing behind to clean up");
+
+        QStringList expected = before;
+        if (byLoad) {
+            TeamState state;
+            state.dataFolder = folder;
+            FixedClock clock(QDateTime(QDate(2025, 1, 1), QTime(12, 0)));
+            TeamLoader::readTeamFiles(state, clock);
+            QCOMPARE(state.scheduleRecords.size(), 2);
+            for (const char* made : {"fields.dah", "playercnt.dah", "stats.dah", "teammem.dah"})
+                expected << QString::fromLatin1(made);
+            expected.sort();
+        } else {
+            QVERIFY(RecordFile::writeWhole(schedule, old).ok());
+        }
+        QCOMPARE(entries(), expected);
+        QCOMPARE(TeamFixture::readFile(schedule), old);
     }
 
     void removeMissingFileIsNoError() {

@@ -109,11 +109,15 @@ private slots:
         QCOMPARE(reports, f.paths.defaultReportsFolder());
         QCOMPARE(f.ddir(), reports);
         QVERIFY(QDir(reports).exists());
-        // A stored folder that is gone is created again.
+        // A stored folder that is gone (a stick pulled) is not made again: the reports
+        // folder is used, and the setting stays for when it is back.
         const QString other = f.dir.filePath(QStringLiteral("elsewhere/graphs/"));
         f.setDdir(other);
+        QCOMPARE(GraphSave::graphFolder(f.paths), reports);
+        QVERIFY(!QFileInfo::exists(f.dir.filePath(QStringLiteral("elsewhere"))));
+        QCOMPARE(f.ddir(), other);
+        QVERIFY(QDir().mkpath(other));
         QCOMPARE(GraphSave::graphFolder(f.paths), other);
-        QVERIFY(QDir(other).exists());
         // Saving somewhere else does not move the setting: two saves open the same folder.
         const QString third = f.dir.filePath(QStringLiteral("third"));
         QDir().mkpath(third);

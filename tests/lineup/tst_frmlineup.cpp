@@ -456,12 +456,22 @@ private slots:
         QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
     }
 
+    // A torn file: its whole records are shown, and a line that none carries gets a record.
     void aLineNoRecordCarriesGetsItsOwn() {
         Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
         QList<LineRecord> torn = sixLines(7, {{{1, "Ce"}}, {{2, "Go"}}}, {3, 1, 2}).mid(0, 2);
-        TeamFixture::writeFile(h.lineupPath(7), TeamFixture::bytesOf(torn) + QByteArray(700, 'x'));
+        const QByteArray tornBytes = TeamFixture::bytesOf(torn) + QByteArray(700, 'x');
+        TeamFixture::writeFile(h.lineupPath(7), tornBytes);
         QVERIFY(h.open());
+        // Named once, and kept aside before Save Line writes over its torn bytes.
+        h.prompter.expect(
+            {.text = QStringLiteral("The lineup file %1 is damaged: it ends inside a record. It "
+                                    "was copied to %1.damaged as it is; what could be read "
+                                    "of it is kept.")
+                         .arg(h.lineupPath(7)),
+             .style = Prompter::Exclamation});
         h.choose(0);
+        QCOMPARE(TeamFixture::readFile(h.lineupPath(7) + ".damaged"), tornBytes);
         QCOMPARE(h.column(2), QStringLiteral(",Go,"));
         h.lineButton(4);
         QCOMPARE(h.board(), PositionNames.join(u'|')); // no record of line 5

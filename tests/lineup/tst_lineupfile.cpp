@@ -172,18 +172,14 @@ private slots:
         QVERIFY(read.records.isEmpty());
         QVERIFY(!QFileInfo::exists(path));
 
-        // Shorter than a record: no lines, the file stays.
-        TeamFixture::writeFile(path, QByteArray(100, 'x'));
-        read = LineupFile::read(path);
-        QVERIFY(read.records.isEmpty());
-        QCOMPARE(QFileInfo(path).size(), 100);
-
-        // Whole records in file order, whatever they carry; a torn tail is no record.
+        // Whole records in file order, whatever they carry.
         const QList<LineRecord> records = {lineOf(2, 7), lineOf(1, 9), lineOf(44, 7)};
-        TeamFixture::writeFile(path, TeamFixture::bytesOf(records) + QByteArray(3000, 'z'));
+        TeamFixture::writeFile(path, TeamFixture::bytesOf(records));
         read = LineupFile::read(path);
         QCOMPARE(read.records, records);
         QVERIFY(read.file.ok());
+        QCOMPARE(read.damage, QString());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{" 7.dah"});
 
         // A folder of that name is reported, not read.
         const QString folder = dir.filePath(QStringLiteral(" 8.dah"));
@@ -193,6 +189,59 @@ private slots:
         QVERIFY(!read.file.ok());
         QVERIFY(!LineupFile::exists(folder));
         QVERIFY(LineupFile::exists(path));
+    }
+
+    // A file whose length is not a whole number of records: its whole records are read,
+    // it is named once per read, and a copy of it as it is stands aside before a save can
+    // write over it, never over an earlier copy.
+    void aDamagedFileIsKeptAside_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("whole");
+        const QByteArray two = TeamFixture::bytesOf(QList<LineRecord>{lineOf(2, 7), lineOf(1, 7)});
+        QTest::newRow("ends inside its third record") << two + QByteArray(700, 'x') << 2;
+        QTest::newRow("bytes past its last record") << two + QByteArray(17, 'z') << 2;
+        QTest::newRow("shorter than a record") << QByteArray(100, 'x') << 0;
+    }
+    void aDamagedFileIsKeptAside() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, whole);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral(" 7.dah"));
+        TeamFixture::writeFile(path, bytes);
+        TeamFixture::writeFile(path + QStringLiteral(".damaged"), "an earlier copy");
+        const auto message = [&](const QString& copy) {
+            return QStringLiteral("The lineup file %1 is damaged: it ends inside a record. It was copied to "
+                                  "%2 as it is; what could be read of it is kept.")
+                .arg(path, path + copy);
+        };
+
+        LineupFile::ReadResult read = LineupFile::read(path);
+        QCOMPARE(read.records.size(), whole);
+        QVERIFY(read.file.ok());
+        QCOMPARE(read.damage, message(QStringLiteral(".damaged.2")));
+        QCOMPARE(TeamFixture::readFile(path + QStringLiteral(".damaged.2")), bytes);
+        QCOMPARE(TeamFixture::readFile(path + QStringLiteral(".damaged")), QByteArray("an earlier copy"));
+        QCOMPARE(TeamFixture::readFile(path), bytes);
+
+        // Read again as it is: told again, the same copy, no other.
+        read = LineupFile::read(path);
+        QCOMPARE(read.damage, message(QStringLiteral(".damaged.2")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{" 7.dah", " 7.dah.damaged", " 7.dah.damaged.2"}));
+
+        // A save keeps what lies past the records it writes; read then, the file as it
+        // now is gets a copy of its own.
+        QList<LineRecord> records = read.records;
+        records.append(lineOf(3, 7));
+        QVERIFY(LineupFile::write(path, records).ok());
+        const QByteArray saved = TeamFixture::readFile(path);
+        read = LineupFile::read(path);
+        if (saved.size() % LineRecord::Length == 0) {
+            QCOMPARE(read.damage, QString());
+        } else {
+            QCOMPARE(read.damage, message(QStringLiteral(".damaged.3")));
+            QCOMPARE(TeamFixture::readFile(path + QStringLiteral(".damaged.3")), saved);
+        }
     }
 
     void writingKeepsTheFileLength() {

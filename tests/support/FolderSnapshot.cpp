@@ -17,6 +17,8 @@ QMap<QString, QByteArray> snapshot(const QString& root) {
             out.insert(rel, "->" + QFile::encodeName(f.symLinkTarget()));
         } else if (f.isDir()) {
             out.insert(rel + u'/', {});
+        } else if (!f.isFile()) {
+            out.insert(rel, "<not a plain file>"); // a pipe would block the read
         } else {
             QFile file(f.filePath());
             out.insert(rel, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));

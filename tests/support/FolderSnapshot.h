@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// Everything below a folder: each file with its bytes, each folder (ending in '/') and
-// each link (its target after "->"), hidden ones included, by relative path. Two equal
-// snapshots are byte-identical trees.
+// Everything below a folder: each file with its bytes, each folder (ending in '/'), each
+// link (its target after "->") and each pipe or device ("<not a plain file>"), hidden
+// ones included, by relative path. Two equal snapshots are byte-identical trees.
 QMap<QString, QByteArray> snapshot(const QString& root);
 // The relative paths of the snapshot.
 QStringList treeOf(const QString& root);
