@@ -10,7 +10,7 @@
 // record is not a record. Writes always produce the whole new file through QSaveFile,
 // so a failed write leaves the old file as it was.
 
-struct FileResult {
+struct [[nodiscard]] FileResult {
     QString error; // empty when the operation succeeded
     bool ok() const { return error.isEmpty(); }
     explicit operator bool() const { return ok(); }

@@ -18,8 +18,10 @@ QString ReportPage::folder(const AppPaths& paths) {
 }
 
 QString ReportPage::folderStoringDefault(const AppPaths& paths) {
+    // Nothing to tell when this fails: folder() below, like every reader, takes a missing
+    // setting as this same default.
     if (GetIniValue(paths.settingsFile(), FolderSection, FolderKey) == kIniMissing)
-        PutIniValue(FolderSection, FolderKey, paths.defaultReportsFolder(), paths.settingsFile());
+        (void)PutIniValue(FolderSection, FolderKey, paths.defaultReportsFolder(), paths.settingsFile());
     return folder(paths);
 }
 

@@ -50,9 +50,11 @@ QStringList StartupLoader::moveOldInstallation(TeamState& state, const AppPaths&
 }
 
 StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths, const Clock& clock) {
+    // Nothing to tell when this fails: every reader takes a missing folder as this same
+    // default, so the user meets the same reports folder either way.
     if (GetIniValue(paths.settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir")) == kIniMissing)
-        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), paths.defaultReportsFolder(),
-                    paths.settingsFile());
+        (void)PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), paths.defaultReportsFolder(),
+                          paths.settingsFile());
 
     QString teamValue = GetIniValue(paths.teamsIni(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"));
     if (teamValue == kIniMissing) teamValue.clear();

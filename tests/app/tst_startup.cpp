@@ -61,7 +61,8 @@ private slots:
     void unusableTeamValuesLoadNothing() {
         QFETCH(QString, value);
         TeamFixture fx;
-        PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), value, fx.paths().teamsIni());
+        QVERIFY(
+            PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), value, fx.paths().teamsIni()));
         TeamState state;
         QVERIFY(!StartupLoader::run(state, fx.paths(), clock).teamLoaded);
         QCOMPARE(state.noTeam, qint16(1));
@@ -72,8 +73,8 @@ private slots:
         const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 45);
         fx.makeTeam(QStringLiteral("Eagles"), &info);
         fx.activate(QStringLiteral("Eagles"));
-        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), QStringLiteral("/home/coach/pages/"),
-                    fx.paths().settingsFile());
+        QVERIFY(PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"),
+                            QStringLiteral("/home/coach/pages/"), fx.paths().settingsFile()));
         TeamState state;
         const auto result = StartupLoader::run(state, fx.paths(), clock);
         QVERIFY(result.teamLoaded);
