@@ -16,7 +16,9 @@ QByteArray readAll(const QString& path, bool* ok) {
     return *ok ? f.readAll() : QByteArray();
 }
 
-QList<QByteArray> splitRecords(const QByteArray& data, int length) {
+} // namespace
+
+QList<QByteArray> RecordFile::splitRecords(const QByteArray& data, int length) {
     QList<QByteArray> out;
     const qsizetype whole = data.size() / length;
     out.reserve(whole);
@@ -24,8 +26,6 @@ QList<QByteArray> splitRecords(const QByteArray& data, int length) {
         out.append(data.mid(k * length, length));
     return out;
 }
-
-} // namespace
 
 bool RecordFile::ensureExists(const QString& path) {
     QFile f(path);

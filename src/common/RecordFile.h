@@ -22,6 +22,9 @@ namespace RecordFile {
 // Creates the file empty when it is missing. False when it cannot be opened or created.
 bool ensureExists(const QString& path);
 
+// The whole records of a file's bytes; a trailing partial record is left out.
+QList<QByteArray> splitRecords(const QByteArray& data, int length);
+
 // Number of whole records by the file's length; a trailing partial record is left out.
 QList<QByteArray> readCountFromLength(const QString& path, int length);
 // Records 1, 2, 3 ... while whole records remain.
