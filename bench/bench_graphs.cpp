@@ -1,6 +1,7 @@
 // Graphs: drawing the 25-player team graph into its image beside a bare QPainter doing
 // the least such a picture needs, and writing each image file beside writing the same
 // number of bytes with QFile.
+#include "BenchCheck.h"
 #include "graphs/Graph.h"
 #include "graphs/GraphImageFile.h"
 
@@ -66,14 +67,14 @@ template <GraphImageFile::Format F> void BM_WriteGraphFile(benchmark::State& s) 
     const QString path = benchDir().filePath(QString::fromLatin1(names[int(F)]));
     const QImage image = teamGraph().toImage(Graph::imageSize());
     for (auto _ : s)
-        GraphImageFile::write(image, path);
+        mustSucceed(GraphImageFile::write(image, path));
     s.counters["bytes"] = double(QFile(path).size());
 }
 
 template <GraphImageFile::Format F> void BM_QFileSameBytes(benchmark::State& s) {
     static const char* names[] = {"", "g.wmf", "g.bmp", "g.jpg", "g.gif"};
     const QString written = benchDir().filePath(QString::fromLatin1(names[int(F)]));
-    GraphImageFile::write(teamGraph().toImage(Graph::imageSize()), written);
+    mustSucceed(GraphImageFile::write(teamGraph().toImage(Graph::imageSize()), written));
     const QByteArray bytes(QFile(written).size(), 'x');
     const QString path = written + QStringLiteral(".plain");
     for (auto _ : s) {

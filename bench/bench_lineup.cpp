@@ -1,6 +1,7 @@
 // The Lineup Manager with a full bench: choosing a game (its six records read, the board
 // and the grid of 25 rows filled) and Save Line, beside a plain read and write of the
 // same 20,682 bytes.
+#include "BenchCheck.h"
 #include "BenchPrompter.h"
 #include "app/AppContext.h"
 #include "common/Clock.h"
@@ -60,7 +61,7 @@ struct FullBench {
             lines.append(r);
         }
         lineupPath = LineupFile::path(s.dataFolder, 7);
-        LineupFile::write(lineupPath, lines);
+        mustSucceed(LineupFile::write(lineupPath, lines));
         form = qobject_cast<FrmLineup*>(ctx.registry.open(QStringLiteral("frmLineup")));
         games = form->findChild<QComboBox*>(QStringLiteral("Combo1"));
         choose();

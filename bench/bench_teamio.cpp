@@ -1,5 +1,6 @@
 // Loading a full team into the shared tables and saving each table, each beside reading
 // or writing the same bytes with plain file I/O. The ratio is what matters.
+#include "BenchCheck.h"
 #include "common/RecordFile.h"
 #include "common/TeamLoader.h"
 #include "roster/Roster.h"
@@ -47,15 +48,16 @@ struct FullTeam {
             l.Location.set(QStringLiteral("Rink %1").arg(i));
             rinks.append(l);
         }
-        RecordFile::saveRebuilt(state.dataFile(QStringLiteral("teammem.dah")), players);
-        RecordFile::saveRebuilt(state.dataFile(QStringLiteral("schedule.dah")), games);
-        RecordFile::saveRebuilt(state.dataFile(QStringLiteral("stats.dah")), stats);
-        RecordFile::saveRebuilt(state.dataFile(QStringLiteral("fields.dah")), rinks);
+        mustSucceed(RecordFile::saveRebuilt(state.dataFile(QStringLiteral("teammem.dah")), players));
+        mustSucceed(RecordFile::saveRebuilt(state.dataFile(QStringLiteral("schedule.dah")), games));
+        mustSucceed(RecordFile::saveRebuilt(state.dataFile(QStringLiteral("stats.dah")), stats));
+        mustSucceed(RecordFile::saveRebuilt(state.dataFile(QStringLiteral("fields.dah")), rinks));
         TeamInfoRecord info;
         info.TeamName.set(QStringLiteral("Eagles"));
-        RecordFile::saveRebuilt(state.dataFile(QStringLiteral("admin.dah")), QList<TeamInfoRecord>{info});
-        RecordFile::saveRebuilt(state.dataFile(QStringLiteral("playercnt.dah")),
-                                QList<PlayerCounterRecord>{{25, 0}});
+        mustSucceed(RecordFile::saveRebuilt(state.dataFile(QStringLiteral("admin.dah")),
+                                            QList<TeamInfoRecord>{info}));
+        mustSucceed(RecordFile::saveRebuilt(state.dataFile(QStringLiteral("playercnt.dah")),
+                                            QList<PlayerCounterRecord>{{25, 0}}));
         TeamLoader::readTeamFiles(state, clock);
     }
 };
@@ -89,18 +91,18 @@ void BM_PlainReadSameFiles(benchmark::State& s) {
 
 void BM_SaveRoster(benchmark::State& s) {
     for (auto _ : s)
-        Roster::WriteRosterFile(team().state);
+        mustSucceed(Roster::WriteRosterFile(team().state));
 }
 
 void BM_SaveSchedule(benchmark::State& s) {
     for (auto _ : s)
-        Schedule::WriteScheduleFile(team().state);
+        mustSucceed(Schedule::WriteScheduleFile(team().state));
 }
 
 void BM_SaveStats(benchmark::State& s) {
     for (auto _ : s)
-        RecordFile::saveInPlace(team().state.dataFile(QStringLiteral("stats.dah")),
-                                team().state.statsRecords);
+        mustSucceed(RecordFile::saveInPlace(team().state.dataFile(QStringLiteral("stats.dah")),
+                                            team().state.statsRecords));
 }
 
 template <int Which> void BM_PlainWrite(benchmark::State& s) {

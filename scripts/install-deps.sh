@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Puckbook need.
+# With "fuzz", also clang and its libFuzzer and sanitizer runtimes (`make fuzz`).
 # Does nothing when everything is already there.
 set -euo pipefail
 
@@ -9,6 +10,10 @@ packages=(
   xvfb xauth xdotool imagemagick x11-apps poppler-utils
   fonts-dejavu-core fonts-liberation2 xdg-utils
 )
+if [ "${1:-}" = fuzz ]; then
+  # llvm-14 brings llvm-symbolizer, which names the lines in a finding's stack.
+  packages+=(clang-14 libclang-rt-14-dev llvm-14)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The outcome of one file operation; `reason` is the system's own text.
-struct FileOpResult {
+struct [[nodiscard]] FileOpResult {
     bool ok = true;
     bool diskFull = false;
     QString reason;

@@ -239,7 +239,14 @@ void TeamsCopyDialog::showStatus(const QString& text) {
 
 void TeamsCopyDialog::closeEvent(QCloseEvent* event) {
     m_ctx.setMainWindowEnabled(true);
-    // A settings file that cannot be written costs only the remembered folder.
-    PutIniValue(LastFolderSection, LastFolderKey, folderToStore(), m_ctx.paths.teamsIni());
+    const QString folder = folderToStore();
+    // Only the folder the dialogs open at next time is lost; the user is told all the same.
+    if (const FileResult stored =
+            PutIniValue(LastFolderSection, LastFolderKey, folder, m_ctx.paths.teamsIni());
+        !stored)
+        m_ctx.prompter.message(QStringLiteral("The folder %1 could not be remembered for the next backup or "
+                                              "restore:\n%2")
+                                   .arg(folder, stored.error),
+                               Prompter::Exclamation, windowTitle());
     event->accept();
 }

@@ -58,11 +58,23 @@ bool IniFile::load() {
         m_loadError = f.errorString();
         return false;
     }
-    const QString text = decodeSettings(f.readAll());
-    m_eol = text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    m_lines = text.split(m_eol);
-    if (!m_lines.isEmpty() && m_lines.back().isEmpty()) m_lines.removeLast();
+    read(f.readAll());
     return true;
+}
+
+void IniFile::read(const QByteArray& bytes) {
+    QString text = decodeSettings(bytes);
+    // A byte-order mark is never content, however many an editor left.
+    while (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    m_eol = text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    // Every line feed ends a line, with or without carriage returns before it: a file that
+    // mixes the two keeps its lines when it is written back with one kind.
+    m_lines = text.split(u'\n');
+    for (QString& line : m_lines)
+        while (line.endsWith(u'\r'))
+            line.chop(1);
+    if (!m_lines.isEmpty() && m_lines.back().isEmpty()) m_lines.removeLast();
 }
 
 int IniFile::findSection(const QString& section) const {
@@ -107,7 +119,11 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
 }
 
 FileResult IniFile::save() const {
-    return RecordFile::writeWhole(m_path, (m_lines.join(m_eol) + m_eol).toUtf8());
+    return RecordFile::writeWhole(m_path, bytes());
+}
+
+QByteArray IniFile::bytes() const {
+    return (m_lines.join(m_eol) + m_eol).toUtf8();
 }
 
 QString GetIniValue(const QString& file, const QString& section, const QString& key) {

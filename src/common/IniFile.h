@@ -23,6 +23,9 @@ public:
     std::optional<QString> value(const QString& section, const QString& key) const;
     void setValue(const QString& section, const QString& key, const QString& value);
     FileResult save() const;
+    // The same without the file: its bytes in, and what save() writes out.
+    void read(const QByteArray& bytes);
+    QByteArray bytes() const;
 
 private:
     int findSection(const QString& section) const; // line index of the header, or -1

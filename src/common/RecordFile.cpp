@@ -38,7 +38,9 @@ QString finalTarget(const QString& path) {
     return info.isSymLink() ? path : info.filePath();
 }
 
-QList<QByteArray> splitRecords(const QByteArray& data, int length) {
+} // namespace
+
+QList<QByteArray> RecordFile::splitRecords(const QByteArray& data, int length) {
     QList<QByteArray> out;
     const qsizetype whole = data.size() / length;
     out.reserve(whole);
@@ -46,8 +48,6 @@ QList<QByteArray> splitRecords(const QByteArray& data, int length) {
         out.append(data.mid(k * length, length));
     return out;
 }
-
-} // namespace
 
 bool RecordFile::ensureExists(const QString& path) {
     QFile f(path);

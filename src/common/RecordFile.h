@@ -11,7 +11,7 @@
 // name of our own and then rename it over the file, so a failed or interrupted write
 // leaves the old file as it was.
 
-struct FileResult {
+struct [[nodiscard]] FileResult {
     QString error; // empty when the operation succeeded
     bool ok() const { return error.isEmpty(); }
     explicit operator bool() const { return ok(); }
@@ -22,6 +22,9 @@ namespace RecordFile {
 
 // Creates the file empty when it is missing. False when it cannot be opened or created.
 bool ensureExists(const QString& path);
+
+// The whole records of a file's bytes; a trailing partial record is left out.
+QList<QByteArray> splitRecords(const QByteArray& data, int length);
 
 // Number of whole records by the file's length; a trailing partial record is left out.
 QList<QByteArray> readCountFromLength(const QString& path, int length);

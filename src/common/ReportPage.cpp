@@ -29,8 +29,10 @@ QString ReportPage::folder(const AppPaths& paths) {
 }
 
 QString ReportPage::folderStoringDefault(const AppPaths& paths) {
+    // Nothing to tell when this fails: folder() below, like every reader, takes a missing
+    // or unusable setting as this same default.
     if (storedFolder(paths).isEmpty())
-        PutIniValue(FolderSection, FolderKey, paths.defaultReportsFolder(), paths.settingsFile());
+        (void)PutIniValue(FolderSection, FolderKey, paths.defaultReportsFolder(), paths.settingsFile());
     return folder(paths);
 }
 

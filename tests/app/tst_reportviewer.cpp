@@ -43,7 +43,8 @@ struct Harness {
         return GetIniValue(fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir"));
     }
     void setDdir(const QString& folder) {
-        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), folder, fx.paths().settingsFile());
+        QVERIFY(
+            PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), folder, fx.paths().settingsFile()));
     }
     QString file(const QString& name, const QByteArray& bytes = "x") const {
         const QString path = elsewhere.filePath(name);

@@ -66,7 +66,8 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, kept);
         TeamFixture fx;
-        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), value, fx.paths().settingsFile());
+        QVERIFY(
+            PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), value, fx.paths().settingsFile()));
         QTemporaryDir started;
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(started.path()));
@@ -98,7 +99,8 @@ private slots:
     void unusableTeamValuesLoadNothing() {
         QFETCH(QString, value);
         TeamFixture fx;
-        PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), value, fx.paths().teamsIni());
+        QVERIFY(
+            PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), value, fx.paths().teamsIni()));
         TeamState state;
         QVERIFY(!StartupLoader::run(state, fx.paths(), clock).teamLoaded);
         QCOMPARE(state.noTeam, qint16(1));
@@ -109,8 +111,8 @@ private slots:
         const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 45);
         fx.makeTeam(QStringLiteral("Eagles"), &info);
         fx.activate(QStringLiteral("Eagles"));
-        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), QStringLiteral("/home/coach/pages/"),
-                    fx.paths().settingsFile());
+        QVERIFY(PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"),
+                            QStringLiteral("/home/coach/pages/"), fx.paths().settingsFile()));
         TeamState state;
         const auto result = StartupLoader::run(state, fx.paths(), clock);
         QVERIFY(result.teamLoaded);

@@ -266,6 +266,32 @@ private slots:
         QCOMPARE(p.lastFolder(), p.backups + "/X");
     }
 
+    // The folder is kept in Teams.ini; when that cannot be written the user hears of it.
+    void aLastFolderThatCannotBeStoredIsTold_data() {
+        QTest::addColumn<bool>("backup");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("backup") << true << "Backup Data";
+        QTest::newRow("restore") << false << "Restore/Import Teams";
+    }
+    void aLastFolderThatCannotBeStoredIsTold() {
+        QFETCH(bool, backup);
+        QFETCH(QString, caption);
+        Program p;
+        TeamsCopyDialog* dialog = backup ? static_cast<TeamsCopyDialog*>(p.openBackup()) : p.openRestore();
+        QVERIFY(dialog);
+        const QString teamsIni = p.fx.paths().teamsIni();
+        QFile::remove(teamsIni);
+        QVERIFY(QDir().mkpath(teamsIni)); // a folder where the file should be
+        p.prompter.expect({.text = "The folder " + p.home +
+                                   " could not be remembered for the next backup or restore:\n"
+                                   "Teams.ini: cannot be read",
+                           .style = Prompter::Exclamation,
+                           .title = caption});
+        QVERIFY(p.ctx.registry.close(dialog->objectName()));
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QVERIFY(!p.isOpen(backup ? "copydat" : "restore"));
+    }
+
     // The drive list: the home folder, then the volumes; the dialog opens on the entry
     // holding the last folder, and falls back to home, silently, when it cannot.
     void opensAtTheLastFolder_data() {

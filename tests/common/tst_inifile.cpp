@@ -140,6 +140,37 @@ private slots:
             QCOMPARE(GetIniValue(file(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME")), kept);
     }
 
+    // Files edited elsewhere: a line end of the other kind, or a doubled byte-order mark,
+    // must not change what the file holds once the program has written to it.
+    void oddLineEndsSurviveWrites_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("last line ends in a carriage return")
+            << QByteArray("[TEAMS]\nTEAMNAME=\\Eagles\\\nOther=1\r")
+            << QByteArray("[TEAMS]\nTEAMNAME=\\Eagles\\\nOther=1\n\n[LOCO]\nLASE=/b\n");
+        QTest::newRow("a line feed alone among CR LF")
+            << QByteArray("[TEAMS]\r\nTEAMNAME=\\Eagles\\\nOther=1\r\n")
+            << QByteArray("[TEAMS]\r\nTEAMNAME=\\Eagles\\\r\nOther=1\r\n\r\n[LOCO]\r\nLASE=/b\r\n");
+        QTest::newRow("byte-order mark twice")
+            << QByteArray("\xef\xbb\xbf\xef\xbb\xbf[TEAMS]\nTEAMNAME=\\Eagles\\\n")
+            << QByteArray("[TEAMS]\nTEAMNAME=\\Eagles\\\n\n[LOCO]\nLASE=/b\n");
+    }
+    void oddLineEndsSurviveWrites() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        TeamFixture::writeFile(file(), before);
+        const auto teamName = [&] {
+            return GetIniValue(file(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"));
+        };
+        QCOMPARE(teamName(), QStringLiteral("\\Eagles\\"));
+        for (const QString& folder : {QStringLiteral("/a"), QStringLiteral("/b")}) {
+            QVERIFY(PutIniValue(QStringLiteral("LOCO"), QStringLiteral("LASE"), folder, file()).ok());
+            QCOMPARE(teamName(), QStringLiteral("\\Eagles\\"));
+            QCOMPARE(GetIniValue(file(), QStringLiteral("LOCO"), QStringLiteral("LASE")), folder);
+        }
+        QCOMPARE(TeamFixture::readFile(file()), after);
+    }
+
     void writeIntoMissingFolderIsReported() {
         const QString bad = fx.paths().configFolder + QStringLiteral("/no/such/folder/x.ini");
         QVERIFY(!PutIniValue(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), bad).ok());

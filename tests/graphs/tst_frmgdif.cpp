@@ -87,7 +87,8 @@ struct Harness {
     FrmGDif* openGraph() {
         ctx->state.graphGameIndex = qint16(stats->gameIndex());
         auto* g = qobject_cast<FrmGDif*>(ctx->registry.show(FrmGDif::FormName));
-        if (g) QTest::qWaitForWindowExposed(g);
+        if (g && !QTest::qWaitForWindowExposed(g))
+            QTest::qFail("the team graph was never shown", __FILE__, __LINE__);
         return g;
     }
     FrmGDif* graphForm() const { return qobject_cast<FrmGDif*>(ctx->registry.find(FrmGDif::FormName)); }

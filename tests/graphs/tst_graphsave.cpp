@@ -29,7 +29,7 @@ struct Fixture {
         return GetIniValue(paths.settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir"));
     }
     void setDdir(const QString& folder) {
-        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), folder, paths.settingsFile());
+        QVERIFY(PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), folder, paths.settingsFile()));
     }
 };
 

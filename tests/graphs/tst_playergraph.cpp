@@ -90,7 +90,8 @@ struct Harness {
     PlayerGraph* open() {
         ctx->state.graphGameIndex = qint16(stats->gameIndex());
         auto* g = qobject_cast<PlayerGraph*>(ctx->registry.show(PlayerGraph::FormName));
-        if (g) QTest::qWaitForWindowActive(g);
+        if (g && !QTest::qWaitForWindowActive(g))
+            QTest::qFail("the player graph never became active", __FILE__, __LINE__);
         return g;
     }
     PlayerGraph* form() const {

@@ -175,14 +175,14 @@ private slots:
     void creditFromSettings() {
         TeamFixture fx;
         const QString settings = fx.paths().settingsFile();
-        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("WebSite"),
-                    QStringLiteral("https://puck.example.net/x"), settings);
+        QVERIFY(PutIniValue(QStringLiteral("dELTA"), QStringLiteral("WebSite"),
+                            QStringLiteral("https://puck.example.net/x"), settings));
         QVERIFY(
             ReportPage::creditCell(fx.paths(), QDate(2003, 3, 15), kEnglish)
                 .contains(QStringLiteral("href=\"https://puck.example.net/x\"target=\"_blank\">Puckbook for "
                                          "Zududi (puck.example.net) </a>")));
-        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("WebSiteName"), QStringLiteral("Puck Club"),
-                    settings);
+        QVERIFY(PutIniValue(QStringLiteral("dELTA"), QStringLiteral("WebSiteName"),
+                            QStringLiteral("Puck Club"), settings));
         QVERIFY(ReportPage::creditCell(fx.paths(), QDate(2003, 3, 15), kEnglish)
                     .contains(QStringLiteral("(Puck Club)")));
     }

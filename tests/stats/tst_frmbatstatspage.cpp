@@ -389,8 +389,8 @@ private slots:
         // A folder stands where the page would go.
         const QString path = elsewhere.filePath(QStringLiteral("page.htm"));
         QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
-        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), QStringLiteral("/tmp/pages-before/"),
-                    h.fx.paths().settingsFile());
+        QVERIFY(PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"),
+                            QStringLiteral("/tmp/pages-before/"), h.fx.paths().settingsFile()));
         h.ctx->state.htmlPagePath = QStringLiteral("old");
         h.prompter.expectFile(path).expect({.text = QDir::toNativeSeparators(path),
                                             .part = true,

@@ -380,7 +380,8 @@ private slots:
         QCOMPARE(ReportPage::folderStoringDefault(fx.paths()), fx.paths().defaultReportsFolder());
         QCOMPARE(ddir(), fx.paths().defaultReportsFolder());
         // A folder already set is kept.
-        PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), QStringLiteral("/tmp/pages/"), settings);
+        QVERIFY(PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), QStringLiteral("/tmp/pages/"),
+                            settings));
         QCOMPARE(ReportPage::folderStoringDefault(fx.paths()), QStringLiteral("/tmp/pages/"));
         QCOMPARE(ddir(), QStringLiteral("/tmp/pages/"));
     }

@@ -107,7 +107,7 @@ QString Program::lastFolder() const {
 }
 
 void Program::setLastFolder(const QString& folder) const {
-    PutIniValue("LOCO", "LASE", folder, fx.paths().teamsIni());
+    QVERIFY(PutIniValue("LOCO", "LASE", folder, fx.paths().teamsIni()));
 }
 
 bool Program::isOpen(const char* name) const {

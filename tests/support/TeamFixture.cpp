@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 TeamFixture::TeamFixture() {
     m_paths.programFolder = m_dir.path() + QStringLiteral("/program");
@@ -20,8 +21,8 @@ QString TeamFixture::makeTeam(const QString& name, const TeamInfoRecord* info) {
 }
 
 void TeamFixture::activate(const QString& name) {
-    PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), TeamFolder::storedValue(name),
-                m_paths.teamsIni());
+    QVERIFY(PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), TeamFolder::storedValue(name),
+                        m_paths.teamsIni()));
 }
 
 void TeamFixture::writeFile(const QString& path, const QByteArray& bytes) {

@@ -1,0 +1,7 @@
+// fields.dah: the rink names.
+#include "RecordRoundTrip.h"
+#include "common/LocationRecord.h"
+
+void fuzzOne(const QByteArray& input) {
+    RecordRoundTrip::check<LocationRecord>(input);
+}

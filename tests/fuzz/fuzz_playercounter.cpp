@@ -1,0 +1,7 @@
+// playercnt.dah: the last player number, torn or whole.
+#include "RecordRoundTrip.h"
+#include "roster/PlayerCounterRecord.h"
+
+void fuzzOne(const QByteArray& input) {
+    RecordRoundTrip::check<PlayerCounterRecord>(input);
+}
