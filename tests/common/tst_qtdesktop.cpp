@@ -181,6 +181,8 @@ private slots:
         QVERIFY(!QFile::exists(helpers.endMark(QStringLiteral("xdg-open"))));
         // Not stopped: it runs to its end.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(helpers.endMark(QStringLiteral("xdg-open"))), 5000);
+        // ...and once its end is collected, what watched it is gone too.
+        QTRY_VERIFY_WITH_TIMEOUT(helpers.collected(QStringLiteral("xdg-open")), 5000);
     }
 
     // What is not a web address or not a file never reaches a helper.

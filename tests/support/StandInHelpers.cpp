@@ -27,6 +27,18 @@ QString StandInHelpers::argumentsFile(const QString& name) const {
     return m_dir.filePath(name + QStringLiteral(".arguments"));
 }
 
+QString StandInHelpers::pidFile(const QString& name) const {
+    return m_dir.filePath(name + QStringLiteral(".pid"));
+}
+
+bool StandInHelpers::collected(const QString& name) const {
+    QFile file(pidFile(name));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray pid = file.readAll().trimmed();
+    // A process that has ended but whose end nobody has collected yet is still listed.
+    return !pid.isEmpty() && !QFile::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid));
+}
+
 QString StandInHelpers::endMark(const QString& name) const {
     return m_dir.filePath(name + QStringLiteral(".ended"));
 }
@@ -47,7 +59,10 @@ void StandInHelpers::write(const QString& name, const QString& body) {
 void StandInHelpers::add(const QString& name, int status, const QString& message, double seconds) {
     QString body;
     if (seconds > 0)
-        body += QStringLiteral("/bin/sleep %1\n: > %2\n").arg(seconds).arg(quoted(endMark(name)));
+        body += QStringLiteral("printf '%s\\n' $$ > %1\n/bin/sleep %2\n: > %3\n")
+                    .arg(quoted(pidFile(name)))
+                    .arg(seconds)
+                    .arg(quoted(endMark(name)));
     if (!message.isEmpty()) body += QStringLiteral("printf '%s\\n' %1 >&2\n").arg(quoted(message));
     body += QStringLiteral("exit %1\n").arg(status);
     write(name, body);

@@ -25,10 +25,14 @@ public:
     QStringList arguments(const QString& name) const;
     // A file a slow helper (seconds > 0) writes when it ends, to show it ran to its end.
     QString endMark(const QString& name) const;
+    // Whether the last run of a slow helper is over and the program has collected its end
+    // (its process is gone from the system's table).
+    bool collected(const QString& name) const;
 
 private:
     void write(const QString& name, const QString& body);
     QString argumentsFile(const QString& name) const;
+    QString pidFile(const QString& name) const;
     QTemporaryDir m_dir;
     QByteArray m_path;
 };
