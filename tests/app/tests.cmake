@@ -7,3 +7,4 @@ target_compile_definitions(tst_startup PRIVATE PUCKBOOK_BINARY="$<TARGET_FILE:pu
 add_dependencies(tst_startup puckbook)
 puckbook_test(app boxes)
 puckbook_test(app reportviewer)
+puckbook_test(app gameselectors)
