@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <ctime>
+
+// CPU time of the calling thread, for tests that bound the work at the largest sizes the
+// record files allow: unlike the wall clock it does not grow when the machine is busy.
+inline qint64 threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
