@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 FileResult FileResult::failure(const QString& path, const QString& why) {
     return FileResult{QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), why)};
 }
@@ -43,6 +45,27 @@ QList<QByteArray> RecordFile::readToEnd(const QString& path, int length) {
     // For files of whole records both reads agree; they differ only in the old program's
     // rounding of a torn last record, which is never loaded here.
     return readCountFromLength(path, length);
+}
+
+void RecordFile::readBlocks(const QString& path, int length, const std::function<void(qsizetype)>& begin,
+                            const std::function<void(const char*, qsizetype)>& take) {
+    constexpr qsizetype BlockBytes = 1 << 18;
+    ensureExists(path);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
+    const qsizetype whole = qsizetype(f.size() / length);
+    begin(whole);
+    const qsizetype perBlock = std::max<qsizetype>(1, BlockBytes / length);
+    QByteArray block(std::min(perBlock, whole) * length, Qt::Uninitialized);
+    for (qsizetype done = 0; done < whole;) {
+        const qsizetype wanted = std::min(perBlock, whole - done);
+        const qint64 got = f.read(block.data(), wanted * length);
+        // A file that shrank while it was read ends at its last whole record.
+        const qsizetype records = got > 0 ? qsizetype(got / length) : 0;
+        if (records > 0) take(block.constData(), records);
+        if (records < wanted) return;
+        done += records;
+    }
 }
 
 FileResult RecordFile::writeWhole(const QString& path, const QByteArray& bytes) {

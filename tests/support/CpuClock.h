@@ -6,8 +6,11 @@
 
 // CPU time of the calling thread, for tests that bound the work at the largest sizes the
 // record files allow: unlike the wall clock it does not grow when the machine is busy.
-inline qint64 threadCpuMs() {
+inline qint64 threadCpuUs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+inline qint64 threadCpuMs() {
+    return threadCpuUs() / 1000;
 }
