@@ -286,6 +286,7 @@ private slots:
     // The load holds one copy of the tables: the file is read a block at a time into the
     // table, never whole beside it, and the old table goes before the new one comes.
     void loadHoldsOneCopyOfItsTables() {
+        if (SanitizedBuild) QSKIP("a sanitizer holds freed memory back");
         // Large blocks come straight from the system, so the peak shows each of them.
         mallopt(M_MMAP_THRESHOLD, 64 * 1024);
         TeamFixture fx;
@@ -308,6 +309,7 @@ private slots:
     // Decoding the records costs about what reading their bytes does (it was 7 times as
     // much at 4,096 games, 25 times at 300).
     void loadDecodesAsFastAsItReads() {
+        if (SanitizedBuild) QSKIP("a sanitizer slows the decoding more than the read");
         TeamFixture fx;
         TeamState state;
         state.dataFolder = fx.makeTeam(QStringLiteral("Long"));

@@ -14,3 +14,11 @@ inline qint64 threadCpuUs() {
 inline qint64 threadCpuMs() {
     return threadCpuUs() / 1000;
 }
+
+// An address or thread sanitizer slows every memory access and holds freed memory back,
+// so bounds on time ratios and on the resident size hold for ordinary builds only.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool SanitizedBuild = true;
+#else
+inline constexpr bool SanitizedBuild = false;
+#endif
