@@ -1,15 +1,20 @@
 // Backing up and restoring a full team (the six team files and 300 lineup files) beside
-// copying the same files with plain QFile::copy. The ratio is what matters: the backup
-// writes each file under a temporary name, checks its size and renames it; the restore
-// copies into a staging folder, checks, moves the old set aside and the new one in.
+// what the system's own copy takes for the same files: `cp -r` of the team folder and one
+// syncfs, in the same run. The ratio is what matters: the backup writes each file under a
+// temporary name, checks its size and renames it, then syncs once; the restore copies
+// into a staging folder, checks, moves the old set aside and the new one in.
 #include "backup/BackupCopy.h"
 #include "backup/RestoreCopy.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,14 +81,21 @@ void BM_RestoreFullTeam(benchmark::State& s) {
     s.counters["files"] = double(f.files.size());
 }
 
-void BM_PlainCopyFullTeam(benchmark::State& s) {
+void BM_CpAndSyncfsFullTeam(benchmark::State& s) {
     FullTeamFolder& f = folder();
-    for (auto _ : s)
-        for (const QString& name : f.files) {
-            // QFile::copy does not replace: the old copy goes first, as the backup replaces.
-            QFile::remove(f.plain + u'/' + name);
-            QFile::copy(f.team + u'/' + name, f.plain + u'/' + name);
-        }
+    const QString& copy = f.plain;
+    for (auto _ : s) {
+        // cp -r copies into an existing folder's subfolder: the old copy goes first, as the
+        // backup replaces its files.
+        s.PauseTiming();
+        QDir(copy).removeRecursively();
+        s.ResumeTiming();
+        if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), f.team, copy}) != 0)
+            s.SkipWithError("cp -r failed");
+        const int fd = ::open(QFile::encodeName(copy).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0 || ::syncfs(fd) != 0) s.SkipWithError("syncfs failed");
+        if (fd >= 0) ::close(fd);
+    }
     s.counters["files"] = double(f.files.size());
 }
 
@@ -91,4 +103,4 @@ void BM_PlainCopyFullTeam(benchmark::State& s) {
 
 BENCHMARK(BM_BackupFullTeam)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RestoreFullTeam)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainCopyFullTeam)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CpAndSyncfsFullTeam)->Unit(benchmark::kMillisecond);

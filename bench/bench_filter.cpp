@@ -1,71 +1,87 @@
-// The game filter as it opens: the games with statistics built from the tables, then one
-// count over them, for a long season (300 statistics records, 300 scheduled games). Beside
-// it, a bare loop joining the same game numbers, as the floor such a join can reach. The
-// "frames" counter is the time per run as a share of one 16 ms frame.
-#include "common/TeamState.h"
+// The games with statistics (the join of the statistics records to the schedule, in date
+// order) and the game filter as it opens (that list built, then one count over it), on
+// teams of 300, 4,096 and 32,767 games whose statistics file is in another order than the
+// schedule and where some dates hold two games. Beside them, in the same run, the floor:
+// a plain hash join of the same tables and a stable sort by date.
+#include "BenchTeam.h"
 #include "stats/GameFilter.h"
 #include "stats/GameLists.h"
 
-#include <QElapsedTimer>
+#include <QHash>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
-constexpr int SeasonSize = 300;
-constexpr double FrameMs = 16.0;
-
-TeamState season() {
-    TeamState s;
-    for (int i = 0; i < SeasonSize; ++i) {
-        ScheduleRecord r;
-        r.GameId = qint16(i + 1);
-        r.TeamName.set(QStringLiteral("Eagles"));
-        r.Opponent.set(QStringLiteral("Opponent number %1").arg(i % 12));
-        // Newest first, as the schedule is often kept, so the sort has work to do.
-        r.GameDate.setDate(QDate(2003, 9, 1).addDays(SeasonSize - i));
-        r.GameType = qint16(2 + i % 3);
-        s.scheduleRecords.append(r);
-        GameStatsRecord g;
-        g.GameId = qint16((i * 7) % SeasonSize + 1); // file order differs from schedule order
-        s.statsRecords.append(g);
-    }
-    return s;
+const TeamState& team(int games) {
+    static std::map<int, TeamState> teams;
+    auto it = teams.find(games);
+    if (it == teams.end()) it = teams.emplace(games, BenchTeam::tables(games)).first;
+    return it->second;
 }
 
-void reportFrames(benchmark::State& st, const QElapsedTimer& clock) {
-    st.counters["frames"] = double(clock.nsecsElapsed()) / 1e6 / double(st.iterations()) / FrameMs;
+// "items_per_second" is games per second: it stays flat while the work grows no faster
+// than the number of games.
+void perGame(benchmark::State& st) {
+    st.SetItemsProcessed(st.iterations() * st.range(0));
 }
 
-void BM_FilterOpen300(benchmark::State& st) {
-    TeamState s = season();
-    const GameFilter::Conditions all{QDate(2003, 1, 1), QDate(2005, 1, 1), GameFilter::AllTeams,
+void BM_StatGames(benchmark::State& st) {
+    const TeamState& s = team(int(st.range(0)));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(GameLists::statGames(s.statsRecords, s.scheduleRecords));
+    perGame(st);
+}
+
+void BM_FilterOpen(benchmark::State& st) {
+    TeamState s = team(int(st.range(0)));
+    const GameFilter::Conditions all{QDate(1900, 1, 1), QDate(2200, 1, 1), GameFilter::AllTeams,
                                      GameFilter::AllTypes};
-    QElapsedTimer clock;
-    clock.start();
     for (auto _ : st) {
         GameLists::BuildStatGames(s);
         const GameFilter::Count c = GameFilter::recount(s.statGames, all);
         benchmark::DoNotOptimize(c.games);
     }
-    reportFrames(st, clock);
+    perGame(st);
 }
 
-void BM_PlainJoin300(benchmark::State& st) {
-    const TeamState s = season();
-    QElapsedTimer clock;
-    clock.start();
+// The same join with a QHash of the schedule by game number, and std::stable_sort.
+void BM_HashJoinBaseline(benchmark::State& st) {
+    const TeamState& s = team(int(st.range(0)));
     for (auto _ : st) {
-        int matches = 0;
+        QHash<qint16, const ScheduleRecord*> byId;
+        byId.reserve(s.scheduleRecords.size());
+        for (const ScheduleRecord& r : s.scheduleRecords)
+            if (r.GameType > ScheduleRecord::Practice) byId.insert(r.GameId, &r);
+        QList<GameListEntry> games;
+        games.reserve(s.statsRecords.size());
         for (const GameStatsRecord& g : s.statsRecords)
-            for (const ScheduleRecord& r : s.scheduleRecords)
-                if (g.GameId == r.GameId && r.GameType > ScheduleRecord::Practice) ++matches;
-        benchmark::DoNotOptimize(matches);
+            if (const ScheduleRecord* r = byId.value(g.GameId)) {
+                GameListEntry e;
+                e.GameId = r->GameId;
+                e.Opponent = r->Opponent;
+                e.GameType = r->GameType;
+                e.GameDate = r->GameDate.date();
+                games.append(e);
+            }
+        std::stable_sort(games.begin(), games.end(), [](const GameListEntry& a, const GameListEntry& b) {
+            return a.GameDate < b.GameDate;
+        });
+        benchmark::DoNotOptimize(games.data());
     }
-    reportFrames(st, clock);
+    perGame(st);
 }
 
 } // namespace
 
-BENCHMARK(BM_FilterOpen300);
-BENCHMARK(BM_PlainJoin300);
+BENCHMARK(BM_StatGames)->ArgName("games")->Arg(300)->Arg(4096)->Arg(32767)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FilterOpen)->ArgName("games")->Arg(300)->Arg(4096)->Arg(32767)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HashJoinBaseline)
+    ->ArgName("games")
+    ->Arg(300)
+    ->Arg(4096)
+    ->Arg(32767)
+    ->Unit(benchmark::kMicrosecond);

@@ -1,12 +1,35 @@
+#include "BenchTeam.h"
+
 #include <QApplication>
+#include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
 // One benchmark program for every subsystem. Some benchmarks paint, print or fill
 // widgets, so a QApplication exists (offscreen unless a display is asked for).
+//
+// `puckbook_bench --write-team FOLDER GAMES` writes the benchmarks' team of that many
+// games into FOLDER instead, for timing the real program on it by hand;
+// `puckbook_bench --load-peak FOLDER` loads that team and prints the memory the load took
+// at its peak, in bytes (the team load's benchmark starts it for a clean heap).
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--write-team") == 0) {
+        const int games = QByteArray(argv[3]).toInt();
+        if (games < 1 || games > 32767) {
+            QTextStream(stderr) << "GAMES must be 1 to 32767\n";
+            return 2;
+        }
+        const qint64 bytes = BenchTeam::write(QString::fromLocal8Bit(argv[2]), games);
+        QTextStream(stdout) << games << " games, " << bytes << " bytes of team files\n";
+        return 0;
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--load-peak") == 0) {
+        const qint64 peak = BenchTeam::loadPeakBytes(QString::fromLocal8Bit(argv[2]));
+        QTextStream(stdout) << peak << '\n';
+        return peak < 0 ? 1 : 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

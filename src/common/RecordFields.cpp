@@ -45,14 +45,6 @@ void VariantDate::setDate(const QDate& d) {
     value = static_cast<double>(kOleEpoch.daysTo(d));
 }
 
-void FieldReader::take(void* out, int n) {
-    std::memset(out, 0, n);
-    int avail = std::max(0, std::min<int>(n, m_data.size() - m_pos));
-    if (m_wholeFieldsOnly && avail < n) avail = 0;
-    if (avail > 0) std::memcpy(out, m_data.constData() + m_pos, avail);
-    m_pos += n;
-}
-
 void FieldReader::operator()(float& v) {
     quint32 bits;
     take(&bits, 4);

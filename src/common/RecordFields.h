@@ -3,11 +3,13 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QSysInfo>
 #include <QtEndian>
 #include <QtGlobal>
 
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 // Building blocks of the fixed-length records. A record type is a plain struct of these
 // fields in file order with a static fields(self, visitor) that names them; decodeRecord
@@ -70,8 +72,10 @@ class FieldReader {
 public:
     // With `wholeFieldsOnly`, a field the data ends inside reads as zero bytes, as do the
     // fields after it.
+    FieldReader(const char* data, qsizetype size, bool wholeFieldsOnly = false)
+        : m_data(data), m_size(size), m_wholeFieldsOnly(wholeFieldsOnly) {}
     explicit FieldReader(const QByteArray& data, bool wholeFieldsOnly = false)
-        : m_data(data), m_wholeFieldsOnly(wholeFieldsOnly) {}
+        : FieldReader(data.constData(), data.size(), wholeFieldsOnly) {}
     template <int N> void operator()(FixedText<N>& f) { take(f.bytes.data(), N); }
     template <int N> void operator()(RawBytes<N>& f) { take(f.bytes.data(), N); }
     void operator()(qint16& v) {
@@ -84,18 +88,38 @@ public:
     }
     void operator()(float& v);
     void operator()(VariantDate& v);
-    // Fixed arrays, element by element.
+    // Fixed arrays, element by element. An array of Integers or Singles that lies whole
+    // in the data is, on a little-endian machine, its bytes as they stand: one copy.
     template <class T, std::size_t N> void operator()(std::array<T, N>& a) {
+        if constexpr ((std::is_same_v<T, qint16> || std::is_same_v<T, float>)&&QSysInfo::ByteOrder ==
+                      QSysInfo::LittleEndian) {
+            static_assert(sizeof a == N * sizeof(T));
+            if (m_pos + qsizetype(sizeof a) <= m_size) {
+                std::memcpy(a.data(), m_data + m_pos, sizeof a);
+                m_pos += qsizetype(sizeof a);
+                return;
+            }
+        }
         for (T& e : a)
             (*this)(e);
     }
-    int position() const { return m_pos; }
+    int position() const { return int(m_pos); }
 
 private:
-    void take(void* out, int n);
-    const QByteArray& m_data;
+    void take(void* out, int n) {
+        const qsizetype avail = m_size - m_pos;
+        if (avail >= n) {
+            std::memcpy(out, m_data + m_pos, size_t(n));
+        } else {
+            std::memset(out, 0, size_t(n));
+            if (avail > 0 && !m_wholeFieldsOnly) std::memcpy(out, m_data + m_pos, size_t(avail));
+        }
+        m_pos += n;
+    }
+    const char* m_data;
+    qsizetype m_size;
     bool m_wholeFieldsOnly;
-    int m_pos = 0;
+    qsizetype m_pos = 0;
 };
 
 class FieldWriter {
@@ -126,11 +150,17 @@ private:
     int m_pos = 0;
 };
 
+// Fills `r` from exactly R::Length bytes at `data`; a shorter input reads as zero bytes
+// past its end.
+template <class R> void decodeInto(R& r, const char* data, qsizetype size) {
+    FieldReader reader(data, size);
+    R::fields(r, reader);
+}
+
 // A record from exactly R::Length bytes; a shorter input reads as zero bytes past its end.
 template <class R> R decodeRecord(const QByteArray& bytes) {
     R r;
-    FieldReader reader(bytes);
-    R::fields(r, reader);
+    decodeInto(r, bytes.constData(), bytes.size());
     return r;
 }
 

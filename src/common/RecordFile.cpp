@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 FileResult FileResult::failure(const QString& path, const QString& why) {
     return FileResult{QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), why)};
 }
@@ -89,6 +91,27 @@ void RecordFile::removeLeftovers(const QString& folder) {
     const QDir base(folder);
     for (const QString& name : std::as_const(ours))
         ::unlink(QFile::encodeName(base.filePath(name)).constData());
+}
+
+void RecordFile::readBlocks(const QString& path, int length, const std::function<void(qsizetype)>& begin,
+                            const std::function<void(const char*, qsizetype)>& take) {
+    constexpr qsizetype BlockBytes = 1 << 18;
+    ensureExists(path);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
+    const qsizetype whole = qsizetype(f.size() / length);
+    begin(whole);
+    const qsizetype perBlock = std::max<qsizetype>(1, BlockBytes / length);
+    QByteArray block(std::min(perBlock, whole) * length, Qt::Uninitialized);
+    for (qsizetype done = 0; done < whole;) {
+        const qsizetype wanted = std::min(perBlock, whole - done);
+        const qint64 got = f.read(block.data(), wanted * length);
+        // A file that shrank while it was read ends at its last whole record.
+        const qsizetype records = got > 0 ? qsizetype(got / length) : 0;
+        if (records > 0) take(block.constData(), records);
+        if (records < wanted) return;
+        done += records;
+    }
 }
 
 FileResult RecordFile::writeWhole(const QString& path, const QByteArray& bytes) {

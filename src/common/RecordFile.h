@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // Random-access files of fixed-length records. Record k starts at (k - 1) x length.
 // Reads never fail loudly: a missing file is created empty (the old program's open did
 // that, and a loaded team folder therefore always holds its files), and a torn last
@@ -30,6 +32,12 @@ QList<QByteArray> splitRecords(const QByteArray& data, int length);
 QList<QByteArray> readCountFromLength(const QString& path, int length);
 // Records 1, 2, 3 ... while whole records remain.
 QList<QByteArray> readToEnd(const QString& path, int length);
+// The same records as the two reads above, a block of them at a time, so that a file is
+// never held whole beside the table it fills: `begin` is told the number of whole records
+// by the file's length, then `take` gets each block's bytes and its count of records.
+// Creates a missing file empty; a file that cannot be read gives no block.
+void readBlocks(const QString& path, int length, const std::function<void(qsizetype records)>& begin,
+                const std::function<void(const char* bytes, qsizetype records)>& take);
 
 // Writes records as records first, first + 1, ... (1-based) over the file; everything
 // else in the file stays as it was, and the file is never shortened.
@@ -75,11 +83,20 @@ template <class R> QList<QByteArray> encodeAll(const QList<R>& records) {
     return out;
 }
 
+// Decoded straight from the file's blocks into the table.
 template <class R> QList<R> loadCountFromLength(const QString& path) {
-    return decodeAll<R>(readCountFromLength(path, R::Length));
+    QList<R> out;
+    readBlocks(
+        path, R::Length, [&out](qsizetype records) { out.reserve(records); },
+        [&out](const char* bytes, qsizetype records) {
+            for (qsizetype k = 0; k < records; ++k)
+                decodeInto(out.emplaceBack(), bytes + k * R::Length, R::Length);
+        });
+    return out;
 }
+// For files of whole records both reads agree (see readToEnd).
 template <class R> QList<R> loadToEnd(const QString& path) {
-    return decodeAll<R>(readToEnd(path, R::Length));
+    return loadCountFromLength<R>(path);
 }
 
 // Rewrites records 1..n in place.

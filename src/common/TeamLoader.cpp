@@ -42,9 +42,11 @@ QByteArray inspect(const QString& path, int length, TeamLoader::Report& report) 
     return bytes;
 }
 
-template <class R> QList<R> readList(const QString& path, TeamLoader::Report& report) {
+// The old table goes before its file is read: the two are never held at once.
+template <class R> void readList(QList<R>& table, const QString& path, TeamLoader::Report& report) {
+    QList<R>().swap(table);
     inspect(path, R::Length, report);
-    return loadCountFromLength<R>(path);
+    table = loadCountFromLength<R>(path);
 }
 
 // The first two records of a file of fixed records; a torn one gives its whole fields.
@@ -109,17 +111,17 @@ TeamLoader::Report TeamLoader::readTeamFiles(TeamState& state, const Clock& cloc
     Report report;
     // What saves cut off by a kill or a power cut left beside the team's files.
     removeLeftovers(state.dataFolder);
-    state.scheduleRecords = readList<ScheduleRecord>(state.dataFile(QStringLiteral("schedule.dah")), report);
+    readList(state.scheduleRecords, state.dataFile(QStringLiteral("schedule.dah")), report);
     state.lastGameId = 0;
     for (const ScheduleRecord& r : state.scheduleRecords)
         state.lastGameId = std::max(state.lastGameId, r.GameId);
 
-    state.statsRecords = readList<GameStatsRecord>(state.dataFile(QStringLiteral("stats.dah")), report);
+    readList(state.statsRecords, state.dataFile(QStringLiteral("stats.dah")), report);
 
-    state.playerRecords = readList<PlayerRecord>(state.dataFile(QStringLiteral("teammem.dah")), report);
+    readList(state.playerRecords, state.dataFile(QStringLiteral("teammem.dah")), report);
     recomputeAges(state.playerRecords, clock.today());
 
-    state.locationRecords = readList<LocationRecord>(state.dataFile(QStringLiteral("fields.dah")), report);
+    readList(state.locationRecords, state.dataFile(QStringLiteral("fields.dah")), report);
 
     const auto info = readFixed<TeamInfoRecord>(state.dataFile(QStringLiteral("admin.dah")), report);
     state.teamInfoRecords = {};

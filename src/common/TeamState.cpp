@@ -1,21 +1,22 @@
 #include "common/TeamState.h"
 
 void TeamState::clearTeam() {
-    playerRecords.clear();
+    // The tables' memory goes with them (clear() would keep it for a refill).
+    playerRecords = {};
     teamInfoRecords = {};
     teamInfoCount = 0;
     playerCounters = {};
-    scheduleRecords.clear();
-    statsRecords.clear();
-    locationRecords.clear();
+    scheduleRecords = {};
+    statsRecords = {};
+    locationRecords = {};
     dataFolder.clear();
     teamName.clear();
     lastPlayerId = 0;
     lastGameId = 0;
     selectedGame = 0;
-    lineRecords.clear();
+    lineRecords = {};
     changesMade = 0;
-    statGames.clear();
+    statGames = {};
     gameCaptions.clear();
 }
 

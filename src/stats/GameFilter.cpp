@@ -3,6 +3,7 @@
 #include "common/LeadingNumber.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -36,12 +37,16 @@ bool GameFilter::Match::operator()(const GameListEntry& g) const {
 GameFilter::Count GameFilter::recount(const QList<GameListEntry>& games, const Conditions& c) {
     const Match matches(c);
     Count result;
+    QSet<QString> listed; // a lookup per game, not a walk of the names listed so far
     for (const GameListEntry& g : games) {
         if (!matches(g)) continue;
         const QString name = listedName(g.Opponent);
         ++result.games;
         if (c.type != AllTypes && trimBlanks(name).isEmpty()) continue;
-        if (!result.opponents.contains(name)) result.opponents.append(name);
+        if (!listed.contains(name)) {
+            listed.insert(name);
+            result.opponents.append(name);
+        }
     }
     sortForList(result.opponents);
     return result;

@@ -1,5 +1,9 @@
 #include "stats/GameLists.h"
 
+#include "stats/ExchangeOrder.h"
+
+#include <vector>
+
 using RecordText::trimBlanks;
 
 QList<GameLists::SelectorItem> GameLists::selectorItems(const QList<ScheduleRecord>& schedule,
@@ -31,21 +35,37 @@ void GameLists::setGameCaptions(TeamState& state, const QList<SelectorItem>& ite
 
 QList<GameListEntry> GameLists::statGames(const QList<GameStatsRecord>& stats,
                                           const QList<ScheduleRecord>& schedule) {
-    QList<GameListEntry> games;
+    // The games by number, each number's entries in schedule order: a game number is
+    // 16 bits, so the table is indexed by it directly.
+    constexpr int None = -1;
+    std::vector<int> first(1 << 16, None), next(size_t(schedule.size()), None);
+    const auto slot = [](qint16 id) { return size_t(quint16(id)); };
+    for (int g = int(schedule.size()) - 1; g >= 0; --g)
+        if (schedule[g].GameType > ScheduleRecord::Practice) {
+            next[size_t(g)] = first[slot(schedule[g].GameId)];
+            first[slot(schedule[g].GameId)] = g;
+        }
+
+    // Every statistics record in file order, with each schedule entry of its game.
+    QList<GameListEntry> joined;
+    QList<qint64> days;
     for (const GameStatsRecord& s : stats)
-        for (const ScheduleRecord& g : schedule)
-            if (s.GameId == g.GameId && g.GameType > ScheduleRecord::Practice) {
-                GameListEntry e;
-                e.GameId = g.GameId;
-                e.Opponent = g.Opponent;
-                e.GameType = g.GameType;
-                e.GameDate = g.GameDate.date();
-                games.append(e);
-            }
-    // The exchange sort as it always ran: it decides where games of one date end up.
-    for (qsizetype i = 0; i < games.size(); ++i)
-        for (qsizetype j = 0; j <= i; ++j)
-            if (games[i].GameDate < games[j].GameDate) games.swapItemsAt(i, j);
+        for (int g = first[slot(s.GameId)]; g != None; g = next[size_t(g)]) {
+            const ScheduleRecord& r = schedule[g];
+            GameListEntry e;
+            e.GameId = r.GameId;
+            e.Opponent = r.Opponent;
+            e.GameType = r.GameType;
+            e.GameDate = r.GameDate.date();
+            joined.append(e);
+            days.append(e.GameDate.toJulianDay());
+        }
+
+    // Games of one date stay in the order the old exchange sort left them.
+    QList<GameListEntry> games;
+    games.reserve(joined.size());
+    for (qsizetype i : ExchangeOrder::of(days))
+        games.append(joined[i]);
     return games;
 }
 

@@ -3,6 +3,7 @@ target_sources(puckbook_core PRIVATE
   src/stats/StatNumber.cpp
   src/stats/StatColumns.cpp
   src/stats/GameLists.cpp
+  src/stats/ExchangeOrder.cpp
   src/stats/StatGrid.cpp
   src/stats/StatsSheet.cpp
   src/stats/StatsFile.cpp

@@ -1,10 +1,18 @@
 // Loading a team's files into the shared tables.
+#include "CpuClock.h"
 #include "TeamFixture.h"
+#include "common/RecordFile.h"
 #include "common/TeamLoader.h"
 
 #include <QDir>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <functional>
+#include <limits>
+
+#include <malloc.h>
 
 namespace {
 
@@ -16,6 +24,49 @@ PlayerRecord withBirth(const QString& last, const QString& birth, const QString&
     p.BirthDate.set(birth);
     p.Age.set(storedAge);
     return p;
+}
+
+QByteArray randomBytes(qsizetype n, quint32 seed) {
+    QRandomGenerator random(seed);
+    QByteArray bytes(n, Qt::Uninitialized);
+    for (char& c : bytes)
+        c = char(random.bounded(256));
+    return bytes;
+}
+
+// The file's whole records as the tables hold them, written back.
+QByteArray savedAgain(const TeamState& s, const QString& file) {
+    const auto join = [](const QList<QByteArray>& records) { return records.join(); };
+    if (file == u"schedule.dah") return join(RecordFile::encodeAll(s.scheduleRecords));
+    if (file == u"stats.dah") return join(RecordFile::encodeAll(s.statsRecords));
+    if (file == u"teammem.dah") return join(RecordFile::encodeAll(s.playerRecords));
+    return join(RecordFile::encodeAll(s.locationRecords));
+}
+
+// A resident size of the process in bytes (VmRSS now, VmHWM the highest since
+// resetPeak()); -1 where the system keeps none.
+qint64 residentBytes(const char* field) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+bool resetPeak() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// CPU time of the fastest of five runs.
+qint64 fastestUs(const std::function<void()>& run) {
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 5; ++i) {
+        const qint64 start = threadCpuUs();
+        run();
+        best = std::min(best, threadCpuUs() - start);
+    }
+    return best;
 }
 
 } // namespace
@@ -205,6 +256,77 @@ private slots:
                                        .arg(state.dataFile("teammem.dah")));
         QCOMPARE(state.teamName, QStringLiteral("Eagles"));
         QVERIFY(!QFileInfo::exists(state.dataFile("teammem.dah.damaged")));
+    }
+
+    // Records of any content, in files longer than one read block and with torn tails,
+    // come back byte for byte when the tables are written again; the torn tail is no
+    // record.
+    void loadKeepsEveryByte_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("length");
+        QTest::newRow("schedule") << "schedule.dah" << ScheduleRecord::Length;
+        QTest::newRow("statistics") << "stats.dah" << GameStatsRecord::Length;
+        QTest::newRow("players") << "teammem.dah" << PlayerRecord::Length;
+        QTest::newRow("locations") << "fields.dah" << LocationRecord::Length;
+    }
+    void loadKeepsEveryByte() {
+        QFETCH(QString, file);
+        QFETCH(int, length);
+        TeamFixture fx;
+        TeamState state;
+        state.dataFolder = fx.makeTeam(QStringLiteral("Random"));
+        const qsizetype records = (1 << 19) / length + 7;
+        const QByteArray whole = randomBytes(records * length, quint32(length));
+        TeamFixture::writeFile(state.dataFile(file), whole + whole.left(length - 1));
+        TeamLoader::readTeamFiles(state, clock);
+        QCOMPARE(savedAgain(state, file).size(), whole.size());
+        QVERIFY(savedAgain(state, file) == whole);
+    }
+
+    // The load holds one copy of the tables: the file is read a block at a time into the
+    // table, never whole beside it, and the old table goes before the new one comes.
+    void loadHoldsOneCopyOfItsTables() {
+        if (SanitizedBuild) QSKIP("a sanitizer holds freed memory back");
+        // Large blocks come straight from the system, so the peak shows each of them.
+        mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+        TeamFixture fx;
+        TeamState state;
+        state.dataFolder = fx.makeTeam(QStringLiteral("Long"));
+        const QByteArray stats = randomBytes(4096 * qsizetype(GameStatsRecord::Length), 4096);
+        TeamFixture::writeFile(state.dataFile("stats.dah"), stats);
+        TeamLoader::readTeamFiles(state, clock); // the same team loaded before
+        if (!resetPeak()) QSKIP("this system keeps no peak resident size to reset");
+        const qint64 before = residentBytes("VmRSS:");
+        TeamLoader::readTeamFiles(state, clock);
+        const qint64 peak = residentBytes("VmHWM:") - before;
+        QCOMPARE(state.statsCount(), 4096);
+        QVERIFY2(
+            peak < stats.size() * 13 / 10,
+            qPrintable(
+                QStringLiteral("%1 bytes at the peak for %2 bytes of tables").arg(peak).arg(stats.size())));
+    }
+
+    // Decoding the records costs about what reading their bytes does (it was 7 times as
+    // much at 4,096 games, 25 times at 300).
+    void loadDecodesAsFastAsItReads() {
+        if (SanitizedBuild) QSKIP("a sanitizer slows the decoding more than the read");
+        TeamFixture fx;
+        TeamState state;
+        state.dataFolder = fx.makeTeam(QStringLiteral("Long"));
+        TeamFixture::writeFile(state.dataFile("stats.dah"),
+                               randomBytes(4096 * qsizetype(GameStatsRecord::Length), 1));
+        TeamFixture::writeFile(state.dataFile("schedule.dah"),
+                               randomBytes(4096 * qsizetype(ScheduleRecord::Length), 2));
+        const qint64 load = fastestUs([&] { TeamLoader::readTeamFiles(state, clock); });
+        const qint64 read = fastestUs([&] {
+            for (const QString& file : kSixFiles) {
+                QFile f(state.dataFile(file));
+                if (f.open(QIODevice::ReadOnly)) QVERIFY(f.readAll().size() >= 0);
+            }
+        });
+        QCOMPARE(state.statsCount(), 4096);
+        QVERIFY2(load <= 3 * std::max<qint64>(read, 1),
+                 qPrintable(QStringLiteral("load %1 us, plain read %2 us").arg(load).arg(read)));
     }
 
     void reloadReplacesEveryTable() {

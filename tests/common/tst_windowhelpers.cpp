@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QWindow>
 
@@ -56,6 +57,37 @@ private slots:
         QVERIFY(box.view()->minimumWidth() < metrics.horizontalAdvance(longItem));
         box.clear();
         QCOMPARE(box.view()->minimumWidth(), 0);
+    }
+
+    // A selector filled one game at a time reads each item's text for its width once:
+    // the 4,096 games of a long-kept team, not every item again at every insertion.
+    void dropDownListMeasuresEachItemOnce() {
+        class CountingModel : public QStandardItemModel {
+        public:
+            mutable int textReads = 0;
+            QVariant data(const QModelIndex& index, int role) const override {
+                if (role == Qt::DisplayRole) ++textReads;
+                return QStandardItemModel::data(index, role);
+            }
+        };
+        QComboBox box;
+        auto* model = new CountingModel;
+        model->setParent(&box);
+        box.setModel(model);
+        ComboPopup::fitToItems(&box);
+        const int games = 4096;
+        const QString longest = QStringLiteral("Grizzly Bears at River Hawks  Dec. 05, 2003");
+        for (int i = 0; i < games; ++i)
+            box.addItem(i == games / 2 ? longest : QStringLiteral("Owls at Eagles  %1").arg(i));
+        QVERIFY2(model->textReads <= 2 * games, qPrintable(QString::number(model->textReads)));
+        QCOMPARE(box.count(), games);
+        QCOMPARE(box.itemText(games / 2), longest);
+        const QFontMetrics metrics(box.view()->font());
+        QVERIFY(box.view()->minimumWidth() > metrics.horizontalAdvance(longest));
+
+        // Taking the longest away narrows the list again.
+        box.removeItem(games / 2);
+        QVERIFY(box.view()->minimumWidth() < metrics.horizontalAdvance(longest));
     }
 
     void closesWhenAnotherWindowIsActivated() {

@@ -1,3 +1,4 @@
+#include "CpuClock.h"
 #include "stats/FilterDateText.h"
 #include "stats/GameFilter.h"
 
@@ -141,6 +142,25 @@ private slots:
             GameFilter::recount(games, {QDate(2003, 1, 1), QDate(2005, 1, 1), "Wolves", 0});
         QCOMPARE(wolves.games, 2);
         QCOMPARE(wolves.opponents, QStringList{padded("Wolves")});
+    }
+
+    // The largest statistics file, every game against an opponent of its own: the count
+    // looks each name up once, it does not walk the names listed so far.
+    void recountAtTheLargestTeam() {
+        QList<GameListEntry> games;
+        for (int k = 0; k < 32767; ++k)
+            games.append(entry(qint16(k + 1), QDate(2003, 10, 1).addDays(k / 7),
+                               QStringLiteral("Opponent %1").arg(32767 - k, 5, 10, QChar(u'0'))));
+        games.append(entry(1, QDate(2003, 10, 1), "Opponent 32767"));
+        const qint64 start = threadCpuMs();
+        const GameFilter::Count c =
+            GameFilter::recount(games, {QDate(2003, 1, 1), QDate(2020, 1, 1), GameFilter::AllTeams, 0});
+        const qint64 spentMs = threadCpuMs() - start;
+        QCOMPARE(c.games, 32768);
+        QCOMPARE(c.opponents.size(), 32767);
+        QCOMPARE(c.opponents.first(), padded("Opponent 00001"));
+        QCOMPARE(c.opponents.last(), padded("Opponent 32767"));
+        QVERIFY2(spentMs < 500, qPrintable(QStringLiteral("%1 ms of CPU").arg(spentMs)));
     }
 
     void listOrder() {

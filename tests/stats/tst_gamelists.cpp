@@ -1,7 +1,11 @@
+#include "CpuClock.h"
 #include "TeamFixture.h"
 #include "stats/GameLists.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +33,41 @@ QList<qint16> idsOf(const QList<GameListEntry>& games) {
 }
 
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+
+// The order the statistics list always had: the exchange sort as the old program ran it,
+// over the games in the order of the statistics file.
+QList<qint16> exchangeSorted(QList<GameListEntry> games) {
+    for (qsizetype i = 0; i < games.size(); ++i)
+        for (qsizetype j = 0; j <= i; ++j)
+            if (games[i].GameDate < games[j].GameDate) games.swapItemsAt(i, j);
+    return idsOf(games);
+}
+
+// Game k + 1 on day dayOffsets[k] of a season, its statistics record k-th in the file.
+struct Season {
+    QList<ScheduleRecord> schedule;
+    QList<GameStatsRecord> stats;
+    QList<GameListEntry> inFileOrder;
+};
+Season seasonOf(const QList<int>& dayOffsets) {
+    Season s;
+    const QDate opening(2003, 10, 1);
+    for (qsizetype k = 0; k < dayOffsets.size(); ++k) {
+        const qint16 id = qint16(k + 1);
+        ScheduleRecord r = entry(id, opening.addDays(dayOffsets[k]), QStringLiteral("Team %1").arg(id), 2, 1);
+        // A schedule entry that was never given a date reads as no date at all.
+        if (dayOffsets[k] < 0) r.GameDate = VariantDate();
+        s.schedule.append(r);
+        s.stats.append(statsOf(id));
+        GameListEntry e;
+        e.GameId = id;
+        e.GameDate = r.GameDate.date();
+        s.inFileOrder.append(e);
+    }
+    // The schedule in another order than the statistics file.
+    std::reverse(s.schedule.begin(), s.schedule.end());
+    return s;
+}
 
 } // namespace
 
@@ -90,6 +129,68 @@ private slots:
         QCOMPARE(games[0].Opponent.text(), QStringLiteral("D"));
         QCOMPARE(games[0].GameType, qint16(4));
         QCOMPARE(games[0].GameDate, day.addDays(-7));
+    }
+
+    // Games of one date end where the old exchange sort put them, whatever the dates
+    // and the order of the statistics file (a day offset of -1: an entry without a date).
+    void statGamesKeepTheExchangeOrderOfTies_data() {
+        QTest::addColumn<QList<int>>("days");
+        QTest::newRow("one date, then an earlier one") << QList<int>{5, 5, 5, 1};
+        QTest::newRow("one date only") << QList<int>{3, 3, 3, 3, 3};
+        QTest::newRow("oldest first") << QList<int>{1, 2, 2, 3, 3, 3};
+        QTest::newRow("newest first") << QList<int>{9, 9, 7, 7, 5, 5, 3, 3, 1, 1};
+        QTest::newRow("a run turned more often than it is long")
+            << QList<int>{8, 8, 8, 1, 2, 3, 4, 5, 6, 7, 1};
+        QTest::newRow("runs growing between turns")
+            << QList<int>{6, 6, 2, 6, 4, 6, 6, 1, 4, 4, 6, 0, 6, 2, 4, 6};
+        QTest::newRow("entries without a date") << QList<int>{4, -1, 4, -1, 2, 4, -1, 0};
+        QRandomGenerator random(20031012);
+        for (int row = 0; row < 40; ++row) {
+            QList<int> days;
+            const int dates = 1 + row % 6;
+            const int games = 2 + int(random.bounded(60));
+            for (int k = 0; k < games; ++k)
+                days.append(int(random.bounded(dates)));
+            QTest::addRow("random %d: %d games on %d dates", row, games, dates) << days;
+        }
+    }
+    void statGamesKeepTheExchangeOrderOfTies() {
+        QFETCH(QList<int>, days);
+        const Season season = seasonOf(days);
+        QCOMPARE(idsOf(GameLists::statGames(season.stats, season.schedule)),
+                 exchangeSorted(season.inFileOrder));
+    }
+
+    // Two records of one game, and one game number twice in the schedule, each give an
+    // entry, in the order of the file and of the schedule.
+    void statGamesKeepEveryMatch() {
+        const QDate day(2003, 10, 12);
+        const QList<ScheduleRecord> schedule = {entry(1, day, "A", 2, 1), entry(2, day, "B", 2, 1),
+                                                entry(1, day.addDays(-1), "A again", 3, 1),
+                                                entry(3, day.addDays(-1), "C", 2, 1)};
+        const QList<GameStatsRecord> stats = {statsOf(2), statsOf(1), statsOf(3), statsOf(2)};
+        const auto games = GameLists::statGames(stats, schedule);
+        QList<QString> opponents;
+        for (const GameListEntry& g : games)
+            opponents.append(g.Opponent.text());
+        // Joined: B, A, A again, C, B; then sorted as the exchange sort leaves them.
+        QCOMPARE(opponents, (QList<QString>{"A again", "C", "B", "A", "B"}));
+    }
+
+    // The largest statistics file: 32,767 games, seven a day, the file newest first. The
+    // list takes a few milliseconds (the nested join and the exchange sort took seconds).
+    void statGamesAtTheLargestTeam() {
+        QList<int> days;
+        for (int k = 0; k < 32767; ++k)
+            days.append((32767 - k) / 7);
+        const Season season = seasonOf(days);
+        const qint64 start = threadCpuMs();
+        const auto games = GameLists::statGames(season.stats, season.schedule);
+        const qint64 spentMs = threadCpuMs() - start;
+        QCOMPARE(games.size(), 32767);
+        QVERIFY2(spentMs < 500, qPrintable(QStringLiteral("%1 ms of CPU").arg(spentMs)));
+        QVERIFY(std::is_sorted(games.begin(), games.end(),
+                               [](const auto& a, const auto& b) { return a.GameDate < b.GameDate; }));
     }
 
     void statGamesLeaveOutUnscheduledAndUntyped() {

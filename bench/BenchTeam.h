@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/TeamState.h"
+
+#include <QString>
+
+// A team folder as a coach who kept every game would have it: 25 players, `games`
+// schedule entries (games, playoff and tournament games, two on some dates, opponents of
+// every length), a statistics record of 25 players for each game in another order than
+// the schedule's, and a lineup file of one line for each game. The files are written as
+// the program writes them.
+namespace BenchTeam {
+
+// The team's tables as a load leaves them (no folder).
+TeamState tables(int games);
+
+// Writes the tables and the lineup files; returns the bytes of the six team files.
+qint64 write(const QString& folder, int games, bool lineupFiles = true);
+
+// Loads the team of `folder` into empty tables as the start-up does and returns the
+// memory that took at its peak: the highest resident size during the load less the
+// resident size before it.
+qint64 loadPeakBytes(const QString& folder);
+
+// The bytes of the six team files of a team folder (the lineup files are read per game).
+qint64 tableBytes(const QString& folder);
+
+} // namespace BenchTeam
