@@ -1,5 +1,7 @@
 #include "graphs/PlayerGraphSeries.h"
 
+#include <QHash>
+
 #include <array>
 #include <cmath>
 
@@ -157,9 +159,15 @@ Series fill(const Input& in) {
     float singleTotal = 0;
     double sumA = 0, sumB = 0; // the ratio members' two sums
     const bool ratio = isRatio(m->kind);
+    // Each game's records in file order, found at once rather than by a pass over every
+    // record per game.
+    QHash<qint16, QList<const R*>> recordsOf;
+    for (const R& r : stats)
+        recordsOf[r.GameId].append(&r);
+    const QList<const R*> none;
     for (const GameListEntry& game : games)
-        for (const R& r : stats) {
-            if (r.GameId != game.GameId) continue;
+        for (const R* record : recordsOf.value(game.GameId, none)) {
+            const R& r = *record;
             s.labels.append(pointLabel(game.GameDate, in.locale));
             s.values.append(std::nullopt);
             for (int j = 0; j < GameStatsRecord::Slots; ++j) {

@@ -1,6 +1,7 @@
 // The player graph's fill over a small team: one row per member family and per edge that
 // matters (rounding of the axis, slots 26-30, duplicates, zero divisors, Plus/Minus, an
 // empty list).
+#include "CpuClock.h"
 #include "graphs/PlayerGraphSeries.h"
 #include "schedule/ScheduleRecord.h"
 #include "stats/GameLists.h"
@@ -257,6 +258,35 @@ private slots:
         QCOMPARE(series.labels.last(), QStringLiteral("Jan17/03"));
         QCOMPARE(series.values.last().value(), 4.0);
         QCOMPARE(series.footer, QStringLiteral("Total = 12"));
+    }
+
+    // The largest statistics file: 32,767 games, each with its record. A fill finds each
+    // game's records at once (a pass over every record per game took seconds).
+    void fillAtTheLargestTeam() {
+        QList<ScheduleRecord> schedule;
+        QList<GameStatsRecord> stats;
+        for (int k = 0; k < 32767; ++k) {
+            const qint16 id = qint16(32767 - k);
+            schedule.append(game(id, QDate(1920, 1, 1).addDays(id), 2));
+            GameStatsRecord r;
+            r.GameId = id;
+            r.Points[seat(r, k % 25, Ann)] = qint16(k % 7);
+            stats.append(r);
+        }
+        const QList<GameListEntry> games = GameLists::statGames(stats, schedule);
+        PlayerGraphSeries::Input in;
+        in.stats = &stats;
+        in.games = &games;
+        in.playerId = Ann;
+        in.playerCaption = annCaption;
+        const qint64 start = threadCpuMs();
+        const Series series = PlayerGraphSeries::fill(in);
+        const qint64 spentMs = threadCpuMs() - start;
+        QCOMPARE(series.pointCount, 32767);
+        QCOMPARE(series.values.size(), 32767);
+        QCOMPARE(series.values.first().value(), double(32766 % 7));
+        QCOMPARE(series.values.last().value(), 0.0);
+        QVERIFY2(spentMs < 500, qPrintable(QStringLiteral("%1 ms of CPU").arg(spentMs)));
     }
 
     void playerInTwoSlots() {
