@@ -3,7 +3,7 @@
 // same 20,682 bytes.
 #include "BenchCheck.h"
 #include "BenchPrompter.h"
-#include "app/AppContext.h"
+#include "app/ProgramContext.h"
 #include "common/Clock.h"
 #include "common/Prompter.h"
 #include "common/RecordFile.h"
@@ -23,8 +23,9 @@ struct FullBench {
     QTemporaryDir dir;
     SystemClock clock;
     BenchPrompter prompter;
-    AppContext ctx{AppPaths{dir.path() + QStringLiteral("/program"), dir.path() + QStringLiteral("/config")},
-                   clock, prompter};
+    ProgramContext ctx{
+        AppPaths{dir.path() + QStringLiteral("/program"), dir.path() + QStringLiteral("/config")}, clock,
+        prompter};
     FrmLineup* form = nullptr;
     QComboBox* games = nullptr;
     QString lineupPath;

@@ -6,8 +6,8 @@
 // it stays flat when the opening grows no faster than the number of games.
 #include "BenchPrompter.h"
 #include "BenchTeam.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/Clock.h"
 #include "common/TeamLoader.h"
 #include "stats/GameLists.h"
@@ -33,8 +33,9 @@ struct Program {
     QTemporaryDir dir;
     SystemClock clock;
     BenchPrompter prompter;
-    AppContext ctx{AppPaths{dir.path() + QStringLiteral("/program"), dir.path() + QStringLiteral("/config")},
-                   clock, prompter};
+    ProgramContext ctx{
+        AppPaths{dir.path() + QStringLiteral("/program"), dir.path() + QStringLiteral("/config")}, clock,
+        prompter};
     MDIForm1* main = nullptr;
 
     explicit Program(int games) {

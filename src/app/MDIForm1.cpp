@@ -1,14 +1,14 @@
 #include "app/MDIForm1.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "app/HelpWindow.h"
-#include "app/HtmlReportSource.h"
 #include "app/MdiWorkspace.h"
-#include "app/WindowHelpers.h"
 #include "common/IniFile.h"
 #include "common/Product.h"
 #include "common/WebSite.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
+#include "shell/HtmlReportSource.h"
+#include "shell/WindowHelpers.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -343,11 +343,11 @@ void MDIForm1::mnuStats_Click() {
 // Help menu
 
 void MDIForm1::mnuContents_Click() {
-    showHelp(m_ctx, HelpContext::MainWindow);
+    m_ctx.showHelp(HelpContext::MainWindow);
 }
 
 void MDIForm1::mnuScreen_Click() {
-    showHelp(m_ctx, m_ctx.state.helpContext);
+    m_ctx.showHelp(m_ctx.state.helpContext);
 }
 
 void MDIForm1::mnuAbout_Click() {

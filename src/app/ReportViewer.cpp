@@ -1,9 +1,9 @@
 #include "app/ReportViewer.h"
 
-#include "app/AppContext.h"
 #include "common/ReportPage.h"
 #include "common/ReportPageFlow.h"
 #include "graphs/FrmImage.h"
+#include "shell/AppContext.h"
 
 #include <QDir>
 #include <QFileInfo>

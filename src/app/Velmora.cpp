@@ -1,8 +1,8 @@
 #include "app/Velmora.h"
 
-#include "app/AppContext.h"
 #include "app/ProductPicture.h"
 #include "common/CloseOnDeactivate.h"
+#include "shell/AppContext.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,8 +1,8 @@
 #include "backup/BackupForms.h"
 
-#include "app/AppContext.h"
 #include "backup/Copydat.h"
 #include "backup/Restore.h"
+#include "shell/AppContext.h"
 
 void registerBackupForms(AppContext& ctx, const VolumeList& volumes, FileOps& ops) {
     // Top-level windows over the main window, which exists whenever they are opened.

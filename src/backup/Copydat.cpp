@@ -1,9 +1,9 @@
 #include "backup/Copydat.h"
 
-#include "app/AppContext.h"
 #include "backup/BackupCopy.h"
 #include "backup/FolderList.h"
 #include "common/BusyCursor.h"
+#include "shell/AppContext.h"
 
 #include <QComboBox>
 #include <QLabel>

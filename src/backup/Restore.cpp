@@ -1,9 +1,9 @@
 #include "backup/Restore.h"
 
-#include "app/AppContext.h"
 #include "backup/FolderList.h"
 #include "backup/RestoreCopy.h"
 #include "common/BusyCursor.h"
+#include "shell/AppContext.h"
 
 #include <QComboBox>
 #include <QLabel>

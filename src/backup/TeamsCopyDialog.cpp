@@ -1,11 +1,11 @@
 #include "backup/TeamsCopyDialog.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
-#include "app/WindowHelpers.h"
 #include "backup/FolderList.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/IniFile.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
+#include "shell/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -88,7 +88,7 @@ TeamsCopyDialog::TeamsCopyDialog(AppContext& ctx, const VolumeList& volumes, Fil
     Drive1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [this] { showHelp(m_ctx, HelpContext::BackupRestore); });
+    connect(help, &QShortcut::activated, this, [this] { m_ctx.showHelp(HelpContext::BackupRestore); });
     connect(Command4, &QPushButton::clicked, this, &TeamsCopyDialog::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &TeamsCopyDialog::Command5_Click);
     connect(Command3, &QPushButton::clicked, this, &TeamsCopyDialog::Command3_Click);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/LoadableForm.h"
 #include "backup/TeamList.h"
 #include "backup/Volumes.h"
+#include "shell/LoadableForm.h"
 
 #include <QDialog>
 

@@ -1,7 +1,5 @@
 #include "graphs/FrmGDif.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/PageFrame.h"
 #include "common/PlainTitle.h"
@@ -10,6 +8,8 @@
 #include "graphs/GraphPrint.h"
 #include "graphs/GraphSave.h"
 #include "graphs/TeamGraphStats.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
 #include "stats/FrmBatStats.h"
 #include "stats/StatColumns.h"
 
@@ -105,7 +105,7 @@ void FrmGDif::closeEvent(QCloseEvent* event) {
 
 void FrmGDif::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        showHelp(m_ctx, HelpContext::Graphs);
+        m_ctx.showHelp(HelpContext::Graphs);
         return;
     }
     QWidget::keyPressEvent(event);

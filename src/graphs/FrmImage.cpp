@@ -1,11 +1,11 @@
 #include "graphs/FrmImage.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "app/ReportViewer.h"
 #include "common/BusyCursor.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/FormControls.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -79,7 +79,7 @@ bool FrmImage::showPicture(const QString& path) {
 
 void FrmImage::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        showHelp(m_ctx, HelpContext::Graphs);
+        m_ctx.showHelp(HelpContext::Graphs);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -1,7 +1,5 @@
 #include "graphs/PlayerGraph.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/PageFrame.h"
 #include "common/PlainTitle.h"
@@ -11,6 +9,8 @@
 #include "graphs/GraphSave.h"
 #include "graphs/PlayerGraphSeries.h"
 #include "graphs/TeamGraphStats.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
 #include "stats/FrmBatStats.h"
 #include "stats/GameLists.h"
 #include "stats/StatColumns.h"
@@ -103,7 +103,7 @@ void PlayerGraph::showEvent(QShowEvent* event) {
 
 void PlayerGraph::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        showHelp(m_ctx, HelpContext::Graphs);
+        m_ctx.showHelp(HelpContext::Graphs);
         return;
     }
     QWidget::keyPressEvent(event);

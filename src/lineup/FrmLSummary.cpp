@@ -1,9 +1,9 @@
 #include "lineup/FrmLSummary.h"
 
-#include "app/AppContext.h"
 #include "lineup/FrmLineup.h"
 #include "lineup/LineupPrint.h"
 #include "lineup/LineupSummary.h"
+#include "shell/AppContext.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,14 +1,14 @@
 #include "lineup/FrmLineup.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
-#include "app/WindowHelpers.h"
 #include "common/GameDateCaption.h"
 #include "common/Prompter.h"
 #include "common/SavePrompt.h"
 #include "lineup/LineupEdit.h"
 #include "lineup/LineupFile.h"
 #include "lineup/LineupPrint.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
+#include "shell/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -141,7 +141,7 @@ void FrmLineup::Timer1_Timer() {
 }
 
 void FrmLineup::Command1_Click() {
-    showHelp(m_ctx, HelpContext::LineupManager);
+    m_ctx.showHelp(HelpContext::LineupManager);
 }
 
 // ---------------------------------------------------------------------------------------

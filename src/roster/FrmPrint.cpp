@@ -1,11 +1,11 @@
 #include "roster/FrmPrint.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "common/CentreOnScreen.h"
 #include "common/CloseOnDeactivate.h"
 #include "roster/FrmTeam.h"
 #include "roster/RosterPrintouts.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -61,7 +61,7 @@ FrmPrint::FrmPrint(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ct
     connect(cmdCancel, &QPushButton::clicked, this, &FrmPrint::cmdCancel_Click);
     // F1 opens the Team Manager's help.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            [this] { showHelp(m_ctx, HelpContext::TeamManager); });
+            [this] { m_ctx.showHelp(HelpContext::TeamManager); });
 }
 
 bool FrmPrint::load() {

@@ -1,12 +1,12 @@
 #include "roster/FrmTeam.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
-#include "app/WindowHelpers.h"
 #include "common/NotesBox.h"
 #include "common/Prompter.h"
 #include "common/SavePrompt.h"
 #include "roster/Roster.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
+#include "shell/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -277,7 +277,7 @@ void FrmTeam::cmdsavenew_Click() {
 
 void FrmTeam::Command7_Click() {
     m_ctx.state.helpContext = HelpContext::TeamManager;
-    showHelp(m_ctx, HelpContext::TeamManager);
+    m_ctx.showHelp(HelpContext::TeamManager);
 }
 
 void FrmTeam::Command8_Click() {

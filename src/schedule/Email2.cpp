@@ -1,10 +1,10 @@
 #include "schedule/Email2.h"
 
-#include "app/AppContext.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/FormControls.h"
 #include "common/MailAddress.h"
 #include "common/ReportPageFlow.h"
+#include "shell/AppContext.h"
 
 #include <QCheckBox>
 #include <QDir>

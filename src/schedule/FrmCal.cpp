@@ -1,6 +1,5 @@
 #include "schedule/FrmCal.h"
 
-#include "app/AppContext.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/FormControls.h"
 #include "roster/Ages.h"
@@ -8,6 +7,7 @@
 #include "schedule/FilterDates.h"
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePrint.h"
+#include "shell/AppContext.h"
 
 #include <QApplication>
 #include <QCloseEvent>

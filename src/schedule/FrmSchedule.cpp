@@ -1,8 +1,5 @@
 #include "schedule/FrmSchedule.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
-#include "app/WindowHelpers.h"
 #include "common/GameDateCaption.h"
 #include "common/Prompter.h"
 #include "common/ReportPage.h"
@@ -10,6 +7,9 @@
 #include "common/SavePrompt.h"
 #include "schedule/Schedule.h"
 #include "schedule/SchedulePage.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
+#include "shell/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -407,7 +407,7 @@ void FrmSchedule::openCalendar(qint16 mode) {
 }
 
 void FrmSchedule::Command3_Click() {
-    showHelp(m_ctx, HelpContext::ScheduleManager);
+    m_ctx.showHelp(HelpContext::ScheduleManager);
 }
 
 // Exclusive pairs: ticking one unticks its partner; both may be unticked.

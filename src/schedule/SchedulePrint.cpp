@@ -1,8 +1,8 @@
 #include "schedule/SchedulePrint.h"
 
-#include "app/AppContext.h"
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePrintouts.h"
+#include "shell/AppContext.h"
 
 namespace SchedulePrint {
 

@@ -1,11 +1,11 @@
 #include "stats/FrmBatStats.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
-#include "app/WindowHelpers.h"
 #include "common/BusyCursor.h"
 #include "common/GameDateCaption.h"
 #include "common/SavePrompt.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
+#include "shell/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/HtmlReportSource.h"
-#include "app/LoadableForm.h"
+#include "shell/HtmlReportSource.h"
+#include "shell/LoadableForm.h"
 #include "stats/FilterConditions.h"
 #include "stats/GameLists.h"
 #include "stats/StatsPage.h"

@@ -1,7 +1,7 @@
 // The Stats Manager's command buttons (Print, Help, Filter) and the game notes panel.
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "common/NotesBox.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
 #include "stats/FrmBatStats.h"
 
 #include <QComboBox>
@@ -56,7 +56,7 @@ void FrmBatStats::cmdPrint_Click() {
 }
 
 void FrmBatStats::Command2_Click() {
-    showHelp(m_ctx, HelpContext::StatsManagerGoalies);
+    m_ctx.showHelp(HelpContext::StatsManagerGoalies);
 }
 
 void FrmBatStats::Command6_Click() {

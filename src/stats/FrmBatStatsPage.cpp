@@ -1,8 +1,8 @@
 // The Stats Manager's statistics page: what the grid shows, saved as HTML for viewing or
 // for the e-mail dialog.
-#include "app/AppContext.h"
 #include "common/ReportPage.h"
 #include "common/ReportPageFlow.h"
+#include "shell/AppContext.h"
 #include "stats/FrmBatStats.h"
 
 #include <QComboBox>

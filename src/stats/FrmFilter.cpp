@@ -1,6 +1,6 @@
 #include "stats/FrmFilter.h"
 
-#include "app/AppContext.h"
+#include "shell/AppContext.h"
 #include "stats/FrmBatStats.h"
 #include "stats/GameLists.h"
 #include "stats/TeamGraphLink.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LoadableForm.h"
 #include "schedule/FilterDates.h"
+#include "shell/LoadableForm.h"
 #include "stats/FilterDateText.h"
 #include "stats/GameFilter.h"
 

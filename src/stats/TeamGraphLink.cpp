@@ -1,6 +1,6 @@
 #include "stats/TeamGraphLink.h"
 
-#include "app/AppContext.h"
+#include "shell/AppContext.h"
 #include "stats/GameFilter.h"
 
 void TeamGraphLink::filterApplied(AppContext& ctx) {

@@ -1,9 +1,9 @@
 #include "statsheets/StatPrint.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "common/CentreOnScreen.h"
 #include "common/CloseOnDeactivate.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
 #include "stats/FrmBatStats.h"
 #include "stats/StatColumns.h"
 #include "statsheets/SheetPrintouts.h"
@@ -25,7 +25,7 @@ StatPrint::StatPrint(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(
     connect(Command1, &QPushButton::clicked, this, &StatPrint::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &StatPrint::Command2_Click);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            [this] { showHelp(m_ctx, HelpContext::StatSheets); });
+            [this] { m_ctx.showHelp(HelpContext::StatSheets); });
 }
 
 void StatPrint::buildControls() {

@@ -1,8 +1,8 @@
 // The About box.
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "app/Velmora.h"
 
 #include <QAction>
@@ -20,7 +20,7 @@ struct Program {
     TeamFixture fx;
     FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 30))};
     ScriptedPrompter prompter;
-    AppContext ctx{fx.paths(), clock, prompter};
+    ProgramContext ctx{fx.paths(), clock, prompter};
 
     Velmora* openAbout() {
         ctx.state.noTeam = 1;

@@ -4,8 +4,8 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "stats/FrmBatStats.h"
 
 #include <QComboBox>
@@ -42,7 +42,7 @@ private slots:
             TeamFixture::bytesOf(QList<ScheduleRecord>{
                 TeamFixture::homeGame(1, QDate(2003, 10, 5), "Hawks", "7:00 PM", "Eagles"),
                 TeamFixture::homeGame(2, QDate(2004, 3, 1), "Owls", "6:00 PM", "Eagles")}));
-        auto ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        auto ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         StandInForm::registerAs(*ctx, {"frmTeam"});
         MDIForm1* main = showProgramOn(*ctx, folder, clock);
 

@@ -6,8 +6,8 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "lineup/LineupFile.h"
 
 #include <QAbstractItemView>
@@ -28,7 +28,7 @@ struct Harness {
     FixedClock clock{QDateTime(QDate(2003, 12, 20), QTime(10, 0))};
     ScriptedPrompter prompter;
     QStringList log;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     MDIForm1* main = nullptr;
 
     Harness() {
@@ -56,7 +56,7 @@ struct Harness {
             line.LineNumber = 1;
             QVERIFY(LineupFile::write(LineupFile::path(folder, id), {line}));
         }
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         StandInForm::registerAs(*ctx, {"frmTeam"}, &log);
         main = showProgramOn(*ctx, folder, clock);
     }

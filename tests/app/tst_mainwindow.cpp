@@ -5,15 +5,15 @@
 #include "StandInForm.h"
 #include "StandInHelpers.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/Filefrm.h"
-#include "app/Help.h"
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
-#include "app/WindowHelpers.h"
+#include "app/ProgramContext.h"
 #include "common/IniFile.h"
 #include "common/Product.h"
 #include "common/WebSite.h"
+#include "shell/Help.h"
+#include "shell/WindowHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +38,7 @@ struct Program {
     ScriptedPrompter prompter;
     RecordingDesktop desktop;
     QStringList log;
-    AppContext ctx{fx.paths(), clock, prompter};
+    ProgramContext ctx{fx.paths(), clock, prompter};
 
     Program() {
         ctx.setDesktop(&desktop);
@@ -594,13 +594,13 @@ private slots:
         {
             Program p;
             QVERIFY(!p.ctx.existingMainWindow());
-            showHelp(p.ctx, HelpContext::TeamManager);
+            p.ctx.showHelp(HelpContext::TeamManager);
             help = findHelpWindow();
             QVERIFY(help);
             QVERIFY(help->isVisible());
             help->close();
             QTRY_VERIFY(!help);
-            showHelp(p.ctx, HelpContext::TeamManager);
+            p.ctx.showHelp(HelpContext::TeamManager);
             help = findHelpWindow();
             QVERIFY(help);
             p.main(); // the main window comes later: the help window stays as it is
@@ -613,7 +613,7 @@ private slots:
     void helpPagesLinkToEachOther() {
         Program p;
         p.main();
-        showHelp(p.ctx, 405);
+        p.ctx.showHelp(405);
         HelpWindow* help = findHelpWindow();
         const QString html = help->helpBrowser->toHtml();
         for (const QString page :
@@ -632,7 +632,7 @@ private slots:
     void helpTellsWhatDeleteKeeps() {
         Program p;
         p.main();
-        showHelp(p.ctx, 405);
+        p.ctx.showHelp(405);
         const QString text = findHelpWindow()->helpBrowser->toPlainText().simplified();
         const qsizetype from = text.indexOf(QStringLiteral("Teams > Delete"));
         const qsizetype to = text.indexOf(QStringLiteral("Teams > Backup"));
@@ -712,7 +712,7 @@ private slots:
         p.main()->show();
         p.ctx.registry.show("frmSchedule");
         p.ctx.registry.show("Velmora");
-        showHelp(p.ctx, 405);
+        p.ctx.showHelp(405);
         p.trigger("mnuExit");
         QCOMPARE(p.ctx.registry.openForms(), QStringList());
         QVERIFY(!p.main()->isVisible());
@@ -724,7 +724,7 @@ private slots:
         TeamFixture fx;
         FixedClock clock(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
         ScriptedPrompter prompter;
-        AppContext ctx(fx.paths(), clock, prompter);
+        ProgramContext ctx(fx.paths(), clock, prompter);
         ctx.state.noTeam = 1;
         ctx.state.screenMode = 490;
         MDIForm1* main = ctx.mainWindow();

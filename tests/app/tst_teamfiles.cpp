@@ -2,15 +2,15 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/Filefrm.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "app/TeamApply.h"
-#include "app/WindowHelpers.h"
 #include "common/IniFile.h"
 #include "common/Product.h"
 #include "common/StartupLoader.h"
 #include "common/WidgetPrompter.h"
+#include "shell/WindowHelpers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,7 +54,7 @@ struct Program {
     FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 30))};
     ScriptedPrompter prompter;
     QStringList log;
-    AppContext ctx{fx.paths(), clock, prompter};
+    ProgramContext ctx{fx.paths(), clock, prompter};
 
     Program() {
         StandInForm::registerAs(ctx, ManagerForms, &log);
@@ -666,7 +666,7 @@ private slots:
         TeamFixture fx;
         FixedClock clock(QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
         WidgetPrompter prompter; // real message boxes
-        AppContext ctx(fx.paths(), clock, prompter);
+        ProgramContext ctx(fx.paths(), clock, prompter);
         StandInForm::registerAs(ctx, ManagerForms);
         const QString hawks = fx.makeTeam("Hawks");
         fx.makeTeam("Eagles");

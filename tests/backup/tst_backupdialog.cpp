@@ -8,8 +8,6 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "app/MDIForm1.h"
 #include "app/TeamApply.h"
 #include "backup/BackupForms.h"
@@ -17,6 +15,8 @@
 #include "backup/FolderList.h"
 #include "backup/Restore.h"
 #include "common/IniFile.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
 
 #include <QAction>
 #include <QApplication>

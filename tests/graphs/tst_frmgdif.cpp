@@ -6,8 +6,8 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/IniFile.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
@@ -56,7 +56,7 @@ struct Harness {
     ScriptedPrompter prompter;
     RecordingDesktop desktop;
     QStringList log;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     FrmBatStats* stats = nullptr;
 
     Harness() {
@@ -72,7 +72,7 @@ struct Harness {
         TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(schedule));
         TeamFixture::writeFile(folder + "stats.dah",
                                TeamFixture::bytesOf(QList<GameStatsRecord>{gameOne(), gameTwo()}));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->setDesktop(&desktop);
         StandInForm::registerAs(*ctx, {"frmTeam"}, &log);
         StandInForm::registerAs(*ctx, {"frmFilter", "playergraph"}, &log,

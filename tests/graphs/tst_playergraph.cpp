@@ -7,8 +7,8 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/PrintSettings.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
@@ -61,7 +61,7 @@ struct Harness {
     FixedClock clock{QDateTime(QDate(2003, 2, 1), QTime(10, 0))};
     ScriptedPrompter prompter;
     RecordingDesktop desktop;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     FrmBatStats* stats = nullptr;
 
     Harness() {
@@ -77,7 +77,7 @@ struct Harness {
                                                        game(6, {2003, 1, 10}, 2), game(3, {2003, 1, 12}, 1),
                                                        game(2, {2003, 1, 17}, 3)}));
         TeamFixture::writeFile(folder + "stats.dah", TeamFixture::bytesOf(records()));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->setDesktop(&desktop);
         StandInForm::registerAs(*ctx, {"frmTeam"});
         showProgramOn(*ctx, folder, clock);

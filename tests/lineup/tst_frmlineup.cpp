@@ -6,14 +6,14 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
 #include "common/SavePrompt.h"
 #include "common/TeamLoader.h"
 #include "lineup/FrmLineup.h"
 #include "lineup/LineupFile.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -3,8 +3,8 @@
 // the Lineup Manager, which reloads its game.
 #include "LineupHarness.h"
 #include "LineupPlayers.h"
-#include "app/Help.h"
 #include "lineup/FrmLSummary.h"
+#include "shell/Help.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -1,12 +1,12 @@
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/RecordFile.h"
 #include "common/TeamLoader.h"
 #include "roster/FrmTeam.h"
+#include "shell/Help.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -102,7 +102,7 @@ struct Harness {
     TeamFixture fx;
     FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(10, 0))};
     ScriptedPrompter prompter;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     QString folder;
     FrmTeam* form = nullptr;
 
@@ -111,7 +111,7 @@ struct Harness {
         TeamFixture::writeFile(folder + "admin.dah", admin);
         TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
         TeamFixture::writeFile(folder + "playercnt.dah", counter);
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
     }
     ~Harness() {
         // Nothing may be pending when the program's context goes.

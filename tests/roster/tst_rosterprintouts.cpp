@@ -2,11 +2,11 @@
 // path through the page frame to a recording surface and to a real PDF file.
 #include "PdfText.h"
 #include "PrintingTeam.h"
-#include "app/Help.h"
 #include "app/HelpWindow.h"
 #include "roster/FrmPrint.h"
 #include "roster/FrmTeam.h"
 #include "roster/RosterPrintouts.h"
+#include "shell/Help.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,7 +2,7 @@
 #include "ScriptedPrompter.h"
 #include "StandInHelpers.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
+#include "app/ProgramContext.h"
 #include "common/TeamLoader.h"
 #include "roster/FrmTeam.h"
 #include "schedule/Email2.h"
@@ -30,7 +30,7 @@ struct Harness {
     FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
     ScriptedPrompter prompter;
     RecordingDesktop desktop;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     QString folder;
     Email2* dialog = nullptr;
 
@@ -41,7 +41,7 @@ struct Harness {
         info.AssistantCoach2.set(QStringLiteral("Toe Blake"));
         folder = fx.makeTeam(QStringLiteral("Hawks"), &info);
         TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->setDesktop(&desktop);
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);

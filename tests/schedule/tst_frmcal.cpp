@@ -1,6 +1,6 @@
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
+#include "app/ProgramContext.h"
 #include "common/TeamLoader.h"
 #include "roster/Ages.h"
 #include "roster/FrmTeam.h"
@@ -42,7 +42,7 @@ struct Harness {
     TeamFixture fx;
     FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
     ScriptedPrompter prompter;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     QString folder;
     FrmCal* cal = nullptr;
 
@@ -50,7 +50,7 @@ struct Harness {
         const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Hawks"));
         folder = fx.makeTeam(QStringLiteral("Hawks"), &info);
         TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(entries));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
     }

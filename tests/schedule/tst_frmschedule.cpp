@@ -3,8 +3,8 @@
 #include "StandInForm.h"
 #include "StandInHelpers.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/IniFile.h"
 #include "common/ReportPage.h"
 #include "common/TeamLoader.h"
@@ -79,7 +79,7 @@ struct Harness {
     TeamFixture fx;
     FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
     ScriptedPrompter prompter;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     QString folder;
     FrmSchedule* form = nullptr;
     int printed = 0;
@@ -91,7 +91,7 @@ struct Harness {
         folder = fx.makeTeam(QStringLiteral("Hawks"), &info);
         TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(entries));
         TeamFixture::writeFile(folder + "stats.dah", TeamFixture::bytesOf(stats));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         // The printout reads the form's tables; here it only notes what it was given.
         ctx->registry.registerForm(
             QStringLiteral("PrintSchedule"),

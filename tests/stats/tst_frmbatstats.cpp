@@ -1,9 +1,9 @@
 // The Stats Manager driven through its real widgets: opening, the game selector, and a
 // game's statistics shown in both views.
 #include "StatsManagerFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
 #include "common/TeamLoader.h"
+#include "shell/AppContext.h"
 #include "stats/FrmBatStats.h"
 #include "stats/TeamGraphLink.h"
 

@@ -1,9 +1,9 @@
 // The Stats Manager's Print, Help, graph and Filter buttons, and the game notes panel,
 // driven as the coach drives them.
 #include "StatsManagerFixture.h"
-#include "app/Help.h"
 #include "app/HelpWindow.h"
 #include "common/NotesBox.h"
+#include "shell/Help.h"
 
 #include <QApplication>
 #include <QClipboard>

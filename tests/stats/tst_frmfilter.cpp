@@ -2,7 +2,7 @@
 // change, dates from the calendar, months, the year box and the opponents.
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
+#include "app/ProgramContext.h"
 #include "common/TeamLoader.h"
 #include "schedule/FrmCal.h"
 #include "stats/FrmFilter.h"
@@ -73,7 +73,7 @@ struct Harness {
     TeamFixture fx;
     FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
     ScriptedPrompter prompter;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     FrmFilter* form = nullptr;
 
     Harness(const QList<ScheduleRecord>& schedule = season(), const QList<qint16>& statIds = SeasonStats) {
@@ -81,7 +81,7 @@ struct Harness {
         const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
         TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(schedule));
         TeamFixture::writeFile(folder + "stats.dah", TeamFixture::bytesOf(statsFor(statIds)));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
         ctx->state.teamName = QStringLiteral("Eagles");

@@ -6,13 +6,13 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/PageFrame.h"
 #include "common/PrintSettings.h"
 #include "common/Product.h"
+#include "shell/Help.h"
 #include "stats/FrmBatStats.h"
 #include "stats/FrmFilter.h"
 #include "statsheets/StatPrint.h"
@@ -94,7 +94,7 @@ struct Harness {
     FixedClock clock{QDateTime(QDate(2003, 2, 1), QTime(10, 0))};
     ScriptedPrompter prompter;
     RecordingSurface surface;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     FrmBatStats* stats = nullptr;
 
     explicit Harness(const QList<PlayerRecord>& players = fixturePlayers()) {
@@ -111,7 +111,7 @@ struct Harness {
         owls.ShotsOnGoal[0] = 2;
         TeamFixture::writeFile(folder + "stats.dah",
                                TeamFixture::bytesOf(QList<GameStatsRecord>{hawksGame(), owls}));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->setPrintSurface(&surface);
         StandInForm::registerAs(*ctx, {"frmTeam"});
         showProgramOn(*ctx, folder, clock);

@@ -4,12 +4,12 @@
 #include "FolderSnapshot.h"
 #include "StandInForm.h"
 #include "app/MDIForm1.h"
-#include "app/WindowHelpers.h"
 #include "backup/BackupForms.h"
 #include "backup/Copydat.h"
 #include "backup/FolderList.h"
 #include "backup/Restore.h"
 #include "common/IniFile.h"
+#include "shell/WindowHelpers.h"
 
 #include <QAction>
 #include <QDir>

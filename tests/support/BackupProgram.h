@@ -4,7 +4,7 @@
 #include "FakeVolumes.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
+#include "app/ProgramContext.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -52,7 +52,7 @@ struct Program {
     ScriptedPrompter prompter;
     FakeVolumes volumes;
     FailingFileOps ops;
-    AppContext ctx{fx.paths(), clock, prompter};
+    ProgramContext ctx{fx.paths(), clock, prompter};
     QString home, program, backups;
 };
 

@@ -7,8 +7,8 @@
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/SavePrompt.h"
 #include "common/TeamLoader.h"
 #include "lineup/FrmLineup.h"
@@ -75,7 +75,7 @@ struct Harness {
     FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(10, 0))};
     ScriptedPrompter prompter;
     RecordingSurface surface;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     QString folder;
     FrmLineup* form = nullptr;
 
@@ -84,7 +84,7 @@ struct Harness {
         folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
         TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
         TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(games));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
         ctx->setPrintSurface(&surface);

@@ -3,7 +3,7 @@
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
+#include "app/ProgramContext.h"
 #include "common/PageFrame.h"
 #include "common/PrintSettings.h"
 #include "common/Product.h"
@@ -17,7 +17,7 @@ struct PrintingProgram {
     FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 0))};
     ScriptedPrompter prompter;
     RecordingSurface surface;
-    AppContext ctx{fx.paths(), clock, prompter};
+    ProgramContext ctx{fx.paths(), clock, prompter};
 
     PrintingProgram() { ctx.setPrintSurface(&surface); }
     ~PrintingProgram() { ctx.registry.closeAllExcept(QStringLiteral("MDIForm1")); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppContext.h"
-#include "app/HtmlReportSource.h"
+#include "shell/AppContext.h"
+#include "shell/HtmlReportSource.h"
 
 #include <QCloseEvent>
 #include <QListWidget>

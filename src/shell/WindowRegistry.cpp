@@ -1,6 +1,6 @@
-#include "app/WindowRegistry.h"
+#include "shell/WindowRegistry.h"
 
-#include "app/LoadableForm.h"
+#include "shell/LoadableForm.h"
 
 #include <QApplication>
 #include <QMdiArea>

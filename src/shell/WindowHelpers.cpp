@@ -1,11 +1,10 @@
-#include "app/WindowHelpers.h"
+#include "shell/WindowHelpers.h"
 
-#include "app/AppContext.h"
-#include "app/MDIForm1.h"
+#include "shell/AppContext.h"
 
 void CloseChildFormsIfChanged(AppContext& ctx) {
     if (ctx.state.changesMade == 1) ctx.registry.closeAllExcept(QStringLiteral("MDIForm1"));
-    if (MDIForm1* main = ctx.existingMainWindow()) main->clearWindowChecks();
+    ctx.clearWindowChecks();
 }
 
 void CloseChildFormsExcept(AppContext& ctx, const QString& name) {
