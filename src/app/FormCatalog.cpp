@@ -46,13 +46,8 @@ void registerForms(ProgramContext& ctx) {
         FrmFilter::FormName, [&ctx] { return new FrmFilter(ctx, ctx.mainWidget()); }, Placement::TopLevel);
     registerBackupForms(ctx, SystemVolumes::instance(), SystemFileOps::instance());
     // Printouts are procedures: they print and open no window.
-    ctx.registry.registerForm(
-        QStringLiteral("PrintSchedule"),
-        [&ctx]() -> QWidget* {
-            SchedulePrint::PrintSchedule(ctx);
-            return nullptr;
-        },
-        Placement::TopLevel);
+    ctx.registry.registerProcedure(QStringLiteral("PrintSchedule"),
+                                   [&ctx] { SchedulePrint::PrintSchedule(ctx); });
     ctx.registry.registerForm(
         QStringLiteral("frmCal"), [&ctx] { return new FrmCal(ctx, ctx.mainWidget()); }, Placement::TopLevel);
     ctx.registry.registerForm(
@@ -65,13 +60,13 @@ void registerForms(ProgramContext& ctx) {
     ctx.registry.registerForm(
         QStringLiteral("frmimage"), [&ctx] { return new FrmImage(ctx, ctx.mainWidget()); },
         Placement::TopLevel);
-    ctx.registry.registerForm(
-        QStringLiteral("ViewReportFile"),
-        [&ctx]() -> QWidget* {
-            ReportViewer::chooseAndOpen(ctx, ReportViewer::Choice::PagesAndGraphs);
-            return nullptr;
-        },
-        Placement::TopLevel);
+    ctx.registry.registerProcedure(QStringLiteral("ViewReportFile"), [&ctx] {
+        ReportViewer::chooseAndOpen(ctx, ReportViewer::Choice::PagesAndGraphs);
+    });
+    // The image viewer's Select Graph.
+    ctx.registry.registerProcedure(QStringLiteral("ViewGraphFile"), [&ctx] {
+        ReportViewer::chooseAndOpen(ctx, ReportViewer::Choice::Graphs);
+    });
     ctx.registry.registerForm(
         QStringLiteral("frmLineup"), [&ctx] { return new FrmLineup(ctx); }, Placement::MdiChild);
     ctx.registry.registerForm(
@@ -79,11 +74,6 @@ void registerForms(ProgramContext& ctx) {
     ctx.registry.registerForm(
         QStringLiteral("frmLSummary"), [&ctx] { return new FrmLSummary(ctx); }, Placement::MdiChild);
     // File > Print Stat Definitions: the page for the main window.
-    ctx.registry.registerForm(
-        QStringLiteral("PrintStatDefinitions"),
-        [&ctx]() -> QWidget* {
-            SheetPrintouts::printStatDefinitions(ctx, ctx.mainWidget());
-            return nullptr;
-        },
-        Placement::TopLevel);
+    ctx.registry.registerProcedure(QStringLiteral("PrintStatDefinitions"),
+                                   [&ctx] { SheetPrintouts::printStatDefinitions(ctx, ctx.mainWidget()); });
 }

@@ -2,8 +2,8 @@
 
 #include "common/ReportPage.h"
 #include "common/ReportPageFlow.h"
-#include "graphs/FrmImage.h"
 #include "shell/AppContext.h"
+#include "shell/PictureViewer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +31,7 @@ bool ReportViewer::openChosen(AppContext& ctx, const QString& path) {
         opened = ReportPageFlow::openPage({ctx.prompter, ctx.desktop(), ctx.state, ctx.paths}, path, kTitle);
     } else if (suffix == u"jpg") {
         const bool wasOpen = ctx.registry.find(QStringLiteral("frmimage")) != nullptr;
-        auto* viewer = qobject_cast<FrmImage*>(ctx.registry.open(QStringLiteral("frmimage")));
+        auto* viewer = dynamic_cast<PictureViewer*>(ctx.registry.open(QStringLiteral("frmimage")));
         opened = viewer && viewer->showPicture(path);
         if (viewer && !opened) {
             if (!wasOpen) ctx.registry.close(QStringLiteral("frmimage"));

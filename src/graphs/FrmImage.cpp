@@ -1,6 +1,5 @@
 #include "graphs/FrmImage.h"
 
-#include "app/ReportViewer.h"
 #include "common/BusyCursor.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/FormControls.h"
@@ -90,5 +89,5 @@ void FrmImage::Command1_Click() {
 }
 
 void FrmImage::Command2_Click() {
-    ReportViewer::chooseAndOpen(m_ctx, ReportViewer::Choice::Graphs);
+    m_ctx.registry.show(QStringLiteral("ViewGraphFile"));
 }

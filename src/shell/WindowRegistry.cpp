@@ -20,6 +20,16 @@ void WindowRegistry::registerForm(const QString& name, Factory factory, Placemen
     m_placement.insert(name, placement);
 }
 
+void WindowRegistry::registerProcedure(const QString& name, std::function<void()> run) {
+    registerForm(
+        name,
+        [run = std::move(run)]() -> QWidget* {
+            run();
+            return nullptr;
+        },
+        Placement::TopLevel);
+}
+
 void WindowRegistry::adopt(QWidget* form) {
     form->setAttribute(Qt::WA_DeleteOnClose);
     m_open.append(form);

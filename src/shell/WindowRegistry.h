@@ -27,6 +27,9 @@ public:
 
     void setMdiArea(QMdiArea* area) { m_mdiArea = area; }
     void registerForm(const QString& name, Factory factory, Placement placement);
+    // A name that stands for a procedure (a printout, a file choice): opening it runs
+    // `run`, and no form opens.
+    void registerProcedure(const QString& name, std::function<void()> run);
     bool isRegistered(const QString& name) const { return m_factories.contains(name); }
 
     // A form created elsewhere (the splash) that the close commands must still reach.
