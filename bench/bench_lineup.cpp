@@ -61,7 +61,7 @@ struct FullBench {
             }
             lines.append(r);
         }
-        lineupPath = LineupFile::path(s.dataFolder, 7);
+        lineupPath = LineupFileName::path(s.dataFolder, 7);
         mustSucceed(LineupFile::write(lineupPath, lines));
         form = qobject_cast<FrmLineup*>(ctx.registry.open(QStringLiteral("frmLineup")));
         games = form->findChild<QComboBox*>(QStringLiteral("Combo1"));

@@ -54,7 +54,7 @@ struct Harness {
             LineRecord line;
             line.GameId = id;
             line.LineNumber = 1;
-            QVERIFY(LineupFile::write(LineupFile::path(folder, id), {line}));
+            QVERIFY(LineupFile::write(LineupFileName::path(folder, id), {line}));
         }
         ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         StandInForm::registerAs(*ctx, {"frmTeam"}, &log);

@@ -6,9 +6,9 @@
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "common/IniFile.h"
+#include "common/LineupFileName.h"
 #include "common/ReportPage.h"
 #include "common/TeamLoader.h"
-#include "lineup/LineupFile.h"
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePage.h"
 
@@ -415,7 +415,7 @@ private slots:
         abc[1].OpponentScore = 1;
         const QList<GameStatsRecord> stats = {statsOf(9, 'x'), statsOf(2, 'y'), statsOf(7, 'z')};
         Harness h(abc, stats);
-        TeamFixture::writeFile(LineupFile::path(h.folder, 2), "lineup");
+        TeamFixture::writeFile(LineupFileName::path(h.folder, 2), "lineup");
         h.open();
         QCOMPARE(h.caption("Lwin"), QStringLiteral("1"));
 
@@ -440,7 +440,7 @@ private slots:
         h.click("Command4");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.file("stats.dah"), TeamFixture::bytesOf(QList<GameStatsRecord>{stats[0], stats[2]}));
-        QVERIFY(!QFile::exists(LineupFile::path(h.folder, 2)));
+        QVERIFY(!QFile::exists(LineupFileName::path(h.folder, 2)));
         QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(QList<ScheduleRecord>{abc[1], abc[2]}));
         QCOMPARE(h.list()->count(), 2);
         QCOMPARE(h.list()->currentRow(), 0);

@@ -158,7 +158,7 @@ struct Harness {
             if (cell(line, k)->palette().color(QPalette::Window) != c) return Qt::red;
         return c;
     }
-    QString lineupPath(qint16 gameId) const { return LineupFile::path(folder, gameId); }
+    QString lineupPath(qint16 gameId) const { return LineupFileName::path(folder, gameId); }
     QByteArray lineup(qint16 gameId) const { return TeamFixture::readFile(lineupPath(gameId)); }
     bool clean() const { return prompter.clean(); }
 };
