@@ -18,6 +18,7 @@ target_sources(puckbook_core PRIVATE
   src/common/GeneralDate.cpp
   src/common/GameDateCaption.cpp
   src/common/LineupFileName.cpp
+  src/common/Ages.cpp
 )
 target_sources(puckbook_ui PRIVATE
   src/common/WidgetPrompter.cpp

@@ -1,8 +1,8 @@
 #include "schedule/FrmCal.h"
 
+#include "common/Ages.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/FormControls.h"
-#include "roster/Ages.h"
 #include "roster/FrmTeam.h"
 #include "schedule/FilterDates.h"
 #include "schedule/FrmSchedule.h"
