@@ -63,7 +63,7 @@ struct FullBench {
         }
         lineupPath = LineupFileName::path(s.dataFolder, 7);
         mustSucceed(LineupFile::write(lineupPath, lines));
-        form = qobject_cast<FrmLineup*>(ctx.registry.open(QStringLiteral("frmLineup")));
+        form = qobject_cast<FrmLineup*>(ctx.registry.open(WindowName::frmLineup));
         games = form->findChild<QComboBox*>(QStringLiteral("Combo1"));
         choose();
     }

@@ -29,7 +29,7 @@ const QString AddTitle = QStringLiteral("Add Team");
 } // namespace
 
 Filefrm::Filefrm(ProgramContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("filefrm"));
+    setObjectName(WindowName::filefrm.text());
     setWindowTitle(QStringLiteral("Teams"));
 
     Text1 = new QLineEdit(this);

@@ -11,7 +11,7 @@
 #include <QScreen>
 
 Form2::Form2(ProgramContext& ctx) : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_ctx(ctx) {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(WindowName::Form2.text());
     setFixedSize(520, 320);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

@@ -35,9 +35,9 @@ bool TeamApply::apply(ProgramContext& ctx, const QString& teamName, const QStrin
     state.pickedDate = ctx.clock.now();
     const TeamLoader::Report loaded = TeamLoader::readTeamFiles(state, ctx.clock);
 
-    ctx.registry.show(QStringLiteral("frmTeam"));
+    ctx.registry.show(WindowName::frmTeam);
     ctx.mainWindow()->setWindowTitle(Product::mainTitle(teamValue));
-    ctx.registry.close(QStringLiteral("filefrm"));
+    ctx.registry.close(WindowName::filefrm);
     state.noTeam = 0;
 
     if (!loaded.ok()) ctx.prompter.message(loaded.message(), Prompter::Exclamation);

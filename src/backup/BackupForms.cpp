@@ -7,11 +7,11 @@
 void registerBackupForms(AppContext& ctx, const VolumeList& volumes, FileOps& ops) {
     // Top-level windows over the main window, which exists whenever they are opened.
     ctx.registry.registerForm(
-        QStringLiteral("copydat"),
+        WindowName::copydat,
         [&ctx, v = &volumes, o = &ops] { return new Copydat(ctx, *v, *o, ctx.dialogParent()); },
         WindowRegistry::Placement::TopLevel);
     ctx.registry.registerForm(
-        QStringLiteral("restore"),
+        WindowName::restore,
         [&ctx, v = &volumes, o = &ops] { return new Restore(ctx, *v, *o, ctx.dialogParent()); },
         WindowRegistry::Placement::TopLevel);
 }

@@ -12,8 +12,7 @@
 #include <QPushButton>
 
 Restore::Restore(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidget* parent)
-    : TeamsCopyDialog(ctx, volumes, ops, parent) {
-    setObjectName(QStringLiteral("restore"));
+    : TeamsCopyDialog(ctx, WindowName::restore, volumes, ops, parent) {
     setWindowTitle(QStringLiteral("Restore/Import Teams"));
     Command2 = new QPushButton(QStringLiteral("Restore/Import"), this);
     Command2->setObjectName(QStringLiteral("Command2"));

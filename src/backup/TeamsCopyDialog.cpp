@@ -31,8 +31,10 @@ int px(int twips) {
 
 } // namespace
 
-TeamsCopyDialog::TeamsCopyDialog(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_ops(ops), m_volumes(volumes) {
+TeamsCopyDialog::TeamsCopyDialog(AppContext& ctx, WindowName name, const VolumeList& volumes, FileOps& ops,
+                                 QWidget* parent)
+    : QDialog(parent), m_ctx(ctx), m_name(name), m_ops(ops), m_volumes(volumes) {
+    setObjectName(name.text());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     QFont small = font();
@@ -141,7 +143,7 @@ bool TeamsCopyDialog::load() {
     if (entry >= 0 && !m_folders->setPath(m_drives[entry].root, last)) goHome();
 
     FillTeamList();
-    CloseChildFormsExcept(m_ctx, objectName());
+    CloseChildFormsExcept(m_ctx, m_name);
     CloseOnDeactivate::install(this);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -38,9 +38,6 @@ public:
     void showFilterTitle(const QString& title) override { setCaption(title); }
     void redrawAfterFilter() override { lck_Change(); }
 
-    inline static const QString FormName = QStringLiteral("frmGDif");
-    inline static const QString PlayerGraphName = QStringLiteral("playergraph");
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

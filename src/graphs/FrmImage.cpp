@@ -23,7 +23,7 @@ constexpr int MinimumPictureHeight = 240;
 } // namespace
 
 FrmImage::FrmImage(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("frmimage"));
+    setObjectName(WindowName::frmimage.text());
     setWindowTitle(QStringLiteral("Graph Image"));
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -89,5 +89,5 @@ void FrmImage::Command1_Click() {
 }
 
 void FrmImage::Command2_Click() {
-    m_ctx.registry.show(QStringLiteral("ViewGraphFile"));
+    m_ctx.registry.show(WindowName::ViewGraphFile);
 }

@@ -48,7 +48,7 @@ void PlayerGraph::captionStatButtons() {
 
 bool PlayerGraph::load() {
     TeamState& s = m_ctx.state;
-    m_stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(FrmBatStats::FormName));
+    m_stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats));
     s.helpContext = HelpContext::Graphs;
 
     if (s.playerGraphType != 0) grfDif->setChartKind(s.playerGraphType);
@@ -195,7 +195,7 @@ void PlayerGraph::Command1_Click() {
     s.graphStatIndex = qint16(m_shownStatIndex);
     s.graphPlayerIndex = qint16(m_shownPlayerIndex);
     // The team graph becomes the active window, which closes this one.
-    m_ctx.registry.show(FrmGDif::FormName);
+    m_ctx.registry.show(WindowName::frmGDif);
 }
 
 void PlayerGraph::Command2_Click() {

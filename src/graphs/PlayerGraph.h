@@ -32,8 +32,6 @@ public:
     // Picks a player (1-based option).
     void o1_Click(int index);
 
-    inline static const QString FormName = QStringLiteral("playergraph");
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -22,7 +22,7 @@
 #include <QTimer>
 
 FrmLineup::FrmLineup(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("frmLineup"));
+    setObjectName(WindowName::frmLineup.text());
     setWindowTitle(QStringLiteral("Lineup Manager"));
     buildControls();
     connect(Combo1, &QComboBox::activated, this, &FrmLineup::Combo1_Click);
@@ -137,7 +137,7 @@ bool FrmLineup::Form_Unload() {
 
 void FrmLineup::Timer1_Timer() {
     Timer1->stop();
-    CloseChildFormsExcept(m_ctx, QStringLiteral("frmLineup"));
+    CloseChildFormsExcept(m_ctx, WindowName::frmLineup);
 }
 
 void FrmLineup::Command1_Click() {
@@ -260,7 +260,7 @@ void FrmLineup::Command4_Click() {
     s.summaryDate = txtdate->text();
     s.summaryTime = txttime->text();
     s.changesMade = unsaved ? 1 : 0;
-    m_ctx.registry.show(QStringLiteral("frmLSummary"));
+    m_ctx.registry.show(WindowName::frmLSummary);
 }
 
 void FrmLineup::showCopyPanel(bool open) {

@@ -15,7 +15,7 @@
 #include <QShortcut>
 
 FrmPrint::FrmPrint(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("FrmPrint"));
+    setObjectName(WindowName::FrmPrint.text());
     setWindowTitle(QStringLiteral("Puckbook 2000... Print "));
 
     // The two choices side by side, the buttons centred below them; the captions decide
@@ -90,7 +90,7 @@ void FrmPrint::closeEvent(QCloseEvent* event) {
 }
 
 TeamInfoBoxes FrmPrint::teamManagerBoxes() const {
-    if (const auto* team = qobject_cast<const FrmTeam*>(m_ctx.registry.find(QStringLiteral("frmTeam"))))
+    if (const auto* team = qobject_cast<const FrmTeam*>(m_ctx.registry.find(WindowName::frmTeam)))
         return team->teamBoxes();
     return TeamInfoEdit::boxesOf(m_ctx.state.teamInfoRecords[0], false, QString());
 }

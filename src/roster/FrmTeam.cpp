@@ -34,7 +34,7 @@ const QString kTeamNotSavedPlayerKept =
 } // namespace
 
 FrmTeam::FrmTeam(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("frmTeam"));
+    setObjectName(WindowName::frmTeam.text());
     setWindowTitle(QStringLiteral("Team Manager"));
     buildControls();
     layOutControls();
@@ -100,7 +100,7 @@ bool FrmTeam::Form_Unload() {
 
 void FrmTeam::Timer1_Timer() {
     Timer1->stop();
-    CloseChildFormsExcept(m_ctx, QStringLiteral("frmTeam"));
+    CloseChildFormsExcept(m_ctx, WindowName::frmTeam);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -219,7 +219,7 @@ void FrmTeam::Command3_Click() {
         m_ctx.prompter.beep();
         if (askToSave()) savePendingEdits(false);
     }
-    m_ctx.registry.show(QStringLiteral("FrmPrint"));
+    m_ctx.registry.show(WindowName::FrmPrint);
 }
 
 void FrmTeam::Command4_Click() {
@@ -283,12 +283,12 @@ void FrmTeam::Command7_Click() {
 void FrmTeam::Command8_Click() {
     // Opened from here the e-mail dialog always mails the team.
     m_ctx.state.activeManager = TeamState::TeamManager;
-    m_ctx.registry.show(QStringLiteral("email2"));
+    m_ctx.registry.show(WindowName::email2);
 }
 
 void FrmTeam::cmdcal_Click() {
     m_ctx.state.screenMode = 1; // the calendar writes the birth date and the age here
-    m_ctx.registry.show(QStringLiteral("frmCal"));
+    m_ctx.registry.show(WindowName::frmCal);
 }
 
 void FrmTeam::Txtinnings_KeyUp() {

@@ -7,7 +7,7 @@
 namespace SchedulePrint {
 
 void PrintSchedule(AppContext& ctx) {
-    const auto* manager = qobject_cast<const FrmSchedule*>(ctx.registry.find(QStringLiteral("frmSchedule")));
+    const auto* manager = qobject_cast<const FrmSchedule*>(ctx.registry.find(WindowName::frmSchedule));
     const ScheduleListTables tables =
         manager ? manager->listTables() : ScheduleList::build(ctx.state.scheduleRecords);
     PageFrame frame = ctx.pageFrame();

@@ -16,7 +16,7 @@ AppContext::~AppContext() {
 }
 
 void AppContext::closeWindows() {
-    registry.closeAllExcept(QStringLiteral("MDIForm1"));
+    registry.closeAllExcept(WindowName::MDIForm1);
     for (const QPointer<QWidget>& window : std::as_const(m_adoptedWindows))
         delete window.data();
     prompter.setDialogParent({});
@@ -60,5 +60,5 @@ PrintSurface& AppContext::printSurface() {
 
 PageFrame AppContext::pageFrame() {
     return PageFrame(printSurface(), prompter, clock, PrintSettings::read(paths.settingsFile()),
-                     [this] { registry.close(QStringLiteral("FrmPrint")); });
+                     [this] { registry.close(WindowName::FrmPrint); });
 }

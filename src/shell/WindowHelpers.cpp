@@ -3,16 +3,16 @@
 #include "shell/AppContext.h"
 
 void CloseChildFormsIfChanged(AppContext& ctx) {
-    if (ctx.state.changesMade == 1) ctx.registry.closeAllExcept(QStringLiteral("MDIForm1"));
+    if (ctx.state.changesMade == 1) ctx.registry.closeAllExcept(WindowName::MDIForm1);
     ctx.clearWindowChecks();
 }
 
-void CloseChildFormsExcept(AppContext& ctx, const QString& name) {
+void CloseChildFormsExcept(AppContext& ctx, WindowName name) {
     ctx.registry.closeAllExcept(name);
 }
 
 bool CloseManagers(AppContext& ctx) {
-    for (const QString& form : ManagerForms) {
+    for (const WindowName form : ManagerForms) {
         ctx.registry.close(form);
         if (ctx.registry.find(form)) return false;
     }

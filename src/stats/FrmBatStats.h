@@ -94,7 +94,6 @@ public:
     static constexpr int CloseOthersDelayMs = 500;
     // The grid holds at most this many players: a record's 30 slots less the TOTALS row.
     static constexpr int MaxGridPlayers = 29;
-    inline static const QString FormName = QStringLiteral("frmBatStats");
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -52,7 +52,7 @@ void FrmBatStats::cmdPrint_Click() {
     // and the stat sheet is not offered for numbers that are not stored.
     if (m_ctx.state.changesMade == 1 && m_sheet && !saveAction()) return;
     m_ctx.state.changesMade = 0;
-    m_ctx.registry.show(QStringLiteral("statprint"));
+    m_ctx.registry.show(WindowName::statprint);
 }
 
 void FrmBatStats::Command2_Click() {
@@ -66,7 +66,7 @@ void FrmBatStats::Command6_Click() {
     s.filterGameIndex = qint16(std::max(0, cboGame->currentIndex()));
     setGameIndex(0);
     // Brought to the front again when it was already open.
-    if (QWidget* filter = m_ctx.registry.find(QStringLiteral("frmFilter"))) {
+    if (QWidget* filter = m_ctx.registry.find(WindowName::frmFilter)) {
         filter->hide();
         filter->show();
     }

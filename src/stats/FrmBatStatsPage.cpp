@@ -37,7 +37,7 @@ void FrmBatStats::emailHtmlPage() {
     switch (WriteStatsHtml()) {
     case PageRun::Written:
         m_ctx.state.activeManager = TeamState::StatsManager;
-        m_ctx.registry.show(QStringLiteral("email2"));
+        m_ctx.registry.show(WindowName::email2);
         break;
     case PageRun::Cancelled:
         m_ctx.prompter.message(kNoStats);

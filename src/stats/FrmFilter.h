@@ -40,8 +40,6 @@ public:
     // The type whose button is bold: 0 every type, 2, 3 or 4.
     qint16 markedType() const { return m_markedType; }
 
-    inline static const QString FormName = QStringLiteral("frmFilter");
-
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -19,7 +19,7 @@
 #include <QShortcut>
 
 StatPrint::StatPrint(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
-    setObjectName(FormName);
+    setObjectName(WindowName::statprint.text());
     setWindowTitle(QStringLiteral("Print Stats"));
     buildControls();
     connect(Command1, &QPushButton::clicked, this, &StatPrint::Command1_Click);
@@ -82,7 +82,7 @@ bool StatPrint::load() {
     // The sheet and the worksheet print what the Stats Manager shows; the dialog goes
     // with it, so that it never prints from a grid that is gone. Without it only the
     // definitions page can be printed.
-    m_stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(FrmBatStats::FormName));
+    m_stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats));
     if (m_stats) connect(m_stats, &QObject::destroyed, this, [this] { m_ctx.registry.closeForm(this); });
     Option1[0]->setEnabled(m_stats);
     Option1[1]->setEnabled(m_stats);

@@ -26,8 +26,6 @@ public:
     QPushButton* Command1;          // Print
     QPushButton* Command2;          // Exit
 
-    inline static const QString FormName = QStringLiteral("statprint");
-
 public slots:
     void reject() override; // Escape leaves as Exit does
 

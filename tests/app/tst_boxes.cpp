@@ -63,9 +63,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(p.answerer.texts.size() >= 1, 10000);
         QVERIFY(splashDuringTheBox);
         QVERIFY(mainWindowDuringTheBox);
-        QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(QStringLiteral("Form2")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(WindowName::Form2), 5000);
         QVERIFY(ctx.existingMainWindow() && ctx.existingMainWindow()->isVisible());
-        QVERIFY(ctx.registry.find(QStringLiteral("frmTeam")));
+        QVERIFY(ctx.registry.find(WindowName::frmTeam));
         QVERIFY2(p.answerer.orphans.isEmpty(), qPrintable(p.answerer.orphans.join(u'\n')));
         QVERIFY(p.answerer.texts.join(u'\n').contains(QStringLiteral("admin.dah")));
     }
@@ -101,12 +101,12 @@ private slots:
         QVERIFY2(boxActive, qPrintable(QStringLiteral("active: ") + active));
         QVERIFY(boxOnTheMainWindow);
         QVERIFY(p.answerer.texts.join(u'\n').contains(p.blockedFile));
-        QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(QStringLiteral("Form2")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(WindowName::Form2), 5000);
         if (teamOpens) {
-            QVERIFY(ctx.registry.find(QStringLiteral("frmTeam")));
+            QVERIFY(ctx.registry.find(WindowName::frmTeam));
         } else {
-            QTRY_VERIFY(ctx.registry.find(QStringLiteral("filefrm")));
-            QTRY_COMPARE(QApplication::activeWindow(), ctx.registry.find(QStringLiteral("filefrm")));
+            QTRY_VERIFY(ctx.registry.find(WindowName::filefrm));
+            QTRY_COMPARE(QApplication::activeWindow(), ctx.registry.find(WindowName::filefrm));
         }
     }
 
@@ -119,22 +119,21 @@ private slots:
         ProgramContext ctx(fx.paths(), clock, prompter);
         ctx.state.noTeam = 1;
         ctx.mainWindow()->show();
-        ctx.registry.closeAllExcept(QStringLiteral("MDIForm1"));
+        ctx.registry.closeAllExcept(WindowName::MDIForm1);
         ctx.registry.registerForm(
-            QStringLiteral("other"), [] { return new QWidget; }, WindowRegistry::Placement::TopLevel);
-        QWidget* other = ctx.registry.show(QStringLiteral("other"));
+            WindowName::Velmora, [] { return new QWidget; }, WindowRegistry::Placement::TopLevel);
+        QWidget* other = ctx.registry.show(WindowName::Velmora);
         QTRY_COMPARE(QApplication::activeWindow(), other);
 
         BoxAnswerer answerer(600);
         bool openWhileBoxUp = false;
-        QTimer::singleShot(200, [&] { ctx.registry.closeAllExcept(QStringLiteral("MDIForm1")); });
-        QTimer::singleShot(400,
-                           [&] { openWhileBoxUp = ctx.registry.find(QStringLiteral("other")) != nullptr; });
+        QTimer::singleShot(200, [&] { ctx.registry.closeAllExcept(WindowName::MDIForm1); });
+        QTimer::singleShot(400, [&] { openWhileBoxUp = ctx.registry.find(WindowName::Velmora) != nullptr; });
         prompter.message(QStringLiteral("Something to read"));
         QCOMPARE(answerer.texts, QStringList{QStringLiteral("Something to read")});
         QVERIFY(openWhileBoxUp);
         QVERIFY(answerer.orphans.isEmpty());
-        QTRY_VERIFY(!ctx.registry.find(QStringLiteral("other")));
+        QTRY_VERIFY(!ctx.registry.find(WindowName::Velmora));
     }
 };
 

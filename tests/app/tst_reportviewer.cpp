@@ -58,10 +58,8 @@ struct Harness {
         image.save(path, "JPG");
         return path;
     }
-    FrmImage* viewer() const {
-        return qobject_cast<FrmImage*>(ctx->registry.find(QStringLiteral("frmimage")));
-    }
-    void view() { ctx->registry.show(QStringLiteral("ViewReportFile")); }
+    FrmImage* viewer() const { return qobject_cast<FrmImage*>(ctx->registry.find(WindowName::frmimage)); }
+    void view() { ctx->registry.show(WindowName::ViewReportFile); }
 };
 
 // Every entry below a folder, hidden ones too.

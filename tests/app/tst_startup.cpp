@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(ctx.existingMainWindow()->windowTitle(),
                  QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\"));
         // 3 s: the splash is gone and the main window shows.
-        QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(QStringLiteral("Form2")), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(WindowName::Form2), 4000);
         QVERIFY(ctx.existingMainWindow()->isVisible());
         QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
     }

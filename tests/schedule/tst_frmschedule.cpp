@@ -94,7 +94,7 @@ struct Harness {
         ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         // The printout reads the form's tables; here it only notes what it was given.
         ctx->registry.registerForm(
-            QStringLiteral("PrintSchedule"),
+            WindowName::PrintSchedule,
             [this]() -> QWidget* {
                 ++printed;
                 printedLines = form->listTables().listLines;
@@ -103,12 +103,12 @@ struct Harness {
             WindowRegistry::Placement::TopLevel);
     }
     ~Harness() {
-        if (form && ctx->registry.find(QStringLiteral("frmSchedule"))) ctx->state.changesMade = 0;
+        if (form && ctx->registry.find(WindowName::frmSchedule)) ctx->state.changesMade = 0;
     }
     void open() {
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
-        form = qobject_cast<FrmSchedule*>(ctx->registry.show(QStringLiteral("frmSchedule")));
+        form = qobject_cast<FrmSchedule*>(ctx->registry.show(WindowName::frmSchedule));
         QVERIFY(form);
     }
     template <class W> W* w(const QString& name) const {
@@ -346,7 +346,7 @@ private slots:
         h.tick("awayopt");
         h.prompter.expect(
             {.text = kSaveQuestion, .style = 36, .title = kSaveTitle, .answer = Prompter::Yes, .beep = true});
-        QVERIFY(h.ctx->registry.close(QStringLiteral("frmSchedule")));
+        QVERIFY(h.ctx->registry.close(WindowName::frmSchedule));
         expected[9].HomeGame = 0;
         QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(expected));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
@@ -395,7 +395,7 @@ private slots:
         else if (how == u"list")
             h.clickRow(6);
         else
-            QVERIFY(!h.ctx->registry.close(QStringLiteral("frmSchedule")));
+            QVERIFY(!h.ctx->registry.close(WindowName::frmSchedule));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.changes(), qint16(1));
         QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(stored));
@@ -403,7 +403,7 @@ private slots:
         QCOMPARE(h.list()->currentRow(), 2);
         QCOMPARE(h.combo("comteam")->currentText(), moved);
         QCOMPARE(h.box("txtHScore")->text(), QStringLiteral("40000"));
-        QVERIFY(h.ctx->registry.find(QStringLiteral("frmSchedule")));
+        QVERIFY(h.ctx->registry.find(WindowName::frmSchedule));
     }
 
     // A(2, 10 Jan) B(9, 1 Feb) C(4, 1 Mar), statistics [9, 2, 7]: deleting A.
@@ -623,7 +623,7 @@ private slots:
         h.form->emailHtmlPage();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.htmlPagePath, QString());
-        QVERIFY(!h.ctx->registry.find(QStringLiteral("email2")));
+        QVERIFY(!h.ctx->registry.find(WindowName::email2));
         QCOMPARE(GetIniValue(h.fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir")),
                  kIniMissing);
         h.ctx->setDesktop(nullptr);
@@ -636,16 +636,16 @@ private slots:
         RecordingDesktop desktop;
         h.ctx->setDesktop(&desktop);
         // Window > Schedule Manager, from the main window over a stand-in Team Manager.
-        StandInForm::registerAs(*h.ctx, {"frmTeam"});
+        StandInForm::registerAs(*h.ctx, {WindowName::frmTeam});
         h.ctx->state.dataFolder = h.folder;
         TeamLoader::readTeamFiles(h.ctx->state, h.clock);
         MDIForm1* main = h.ctx->mainWindow();
         main->mnuSchedule->trigger();
-        QVERIFY(h.ctx->registry.find(QStringLiteral("frmSchedule")));
+        QVERIFY(h.ctx->registry.find(WindowName::frmSchedule));
         h.prompter.expectFile(QString());
         main->mnuemailsch->trigger();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QVERIFY(!h.ctx->registry.find(QStringLiteral("email2")));
+        QVERIFY(!h.ctx->registry.find(WindowName::email2));
         QCOMPARE(h.ctx->state.emailMode, qint16(0));
 
         const QString path = h.fx.paths().defaultReportsFolder() + QStringLiteral("Hawks-Schedule.htm");
@@ -671,7 +671,7 @@ private slots:
         QCOMPARE(h.ctx->state.activeManager, qint16(2));
         QCOMPARE(h.ctx->state.emailMode, qint16(0));
         QVERIFY(QFile::exists(h.ctx->state.htmlPagePath));
-        QWidget* mail = h.ctx->registry.find(QStringLiteral("email2"));
+        QWidget* mail = h.ctx->registry.find(WindowName::email2);
         QVERIFY(mail);
         QCOMPARE(mail->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->text(),
                  QStringLiteral("email Schedule"));

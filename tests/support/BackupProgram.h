@@ -45,7 +45,7 @@ struct Program {
     Restore* openRestore();
     QString lastFolder() const;
     void setLastFolder(const QString& folder) const;
-    bool isOpen(const char* name) const;
+    bool isOpen(WindowName name) const;
 
     TeamFixture fx;
     FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 30))};

@@ -94,7 +94,7 @@ struct Harness {
         ctx->state.changesMade = 0;
     }
     FrmLineup* open() {
-        form = qobject_cast<FrmLineup*>(ctx->registry.show(QStringLiteral("frmLineup")));
+        form = qobject_cast<FrmLineup*>(ctx->registry.show(WindowName::frmLineup));
         return form;
     }
     // Opened from the Window menu of the main window, as an MDI child.
@@ -102,7 +102,7 @@ struct Harness {
         MDIForm1* main = ctx->mainWindow();
         ctx->registry.setMdiArea(main->findChild<QMdiArea*>());
         main->mnuLineup->trigger();
-        form = qobject_cast<FrmLineup*>(ctx->registry.find(QStringLiteral("frmLineup")));
+        form = qobject_cast<FrmLineup*>(ctx->registry.find(WindowName::frmLineup));
         return form;
     }
     template <class W = QWidget> W* w(const QString& name) const {

@@ -20,7 +20,7 @@ struct PrintingProgram {
     ProgramContext ctx{fx.paths(), clock, prompter};
 
     PrintingProgram() { ctx.setPrintSurface(&surface); }
-    ~PrintingProgram() { ctx.registry.closeAllExcept(QStringLiteral("MDIForm1")); }
+    ~PrintingProgram() { ctx.registry.closeAllExcept(WindowName::MDIForm1); }
 
     // The printing failure message, as every printout shows it.
     void expectPrintFailure() {

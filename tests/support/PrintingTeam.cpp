@@ -22,7 +22,7 @@ PrintingTeam::PrintingTeam(const TeamInfoRecord& info, const QList<std::pair<QSt
 
 PrintingTeam::~PrintingTeam() {
     ctx->state.changesMade = 0;
-    ctx->registry.closeAllExcept(QString());
+    ctx->registry.closeAllExcept(WindowName());
 }
 
 void PrintingTeam::expectPrintFailure() {

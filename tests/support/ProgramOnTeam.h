@@ -22,7 +22,7 @@ inline MDIForm1* showProgramOn(ProgramContext& ctx, const QString& folder, const
 // Window > Stats Manager, as the coach opens it.
 inline FrmBatStats* openStatsManager(ProgramContext& ctx) {
     ctx.mainWindow()->mnuStats->trigger();
-    auto* stats = qobject_cast<FrmBatStats*>(ctx.registry.find(FrmBatStats::FormName));
+    auto* stats = qobject_cast<FrmBatStats*>(ctx.registry.find(WindowName::frmBatStats));
     if (!stats) qFatal("no Stats Manager");
     return stats;
 }

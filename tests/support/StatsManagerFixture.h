@@ -115,7 +115,7 @@ struct Harness {
                                TeamFixture::bytesOf(QList<GameStatsRecord>{other, gameFive()}));
         ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->setDesktop(&desktop);
-        StandInForm::registerAs(*ctx, {"frmTeam"}, &log);
+        StandInForm::registerAs(*ctx, {WindowName::frmTeam}, &log);
     }
     ~Harness() { ctx->state.changesMade = 0; }
 
@@ -130,7 +130,7 @@ struct Harness {
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
         main->mnuStats->trigger();
-        form = qobject_cast<FrmBatStats*>(ctx->registry.find(QStringLiteral("frmBatStats")));
+        form = qobject_cast<FrmBatStats*>(ctx->registry.find(WindowName::frmBatStats));
         QVERIFY(form);
     }
     QWidget* focused() const { return form->focusWidget(); }
@@ -210,7 +210,7 @@ struct Harness {
         return rows;
     }
     // The game filter the Stats Manager opened, and its buttons.
-    QWidget* filter() const { return ctx->registry.find(QStringLiteral("frmFilter")); }
+    QWidget* filter() const { return ctx->registry.find(WindowName::frmFilter); }
     void clickInFilter(const char* button) {
         QWidget* f = filter();
         QVERIFY(f);
