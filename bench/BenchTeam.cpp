@@ -129,7 +129,7 @@ qint64 BenchTeam::write(const QString& folder, int games, bool lineupFiles) {
             line.LineNumber = 1;
             for (int j = 1; j <= 25; ++j)
                 line.PlayerIds[j] = qint16(j);
-            mustSucceed(LineupFile::write(LineupFile::path(s.dataFolder, r.GameId), {line}));
+            mustSucceed(LineupFile::write(LineupFileName::path(s.dataFolder, r.GameId), {line}));
         }
     return tableBytes(s.dataFolder);
 }

@@ -3,7 +3,7 @@
 // same 20,682 bytes.
 #include "BenchCheck.h"
 #include "BenchPrompter.h"
-#include "app/AppContext.h"
+#include "app/ProgramContext.h"
 #include "common/Clock.h"
 #include "common/Prompter.h"
 #include "common/RecordFile.h"
@@ -23,8 +23,9 @@ struct FullBench {
     QTemporaryDir dir;
     SystemClock clock;
     BenchPrompter prompter;
-    AppContext ctx{AppPaths{dir.path() + QStringLiteral("/program"), dir.path() + QStringLiteral("/config")},
-                   clock, prompter};
+    ProgramContext ctx{
+        AppPaths{dir.path() + QStringLiteral("/program"), dir.path() + QStringLiteral("/config")}, clock,
+        prompter};
     FrmLineup* form = nullptr;
     QComboBox* games = nullptr;
     QString lineupPath;
@@ -60,9 +61,9 @@ struct FullBench {
             }
             lines.append(r);
         }
-        lineupPath = LineupFile::path(s.dataFolder, 7);
+        lineupPath = LineupFileName::path(s.dataFolder, 7);
         mustSucceed(LineupFile::write(lineupPath, lines));
-        form = qobject_cast<FrmLineup*>(ctx.registry.open(QStringLiteral("frmLineup")));
+        form = qobject_cast<FrmLineup*>(ctx.registry.open(WindowName::frmLineup));
         games = form->findChild<QComboBox*>(QStringLiteral("Combo1"));
         choose();
     }

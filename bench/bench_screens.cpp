@@ -6,8 +6,8 @@
 // it stays flat when the opening grows no faster than the number of games.
 #include "BenchPrompter.h"
 #include "BenchTeam.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/Clock.h"
 #include "common/TeamLoader.h"
 #include "stats/GameLists.h"
@@ -33,8 +33,9 @@ struct Program {
     QTemporaryDir dir;
     SystemClock clock;
     BenchPrompter prompter;
-    AppContext ctx{AppPaths{dir.path() + QStringLiteral("/program"), dir.path() + QStringLiteral("/config")},
-                   clock, prompter};
+    ProgramContext ctx{
+        AppPaths{dir.path() + QStringLiteral("/program"), dir.path() + QStringLiteral("/config")}, clock,
+        prompter};
     MDIForm1* main = nullptr;
 
     explicit Program(int games) {
@@ -46,7 +47,7 @@ struct Program {
         main = ctx.mainWindow();
         main->show();
     }
-    void close(const QString& form) {
+    void close(WindowName form) {
         ctx.registry.close(form);
         QCoreApplication::processEvents();
     }
@@ -92,14 +93,15 @@ private:
 };
 
 // Opens the form by `open` at every iteration, timing that alone, and closes it between.
-void timeOpenings(benchmark::State& st, Program& p, const std::function<void()>& open, const QString& form) {
+void timeOpenings(benchmark::State& st, Program& p, const std::function<void()>& open, WindowName form) {
     OpeningClock clock(st);
     for (auto _ : st) {
         clock.start();
         open();
         clock.stop();
         st.PauseTiming();
-        if (!p.ctx.registry.find(form)) st.SkipWithError(qPrintable(form + QStringLiteral(" did not open")));
+        if (!p.ctx.registry.find(form))
+            st.SkipWithError(qPrintable(form.text() + QStringLiteral(" did not open")));
         p.close(form);
         st.ResumeTiming();
     }
@@ -108,28 +110,28 @@ void timeOpenings(benchmark::State& st, Program& p, const std::function<void()>&
 void BM_OpenStatsManager(benchmark::State& st) {
     Program& p = program(int(st.range(0)));
     timeOpenings(
-        st, p, [&p] { p.main->mnuStats->trigger(); }, QStringLiteral("frmBatStats"));
+        st, p, [&p] { p.main->mnuStats->trigger(); }, WindowName::frmBatStats);
 }
 
 // The Stats Manager stands on a game (its Graph button is enabled once one is shown).
 void BM_OpenTeamGraph(benchmark::State& st) {
     Program& p = program(int(st.range(0)));
     p.main->mnuStats->trigger();
-    QWidget* stats = p.ctx.registry.find(QStringLiteral("frmBatStats"));
+    QWidget* stats = p.ctx.registry.find(WindowName::frmBatStats);
     auto* games = stats->findChild<QComboBox*>(QStringLiteral("cboGame"));
     games->setCurrentIndex(1);
     emit games->activated(1);
     auto* graphButton = stats->findChild<QPushButton*>(QStringLiteral("Command5"));
     if (!graphButton->isEnabled()) st.SkipWithError("the Graph button is not enabled");
     timeOpenings(
-        st, p, [graphButton] { graphButton->click(); }, QStringLiteral("frmGDif"));
-    p.close(QStringLiteral("frmBatStats"));
+        st, p, [graphButton] { graphButton->click(); }, WindowName::frmGDif);
+    p.close(WindowName::frmBatStats);
 }
 
 void BM_OpenLineupManager(benchmark::State& st) {
     Program& p = program(int(st.range(0)));
     timeOpenings(
-        st, p, [&p] { p.main->mnuLineup->trigger(); }, QStringLiteral("frmLineup"));
+        st, p, [&p] { p.main->mnuLineup->trigger(); }, WindowName::frmLineup);
 }
 
 // The floor: the Stats Manager's captions into a bare, shown QComboBox, the widest

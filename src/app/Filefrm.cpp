@@ -1,13 +1,13 @@
 #include "app/Filefrm.h"
 
-#include "app/AppContext.h"
+#include "app/ProgramContext.h"
 #include "app/TeamApply.h"
-#include "app/WindowHelpers.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
 #include "common/TeamFolder.h"
 #include "roster/TeamInfoRecord.h"
+#include "shell/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -28,8 +28,8 @@ const QString AddTitle = QStringLiteral("Add Team");
 
 } // namespace
 
-Filefrm::Filefrm(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("filefrm"));
+Filefrm::Filefrm(ProgramContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+    setObjectName(WindowName::filefrm.text());
     setWindowTitle(QStringLiteral("Teams"));
 
     Text1 = new QLineEdit(this);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/LoadableForm.h"
+#include "shell/LoadableForm.h"
 
 #include <QDialog>
 #include <QStringList>
 
-class AppContext;
+class ProgramContext;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -19,7 +19,7 @@ class QPushButton;
 class Filefrm : public QDialog, public LoadableForm {
     Q_OBJECT
 public:
-    Filefrm(AppContext& ctx, QWidget* parent = nullptr);
+    Filefrm(ProgramContext& ctx, QWidget* parent = nullptr);
     bool load() override;
 
     // The folder of the team last clicked: the one Delete removes.
@@ -56,6 +56,6 @@ private:
     QString teamFolderPath(const QString& name) const;
     void warn(const QString& text, const QString& title);
 
-    AppContext& m_ctx;
+    ProgramContext& m_ctx;
     QString m_selectedFolder;
 };

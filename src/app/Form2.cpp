@@ -1,8 +1,8 @@
 #include "app/Form2.h"
 
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
 #include "app/ProductPicture.h"
+#include "app/ProgramContext.h"
 #include "common/Product.h"
 #include "common/StartupLoader.h"
 
@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QScreen>
 
-Form2::Form2(AppContext& ctx) : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_ctx(ctx) {
-    setObjectName(QStringLiteral("Form2"));
+Form2::Form2(ProgramContext& ctx) : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_ctx(ctx) {
+    setObjectName(WindowName::Form2.text());
     setFixedSize(520, 320);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

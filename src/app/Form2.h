@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
-class AppContext;
+class ProgramContext;
 
 // The splash: shows the product picture, runs the start-up loader 400 ms after it
 // opens and hands over to the main window after 3 s at the latest.
@@ -13,7 +13,7 @@ public:
     static constexpr int LoaderDelayMs = 400;
     static constexpr int MainWindowDelayMs = 3000;
 
-    explicit Form2(AppContext& ctx);
+    explicit Form2(ProgramContext& ctx);
 
     QTimer* Timer1; // shows the main window and closes the splash
     QTimer* Timer2; // runs the start-up loader once
@@ -27,7 +27,7 @@ private slots:
 
 private:
     void load();
-    AppContext& m_ctx;
+    ProgramContext& m_ctx;
     bool m_loading = false;
     bool m_closeWhenLoaded = false;
 };

@@ -1,8 +1,7 @@
 #include "app/FormCatalog.h"
 
-#include "app/AppContext.h"
 #include "app/Filefrm.h"
-#include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "app/ReportViewer.h"
 #include "app/Velmora.h"
 #include "backup/BackupForms.h"
@@ -24,72 +23,52 @@
 #include "statsheets/SheetPrintouts.h"
 #include "statsheets/StatPrint.h"
 
-void registerForms(AppContext& ctx) {
+void registerForms(ProgramContext& ctx) {
     // Forms register here as they are built.
     using Placement = WindowRegistry::Placement;
     // The dialogs sit over the main window, which exists whenever they are opened.
     ctx.registry.registerForm(
-        QStringLiteral("filefrm"), [&ctx] { return new Filefrm(ctx, ctx.existingMainWindow()); },
-        Placement::TopLevel);
+        WindowName::filefrm, [&ctx] { return new Filefrm(ctx, ctx.mainWidget()); }, Placement::TopLevel);
     ctx.registry.registerForm(
-        QStringLiteral("Velmora"), [&ctx] { return new Velmora(ctx, ctx.existingMainWindow()); },
-        Placement::TopLevel);
+        WindowName::Velmora, [&ctx] { return new Velmora(ctx, ctx.mainWidget()); }, Placement::TopLevel);
     ctx.registry.registerForm(
-        QStringLiteral("FrmPrint"), [&ctx] { return new FrmPrint(ctx, ctx.existingMainWindow()); },
-        Placement::TopLevel);
+        WindowName::FrmPrint, [&ctx] { return new FrmPrint(ctx, ctx.mainWidget()); }, Placement::TopLevel);
     ctx.registry.registerForm(
-        QStringLiteral("frmTeam"), [&ctx] { return new FrmTeam(ctx); }, WindowRegistry::Placement::MdiChild);
+        WindowName::frmTeam, [&ctx] { return new FrmTeam(ctx); }, WindowRegistry::Placement::MdiChild);
     ctx.registry.registerForm(
-        QStringLiteral("frmSchedule"), [&ctx] { return new FrmSchedule(ctx); }, Placement::MdiChild);
+        WindowName::frmSchedule, [&ctx] { return new FrmSchedule(ctx); }, Placement::MdiChild);
     ctx.registry.registerForm(
-        QStringLiteral("frmBatStats"), [&ctx] { return new FrmBatStats(ctx); }, Placement::MdiChild);
+        WindowName::frmBatStats, [&ctx] { return new FrmBatStats(ctx); }, Placement::MdiChild);
     ctx.registry.registerForm(
-        FrmFilter::FormName, [&ctx] { return new FrmFilter(ctx, ctx.existingMainWindow()); },
-        Placement::TopLevel);
+        WindowName::frmFilter, [&ctx] { return new FrmFilter(ctx, ctx.mainWidget()); }, Placement::TopLevel);
     registerBackupForms(ctx, SystemVolumes::instance(), SystemFileOps::instance());
     // Printouts are procedures: they print and open no window.
+    ctx.registry.registerProcedure(WindowName::PrintSchedule, [&ctx] { SchedulePrint::PrintSchedule(ctx); });
     ctx.registry.registerForm(
-        QStringLiteral("PrintSchedule"),
-        [&ctx]() -> QWidget* {
-            SchedulePrint::PrintSchedule(ctx);
-            return nullptr;
-        },
+        WindowName::frmCal, [&ctx] { return new FrmCal(ctx, ctx.mainWidget()); }, Placement::TopLevel);
+    ctx.registry.registerForm(
+        WindowName::frmGDif, [&ctx] { return new FrmGDif(ctx, ctx.mainWidget()); }, Placement::TopLevel);
+    ctx.registry.registerForm(
+        WindowName::playergraph, [&ctx] { return new PlayerGraph(ctx, ctx.mainWidget()); },
         Placement::TopLevel);
     ctx.registry.registerForm(
-        QStringLiteral("frmCal"), [&ctx] { return new FrmCal(ctx, ctx.existingMainWindow()); },
-        Placement::TopLevel);
+        WindowName::email2, [&ctx] { return new Email2(ctx, ctx.mainWidget()); }, Placement::TopLevel);
     ctx.registry.registerForm(
-        FrmGDif::FormName, [&ctx] { return new FrmGDif(ctx, ctx.existingMainWindow()); },
-        Placement::TopLevel);
+        WindowName::frmimage, [&ctx] { return new FrmImage(ctx, ctx.mainWidget()); }, Placement::TopLevel);
+    ctx.registry.registerProcedure(WindowName::ViewReportFile, [&ctx] {
+        ReportViewer::chooseAndOpen(ctx, ReportViewer::Choice::PagesAndGraphs);
+    });
+    // The image viewer's Select Graph.
+    ctx.registry.registerProcedure(WindowName::ViewGraphFile, [&ctx] {
+        ReportViewer::chooseAndOpen(ctx, ReportViewer::Choice::Graphs);
+    });
     ctx.registry.registerForm(
-        PlayerGraph::FormName, [&ctx] { return new PlayerGraph(ctx, ctx.existingMainWindow()); },
-        Placement::TopLevel);
+        WindowName::frmLineup, [&ctx] { return new FrmLineup(ctx); }, Placement::MdiChild);
     ctx.registry.registerForm(
-        QStringLiteral("email2"), [&ctx] { return new Email2(ctx, ctx.existingMainWindow()); },
-        Placement::TopLevel);
+        WindowName::statprint, [&ctx] { return new StatPrint(ctx, ctx.mainWidget()); }, Placement::TopLevel);
     ctx.registry.registerForm(
-        QStringLiteral("frmimage"), [&ctx] { return new FrmImage(ctx, ctx.existingMainWindow()); },
-        Placement::TopLevel);
-    ctx.registry.registerForm(
-        QStringLiteral("ViewReportFile"),
-        [&ctx]() -> QWidget* {
-            ReportViewer::chooseAndOpen(ctx, ReportViewer::Choice::PagesAndGraphs);
-            return nullptr;
-        },
-        Placement::TopLevel);
-    ctx.registry.registerForm(
-        QStringLiteral("frmLineup"), [&ctx] { return new FrmLineup(ctx); }, Placement::MdiChild);
-    ctx.registry.registerForm(
-        StatPrint::FormName, [&ctx] { return new StatPrint(ctx, ctx.existingMainWindow()); },
-        Placement::TopLevel);
-    ctx.registry.registerForm(
-        QStringLiteral("frmLSummary"), [&ctx] { return new FrmLSummary(ctx); }, Placement::MdiChild);
+        WindowName::frmLSummary, [&ctx] { return new FrmLSummary(ctx); }, Placement::MdiChild);
     // File > Print Stat Definitions: the page for the main window.
-    ctx.registry.registerForm(
-        QStringLiteral("PrintStatDefinitions"),
-        [&ctx]() -> QWidget* {
-            SheetPrintouts::printStatDefinitions(ctx, ctx.existingMainWindow());
-            return nullptr;
-        },
-        Placement::TopLevel);
+    ctx.registry.registerProcedure(WindowName::PrintStatDefinitions,
+                                   [&ctx] { SheetPrintouts::printStatDefinitions(ctx, ctx.mainWidget()); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class AppContext;
+class ProgramContext;
 
 // Tells the window registry how to create each form by its name.
-void registerForms(AppContext& ctx);
+void registerForms(ProgramContext& ctx);

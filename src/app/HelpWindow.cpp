@@ -1,8 +1,9 @@
 #include "app/HelpWindow.h"
 
-#include "app/Help.h"
 #include "common/Product.h"
+#include "shell/Help.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -47,4 +48,28 @@ void HelpWindow::showContext(int context) {
 
 void HelpWindow::cmdContents_Click() {
     showContext(HelpContext::MainWindow);
+}
+
+QString helpPage(int context) {
+    switch (context) {
+    case HelpContext::TeamManager:
+        return QStringLiteral("qrc:/help/team.html");
+    case HelpContext::ScheduleManager:
+        return QStringLiteral("qrc:/help/schedule.html");
+    case HelpContext::LineupManager:
+        return QStringLiteral("qrc:/help/lineup.html");
+    case HelpContext::StatsManagerGoalies:
+    case HelpContext::StatsManager:
+        return QStringLiteral("qrc:/help/stats.html");
+    case HelpContext::BackupRestore:
+        return QStringLiteral("qrc:/help/backup.html");
+    default:
+        return QStringLiteral("qrc:/help/main.html");
+    }
+}
+
+HelpWindow* findHelpWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* help = qobject_cast<HelpWindow*>(w)) return help;
+    return nullptr;
 }

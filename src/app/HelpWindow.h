@@ -21,3 +21,8 @@ public:
 private slots:
     void cmdContents_Click();
 };
+
+// The address of the bundled page of a help context; unknown contexts get the contents page.
+QString helpPage(int context);
+// The help window when one is open.
+HelpWindow* findHelpWindow();

@@ -1,14 +1,14 @@
 #include "app/MDIForm1.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "app/HelpWindow.h"
-#include "app/HtmlReportSource.h"
 #include "app/MdiWorkspace.h"
-#include "app/WindowHelpers.h"
 #include "common/IniFile.h"
 #include "common/Product.h"
 #include "common/WebSite.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
+#include "shell/HtmlReportSource.h"
+#include "shell/WindowHelpers.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,13 +19,12 @@
 
 namespace {
 
-const QString TeamFiles = QStringLiteral("filefrm");
 constexpr int BoxWatchMs = 100; // how often a wait for a message box to go looks again
 
 } // namespace
 
 MDIForm1::MDIForm1(AppContext& ctx) : m_ctx(ctx), m_workspace(new MdiWorkspace(this)) {
-    setObjectName(QStringLiteral("MDIForm1"));
+    setObjectName(WindowName::MDIForm1.text());
     setWindowTitle(Product::TitlePrefix.trimmed());
     m_workspace->setObjectName(QStringLiteral("workspace"));
     setCentralWidget(m_workspace);
@@ -149,11 +148,11 @@ bool MDIForm1::redirectWhenNoTeam() {
     // noTeam stays set until a team is applied: every manager command asks for a team
     // until then, so none can open on tables that belong to no active team.
     // A dialog still open from an earlier command makes way for one in select mode.
-    m_ctx.registry.close(TeamFiles);
+    m_ctx.registry.close(WindowName::filefrm);
     if (isVisible())
-        m_ctx.registry.show(TeamFiles);
+        m_ctx.registry.show(WindowName::filefrm);
     else
-        m_ctx.registry.open(TeamFiles); // shown with the main window, in front of it
+        m_ctx.registry.open(WindowName::filefrm); // shown with the main window, in front of it
     return true;
 }
 
@@ -180,7 +179,7 @@ void MDIForm1::MDIForm_Load() {
     mnuteam->setChecked(true);
     if (redirectWhenNoTeam()) return;
     m_ctx.state.activeManager = TeamState::TeamManager;
-    m_ctx.registry.show(QStringLiteral("frmTeam"));
+    m_ctx.registry.show(WindowName::frmTeam);
 }
 
 void MDIForm1::showEvent(QShowEvent* event) {
@@ -198,13 +197,13 @@ void MDIForm1::showWaitingTeamFiles() {
         QTimer::singleShot(BoxWatchMs, this, &MDIForm1::showWaitingTeamFiles);
         return;
     }
-    if (QWidget* dialog = m_ctx.registry.find(TeamFiles); dialog && !dialog->isVisible())
-        m_ctx.registry.show(TeamFiles);
+    if (QWidget* dialog = m_ctx.registry.find(WindowName::filefrm); dialog && !dialog->isVisible())
+        m_ctx.registry.show(WindowName::filefrm);
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
     // Every form closes first, each asking about its own unsaved changes.
-    m_ctx.registry.closeAllExcept(objectName());
+    m_ctx.registry.closeAllExcept(WindowName::MDIForm1);
     if (!m_ctx.registry.openForms().isEmpty()) {
         event->ignore();
         return;
@@ -217,15 +216,15 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
 
 void MDIForm1::mnupsche_Click() {
     // The calendar puts screenMode back when it closes; without a calendar nothing changes.
-    if (!m_ctx.registry.isRegistered(QStringLiteral("frmCal"))) return;
+    if (!m_ctx.registry.isRegistered(WindowName::frmCal)) return;
     // No team is needed: without one the calendar prints a month without entries.
     m_ctx.state.savedScreenMode = m_ctx.state.screenMode;
     m_ctx.state.screenMode = 999;
-    m_ctx.registry.show(QStringLiteral("frmCal"));
+    m_ctx.registry.show(WindowName::frmCal);
 }
 
 void MDIForm1::mnupstat_Click() {
-    m_ctx.registry.show(QStringLiteral("PrintStatDefinitions"));
+    m_ctx.registry.show(WindowName::PrintStatDefinitions);
 }
 
 void MDIForm1::mnuExit_Click() {
@@ -237,7 +236,7 @@ void MDIForm1::mnuExit_Click() {
 void MDIForm1::teamsCommand(int mode) {
     CloseManagers(m_ctx);
     // An open dialog belongs to an earlier command; the new one opens in the new mode.
-    m_ctx.registry.close(TeamFiles);
+    m_ctx.registry.close(WindowName::filefrm);
     hideHtmlMenu();
     show();
     if (!Timer2->isActive()) Timer2->start();
@@ -256,21 +255,21 @@ void MDIForm1::mnudt_Click() {
 
 void MDIForm1::Timer2_Timer() {
     Timer2->stop();
-    m_ctx.registry.show(TeamFiles);
+    m_ctx.registry.show(WindowName::filefrm);
 }
 
 void MDIForm1::mnuit_Click() {
     CloseChildFormsIfChanged(m_ctx);
     mnumain->setChecked(true);
     hideHtmlMenu();
-    m_ctx.registry.show(QStringLiteral("restore"));
+    m_ctx.registry.show(WindowName::restore);
 }
 
 void MDIForm1::mnubt_Click() {
     CloseChildFormsIfChanged(m_ctx);
     mnumain->setChecked(true);
     hideHtmlMenu();
-    m_ctx.registry.show(QStringLiteral("copydat"));
+    m_ctx.registry.show(WindowName::copydat);
 }
 
 // Window menu
@@ -279,7 +278,7 @@ void MDIForm1::mnumain_Click() {
     m_ctx.state.helpContext = HelpContext::MainWindow;
     hideHtmlMenu();
     CloseChildFormsIfChanged(m_ctx);
-    CloseChildFormsExcept(m_ctx, objectName());
+    CloseChildFormsExcept(m_ctx, WindowName::MDIForm1);
     mnumain->setChecked(true);
 }
 
@@ -290,7 +289,7 @@ void MDIForm1::mnuTeam_Click() {
     if (redirectWhenNoTeam()) return;
     m_ctx.state.activeManager = TeamState::TeamManager;
     hideHtmlMenu();
-    m_ctx.registry.show(QStringLiteral("frmTeam"));
+    m_ctx.registry.show(WindowName::frmTeam);
 }
 
 void MDIForm1::mnuSchedule_Click() {
@@ -306,7 +305,7 @@ void MDIForm1::mnuSchedule_Click() {
     }
     CloseChildFormsIfChanged(m_ctx);
     mnuSchedule->setChecked(true);
-    m_ctx.registry.show(QStringLiteral("frmSchedule"));
+    m_ctx.registry.show(WindowName::frmSchedule);
 }
 
 void MDIForm1::mnuLineup_Click() {
@@ -320,7 +319,7 @@ void MDIForm1::mnuLineup_Click() {
     }
     CloseChildFormsIfChanged(m_ctx);
     mnuLineup->setChecked(true);
-    m_ctx.registry.show(QStringLiteral("frmLineup"));
+    m_ctx.registry.show(WindowName::frmLineup);
 }
 
 void MDIForm1::mnuStats_Click() {
@@ -336,22 +335,22 @@ void MDIForm1::mnuStats_Click() {
     }
     CloseChildFormsIfChanged(m_ctx);
     mnuStats->setChecked(true);
-    if (QWidget* stats = m_ctx.registry.show(QStringLiteral("frmBatStats")))
+    if (QWidget* stats = m_ctx.registry.show(WindowName::frmBatStats))
         if (auto* games = stats->findChild<QWidget*>(QStringLiteral("cboGame"))) games->setVisible(true);
 }
 
 // Help menu
 
 void MDIForm1::mnuContents_Click() {
-    showHelp(m_ctx, HelpContext::MainWindow);
+    m_ctx.showHelp(HelpContext::MainWindow);
 }
 
 void MDIForm1::mnuScreen_Click() {
-    showHelp(m_ctx, m_ctx.state.helpContext);
+    m_ctx.showHelp(m_ctx.state.helpContext);
 }
 
 void MDIForm1::mnuAbout_Click() {
-    m_ctx.registry.show(QStringLiteral("Velmora"));
+    m_ctx.registry.show(WindowName::Velmora);
 }
 
 void MDIForm1::mnuweb_Click() {
@@ -384,14 +383,13 @@ const QString NoScheduleEntries = QStringLiteral("No games or practices in the S
 } // namespace
 
 void MDIForm1::mnuviewhtm_Click() {
-    m_ctx.registry.show(QStringLiteral("ViewReportFile"));
+    m_ctx.registry.show(WindowName::ViewReportFile);
 }
 
 QWidget* MDIForm1::openReportManager() {
     const bool schedule = m_ctx.state.activeManager == TeamState::ScheduleManager;
     if (!schedule && m_ctx.state.activeManager != TeamState::StatsManager) return nullptr;
-    QWidget* form =
-        m_ctx.registry.find(schedule ? QStringLiteral("frmSchedule") : QStringLiteral("frmBatStats"));
+    QWidget* form = m_ctx.registry.find(schedule ? WindowName::frmSchedule : WindowName::frmBatStats);
     if (!form) {
         m_ctx.prompter.message(schedule ? QStringLiteral("Open the Schedule Manager first.")
                                         : QStringLiteral("Open the Stats Manager first."));

@@ -1,9 +1,9 @@
 #include "app/ReportViewer.h"
 
-#include "app/AppContext.h"
 #include "common/ReportPage.h"
 #include "common/ReportPageFlow.h"
-#include "graphs/FrmImage.h"
+#include "shell/AppContext.h"
+#include "shell/PictureViewer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,11 +30,11 @@ bool ReportViewer::openChosen(AppContext& ctx, const QString& path) {
     if (suffix == u"htm" || suffix == u"html") {
         opened = ReportPageFlow::openPage({ctx.prompter, ctx.desktop(), ctx.state, ctx.paths}, path, kTitle);
     } else if (suffix == u"jpg") {
-        const bool wasOpen = ctx.registry.find(QStringLiteral("frmimage")) != nullptr;
-        auto* viewer = qobject_cast<FrmImage*>(ctx.registry.open(QStringLiteral("frmimage")));
+        const bool wasOpen = ctx.registry.find(WindowName::frmimage) != nullptr;
+        auto* viewer = dynamic_cast<PictureViewer*>(ctx.registry.open(WindowName::frmimage));
         opened = viewer && viewer->showPicture(path);
         if (viewer && !opened) {
-            if (!wasOpen) ctx.registry.close(QStringLiteral("frmimage"));
+            if (!wasOpen) ctx.registry.close(WindowName::frmimage);
             ctx.prompter.message(
                 QStringLiteral("The picture %1 could not be read.").arg(QDir::toNativeSeparators(path)),
                 Prompter::Exclamation, kTitle);

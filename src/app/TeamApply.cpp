@@ -1,14 +1,14 @@
 #include "app/TeamApply.h"
 
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
-#include "app/WindowHelpers.h"
+#include "app/ProgramContext.h"
 #include "common/IniFile.h"
 #include "common/Product.h"
 #include "common/TeamFolder.h"
 #include "common/TeamLoader.h"
+#include "shell/WindowHelpers.h"
 
-bool TeamApply::apply(AppContext& ctx, const QString& teamName, const QString& folderPath) {
+bool TeamApply::apply(ProgramContext& ctx, const QString& teamName, const QString& folderPath) {
     // The folder is taken exactly as listed: "Eagles " made outside the program is not
     // the folder "Eagles". A folder made outside the program can carry a name Teams.ini
     // cannot keep; as the active team it would be lost, or taken for another folder, at
@@ -35,9 +35,9 @@ bool TeamApply::apply(AppContext& ctx, const QString& teamName, const QString& f
     state.pickedDate = ctx.clock.now();
     const TeamLoader::Report loaded = TeamLoader::readTeamFiles(state, ctx.clock);
 
-    ctx.registry.show(QStringLiteral("frmTeam"));
+    ctx.registry.show(WindowName::frmTeam);
     ctx.mainWindow()->setWindowTitle(Product::mainTitle(teamValue));
-    ctx.registry.close(QStringLiteral("filefrm"));
+    ctx.registry.close(WindowName::filefrm);
     state.noTeam = 0;
 
     if (!loaded.ok()) ctx.prompter.message(loaded.message(), Prompter::Exclamation);

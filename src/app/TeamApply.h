@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class AppContext;
+class ProgramContext;
 
 // Making a team the active one: the second half of loading a team, run by the team files
 // dialog (Apply, Add, double-click).
@@ -15,6 +15,6 @@ namespace TeamApply {
 // file that is damaged or cannot be opened is told in one message at the end.
 // A manager still showing the previous team is closed first (it may save its changes
 // there); when one refuses to close nothing is applied and false is returned.
-bool apply(AppContext& ctx, const QString& teamName, const QString& folderPath);
+bool apply(ProgramContext& ctx, const QString& teamName, const QString& folderPath);
 
 } // namespace TeamApply

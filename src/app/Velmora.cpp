@@ -1,8 +1,8 @@
 #include "app/Velmora.h"
 
-#include "app/AppContext.h"
 #include "app/ProductPicture.h"
 #include "common/CloseOnDeactivate.h"
+#include "shell/AppContext.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -33,7 +33,7 @@ QFrame* separator(QWidget* parent, const QString& name, const QColor& colour, co
 } // namespace
 
 Velmora::Velmora(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("Velmora"));
+    setObjectName(WindowName::Velmora.text());
     setWindowTitle(QStringLiteral("About Puckbook"));
     setAutoFillBackground(true);
     QPalette pal = palette();

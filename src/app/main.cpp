@@ -1,5 +1,5 @@
-#include "app/AppContext.h"
 #include "app/Form2.h"
+#include "app/ProgramContext.h"
 #include "app/SingleInstance.h"
 #include "common/Clock.h"
 #include "common/Product.h"
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     }
 
     SystemClock clock;
-    AppContext ctx(paths, clock, prompter);
+    ProgramContext ctx(paths, clock, prompter);
 
     auto* splash = new Form2(ctx);
     ctx.registry.adopt(splash);

@@ -1,14 +1,11 @@
 target_sources(puckbook_ui PRIVATE
-  src/app/WindowRegistry.cpp
+  src/app/ProgramContext.cpp
   src/app/MDIForm1.cpp
-  src/app/AppContext.cpp
   src/app/FormCatalog.cpp
-  src/app/Help.cpp
   src/app/Form2.cpp
   src/app/SingleInstance.cpp
   src/app/ProductPicture.cpp
   src/app/MdiWorkspace.cpp
-  src/app/WindowHelpers.cpp
   src/app/TeamApply.cpp
   src/app/Filefrm.cpp
   src/app/Velmora.cpp

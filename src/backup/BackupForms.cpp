@@ -1,17 +1,17 @@
 #include "backup/BackupForms.h"
 
-#include "app/AppContext.h"
 #include "backup/Copydat.h"
 #include "backup/Restore.h"
+#include "shell/AppContext.h"
 
 void registerBackupForms(AppContext& ctx, const VolumeList& volumes, FileOps& ops) {
     // Top-level windows over the main window, which exists whenever they are opened.
     ctx.registry.registerForm(
-        QStringLiteral("copydat"),
+        WindowName::copydat,
         [&ctx, v = &volumes, o = &ops] { return new Copydat(ctx, *v, *o, ctx.dialogParent()); },
         WindowRegistry::Placement::TopLevel);
     ctx.registry.registerForm(
-        QStringLiteral("restore"),
+        WindowName::restore,
         [&ctx, v = &volumes, o = &ops] { return new Restore(ctx, *v, *o, ctx.dialogParent()); },
         WindowRegistry::Placement::TopLevel);
 }

@@ -1,9 +1,9 @@
 #include "backup/Copydat.h"
 
-#include "app/AppContext.h"
 #include "backup/BackupCopy.h"
 #include "backup/FolderList.h"
 #include "common/BusyCursor.h"
+#include "shell/AppContext.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,8 +12,7 @@
 #include <QPushButton>
 
 Copydat::Copydat(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidget* parent)
-    : TeamsCopyDialog(ctx, volumes, ops, parent) {
-    setObjectName(QStringLiteral("copydat"));
+    : TeamsCopyDialog(ctx, WindowName::copydat, volumes, ops, parent) {
     setWindowTitle(QStringLiteral("Backup Data"));
     Command1 = new QPushButton(QStringLiteral("Backup"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -1,9 +1,9 @@
 #include "backup/Restore.h"
 
-#include "app/AppContext.h"
 #include "backup/FolderList.h"
 #include "backup/RestoreCopy.h"
 #include "common/BusyCursor.h"
+#include "shell/AppContext.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,8 +12,7 @@
 #include <QPushButton>
 
 Restore::Restore(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidget* parent)
-    : TeamsCopyDialog(ctx, volumes, ops, parent) {
-    setObjectName(QStringLiteral("restore"));
+    : TeamsCopyDialog(ctx, WindowName::restore, volumes, ops, parent) {
     setWindowTitle(QStringLiteral("Restore/Import Teams"));
     Command2 = new QPushButton(QStringLiteral("Restore/Import"), this);
     Command2->setObjectName(QStringLiteral("Command2"));

@@ -1,11 +1,11 @@
 #include "backup/TeamsCopyDialog.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
-#include "app/WindowHelpers.h"
 #include "backup/FolderList.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/IniFile.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
+#include "shell/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -31,8 +31,10 @@ int px(int twips) {
 
 } // namespace
 
-TeamsCopyDialog::TeamsCopyDialog(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_ops(ops), m_volumes(volumes) {
+TeamsCopyDialog::TeamsCopyDialog(AppContext& ctx, WindowName name, const VolumeList& volumes, FileOps& ops,
+                                 QWidget* parent)
+    : QDialog(parent), m_ctx(ctx), m_name(name), m_ops(ops), m_volumes(volumes) {
+    setObjectName(name.text());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     QFont small = font();
@@ -88,7 +90,7 @@ TeamsCopyDialog::TeamsCopyDialog(AppContext& ctx, const VolumeList& volumes, Fil
     Drive1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [this] { showHelp(m_ctx, HelpContext::BackupRestore); });
+    connect(help, &QShortcut::activated, this, [this] { m_ctx.showHelp(HelpContext::BackupRestore); });
     connect(Command4, &QPushButton::clicked, this, &TeamsCopyDialog::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &TeamsCopyDialog::Command5_Click);
     connect(Command3, &QPushButton::clicked, this, &TeamsCopyDialog::Command3_Click);
@@ -141,7 +143,7 @@ bool TeamsCopyDialog::load() {
     if (entry >= 0 && !m_folders->setPath(m_drives[entry].root, last)) goHome();
 
     FillTeamList();
-    CloseChildFormsExcept(m_ctx, objectName());
+    CloseChildFormsExcept(m_ctx, m_name);
     CloseOnDeactivate::install(this);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())

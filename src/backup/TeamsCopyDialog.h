@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/LoadableForm.h"
 #include "backup/TeamList.h"
 #include "backup/Volumes.h"
+#include "shell/LoadableForm.h"
+#include "shell/WindowNames.h"
 
 #include <QDialog>
 
@@ -52,7 +53,8 @@ protected:
         int left, top, width, height;
     };
 
-    TeamsCopyDialog(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidget* parent);
+    TeamsCopyDialog(AppContext& ctx, WindowName name, const VolumeList& volumes, FileOps& ops,
+                    QWidget* parent);
     // The visible folder list; the subclass creates it with its own name.
     FolderList* makeFolderList(const char* name);
     void placeControls(int clientWidth, int clientHeight, std::initializer_list<Place> places);
@@ -73,6 +75,7 @@ protected:
     void closeEvent(QCloseEvent* event) override; // the dialog's unload
 
     AppContext& m_ctx;
+    const WindowName m_name;
     FileOps& m_ops;
     FolderList* m_folders = nullptr;
 

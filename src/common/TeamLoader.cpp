@@ -1,7 +1,7 @@
 #include "common/TeamLoader.h"
 
+#include "common/Ages.h"
 #include "common/RecordFile.h"
-#include "roster/Ages.h"
 
 #include <QDir>
 #include <QFile>

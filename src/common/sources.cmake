@@ -17,6 +17,8 @@ target_sources(puckbook_core PRIVATE
   src/common/PrintSettings.cpp
   src/common/GeneralDate.cpp
   src/common/GameDateCaption.cpp
+  src/common/LineupFileName.cpp
+  src/common/Ages.cpp
 )
 target_sources(puckbook_ui PRIVATE
   src/common/WidgetPrompter.cpp

@@ -1,7 +1,5 @@
 #include "graphs/FrmGDif.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/PageFrame.h"
 #include "common/PlainTitle.h"
@@ -10,6 +8,8 @@
 #include "graphs/GraphPrint.h"
 #include "graphs/GraphSave.h"
 #include "graphs/TeamGraphStats.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
 #include "stats/FrmBatStats.h"
 #include "stats/StatColumns.h"
 
@@ -52,7 +52,7 @@ int FrmGDif::drawableIndex(int index) const {
 bool FrmGDif::load() {
     TeamState& s = m_ctx.state;
     // The graph draws what the Stats Manager's grid shows: without it there is nothing.
-    m_stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(FrmBatStats::FormName));
+    m_stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats));
     if (!m_stats) return false;
     connect(m_stats, &QObject::destroyed, this, &QWidget::close);
     connect(m_stats, &FrmBatStats::viewSwitched, this, &FrmGDif::followViewSwitch);
@@ -88,7 +88,7 @@ bool FrmGDif::load() {
     c1_Click(drawableIndex(s.graphStatIndex));
     Command3->setText(m_stats->viewButtonCaption());
 
-    Command2->setEnabled(m_ctx.registry.isRegistered(PlayerGraphName));
+    Command2->setEnabled(m_ctx.registry.isRegistered(WindowName::playergraph));
     // Stays open while a game filter it opened may still apply its totals to it.
     CloseOnDeactivate::install(this, [this] { return m_ctx.state.filterForGraph == 0; });
     return true;
@@ -105,7 +105,7 @@ void FrmGDif::closeEvent(QCloseEvent* event) {
 
 void FrmGDif::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        showHelp(m_ctx, HelpContext::Graphs);
+        m_ctx.showHelp(HelpContext::Graphs);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -222,11 +222,11 @@ void FrmGDif::Command1_Click() {
 
 void FrmGDif::Command2_Click() {
     TeamState& s = m_ctx.state;
-    if (!m_stats || !m_ctx.registry.isRegistered(PlayerGraphName)) return;
+    if (!m_stats || !m_ctx.registry.isRegistered(WindowName::playergraph)) return;
     s.graphGameIndex = qint16(m_stats->gameIndex());
     s.graphSwitching = 1;
     s.graphStatIndex = s.teamGraphStatIndex;
-    m_ctx.registry.show(PlayerGraphName);
+    m_ctx.registry.show(WindowName::playergraph);
     close();
 }
 
@@ -252,7 +252,7 @@ void FrmGDif::Command4_Click() {
     s.filterGameIndex = qint16(cb1->currentIndex());
     cb1->setCurrentIndex(0);
     gameChoice(false);
-    m_ctx.registry.show(QStringLiteral("frmFilter"));
+    m_ctx.registry.show(WindowName::frmFilter);
     s.filterForGraph = 1;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LoadableForm.h"
+#include "shell/LoadableForm.h"
 #include "stats/TeamGraphLink.h"
 
 #include <QList>
@@ -37,9 +37,6 @@ public:
     // view, and the redraw over the Stats Manager's new totals.
     void showFilterTitle(const QString& title) override { setCaption(title); }
     void redrawAfterFilter() override { lck_Change(); }
-
-    inline static const QString FormName = QStringLiteral("frmGDif");
-    inline static const QString PlayerGraphName = QStringLiteral("playergraph");
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,11 +1,10 @@
 #include "graphs/FrmImage.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
-#include "app/ReportViewer.h"
 #include "common/BusyCursor.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/FormControls.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -24,7 +23,7 @@ constexpr int MinimumPictureHeight = 240;
 } // namespace
 
 FrmImage::FrmImage(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("frmimage"));
+    setObjectName(WindowName::frmimage.text());
     setWindowTitle(QStringLiteral("Graph Image"));
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -79,7 +78,7 @@ bool FrmImage::showPicture(const QString& path) {
 
 void FrmImage::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        showHelp(m_ctx, HelpContext::Graphs);
+        m_ctx.showHelp(HelpContext::Graphs);
         return;
     }
     QDialog::keyPressEvent(event);
@@ -90,5 +89,5 @@ void FrmImage::Command1_Click() {
 }
 
 void FrmImage::Command2_Click() {
-    ReportViewer::chooseAndOpen(m_ctx, ReportViewer::Choice::Graphs);
+    m_ctx.registry.show(WindowName::ViewGraphFile);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/LoadableForm.h"
+#include "shell/LoadableForm.h"
+#include "shell/PictureViewer.h"
 
 #include <QDialog>
 
@@ -10,18 +11,16 @@ class QLabel;
 class QPushButton;
 
 // The graph image viewer: a saved graph picture, its file as the caption, centred across
-// the window. "Select Graph" picks another one as View Reports/Graphs does; "Ok" closes
-// it, and so does turning to another window of the program.
-class FrmImage : public QDialog, public LoadableForm {
+// the window. "Select Graph" picks another one as View Reports/Graphs does (the
+// procedure "ViewGraphFile"); "Ok" closes it, and so does turning to another window of
+// the program.
+class FrmImage : public QDialog, public LoadableForm, public PictureViewer {
     Q_OBJECT
 public:
     explicit FrmImage(AppContext& ctx, QWidget* parent = nullptr);
     bool load() override;
 
-    // Shows the picture of `path` (caption, picture, centred) and makes the window
-    // visible. False when the file is not a readable picture; the window then stays as
-    // it was.
-    bool showPicture(const QString& path);
+    bool showPicture(const QString& path) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

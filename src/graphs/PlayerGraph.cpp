@@ -1,7 +1,5 @@
 #include "graphs/PlayerGraph.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/PageFrame.h"
 #include "common/PlainTitle.h"
@@ -11,6 +9,8 @@
 #include "graphs/GraphSave.h"
 #include "graphs/PlayerGraphSeries.h"
 #include "graphs/TeamGraphStats.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
 #include "stats/FrmBatStats.h"
 #include "stats/GameLists.h"
 #include "stats/StatColumns.h"
@@ -48,7 +48,7 @@ void PlayerGraph::captionStatButtons() {
 
 bool PlayerGraph::load() {
     TeamState& s = m_ctx.state;
-    m_stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(FrmBatStats::FormName));
+    m_stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats));
     s.helpContext = HelpContext::Graphs;
 
     if (s.playerGraphType != 0) grfDif->setChartKind(s.playerGraphType);
@@ -103,7 +103,7 @@ void PlayerGraph::showEvent(QShowEvent* event) {
 
 void PlayerGraph::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        showHelp(m_ctx, HelpContext::Graphs);
+        m_ctx.showHelp(HelpContext::Graphs);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -195,7 +195,7 @@ void PlayerGraph::Command1_Click() {
     s.graphStatIndex = qint16(m_shownStatIndex);
     s.graphPlayerIndex = qint16(m_shownPlayerIndex);
     // The team graph becomes the active window, which closes this one.
-    m_ctx.registry.show(FrmGDif::FormName);
+    m_ctx.registry.show(WindowName::frmGDif);
 }
 
 void PlayerGraph::Command2_Click() {

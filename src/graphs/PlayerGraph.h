@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LoadableForm.h"
+#include "shell/LoadableForm.h"
 
 #include <QList>
 #include <QPointer>
@@ -31,8 +31,6 @@ public:
     void c1_Click(int index);
     // Picks a player (1-based option).
     void o1_Click(int index);
-
-    inline static const QString FormName = QStringLiteral("playergraph");
 
 protected:
     void closeEvent(QCloseEvent* event) override;

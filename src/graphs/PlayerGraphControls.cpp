@@ -2,8 +2,8 @@
 // and the commands below it.
 #include "graphs/PlayerGraph.h"
 
-#include "app/AppContext.h"
 #include "graphs/Graph.h"
+#include "shell/AppContext.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "lineup/FrmLSummary.h"
 
-#include "app/AppContext.h"
 #include "lineup/FrmLineup.h"
 #include "lineup/LineupPrint.h"
 #include "lineup/LineupSummary.h"
+#include "shell/AppContext.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 FrmLSummary::FrmLSummary(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("frmLSummary"));
+    setObjectName(WindowName::frmLSummary.text());
     setWindowTitle(QStringLiteral("Lineup Summary"));
     buildControls();
     connect(Command1, &QPushButton::clicked, this, &FrmLSummary::Command1_Click);
@@ -30,8 +30,7 @@ void FrmLSummary::Form_Load() {
     l2->setText(s.summaryGameText);
     l3->setText(s.summaryDate + QStringLiteral(" at ") + s.summaryTime);
     // The board as the Lineup Manager shows it now, bench row by bench row.
-    if (const auto* manager =
-            qobject_cast<const FrmLineup*>(m_ctx.registry.find(QStringLiteral("frmLineup"))))
+    if (const auto* manager = qobject_cast<const FrmLineup*>(m_ctx.registry.find(WindowName::frmLineup)))
         m_summaryRows = LineupSummary::rows(manager->board().rows());
     Lst1->clear();
     Lst1->addItems(m_summaryRows);
@@ -47,10 +46,10 @@ void FrmLSummary::Command3_Click() {
 
 void FrmLSummary::Command2_Click() {
     m_ctx.state.reloadLineup = 1;
-    QWidget* manager = m_ctx.registry.find(QStringLiteral("frmLineup"));
+    QWidget* manager = m_ctx.registry.find(WindowName::frmLineup);
     if (!manager) {
         m_ctx.setWindowCheck(TeamState::LineupManager, true);
-        manager = m_ctx.registry.show(QStringLiteral("frmLineup"));
+        manager = m_ctx.registry.show(WindowName::frmLineup);
     }
     if (manager) {
         // Maximised and made the active window, which reloads its game.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LoadableForm.h"
+#include "shell/LoadableForm.h"
 
 #include <QStringList>
 #include <QWidget>

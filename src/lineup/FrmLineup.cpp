@@ -1,14 +1,14 @@
 #include "lineup/FrmLineup.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
-#include "app/WindowHelpers.h"
 #include "common/GameDateCaption.h"
 #include "common/Prompter.h"
 #include "common/SavePrompt.h"
 #include "lineup/LineupEdit.h"
 #include "lineup/LineupFile.h"
 #include "lineup/LineupPrint.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
+#include "shell/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,7 +22,7 @@
 #include <QTimer>
 
 FrmLineup::FrmLineup(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("frmLineup"));
+    setObjectName(WindowName::frmLineup.text());
     setWindowTitle(QStringLiteral("Lineup Manager"));
     buildControls();
     connect(Combo1, &QComboBox::activated, this, &FrmLineup::Combo1_Click);
@@ -137,11 +137,11 @@ bool FrmLineup::Form_Unload() {
 
 void FrmLineup::Timer1_Timer() {
     Timer1->stop();
-    CloseChildFormsExcept(m_ctx, QStringLiteral("frmLineup"));
+    CloseChildFormsExcept(m_ctx, WindowName::frmLineup);
 }
 
 void FrmLineup::Command1_Click() {
-    showHelp(m_ctx, HelpContext::LineupManager);
+    m_ctx.showHelp(HelpContext::LineupManager);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -182,7 +182,7 @@ void FrmLineup::Combo1_Click() {
     m_loadedItem = item;
 
     m_board.reset();
-    const LineupFile::ReadResult read = LineupFile::read(LineupFile::path(s.dataFolder, s.selectedGame));
+    const LineupFile::ReadResult read = LineupFile::read(LineupFileName::path(s.dataFolder, s.selectedGame));
     s.lineRecords = read.records;
     if (!read.file) report(read.file, QStringLiteral("The lineup of this game could not be read."));
     if (!read.damage.isEmpty()) m_ctx.prompter.message(read.damage, Prompter::Exclamation);
@@ -211,8 +211,9 @@ void FrmLineup::Command2_Click() {
 
 bool FrmLineup::saveLine() {
     TeamState& s = m_ctx.state;
-    const LineupEdit::SaveResult saved = LineupEdit::saveLine(
-        s.lineRecords, m_board, m_sinning, s.selectedGame, LineupFile::path(s.dataFolder, s.selectedGame));
+    const LineupEdit::SaveResult saved =
+        LineupEdit::saveLine(s.lineRecords, m_board, m_sinning, s.selectedGame,
+                             LineupFileName::path(s.dataFolder, s.selectedGame));
     if (!saved.ok()) {
         // The edits stay on the board and stay unsaved.
         report(saved.file, QStringLiteral("The line was not saved."));
@@ -239,7 +240,7 @@ void FrmLineup::Command3_Click() {
         return;
     // The edits go with the lineup: nothing may ask to write it back once the file is gone.
     s.changesMade = 0;
-    const FileResult removed = RecordFile::remove(LineupFile::path(s.dataFolder, s.selectedGame));
+    const FileResult removed = RecordFile::remove(LineupFileName::path(s.dataFolder, s.selectedGame));
     if (!removed) report(removed, QStringLiteral("The lineup was not deleted."));
     Combo1_Click();
 }
@@ -259,7 +260,7 @@ void FrmLineup::Command4_Click() {
     s.summaryDate = txtdate->text();
     s.summaryTime = txttime->text();
     s.changesMade = unsaved ? 1 : 0;
-    m_ctx.registry.show(QStringLiteral("frmLSummary"));
+    m_ctx.registry.show(WindowName::frmLSummary);
 }
 
 void FrmLineup::showCopyPanel(bool open) {
@@ -293,8 +294,9 @@ void FrmLineup::Cgamcopy_Click() {
         return;
     // The target's unsaved edits go with the lineup it had.
     s.changesMade = 0;
-    const LineupFile::CopyResult copied = LineupFile::copy(LineupFile::path(s.dataFolder, copySourceGame),
-                                                           LineupFile::path(s.dataFolder, s.selectedGame));
+    const LineupFile::CopyResult copied =
+        LineupFile::copy(LineupFileName::path(s.dataFolder, copySourceGame),
+                         LineupFileName::path(s.dataFolder, s.selectedGame));
     switch (copied.outcome) {
     case LineupFile::CopyResult::Outcome::Copied:
         break;

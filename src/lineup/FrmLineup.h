@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/LoadableForm.h"
 #include "common/RecordFile.h"
 #include "lineup/LineBoard.h"
 #include "lineup/LineupGames.h"
+#include "shell/LoadableForm.h"
 
 #include <QList>
 #include <QPoint>

@@ -7,14 +7,6 @@
 
 namespace LineupFile {
 
-QString fileName(qint16 gameId) {
-    return (gameId >= 0 ? QStringLiteral(" ") : QString()) + QString::number(gameId) + QStringLiteral(".dah");
-}
-
-QString path(const QString& dataFolder, qint16 gameId) {
-    return dataFolder + fileName(gameId);
-}
-
 bool exists(const QString& path) {
     return QFileInfo(path).isFile();
 }

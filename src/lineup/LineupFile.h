@@ -1,18 +1,14 @@
 #pragma once
 
+#include "common/LineupFileName.h"
 #include "common/RecordFile.h"
 #include "lineup/LineRecord.h"
 
 #include <QList>
 #include <QString>
 
-// A game's lineup lives in a file of its own in the team folder, named after the game
-// number as the old program wrote it: a blank before a number that is not negative
-// (" 7.dah", " 12.dah", "-5.dah"). The schedule's delete removes it by the same name.
+// A game's lineup file (its name: common/LineupFileName.h), read and written whole.
 namespace LineupFile {
-
-QString fileName(qint16 gameId);
-QString path(const QString& dataFolder, qint16 gameId);
 
 // An ordinary file of that name exists (not a folder); any failure to look counts as no.
 bool exists(const QString& path);

@@ -26,7 +26,7 @@ QList<LineupGame> fromSchedule(const QList<ScheduleRecord>& schedule) {
 QList<LineupGame> withLineupFile(const QList<LineupGame>& games, const QString& dataFolder) {
     QList<LineupGame> out;
     for (const LineupGame& g : games)
-        if (LineupFile::exists(LineupFile::path(dataFolder, g.gameId))) out.append(g);
+        if (LineupFile::exists(LineupFileName::path(dataFolder, g.gameId))) out.append(g);
     return out;
 }
 

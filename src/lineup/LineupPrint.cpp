@@ -1,6 +1,6 @@
 #include "lineup/LineupPrint.h"
 
-#include "app/AppContext.h"
+#include "shell/AppContext.h"
 
 #include <functional>
 

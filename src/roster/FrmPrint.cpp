@@ -1,11 +1,11 @@
 #include "roster/FrmPrint.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "common/CentreOnScreen.h"
 #include "common/CloseOnDeactivate.h"
 #include "roster/FrmTeam.h"
 #include "roster/RosterPrintouts.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -15,7 +15,7 @@
 #include <QShortcut>
 
 FrmPrint::FrmPrint(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("FrmPrint"));
+    setObjectName(WindowName::FrmPrint.text());
     setWindowTitle(QStringLiteral("Puckbook 2000... Print "));
 
     // The two choices side by side, the buttons centred below them; the captions decide
@@ -61,7 +61,7 @@ FrmPrint::FrmPrint(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ct
     connect(cmdCancel, &QPushButton::clicked, this, &FrmPrint::cmdCancel_Click);
     // F1 opens the Team Manager's help.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            [this] { showHelp(m_ctx, HelpContext::TeamManager); });
+            [this] { m_ctx.showHelp(HelpContext::TeamManager); });
 }
 
 bool FrmPrint::load() {
@@ -90,7 +90,7 @@ void FrmPrint::closeEvent(QCloseEvent* event) {
 }
 
 TeamInfoBoxes FrmPrint::teamManagerBoxes() const {
-    if (const auto* team = qobject_cast<const FrmTeam*>(m_ctx.registry.find(QStringLiteral("frmTeam"))))
+    if (const auto* team = qobject_cast<const FrmTeam*>(m_ctx.registry.find(WindowName::frmTeam)))
         return team->teamBoxes();
     return TeamInfoEdit::boxesOf(m_ctx.state.teamInfoRecords[0], false, QString());
 }

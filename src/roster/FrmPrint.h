@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LoadableForm.h"
 #include "roster/TeamInfoEdit.h"
+#include "shell/LoadableForm.h"
 
 #include <QDialog>
 #include <QVector>

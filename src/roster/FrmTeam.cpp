@@ -1,12 +1,12 @@
 #include "roster/FrmTeam.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
-#include "app/WindowHelpers.h"
 #include "common/NotesBox.h"
 #include "common/Prompter.h"
 #include "common/SavePrompt.h"
 #include "roster/Roster.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
+#include "shell/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,7 +34,7 @@ const QString kTeamNotSavedPlayerKept =
 } // namespace
 
 FrmTeam::FrmTeam(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("frmTeam"));
+    setObjectName(WindowName::frmTeam.text());
     setWindowTitle(QStringLiteral("Team Manager"));
     buildControls();
     layOutControls();
@@ -100,7 +100,7 @@ bool FrmTeam::Form_Unload() {
 
 void FrmTeam::Timer1_Timer() {
     Timer1->stop();
-    CloseChildFormsExcept(m_ctx, QStringLiteral("frmTeam"));
+    CloseChildFormsExcept(m_ctx, WindowName::frmTeam);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -219,7 +219,7 @@ void FrmTeam::Command3_Click() {
         m_ctx.prompter.beep();
         if (askToSave()) savePendingEdits(false);
     }
-    m_ctx.registry.show(QStringLiteral("FrmPrint"));
+    m_ctx.registry.show(WindowName::FrmPrint);
 }
 
 void FrmTeam::Command4_Click() {
@@ -277,18 +277,18 @@ void FrmTeam::cmdsavenew_Click() {
 
 void FrmTeam::Command7_Click() {
     m_ctx.state.helpContext = HelpContext::TeamManager;
-    showHelp(m_ctx, HelpContext::TeamManager);
+    m_ctx.showHelp(HelpContext::TeamManager);
 }
 
 void FrmTeam::Command8_Click() {
     // Opened from here the e-mail dialog always mails the team.
     m_ctx.state.activeManager = TeamState::TeamManager;
-    m_ctx.registry.show(QStringLiteral("email2"));
+    m_ctx.registry.show(WindowName::email2);
 }
 
 void FrmTeam::cmdcal_Click() {
     m_ctx.state.screenMode = 1; // the calendar writes the birth date and the age here
-    m_ctx.registry.show(QStringLiteral("frmCal"));
+    m_ctx.registry.show(WindowName::frmCal);
 }
 
 void FrmTeam::Txtinnings_KeyUp() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/LoadableForm.h"
 #include "roster/PlayerEdit.h"
 #include "roster/TeamInfoEdit.h"
+#include "shell/LoadableForm.h"
 
 #include <QHash>
 #include <QList>

@@ -2,7 +2,6 @@ target_sources(puckbook_core PRIVATE
   src/roster/PlayerRecord.cpp
   src/roster/TeamInfoRecord.cpp
   src/roster/Roster.cpp
-  src/roster/Ages.cpp
   src/roster/TeamInfoEdit.cpp
   src/roster/PlayerEdit.cpp
   src/roster/RosterPrintouts.cpp

@@ -1,10 +1,10 @@
 #include "schedule/Email2.h"
 
-#include "app/AppContext.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/FormControls.h"
 #include "common/MailAddress.h"
 #include "common/ReportPageFlow.h"
+#include "shell/AppContext.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -37,7 +37,7 @@ void compose(AppContext& ctx, const QStringList& addresses, const QString& page)
 } // namespace
 
 Email2::Email2(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("email2"));
+    setObjectName(WindowName::email2.text());
     setWindowTitle(kTitle);
     // Grown only as far as the font needs: a row holds one line of text.
     m_scale = std::max(1.0, (QFontMetrics(font()).height() + 5) / (RowHeightTwips / 15.0));

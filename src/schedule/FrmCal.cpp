@@ -1,13 +1,13 @@
 #include "schedule/FrmCal.h"
 
-#include "app/AppContext.h"
+#include "common/Ages.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/FormControls.h"
-#include "roster/Ages.h"
 #include "roster/FrmTeam.h"
 #include "schedule/FilterDates.h"
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePrint.h"
+#include "shell/AppContext.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -55,7 +55,7 @@ QColor colourOf(quint32 rgb) {
 } // namespace
 
 FrmCal::FrmCal(AppContext& ctx, QWidget* parent) : QFrame(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("frmCal"));
+    setObjectName(WindowName::frmCal.text());
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
@@ -284,24 +284,24 @@ void FrmCal::pnlday_Click(int index) {
         s.screenMode = AfterBrowse;
         // Out of the way first: the Schedule Manager may ask about unsaved edits.
         hide();
-        if (auto* schedule = qobject_cast<FrmSchedule*>(m_ctx.registry.find(QStringLiteral("frmSchedule"))))
+        if (auto* schedule = qobject_cast<FrmSchedule*>(m_ctx.registry.find(WindowName::frmSchedule)))
             schedule->selectEntry(row);
         unload();
         return;
     }
 
     if (mode == EntryDate) {
-        if (auto* schedule = qobject_cast<FrmSchedule*>(m_ctx.registry.find(QStringLiteral("frmSchedule"))))
+        if (auto* schedule = qobject_cast<FrmSchedule*>(m_ctx.registry.find(WindowName::frmSchedule)))
             schedule->setPickedDate(day);
     } else if (mode == BirthDate) {
-        if (auto* team = qobject_cast<FrmTeam*>(m_ctx.registry.find(QStringLiteral("frmTeam")))) {
+        if (auto* team = qobject_cast<FrmTeam*>(m_ctx.registry.find(WindowName::frmTeam))) {
             // English month names: the form the stored birth dates are read back in.
             team->setBirthDateCaption(QLocale(QLocale::English, QLocale::UnitedStates)
                                           .toString(day, QStringLiteral("MMMM dd, yyyy")));
             team->setAgeCaption(QString::number(Ages::ageOn(day, m_ctx.clock.today())));
         }
     } else if (mode == FilterSkaters || mode == FilterGoalies) {
-        auto* filter = dynamic_cast<FilterDates*>(m_ctx.registry.find(QStringLiteral("frmFilter")));
+        auto* filter = dynamic_cast<FilterDates*>(m_ctx.registry.find(WindowName::frmFilter));
         if (filter && (s.filterDateTarget == 1 || s.filterDateTarget == 2)) {
             if (s.filterDateTarget == 1) {
                 s.filterDateCode = 5;

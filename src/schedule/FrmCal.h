@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LoadableForm.h"
 #include "schedule/CalendarMonth.h"
+#include "shell/LoadableForm.h"
 
 #include <QFrame>
 #include <QList>

@@ -1,8 +1,5 @@
 #include "schedule/FrmSchedule.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
-#include "app/WindowHelpers.h"
 #include "common/GameDateCaption.h"
 #include "common/Prompter.h"
 #include "common/ReportPage.h"
@@ -10,6 +7,9 @@
 #include "common/SavePrompt.h"
 #include "schedule/Schedule.h"
 #include "schedule/SchedulePage.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
+#include "shell/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,7 +33,7 @@ const QString kDeleteTitle = QStringLiteral("Puckbook...Delete a Game/Practice")
 } // namespace
 
 FrmSchedule::FrmSchedule(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("frmSchedule"));
+    setObjectName(WindowName::frmSchedule.text());
     setWindowTitle(QStringLiteral("Schedule Manager"));
     buildControls();
     layOutControls();
@@ -104,7 +104,7 @@ void FrmSchedule::closeEvent(QCloseEvent* event) {
 
 void FrmSchedule::Timer1_Timer() {
     Timer1->stop();
-    CloseChildFormsExcept(m_ctx, QStringLiteral("frmSchedule"));
+    CloseChildFormsExcept(m_ctx, WindowName::frmSchedule);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -260,7 +260,7 @@ void FrmSchedule::report(const FileResult& result, const QString& what, const QS
 
 bool FrmSchedule::saveNewEntry() {
     TeamState& s = m_ctx.state;
-    m_ctx.registry.close(QStringLiteral("frmFilter")); // it builds its games afresh next time
+    m_ctx.registry.close(WindowName::frmFilter); // it builds its games afresh next time
     ccancel->setEnabled(true);
     const ScheduleBoxes typed = boxes();
     if (refuse(ScheduleEdit::check(typed, true))) return false;
@@ -299,7 +299,7 @@ bool FrmSchedule::saveNewEntry() {
 
 bool FrmSchedule::saveEdits() {
     TeamState& s = m_ctx.state;
-    m_ctx.registry.close(QStringLiteral("frmFilter"));
+    m_ctx.registry.close(WindowName::frmFilter);
     ccancel->setEnabled(true);
     if (EditEntryIndex == 0) EditEntryIndex = 1;
     if (SaveFromListClick != 1) EditEntryIndex = lstSchedule->currentRow() + 1;
@@ -388,7 +388,7 @@ void FrmSchedule::cmdPrint_Click() {
     s.changesMade = 0;
     // The printing layer registers the schedule's printout under this name; it reads
     // listTables() of this form.
-    m_ctx.registry.show(QStringLiteral("PrintSchedule"));
+    m_ctx.registry.show(WindowName::PrintSchedule);
 }
 
 void FrmSchedule::Command2_Click() {
@@ -401,13 +401,13 @@ void FrmSchedule::Command5_Click() {
 
 void FrmSchedule::openCalendar(qint16 mode) {
     // A calendar still open for another purpose makes way: it opens afresh in this mode.
-    m_ctx.registry.close(QStringLiteral("frmCal"));
+    m_ctx.registry.close(WindowName::frmCal);
     m_ctx.state.screenMode = mode;
-    m_ctx.registry.show(QStringLiteral("frmCal"));
+    m_ctx.registry.show(WindowName::frmCal);
 }
 
 void FrmSchedule::Command3_Click() {
-    showHelp(m_ctx, HelpContext::ScheduleManager);
+    m_ctx.showHelp(HelpContext::ScheduleManager);
 }
 
 // Exclusive pairs: ticking one unticks its partner; both may be unticked.
@@ -443,7 +443,7 @@ void FrmSchedule::emailHtmlPage() {
     WriteScheduleHtml();
     if (m_ctx.state.htmlPagePath.isEmpty()) return;
     m_ctx.state.activeManager = TeamState::ScheduleManager;
-    m_ctx.registry.show(QStringLiteral("email2"));
+    m_ctx.registry.show(WindowName::email2);
 }
 
 void FrmSchedule::WriteScheduleHtml() {

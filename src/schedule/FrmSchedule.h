@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/HtmlReportSource.h"
-#include "app/LoadableForm.h"
 #include "schedule/ScheduleEdit.h"
 #include "schedule/ScheduleList.h"
+#include "shell/HtmlReportSource.h"
+#include "shell/LoadableForm.h"
 
 #include <QDate>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "schedule/ScheduleEdit.h"
 
 #include "common/LeadingNumber.h"
-#include "lineup/LineupFile.h"
+#include "common/LineupFileName.h"
 #include "schedule/Schedule.h"
 
 #include <cmath>
@@ -156,7 +156,7 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index) {
         state.statsRecords = stats;
     }
 
-    result.file = RecordFile::remove(LineupFile::path(state.dataFolder, gameId));
+    result.file = RecordFile::remove(LineupFileName::path(state.dataFolder, gameId));
     if (!result.file) return result;
 
     QList<ScheduleRecord> entries = state.scheduleRecords;

@@ -1,13 +1,13 @@
 #include "schedule/SchedulePrint.h"
 
-#include "app/AppContext.h"
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePrintouts.h"
+#include "shell/AppContext.h"
 
 namespace SchedulePrint {
 
 void PrintSchedule(AppContext& ctx) {
-    const auto* manager = qobject_cast<const FrmSchedule*>(ctx.registry.find(QStringLiteral("frmSchedule")));
+    const auto* manager = qobject_cast<const FrmSchedule*>(ctx.registry.find(WindowName::frmSchedule));
     const ScheduleListTables tables =
         manager ? manager->listTables() : ScheduleList::build(ctx.state.scheduleRecords);
     PageFrame frame = ctx.pageFrame();

@@ -1,11 +1,11 @@
 #include "stats/FrmBatStats.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
-#include "app/WindowHelpers.h"
 #include "common/BusyCursor.h"
 #include "common/GameDateCaption.h"
 #include "common/SavePrompt.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
+#include "shell/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -30,7 +30,6 @@ bool isPointerEvent(QEvent::Type type) {
 
 const QColor kTotalsColour(255, 128, 128);
 const QColor kEntryColour(255, 224, 192);
-const QString kFilterFormName = QStringLiteral("frmFilter");
 
 void setBase(QWidget* w, const QColor& colour) {
     QPalette pal = w->palette();
@@ -47,7 +46,7 @@ QString rowCaptionOf(const PlayerRecord& p) {
 } // namespace
 
 FrmBatStats::FrmBatStats(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
-    setObjectName(FormName);
+    setObjectName(WindowName::frmBatStats.text());
     setWindowTitle(QStringLiteral("Game Stats"));
     buildControls();
     connectHandlers();
@@ -153,7 +152,7 @@ bool FrmBatStats::Form_Unload() {
 
 void FrmBatStats::Timer1_Timer() {
     Timer1->stop();
-    CloseChildFormsExcept(m_ctx, FormName);
+    CloseChildFormsExcept(m_ctx, WindowName::frmBatStats);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -197,7 +196,7 @@ void FrmBatStats::showGameFilterItem() {
         return;
     }
     tclick->hide();
-    m_ctx.registry.show(kFilterFormName);
+    m_ctx.registry.show(WindowName::frmFilter);
     m_ctx.state.filterFromStats = 1;
 }
 
@@ -369,10 +368,10 @@ void FrmBatStats::Command4_Click() {
 
 void FrmBatStats::closeGameFilter() {
     if (!m_inFilterApply) {
-        m_ctx.registry.close(kFilterFormName);
+        m_ctx.registry.close(WindowName::frmFilter);
         return;
     }
-    QTimer::singleShot(0, this, [this] { m_ctx.registry.close(kFilterFormName); });
+    QTimer::singleShot(0, this, [this] { m_ctx.registry.close(WindowName::frmFilter); });
 }
 
 bool FrmBatStats::saveNewRecord() {
@@ -690,10 +689,10 @@ int FrmBatStats::filterTies() const {
 
 void FrmBatStats::Command5_Click() {
     m_ctx.state.graphGameIndex = qint16(cboGame->currentIndex());
-    m_ctx.registry.show(QStringLiteral("frmGDif"));
+    m_ctx.registry.show(WindowName::frmGDif);
 }
 
 void FrmBatStats::cpgraph_Click() {
     m_ctx.state.graphGameIndex = qint16(cboGame->currentIndex());
-    m_ctx.registry.show(QStringLiteral("playergraph"));
+    m_ctx.registry.show(WindowName::playergraph);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/HtmlReportSource.h"
-#include "app/LoadableForm.h"
+#include "shell/HtmlReportSource.h"
+#include "shell/LoadableForm.h"
 #include "stats/FilterConditions.h"
 #include "stats/GameLists.h"
 #include "stats/StatsPage.h"
@@ -94,7 +94,6 @@ public:
     static constexpr int CloseOthersDelayMs = 500;
     // The grid holds at most this many players: a record's 30 slots less the TOTALS row.
     static constexpr int MaxGridPlayers = 29;
-    inline static const QString FormName = QStringLiteral("frmBatStats");
 
 protected:
     void closeEvent(QCloseEvent* event) override;

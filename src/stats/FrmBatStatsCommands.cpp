@@ -1,7 +1,7 @@
 // The Stats Manager's command buttons (Print, Help, Filter) and the game notes panel.
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "common/NotesBox.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
 #include "stats/FrmBatStats.h"
 
 #include <QComboBox>
@@ -52,11 +52,11 @@ void FrmBatStats::cmdPrint_Click() {
     // and the stat sheet is not offered for numbers that are not stored.
     if (m_ctx.state.changesMade == 1 && m_sheet && !saveAction()) return;
     m_ctx.state.changesMade = 0;
-    m_ctx.registry.show(QStringLiteral("statprint"));
+    m_ctx.registry.show(WindowName::statprint);
 }
 
 void FrmBatStats::Command2_Click() {
-    showHelp(m_ctx, HelpContext::StatsManagerGoalies);
+    m_ctx.showHelp(HelpContext::StatsManagerGoalies);
 }
 
 void FrmBatStats::Command6_Click() {
@@ -66,7 +66,7 @@ void FrmBatStats::Command6_Click() {
     s.filterGameIndex = qint16(std::max(0, cboGame->currentIndex()));
     setGameIndex(0);
     // Brought to the front again when it was already open.
-    if (QWidget* filter = m_ctx.registry.find(QStringLiteral("frmFilter"))) {
+    if (QWidget* filter = m_ctx.registry.find(WindowName::frmFilter)) {
         filter->hide();
         filter->show();
     }

@@ -1,8 +1,8 @@
 // The Stats Manager's statistics page: what the grid shows, saved as HTML for viewing or
 // for the e-mail dialog.
-#include "app/AppContext.h"
 #include "common/ReportPage.h"
 #include "common/ReportPageFlow.h"
+#include "shell/AppContext.h"
 #include "stats/FrmBatStats.h"
 
 #include <QComboBox>
@@ -37,7 +37,7 @@ void FrmBatStats::emailHtmlPage() {
     switch (WriteStatsHtml()) {
     case PageRun::Written:
         m_ctx.state.activeManager = TeamState::StatsManager;
-        m_ctx.registry.show(QStringLiteral("email2"));
+        m_ctx.registry.show(WindowName::email2);
         break;
     case PageRun::Cancelled:
         m_ctx.prompter.message(kNoStats);

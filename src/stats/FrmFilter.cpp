@@ -1,6 +1,6 @@
 #include "stats/FrmFilter.h"
 
-#include "app/AppContext.h"
+#include "shell/AppContext.h"
 #include "stats/FrmBatStats.h"
 #include "stats/GameLists.h"
 #include "stats/TeamGraphLink.h"
@@ -35,12 +35,12 @@ const QString NoGamesText =
 } // namespace
 
 FrmFilter::FrmFilter(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Dialog), m_ctx(ctx) {
-    setObjectName(FormName);
+    setObjectName(WindowName::frmFilter.text());
     buildControls();
     connectHandlers();
     // Apply and Cancel work on the Stats Manager: the dialog goes when it goes.
     connect(&ctx.registry, &WindowRegistry::formClosed, this, [this](const QString& name) {
-        if (name == QStringLiteral("frmBatStats")) m_ctx.registry.close(FormName);
+        if (name == WindowName::frmBatStats) m_ctx.registry.close(WindowName::frmFilter);
     });
 }
 
@@ -145,7 +145,7 @@ void FrmFilter::openCalendar(qint16 target) {
     s.filterDateTarget = target;
     // The calendar opens on the month of the date to change.
     s.pickedDate = QDateTime(target == FillFrom ? m_from : m_to, QTime(0, 0));
-    m_ctx.registry.show(QStringLiteral("frmCal"));
+    m_ctx.registry.show(WindowName::frmCal);
 }
 
 void FrmFilter::Command3D2_Click() {
@@ -357,7 +357,7 @@ void FrmFilter::cmdapply_click() {
     s.filterRecount = 1;
     // The Stats Manager totals the games (its edits of a game asked about first: kept,
     // they stop the Apply here); then the description, and the team graph.
-    auto* stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(FrmBatStats::FormName));
+    auto* stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats));
     if (stats && !stats->showFilterTotals(conditions())) return;
     s.filterCaption = GameFilter::description(pnltotround->text(), m_markedType, pnlall->text(),
                                               pnlfrom->text(), pnlto->text());
@@ -367,7 +367,7 @@ void FrmFilter::cmdapply_click() {
 
 void FrmFilter::Command2_Click() {
     // Back to what the Stats Manager showed when a Filter button opened the dialog.
-    if (auto* stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(FrmBatStats::FormName)))
+    if (auto* stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats)))
         stats->setGameIndex(m_ctx.state.filterGameIndex);
-    m_ctx.registry.close(FormName);
+    m_ctx.registry.close(WindowName::frmFilter);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LoadableForm.h"
 #include "schedule/FilterDates.h"
+#include "shell/LoadableForm.h"
 #include "stats/FilterDateText.h"
 #include "stats/GameFilter.h"
 
@@ -39,8 +39,6 @@ public:
     QDate toDate() const { return m_to; }
     // The type whose button is bold: 0 every type, 2, 3 or 4.
     qint16 markedType() const { return m_markedType; }
-
-    inline static const QString FormName = QStringLiteral("frmFilter");
 
 protected:
     bool event(QEvent* event) override;

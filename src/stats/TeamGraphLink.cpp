@@ -1,11 +1,11 @@
 #include "stats/TeamGraphLink.h"
 
-#include "app/AppContext.h"
+#include "shell/AppContext.h"
 #include "stats/GameFilter.h"
 
 void TeamGraphLink::filterApplied(AppContext& ctx) {
     TeamState& s = ctx.state;
-    auto* graph = dynamic_cast<TeamGraphLink*>(ctx.registry.find(FormName));
+    auto* graph = dynamic_cast<TeamGraphLink*>(ctx.registry.find(WindowName::frmGDif));
     if (!graph) return;
     if (s.graphFormOpen == 1) {
         s.graphSwitching = 1;

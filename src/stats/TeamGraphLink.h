@@ -20,6 +20,4 @@ public:
     // the filter's title (while graphFormOpen is 1; graphSwitching becomes 1) and, when it
     // opened the filter (filterForGraph 1), draws again.
     static void filterApplied(AppContext& ctx);
-
-    inline static const QString FormName = QStringLiteral("frmGDif");
 };

@@ -1,6 +1,6 @@
 #include "statsheets/SheetPrintouts.h"
 
-#include "app/AppContext.h"
+#include "shell/AppContext.h"
 #include "statsheets/StatDefinitions.h"
 #include "statsheets/StatSheet.h"
 #include "statsheets/Worksheet.h"

@@ -1,9 +1,9 @@
 #include "statsheets/StatPrint.h"
 
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "common/CentreOnScreen.h"
 #include "common/CloseOnDeactivate.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
 #include "stats/FrmBatStats.h"
 #include "stats/StatColumns.h"
 #include "statsheets/SheetPrintouts.h"
@@ -19,13 +19,13 @@
 #include <QShortcut>
 
 StatPrint::StatPrint(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
-    setObjectName(FormName);
+    setObjectName(WindowName::statprint.text());
     setWindowTitle(QStringLiteral("Print Stats"));
     buildControls();
     connect(Command1, &QPushButton::clicked, this, &StatPrint::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &StatPrint::Command2_Click);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            [this] { showHelp(m_ctx, HelpContext::StatSheets); });
+            [this] { m_ctx.showHelp(HelpContext::StatSheets); });
 }
 
 void StatPrint::buildControls() {
@@ -82,7 +82,7 @@ bool StatPrint::load() {
     // The sheet and the worksheet print what the Stats Manager shows; the dialog goes
     // with it, so that it never prints from a grid that is gone. Without it only the
     // definitions page can be printed.
-    m_stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(FrmBatStats::FormName));
+    m_stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats));
     if (m_stats) connect(m_stats, &QObject::destroyed, this, [this] { m_ctx.registry.closeForm(this); });
     Option1[0]->setEnabled(m_stats);
     Option1[1]->setEnabled(m_stats);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LoadableForm.h"
+#include "shell/LoadableForm.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -25,8 +25,6 @@ public:
     QVector<QRadioButton*> Option1; // 0 stat sheet, 1 blank worksheet, 2 stat definitions
     QPushButton* Command1;          // Print
     QPushButton* Command2;          // Exit
-
-    inline static const QString FormName = QStringLiteral("statprint");
 
 public slots:
     void reject() override; // Escape leaves as Exit does

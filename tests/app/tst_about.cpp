@@ -1,8 +1,8 @@
 // The About box.
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "app/Velmora.h"
 
 #include <QAction>
@@ -20,15 +20,15 @@ struct Program {
     TeamFixture fx;
     FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 30))};
     ScriptedPrompter prompter;
-    AppContext ctx{fx.paths(), clock, prompter};
+    ProgramContext ctx{fx.paths(), clock, prompter};
 
     Velmora* openAbout() {
         ctx.state.noTeam = 1;
         MDIForm1* main = ctx.mainWindow();
-        ctx.registry.closeAllExcept("MDIForm1");
+        ctx.registry.closeAllExcept(WindowName::MDIForm1);
         main->show();
         main->findChild<QAction*>("mnuAbout")->trigger();
-        return qobject_cast<Velmora*>(ctx.registry.find("Velmora"));
+        return qobject_cast<Velmora*>(ctx.registry.find(WindowName::Velmora));
     }
 };
 
@@ -74,14 +74,14 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), about.data());
         QTest::mouseClick(about->Command1, Qt::LeftButton);
         QVERIFY(!about || !about->isVisible());
-        QTRY_VERIFY(!p.ctx.registry.find("Velmora"));
+        QTRY_VERIFY(!p.ctx.registry.find(WindowName::Velmora));
     }
 
     void aSecondAboutBringsTheSameBoxForward() {
         Program p;
         Velmora* about = p.openAbout();
         p.ctx.mainWindow()->findChild<QAction*>("mnuAbout")->trigger();
-        QCOMPARE(qobject_cast<Velmora*>(p.ctx.registry.find("Velmora")), about);
+        QCOMPARE(qobject_cast<Velmora*>(p.ctx.registry.find(WindowName::Velmora)), about);
     }
 
     void turningToTheMainWindowClosesIt() {
@@ -89,7 +89,7 @@ private slots:
         Velmora* about = p.openAbout();
         QTRY_COMPARE(QApplication::activeWindow(), about);
         p.ctx.mainWindow()->activateWindow();
-        QTRY_VERIFY(!p.ctx.registry.find("Velmora"));
+        QTRY_VERIFY(!p.ctx.registry.find(WindowName::Velmora));
     }
 };
 

@@ -2,9 +2,9 @@
 // and the window registry waits for the box before it closes a form.
 #include "BoxAnswerer.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/Form2.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/WidgetPrompter.h"
 
 #include <QDir>
@@ -24,7 +24,7 @@ struct StartingProgram {
     QString blockedFile;
     FixedClock clock{kNow};
     WidgetPrompter prompter;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     BoxAnswerer answerer;
     QPointer<Form2> splash;
 
@@ -33,7 +33,7 @@ struct StartingProgram {
         QFile::remove(blockedFile);
         QDir().mkpath(blockedFile);
         fx.activate(QStringLiteral("Eagles"));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         splash = new Form2(*ctx);
         ctx->registry.adopt(splash);
         splash->show();
@@ -52,7 +52,7 @@ private slots:
     // fails while the splash is up, and its message stays open past the splash's 3 s.
     void startupMessageOutlivesTheSplash() {
         StartingProgram p(QStringLiteral("admin.dah"), Form2::MainWindowDelayMs + 600);
-        AppContext& ctx = *p.ctx;
+        ProgramContext& ctx = *p.ctx;
         // The splash runs the load that shows the box: it stays until the load is done,
         // rather than being destroyed from under its own handler at 3 s.
         bool splashDuringTheBox = false, mainWindowDuringTheBox = false;
@@ -63,9 +63,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(p.answerer.texts.size() >= 1, 10000);
         QVERIFY(splashDuringTheBox);
         QVERIFY(mainWindowDuringTheBox);
-        QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(QStringLiteral("Form2")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(WindowName::Form2), 5000);
         QVERIFY(ctx.existingMainWindow() && ctx.existingMainWindow()->isVisible());
-        QVERIFY(ctx.registry.find(QStringLiteral("frmTeam")));
+        QVERIFY(ctx.registry.find(WindowName::frmTeam));
         QVERIFY2(p.answerer.orphans.isEmpty(), qPrintable(p.answerer.orphans.join(u'\n')));
         QVERIFY(p.answerer.texts.join(u'\n').contains(QStringLiteral("admin.dah")));
     }
@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, blocked);
         QFETCH(bool, teamOpens);
         StartingProgram p(blocked, Form2::MainWindowDelayMs + 800);
-        AppContext& ctx = *p.ctx;
+        ProgramContext& ctx = *p.ctx;
         bool boxUp = false, mainWindowShown = false, boxActive = false, boxOnTheMainWindow = false;
         QString active;
         QTimer::singleShot(Form2::MainWindowDelayMs + 400, [&] {
@@ -101,12 +101,12 @@ private slots:
         QVERIFY2(boxActive, qPrintable(QStringLiteral("active: ") + active));
         QVERIFY(boxOnTheMainWindow);
         QVERIFY(p.answerer.texts.join(u'\n').contains(p.blockedFile));
-        QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(QStringLiteral("Form2")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(WindowName::Form2), 5000);
         if (teamOpens) {
-            QVERIFY(ctx.registry.find(QStringLiteral("frmTeam")));
+            QVERIFY(ctx.registry.find(WindowName::frmTeam));
         } else {
-            QTRY_VERIFY(ctx.registry.find(QStringLiteral("filefrm")));
-            QTRY_COMPARE(QApplication::activeWindow(), ctx.registry.find(QStringLiteral("filefrm")));
+            QTRY_VERIFY(ctx.registry.find(WindowName::filefrm));
+            QTRY_COMPARE(QApplication::activeWindow(), ctx.registry.find(WindowName::filefrm));
         }
     }
 
@@ -116,25 +116,24 @@ private slots:
         TeamFixture fx;
         FixedClock clock(kNow);
         WidgetPrompter prompter;
-        AppContext ctx(fx.paths(), clock, prompter);
+        ProgramContext ctx(fx.paths(), clock, prompter);
         ctx.state.noTeam = 1;
         ctx.mainWindow()->show();
-        ctx.registry.closeAllExcept(QStringLiteral("MDIForm1"));
+        ctx.registry.closeAllExcept(WindowName::MDIForm1);
         ctx.registry.registerForm(
-            QStringLiteral("other"), [] { return new QWidget; }, WindowRegistry::Placement::TopLevel);
-        QWidget* other = ctx.registry.show(QStringLiteral("other"));
+            WindowName::Velmora, [] { return new QWidget; }, WindowRegistry::Placement::TopLevel);
+        QWidget* other = ctx.registry.show(WindowName::Velmora);
         QTRY_COMPARE(QApplication::activeWindow(), other);
 
         BoxAnswerer answerer(600);
         bool openWhileBoxUp = false;
-        QTimer::singleShot(200, [&] { ctx.registry.closeAllExcept(QStringLiteral("MDIForm1")); });
-        QTimer::singleShot(400,
-                           [&] { openWhileBoxUp = ctx.registry.find(QStringLiteral("other")) != nullptr; });
+        QTimer::singleShot(200, [&] { ctx.registry.closeAllExcept(WindowName::MDIForm1); });
+        QTimer::singleShot(400, [&] { openWhileBoxUp = ctx.registry.find(WindowName::Velmora) != nullptr; });
         prompter.message(QStringLiteral("Something to read"));
         QCOMPARE(answerer.texts, QStringList{QStringLiteral("Something to read")});
         QVERIFY(openWhileBoxUp);
         QVERIFY(answerer.orphans.isEmpty());
-        QTRY_VERIFY(!ctx.registry.find(QStringLiteral("other")));
+        QTRY_VERIFY(!ctx.registry.find(WindowName::Velmora));
     }
 };
 

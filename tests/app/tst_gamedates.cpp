@@ -4,8 +4,8 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "stats/FrmBatStats.h"
 
 #include <QComboBox>
@@ -42,12 +42,12 @@ private slots:
             TeamFixture::bytesOf(QList<ScheduleRecord>{
                 TeamFixture::homeGame(1, QDate(2003, 10, 5), "Hawks", "7:00 PM", "Eagles"),
                 TeamFixture::homeGame(2, QDate(2004, 3, 1), "Owls", "6:00 PM", "Eagles")}));
-        auto ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
-        StandInForm::registerAs(*ctx, {"frmTeam"});
+        auto ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
+        StandInForm::registerAs(*ctx, {WindowName::frmTeam});
         MDIForm1* main = showProgramOn(*ctx, folder, clock);
 
         main->mnuSchedule->trigger();
-        QWidget* schedule = ctx->registry.find(QStringLiteral("frmSchedule"));
+        QWidget* schedule = ctx->registry.find(WindowName::frmSchedule);
         QVERIFY(schedule);
         const auto caption = [](QWidget* form, const char* name) {
             return form->findChild<QLabel*>(QString::fromLatin1(name))->text();
@@ -61,14 +61,14 @@ private slots:
         QCOMPARE(stats->dateCaption(), QStringLiteral("Mar. 01, 2004"));
         // "Game Filter": with no statistics yet its dates are today's.
         stats->setGameIndex(0);
-        QWidget* filter = ctx->registry.find(QStringLiteral("frmFilter"));
+        QWidget* filter = ctx->registry.find(WindowName::frmFilter);
         QVERIFY(filter);
         QCOMPARE(caption(filter, "pnlfrom"), QStringLiteral("Nov. 01, 2003"));
         QCOMPARE(caption(filter, "pnlto"), QStringLiteral("Nov. 01, 2003"));
-        ctx->registry.close(QStringLiteral("frmFilter"));
+        ctx->registry.close(WindowName::frmFilter);
 
         main->mnuLineup->trigger();
-        QWidget* lineup = ctx->registry.find(QStringLiteral("frmLineup"));
+        QWidget* lineup = ctx->registry.find(WindowName::frmLineup);
         QVERIFY(lineup);
         auto* games = lineup->findChild<QComboBox*>(QStringLiteral("Combo1"));
         games->setFocus();
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(caption(lineup, "txtdate"), QStringLiteral("Mar. 01, 2004"));
 
         ctx->state.changesMade = 0;
-        ctx->registry.closeAllExcept(QStringLiteral("MDIForm1"));
+        ctx->registry.closeAllExcept(WindowName::MDIForm1);
         QLocale::setDefault(before);
     }
 };

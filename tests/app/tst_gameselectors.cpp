@@ -6,8 +6,8 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "lineup/LineupFile.h"
 
 #include <QAbstractItemView>
@@ -28,7 +28,7 @@ struct Harness {
     FixedClock clock{QDateTime(QDate(2003, 12, 20), QTime(10, 0))};
     ScriptedPrompter prompter;
     QStringList log;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     MDIForm1* main = nullptr;
 
     Harness() {
@@ -54,23 +54,22 @@ struct Harness {
             LineRecord line;
             line.GameId = id;
             line.LineNumber = 1;
-            QVERIFY(LineupFile::write(LineupFile::path(folder, id), {line}));
+            QVERIFY(LineupFile::write(LineupFileName::path(folder, id), {line}));
         }
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
-        StandInForm::registerAs(*ctx, {"frmTeam"}, &log);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
+        StandInForm::registerAs(*ctx, {WindowName::frmTeam}, &log);
         main = showProgramOn(*ctx, folder, clock);
     }
 
-    QComboBox* open(const QString& screen, const QString& selector) {
-        if (screen == QStringLiteral("frmBatStats") || screen == QStringLiteral("frmGDif"))
-            main->mnuStats->trigger();
-        if (screen == QStringLiteral("frmGDif")) {
-            auto* games = ctx->registry.find(QStringLiteral("frmBatStats"))->findChild<QComboBox*>("cboGame");
+    QComboBox* open(WindowName screen, const QString& selector) {
+        if (screen == WindowName::frmBatStats || screen == WindowName::frmGDif) main->mnuStats->trigger();
+        if (screen == WindowName::frmGDif) {
+            auto* games = ctx->registry.find(WindowName::frmBatStats)->findChild<QComboBox*>("cboGame");
             games->setCurrentIndex(1);
             emit games->activated(1);
-            ctx->registry.find(QStringLiteral("frmBatStats"))->findChild<QPushButton*>("Command5")->click();
+            ctx->registry.find(WindowName::frmBatStats)->findChild<QPushButton*>("Command5")->click();
         }
-        if (screen == QStringLiteral("frmLineup")) main->mnuLineup->trigger();
+        if (screen == WindowName::frmLineup) main->mnuLineup->trigger();
         QWidget* form = ctx->registry.find(screen);
         return form ? form->findChild<QComboBox*>(selector) : nullptr;
     }
@@ -92,28 +91,25 @@ private slots:
 
     // The items start with these texts (the date, where an item has one, follows).
     void listsItsGamesAsWideAsTheLongest_data() {
-        QTest::addColumn<QString>("screen");
+        QTest::addColumn<WindowName>("screen");
         QTest::addColumn<QString>("selector");
         QTest::addColumn<QStringList>("items");
         const QString longGame = kLong + " at Eagles";
-        QTest::newRow("Stats Manager") << "frmBatStats"
-                                       << "cboGame"
+        QTest::newRow("Stats Manager") << WindowName::frmBatStats << "cboGame"
                                        << QStringList{"Game Filter", "Owls at Eagles  ", "Hawks at Eagles  ",
                                                       longGame + "  ", "Kings at Eagles  "};
-        QTest::newRow("team graph") << "frmGDif"
-                                    << "cb1"
+        QTest::newRow("team graph") << WindowName::frmGDif << "cb1"
                                     << QStringList{"Game Filter", "Owls at Eagles", "Hawks at Eagles",
                                                    longGame, "Kings at Eagles"};
         QTest::newRow("Lineup Manager games")
-            << "frmLineup"
-            << "Combo1"
+            << WindowName::frmLineup << "Combo1"
             << QStringList{"Owls at Eagles  ", "Hawks at Eagles  ", longGame + "  ", "Kings at Eagles  "};
         QTest::newRow("Lineup Manager copy sources")
-            << "frmLineup"
-            << "Combo2" << QStringList{"Owls at Eagles    ", longGame + "    ", "Kings at Eagles    "};
+            << WindowName::frmLineup << "Combo2"
+            << QStringList{"Owls at Eagles    ", longGame + "    ", "Kings at Eagles    "};
     }
     void listsItsGamesAsWideAsTheLongest() {
-        QFETCH(QString, screen);
+        QFETCH(WindowName, screen);
         QFETCH(QString, selector);
         QFETCH(QStringList, items);
         Harness h;

@@ -5,15 +5,15 @@
 #include "StandInForm.h"
 #include "StandInHelpers.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/Filefrm.h"
-#include "app/Help.h"
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
-#include "app/WindowHelpers.h"
+#include "app/ProgramContext.h"
 #include "common/IniFile.h"
 #include "common/Product.h"
 #include "common/WebSite.h"
+#include "shell/Help.h"
+#include "shell/WindowHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +28,8 @@
 
 namespace {
 
-const QStringList Managers = {"frmTeam", "frmSchedule", "frmLineup", "frmBatStats", "frmLSummary"};
+const QList<WindowName> Managers = {WindowName::frmTeam, WindowName::frmSchedule, WindowName::frmLineup,
+                                    WindowName::frmBatStats, WindowName::frmLSummary};
 const QStringList WindowItems = {"mnumain", "mnuteam", "mnuSchedule", "mnuLineup", "mnuStats"};
 
 // One program with its own folders, dialogs and desktop; every manager is a stand-in.
@@ -38,15 +39,15 @@ struct Program {
     ScriptedPrompter prompter;
     RecordingDesktop desktop;
     QStringList log;
-    AppContext ctx{fx.paths(), clock, prompter};
+    ProgramContext ctx{fx.paths(), clock, prompter};
 
     Program() {
         ctx.setDesktop(&desktop);
         StandInForm::registerAs(ctx, Managers, &log);
-        StandInForm::registerAs(ctx, {"copydat", "restore", "frmCal"}, &log,
+        StandInForm::registerAs(ctx, {WindowName::copydat, WindowName::restore, WindowName::frmCal}, &log,
                                 WindowRegistry::Placement::TopLevel);
     }
-    ~Program() { ctx.registry.closeAllExcept(QStringLiteral("MDIForm1")); }
+    ~Program() { ctx.registry.closeAllExcept(WindowName::MDIForm1); }
 
     // A loaded team: the team folder and the tables, as a load leaves them.
     void loadTeam(const QString& teamName, int players, const QList<qint16>& gameTypes) {
@@ -197,7 +198,7 @@ private slots:
         QCOMPARE(p.ctx.registry.openForms(), QStringList{withTeam ? "frmTeam" : "filefrm"});
         QCOMPARE(p.ctx.state.activeManager, qint16(withTeam ? TeamState::TeamManager : TeamState::NoManager));
         // Without a team the dialog comes up with the window, not before it.
-        QWidget* dialog = p.ctx.registry.find("filefrm");
+        QWidget* dialog = p.ctx.registry.find(WindowName::filefrm);
         if (!withTeam) {
             QVERIFY(!dialog->isVisible());
             p.main()->show();
@@ -276,7 +277,7 @@ private slots:
         prepare(p, Setup(setup));
         p.main()->show();
         // Start from a quiet window: nothing open, only Main Screen checked.
-        p.ctx.registry.closeAllExcept("MDIForm1");
+        p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
         p.main()->clearWindowChecks();
         p.item("mnumain")->setChecked(true);
         p.ctx.state.activeManager = 0;
@@ -304,10 +305,11 @@ private slots:
         }
         if (opens == u"filefrm") {
             QCOMPARE(p.ctx.state.teamFormMode, qint16(1));
-            QVERIFY(p.ctx.registry.find(opens)->isVisible());
+            QVERIFY(p.ctx.registry.find(WindowName::filefrm)->isVisible());
         }
         if (opens == u"frmBatStats")
-            QVERIFY(!p.ctx.registry.find(opens)->findChild<QWidget*>("cboGame")->isHidden());
+            QVERIFY(
+                !p.ctx.registry.find(WindowName::frmBatStats)->findChild<QWidget*>("cboGame")->isHidden());
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
 
@@ -317,23 +319,23 @@ private slots:
         Program p;
         prepare(p, Full);
         p.main()->show();
-        p.ctx.registry.closeAllExcept("MDIForm1");
+        p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
         p.ctx.state.noTeam = 1;
 
         for (const char* command : {"mnuStats", "mnuLineup", "mnuSchedule", "mnuteam", "mnuStats"}) {
             p.trigger(command);
             QCOMPARE(p.ctx.registry.openForms(), QStringList{"filefrm"});
             QCOMPARE(p.ctx.state.noTeam, qint16(1));
-            QVERIFY(p.ctx.registry.close("filefrm"));
+            QVERIFY(p.ctx.registry.close(WindowName::filefrm));
         }
 
         p.trigger("mnuStats");
-        auto* dialog = qobject_cast<Filefrm*>(p.ctx.registry.find("filefrm"));
+        auto* dialog = qobject_cast<Filefrm*>(p.ctx.registry.find(WindowName::filefrm));
         QVERIFY(dialog);
         dialog->filelist->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);
         QCOMPARE(p.ctx.state.noTeam, qint16(0));
-        p.ctx.registry.closeAllExcept("MDIForm1");
+        p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
         p.trigger("mnuSchedule");
         QCOMPARE(p.ctx.registry.openForms(), QStringList{"frmSchedule"});
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
@@ -343,12 +345,12 @@ private slots:
     void noTeamRedirectOpensTheDialogInSelectMode() {
         Program p;
         p.main()->show();
-        p.ctx.registry.closeAllExcept("MDIForm1");
+        p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
         p.fx.makeTeam("Eagles");
         p.ctx.state.teamFormMode = 3;
-        p.ctx.registry.show("filefrm");
+        p.ctx.registry.show(WindowName::filefrm);
         p.trigger("mnuStats");
-        auto* dialog = qobject_cast<Filefrm*>(p.ctx.registry.find("filefrm"));
+        auto* dialog = qobject_cast<Filefrm*>(p.ctx.registry.find(WindowName::filefrm));
         QVERIFY(dialog);
         QVERIFY(dialog->Command4->isVisible());
         QVERIFY(!dialog->Command3->isVisible());
@@ -358,8 +360,8 @@ private slots:
         Program p;
         prepare(p, Full);
         p.main()->show();
-        p.ctx.registry.closeAllExcept("MDIForm1");
-        for (const char* m : {"frmSchedule", "frmTeam", "frmLSummary"})
+        p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
+        for (const WindowName m : {WindowName::frmSchedule, WindowName::frmTeam, WindowName::frmLSummary})
             p.ctx.registry.show(m);
         p.trigger("mnuSchedule"); // leaves the report menu shown
         p.log.clear();
@@ -378,11 +380,11 @@ private slots:
         p.trigger("mnudt");
         QCOMPARE(p.ctx.state.teamFormMode, qint16(3));
         QVERIFY(p.main()->Timer2->remainingTime() <= 650); // the second command did not restart the delay
-        QTRY_VERIFY_WITH_TIMEOUT(p.ctx.registry.find("filefrm"), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(p.ctx.registry.find(WindowName::filefrm), 3000);
         QVERIFY(since.elapsed() >= 850);
         QTest::qWait(1200);
         QCOMPARE(opened, 1);
-        auto* dialog = qobject_cast<Filefrm*>(p.ctx.registry.find("filefrm"));
+        auto* dialog = qobject_cast<Filefrm*>(p.ctx.registry.find(WindowName::filefrm));
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(dialog->Command3->isVisible());
         QVERIFY(!dialog->Command4->isVisible() && !dialog->Command1->isVisible());
@@ -399,8 +401,8 @@ private slots:
         Program p;
         prepare(p, Full);
         p.main()->show();
-        p.ctx.registry.show("frmLineup");
-        p.ctx.registry.show("Velmora");
+        p.ctx.registry.show(WindowName::frmLineup);
+        p.ctx.registry.show(WindowName::Velmora);
         p.ctx.state.helpContext = 420;
         p.ctx.state.changesMade = qint16(changesMade);
         p.trigger("mnumain");
@@ -413,7 +415,7 @@ private slots:
         Program p;
         prepare(p, Full);
         p.main()->show();
-        for (const char* m : {"frmSchedule", "frmTeam"})
+        for (const WindowName m : {WindowName::frmSchedule, WindowName::frmTeam})
             p.ctx.registry.show(m);
         for (const QString& n : WindowItems)
             p.item(n)->setChecked(true);
@@ -423,13 +425,13 @@ private slots:
         QCOMPARE(p.ctx.registry.openForms(), (QStringList{"frmTeam", "frmSchedule"}));
         QCOMPARE(p.checkedItems(), QStringList());
 
-        // Names compare exactly: a different letter case is another form.
-        CloseChildFormsExcept(p.ctx, "frmteam");
+        // A name that no open form carries keeps none of them.
+        CloseChildFormsExcept(p.ctx, WindowName());
         QCOMPARE(p.ctx.registry.openForms(), QStringList());
 
-        p.ctx.registry.show("frmSchedule");
-        p.ctx.registry.show("frmTeam");
-        CloseChildFormsExcept(p.ctx, "frmTeam");
+        p.ctx.registry.show(WindowName::frmSchedule);
+        p.ctx.registry.show(WindowName::frmTeam);
+        CloseChildFormsExcept(p.ctx, WindowName::frmTeam);
         QCOMPARE(p.ctx.registry.openForms(), QStringList{"frmTeam"});
         p.ctx.state.changesMade = 1;
         CloseChildFormsIfChanged(p.ctx);
@@ -438,15 +440,13 @@ private slots:
 
     void backupAndRestore_data() {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("form");
-        QTest::newRow("backup") << "mnubt"
-                                << "copydat";
-        QTest::newRow("restore") << "mnuit"
-                                 << "restore";
+        QTest::addColumn<WindowName>("form");
+        QTest::newRow("backup") << "mnubt" << WindowName::copydat;
+        QTest::newRow("restore") << "mnuit" << WindowName::restore;
     }
     void backupAndRestore() {
         QFETCH(QString, command);
-        QFETCH(QString, form);
+        QFETCH(WindowName, form);
         Program p;
         prepare(p, Full);
         p.main()->show();
@@ -463,7 +463,7 @@ private slots:
         prepare(p, Full);
         p.ctx.state.screenMode = 490;
         p.trigger("mnupsche");
-        QVERIFY(p.ctx.registry.find("frmCal"));
+        QVERIFY(p.ctx.registry.find(WindowName::frmCal));
         QCOMPARE(p.ctx.state.screenMode, qint16(999));
         QCOMPARE(p.ctx.state.savedScreenMode, qint16(490));
     }
@@ -512,8 +512,8 @@ private slots:
         Program p;
         prepare(p, Full);
         p.main()->show();
-        p.ctx.registry.closeAllExcept("MDIForm1");
-        const QString name = manager == 4 ? "frmBatStats" : "frmSchedule";
+        p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
+        const WindowName name = manager == 4 ? WindowName::frmBatStats : WindowName::frmSchedule;
         StandInForm* form = nullptr;
         if (open) {
             form = static_cast<StandInForm*>(p.ctx.registry.show(name));
@@ -527,7 +527,7 @@ private slots:
 
         p.trigger(command);
 
-        QCOMPARE(p.ctx.registry.openForms(), open ? QStringList{name} : QStringList());
+        QCOMPARE(p.ctx.registry.openForms(), open ? QStringList{name.text()} : QStringList());
         if (form) {
             QCOMPARE(form->pagesWritten, written);
             QCOMPARE(form->pagesMailed, mailed);
@@ -594,13 +594,13 @@ private slots:
         {
             Program p;
             QVERIFY(!p.ctx.existingMainWindow());
-            showHelp(p.ctx, HelpContext::TeamManager);
+            p.ctx.showHelp(HelpContext::TeamManager);
             help = findHelpWindow();
             QVERIFY(help);
             QVERIFY(help->isVisible());
             help->close();
             QTRY_VERIFY(!help);
-            showHelp(p.ctx, HelpContext::TeamManager);
+            p.ctx.showHelp(HelpContext::TeamManager);
             help = findHelpWindow();
             QVERIFY(help);
             p.main(); // the main window comes later: the help window stays as it is
@@ -613,7 +613,7 @@ private slots:
     void helpPagesLinkToEachOther() {
         Program p;
         p.main();
-        showHelp(p.ctx, 405);
+        p.ctx.showHelp(405);
         HelpWindow* help = findHelpWindow();
         const QString html = help->helpBrowser->toHtml();
         for (const QString page :
@@ -632,7 +632,7 @@ private slots:
     void helpTellsWhatDeleteKeeps() {
         Program p;
         p.main();
-        showHelp(p.ctx, 405);
+        p.ctx.showHelp(405);
         const QString text = findHelpWindow()->helpBrowser->toPlainText().simplified();
         const qsizetype from = text.indexOf(QStringLiteral("Teams > Delete"));
         const qsizetype to = text.indexOf(QStringLiteral("Teams > Backup"));
@@ -710,9 +710,9 @@ private slots:
         Program p;
         prepare(p, Full);
         p.main()->show();
-        p.ctx.registry.show("frmSchedule");
-        p.ctx.registry.show("Velmora");
-        showHelp(p.ctx, 405);
+        p.ctx.registry.show(WindowName::frmSchedule);
+        p.ctx.registry.show(WindowName::Velmora);
+        p.ctx.showHelp(405);
         p.trigger("mnuExit");
         QCOMPARE(p.ctx.registry.openForms(), QStringList());
         QVERIFY(!p.main()->isVisible());
@@ -724,16 +724,17 @@ private slots:
         TeamFixture fx;
         FixedClock clock(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
         ScriptedPrompter prompter;
-        AppContext ctx(fx.paths(), clock, prompter);
+        ProgramContext ctx(fx.paths(), clock, prompter);
         ctx.state.noTeam = 1;
         ctx.state.screenMode = 490;
         MDIForm1* main = ctx.mainWindow();
-        ctx.registry.closeAllExcept("MDIForm1");
-        const QList<std::pair<QString, QString>> commands = {{"mnupstat", "PrintStatDefinitions"},
-                                                             {"mnuviewhtm", "ViewReportFile"},
-                                                             {"mnubt", "copydat"},
-                                                             {"mnuit", "restore"},
-                                                             {"mnupsche", "frmCal"}};
+        ctx.registry.closeAllExcept(WindowName::MDIForm1);
+        const QList<std::pair<QString, WindowName>> commands = {
+            {"mnupstat", WindowName::PrintStatDefinitions},
+            {"mnuviewhtm", WindowName::ViewReportFile},
+            {"mnubt", WindowName::copydat},
+            {"mnuit", WindowName::restore},
+            {"mnupsche", WindowName::frmCal}};
         int checked = 0;
         for (const auto& [command, form] : commands) {
             if (ctx.registry.isRegistered(form)) continue;
@@ -741,7 +742,7 @@ private slots:
             main->findChild<QAction*>(command)->trigger();
             QCOMPARE(ctx.registry.openForms(), QStringList());
         }
-        if (!ctx.registry.isRegistered("frmCal"))
+        if (!ctx.registry.isRegistered(WindowName::frmCal))
             QCOMPARE(ctx.state.screenMode, qint16(490)); // nothing waits for a calendar to put it back
         QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
         if (checked == 0) QSKIP("every screen is there");

@@ -2,15 +2,15 @@
 #include "ScriptedPrompter.h"
 #include "StandInHelpers.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "app/HelpWindow.h"
+#include "app/ProgramContext.h"
 #include "app/ReportViewer.h"
 #include "common/IniFile.h"
 #include "common/ReportPageFlow.h"
 #include "graphs/FrmImage.h"
 #include "graphs/Graph.h"
 #include "graphs/GraphSave.h"
+#include "shell/Help.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,11 +30,11 @@ struct Harness {
     FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
     ScriptedPrompter prompter;
     RecordingDesktop desktop;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     QTemporaryDir elsewhere;
 
     Harness() {
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->setDesktop(&desktop);
         ctx->state.teamName = QStringLiteral("Hawks");
     }
@@ -58,10 +58,8 @@ struct Harness {
         image.save(path, "JPG");
         return path;
     }
-    FrmImage* viewer() const {
-        return qobject_cast<FrmImage*>(ctx->registry.find(QStringLiteral("frmimage")));
-    }
-    void view() { ctx->registry.show(QStringLiteral("ViewReportFile")); }
+    FrmImage* viewer() const { return qobject_cast<FrmImage*>(ctx->registry.find(WindowName::frmimage)); }
+    void view() { ctx->registry.show(WindowName::ViewReportFile); }
 };
 
 // Every entry below a folder, hidden ones too.

@@ -2,9 +2,9 @@
 // handing over to the main window, and one running copy.
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/Form2.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "app/SingleInstance.h"
 #include "common/IniFile.h"
 #include "common/StartupLoader.h"
@@ -25,7 +25,7 @@ QString ddir(const TeamFixture& fx) {
 }
 
 // Starts the splash as the program does and waits until its load has shown a box.
-bool splashShowsABox(AppContext& ctx, const ScriptedPrompter& prompter) {
+bool splashShowsABox(ProgramContext& ctx, const ScriptedPrompter& prompter) {
     auto* splash = new Form2(ctx);
     ctx.registry.adopt(splash);
     splash->show();
@@ -235,7 +235,7 @@ private slots:
         fx.makeTeam(QStringLiteral("Eagles"));
         fx.activate(QStringLiteral("Eagles"));
         ScriptedPrompter prompter;
-        AppContext ctx(fx.paths(), clock, prompter);
+        ProgramContext ctx(fx.paths(), clock, prompter);
         auto* splash = new Form2(ctx);
         ctx.registry.adopt(splash);
         splash->show();
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(ctx.existingMainWindow()->windowTitle(),
                  QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\"));
         // 3 s: the splash is gone and the main window shows.
-        QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(QStringLiteral("Form2")), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(WindowName::Form2), 4000);
         QVERIFY(ctx.existingMainWindow()->isVisible());
         QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
     }
@@ -253,7 +253,7 @@ private slots:
     void withoutTeamTheMainWindowComesAfterThreeSeconds() {
         TeamFixture fx;
         ScriptedPrompter prompter;
-        AppContext ctx(fx.paths(), clock, prompter);
+        ProgramContext ctx(fx.paths(), clock, prompter);
         auto* splash = new Form2(ctx);
         ctx.registry.adopt(splash);
         splash->show();
@@ -272,7 +272,7 @@ private slots:
         QDir().mkpath(folder + QStringLiteral("schedule.dah"));
         fx.activate(QStringLiteral("Eagles"));
         ScriptedPrompter prompter;
-        AppContext ctx(fx.paths(), clock, prompter);
+        ProgramContext ctx(fx.paths(), clock, prompter);
         prompter.expect(
             {.text = QStringLiteral("The team file %1schedule.dah cannot be opened: a folder has its name.")
                          .arg(folder),
@@ -305,7 +305,7 @@ private slots:
             QFile::setPermissions(teams, QFile::WriteOwner);
         }
         ScriptedPrompter prompter;
-        AppContext ctx(fx.paths(), clock, prompter);
+        ProgramContext ctx(fx.paths(), clock, prompter);
         prompter.expect(
             {.text = QStringLiteral("The file %1, which keeps the active team, cannot be read: %2. "
                                     "No team was opened.")

@@ -2,15 +2,15 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/Filefrm.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "app/TeamApply.h"
-#include "app/WindowHelpers.h"
 #include "common/IniFile.h"
 #include "common/Product.h"
 #include "common/StartupLoader.h"
 #include "common/WidgetPrompter.h"
+#include "shell/WindowHelpers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,7 +54,7 @@ struct Program {
     FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 30))};
     ScriptedPrompter prompter;
     QStringList log;
-    AppContext ctx{fx.paths(), clock, prompter};
+    ProgramContext ctx{fx.paths(), clock, prompter};
 
     Program() {
         StandInForm::registerAs(ctx, ManagerForms, &log);
@@ -64,10 +64,10 @@ struct Program {
     // Opens the dialog in a mode, over a visible main window.
     Filefrm* open(int mode) {
         MDIForm1* main = ctx.mainWindow();
-        ctx.registry.closeAllExcept("MDIForm1");
+        ctx.registry.closeAllExcept(WindowName::MDIForm1);
         main->show();
         ctx.state.teamFormMode = qint16(mode);
-        auto* dialog = qobject_cast<Filefrm*>(ctx.registry.show("filefrm"));
+        auto* dialog = qobject_cast<Filefrm*>(ctx.registry.show(WindowName::filefrm));
         return dialog;
     }
     void select(Filefrm* dialog, const QString& name) {
@@ -77,7 +77,7 @@ struct Program {
         QTest::mouseClick(dialog->filelist->viewport(), Qt::LeftButton, {}, r.center());
         QCOMPARE(dialog->filelist->selectedItems(), QList<QListWidgetItem*>{found.front()});
     }
-    bool dialogOpen() const { return ctx.registry.find("filefrm") != nullptr; }
+    bool dialogOpen() const { return ctx.registry.find(WindowName::filefrm) != nullptr; }
 };
 
 } // namespace
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(dialog->Label1->text(), QStringLiteral("Type in Team Name then Click Add"));
         QCOMPARE(p.ctx.state.teamFormMode, qint16(mode));
         p.ctx.state.noTeam = 0;
-        QVERIFY(p.ctx.registry.close("filefrm"));
+        QVERIFY(p.ctx.registry.close(WindowName::filefrm));
         QCOMPARE(p.ctx.state.noTeam, qint16(1));
     }
 
@@ -418,7 +418,7 @@ private slots:
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(TeamFixture::readFile(p.fx.paths().teamsIni()), ini);
         QVERIFY(p.ctx.state.dataFolder.isEmpty());
-        QVERIFY(!p.ctx.registry.find("frmTeam"));
+        QVERIFY(!p.ctx.registry.find(WindowName::frmTeam));
     }
 
     void applyWithNothingSelectedDoesNothing() {
@@ -464,17 +464,17 @@ private slots:
         p.ctx.state.noTeam = 0;
         MDIForm1* main = p.ctx.mainWindow(); // opens the Team Manager on Eagles
         main->show();
-        auto* old = dynamic_cast<StandInForm*>(p.ctx.registry.find("frmTeam"));
+        auto* old = dynamic_cast<StandInForm*>(p.ctx.registry.find(WindowName::frmTeam));
         QVERIFY(old);
         QCOMPARE(old->openedOn, eagles);
         QPointer<StandInForm> oldForm(old);
-        p.ctx.registry.show("frmSchedule");
+        p.ctx.registry.show(WindowName::frmSchedule);
         p.log.clear();
 
         QVERIFY(TeamApply::apply(p.ctx, "Hawks", p.fx.paths().programFolder + "/Hawks"));
         QCOMPARE(p.log.mid(0, 2), (QStringList{"close frmTeam", "close frmSchedule"}));
         QCOMPARE(p.log.last(), QStringLiteral("open frmTeam"));
-        auto* fresh = dynamic_cast<StandInForm*>(p.ctx.registry.find("frmTeam"));
+        auto* fresh = dynamic_cast<StandInForm*>(p.ctx.registry.find(WindowName::frmTeam));
         QVERIFY(fresh);
         QCOMPARE(fresh->openedOn, hawks);
         QTRY_VERIFY(!oldForm);
@@ -549,7 +549,7 @@ private slots:
             QVERIFY(p.ctx.state.teamName.isEmpty());
             QCOMPARE(p.ctx.state.teamInfoRecords[0], TeamInfoRecord{});
             // Nothing acts on the deleted team now: a manager command asks for a team.
-            p.ctx.registry.closeAllExcept("MDIForm1");
+            p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
             p.ctx.mainWindow()->mnuSchedule->trigger();
             QCOMPARE(p.ctx.registry.openForms(), QStringList{"filefrm"});
         } else {
@@ -604,8 +604,8 @@ private slots:
         Filefrm* dialog = p.open(3);
         p.ctx.state.dataFolder = eagles;
         p.ctx.state.noTeam = 0;
-        QVERIFY(p.ctx.registry.open("frmTeam"));
-        QVERIFY(p.ctx.registry.open("frmSchedule"));
+        QVERIFY(p.ctx.registry.open(WindowName::frmTeam));
+        QVERIFY(p.ctx.registry.open(WindowName::frmSchedule));
         p.select(dialog, "Eagles");
 
         p.prompter.expect("Are you sure you want to delete  Eagles", Prompter::Ok);
@@ -666,17 +666,18 @@ private slots:
         TeamFixture fx;
         FixedClock clock(QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
         WidgetPrompter prompter; // real message boxes
-        AppContext ctx(fx.paths(), clock, prompter);
+        ProgramContext ctx(fx.paths(), clock, prompter);
         StandInForm::registerAs(ctx, ManagerForms);
         const QString hawks = fx.makeTeam("Hawks");
         fx.makeTeam("Eagles");
         ctx.state.noTeam = 1;
         MDIForm1* main = ctx.mainWindow();
         main->show();
-        QTRY_VERIFY(ctx.registry.find("filefrm") && ctx.registry.find("filefrm")->isVisible());
-        ctx.registry.closeAllExcept("MDIForm1");
+        QTRY_VERIFY(ctx.registry.find(WindowName::filefrm) &&
+                    ctx.registry.find(WindowName::filefrm)->isVisible());
+        ctx.registry.closeAllExcept(WindowName::MDIForm1);
         ctx.state.teamFormMode = 3;
-        auto* dialog = qobject_cast<Filefrm*>(ctx.registry.show("filefrm"));
+        auto* dialog = qobject_cast<Filefrm*>(ctx.registry.show(WindowName::filefrm));
         QTRY_COMPARE(QApplication::activeWindow(), dialog);
         dialog->filelist->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
 
@@ -686,7 +687,7 @@ private slots:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             boxSeen = box && QApplication::activeWindow() == box;
             QTimer::singleShot(200, [&, box] {
-                dialogOpenWhileBoxUp = ctx.registry.find("filefrm") != nullptr;
+                dialogOpenWhileBoxUp = ctx.registry.find(WindowName::filefrm) != nullptr;
                 if (box) box->button(QMessageBox::Cancel)->click();
             });
         });
@@ -694,7 +695,7 @@ private slots:
         QVERIFY(boxSeen);
         QVERIFY(dialogOpenWhileBoxUp);
         QTest::qWait(100);
-        QVERIFY(ctx.registry.find("filefrm"));
+        QVERIFY(ctx.registry.find(WindowName::filefrm));
         QVERIFY(QFileInfo::exists(hawks + "admin.dah"));
 
         // Turning to the main window closes it.
@@ -703,9 +704,9 @@ private slots:
         dialog->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), dialog);
         QTest::qWait(100);
-        QVERIFY(ctx.registry.find("filefrm"));
+        QVERIFY(ctx.registry.find(WindowName::filefrm));
         main->activateWindow();
-        QTRY_VERIFY(!ctx.registry.find("filefrm"));
+        QTRY_VERIFY(!ctx.registry.find(WindowName::filefrm));
     }
 
     void escapeClosesTheDialog() {

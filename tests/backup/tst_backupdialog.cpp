@@ -8,8 +8,6 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "app/MDIForm1.h"
 #include "app/TeamApply.h"
 #include "backup/BackupForms.h"
@@ -17,6 +15,8 @@
 #include "backup/FolderList.h"
 #include "backup/Restore.h"
 #include "common/IniFile.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,23 +40,21 @@ private slots:
 
     void theDialogs_data() {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("form");
+        QTest::addColumn<WindowName>("form");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("copyButton");
         QTest::addColumn<QString>("copyText");
         QTest::addColumn<QString>("folderList");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("backup") << "mnubt"
-                                << "copydat"
-                                << "Backup Data" << QSize(391, 365) << "Command1"
+        QTest::newRow("backup") << "mnubt" << WindowName::copydat << "Backup Data" << QSize(391, 365)
+                                << "Command1"
                                 << "Backup"
                                 << "Dir2"
                                 << QStringList{"Click Teams to Backup",
                                                "Select Destination then click Backup"};
-        QTest::newRow("restore") << "mnuit"
-                                 << "restore"
-                                 << "Restore/Import Teams" << QSize(386, 378) << "Command2"
+        QTest::newRow("restore") << "mnuit" << WindowName::restore << "Restore/Import Teams"
+                                 << QSize(386, 378) << "Command2"
                                  << "Restore/Import"
                                  << "Dir1"
                                  << QStringList{"Select Teams to Restore/Import  Then click Restore/Import",
@@ -64,7 +62,7 @@ private slots:
     }
     void theDialogs() {
         QFETCH(QString, command);
-        QFETCH(QString, form);
+        QFETCH(WindowName, form);
         QFETCH(QString, caption);
         QFETCH(QSize, size);
         QFETCH(QString, copyButton);
@@ -72,13 +70,13 @@ private slots:
         QFETCH(QString, folderList);
         QFETCH(QStringList, labels);
         Program p;
-        p.ctx.registry.show("frmTeam");
+        p.ctx.registry.show(WindowName::frmTeam);
         p.ctx.state.helpContext = 405;
         p.ctx.mainWindow()->setEnabled(false);
         p.item(qPrintable(command))->trigger();
         auto* dialog = qobject_cast<TeamsCopyDialog*>(p.ctx.registry.find(form));
         QVERIFY(dialog);
-        QCOMPARE(p.ctx.registry.openForms(), QStringList{form}); // every other form closed
+        QCOMPARE(p.ctx.registry.openForms(), QStringList{form.text()}); // every other form closed
         QCOMPARE(dialog->windowTitle(), caption);
         QCOMPARE(dialog->size(), size);
         QVERIFY(!dialog->isModal());
@@ -107,7 +105,7 @@ private slots:
 
         // Exit closes it; closing gives the main window back and keeps the help context.
         QTest::mouseClick(dialog->Command3, Qt::LeftButton);
-        QTRY_VERIFY(!p.isOpen(qPrintable(form)));
+        QTRY_VERIFY(!p.isOpen(form));
         QVERIFY(p.ctx.mainWindow()->isEnabled());
         QCOMPARE(p.ctx.state.helpContext, qint16(HelpContext::BackupRestore));
         QCOMPARE(p.lastFolder(), p.home);
@@ -116,27 +114,25 @@ private slots:
 
     void closesWhenAnotherWindowBecomesActive_data() {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("form");
-        QTest::newRow("backup") << "mnubt"
-                                << "copydat";
-        QTest::newRow("restore") << "mnuit"
-                                 << "restore";
+        QTest::addColumn<WindowName>("form");
+        QTest::newRow("backup") << "mnubt" << WindowName::copydat;
+        QTest::newRow("restore") << "mnuit" << WindowName::restore;
     }
     void closesWhenAnotherWindowBecomesActive() {
         QFETCH(QString, command);
-        QFETCH(QString, form);
+        QFETCH(WindowName, form);
         Program p;
         p.item(qPrintable(command))->trigger();
         QWidget* dialog = p.ctx.registry.find(form);
         QTRY_COMPARE(QApplication::activeWindow(), dialog);
         QTest::keyClick(dialog, Qt::Key_Escape);
-        QTRY_VERIFY(!p.isOpen(qPrintable(form)));
+        QTRY_VERIFY(!p.isOpen(form));
 
         p.item(qPrintable(command))->trigger();
         dialog = p.ctx.registry.find(form);
         QTRY_COMPARE(QApplication::activeWindow(), dialog);
         p.ctx.mainWindow()->activateWindow();
-        QTRY_VERIFY(!p.isOpen(qPrintable(form)));
+        QTRY_VERIFY(!p.isOpen(form));
     }
 
     // Teams are the folders holding an admin.dah, but not BACKUP or Long (exactly those).
@@ -179,7 +175,7 @@ private slots:
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
 
-        QTRY_VERIFY(!p.isOpen("copydat"));
+        QTRY_VERIFY(!p.isOpen(WindowName::copydat));
         QStringList expected;
         for (const QString& f : EaglesCopied)
             expected << "Eagles/" + f;
@@ -218,7 +214,7 @@ private slots:
         QVERIFY(clickFolder(dialog->Dir2, p.backups));
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
-        QTRY_VERIFY(!p.isOpen("copydat"));
+        QTRY_VERIFY(!p.isOpen(WindowName::copydat));
 
         QDir().mkpath(p.backups + "/Eagles-old");
         TeamFixture::writeFile(p.program + "/Eagles/teammem.dah", "a new roster");
@@ -228,7 +224,7 @@ private slots:
         QVERIFY(clickFolder(dialog->Dir2, p.backups + u'/' + into));
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
-        QTRY_VERIFY(!p.isOpen("copydat"));
+        QTRY_VERIFY(!p.isOpen(WindowName::copydat));
 
         const QString b = base.isEmpty() ? p.backups : p.backups + u'/' + base;
         QCOMPARE(TeamFixture::readFile(b + "/Eagles/teammem.dah"), QByteArray("a new roster"));
@@ -250,19 +246,19 @@ private slots:
         QCOMPARE(backup->Drive1->currentIndex(), 0);
         QVERIFY(clickFolder(backup->Dir2, p.backups));
         QVERIFY(clickFolder(backup->Dir2, p.backups + "/X"));
-        QVERIFY(p.ctx.registry.close("copydat"));
+        QVERIFY(p.ctx.registry.close(WindowName::copydat));
         QCOMPARE(p.lastFolder(), p.backups + "/X");
 
         Restore* restore = p.openRestore();
         QCOMPARE(restore->Dir1->path(), p.backups + "/X");
         QVERIFY(clickFolder(restore->Dir1, p.backups));
         QVERIFY(clickFolder(restore->Dir1, p.backups + "/Y"));
-        QVERIFY(p.ctx.registry.close("restore"));
+        QVERIFY(p.ctx.registry.close(WindowName::restore));
         QCOMPARE(p.lastFolder(), p.backups + "/Y");
 
         backup = p.openBackup();
         QCOMPARE(backup->Dir2->path(), p.backups + "/Y");
-        QVERIFY(p.ctx.registry.close("copydat"));
+        QVERIFY(p.ctx.registry.close(WindowName::copydat));
         QCOMPARE(p.lastFolder(), p.backups + "/X");
     }
 
@@ -287,9 +283,9 @@ private slots:
                                    "Teams.ini: cannot be read",
                            .style = Prompter::Exclamation,
                            .title = caption});
-        QVERIFY(p.ctx.registry.close(dialog->objectName()));
+        QVERIFY(p.ctx.registry.closeForm(dialog));
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
-        QVERIFY(!p.isOpen(backup ? "copydat" : "restore"));
+        QVERIFY(!p.isOpen(backup ? WindowName::copydat : WindowName::restore));
     }
 
     // The drive list: the home folder, then the volumes; the dialog opens on the entry
@@ -332,7 +328,7 @@ private slots:
             auto* list = dialog->findChild<FolderList*>(backup ? "Dir2" : "Dir1");
             QCOMPARE(list->path(), expand(folder));
             QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
-            p.ctx.registry.close(dialog->objectName());
+            p.ctx.registry.closeForm(dialog);
             if (!last.isEmpty()) p.setLastFolder(expand(last));
             p.ctx.state.backupLastFolder.clear();
         }
@@ -361,7 +357,7 @@ private slots:
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
 
         // The restore dialog finds the stick where the backup left it.
-        QVERIFY(p.ctx.registry.close("copydat"));
+        QVERIFY(p.ctx.registry.close(WindowName::copydat));
         Restore* restore = p.openRestore();
         restore->Drive1->setCurrentIndex(1);
         QCOMPARE(restore->Dir1->path(), stick + "/Season");
@@ -443,7 +439,7 @@ private slots:
                            .beep = false});
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
-        QVERIFY(p.isOpen("copydat"));
+        QVERIFY(p.isOpen(WindowName::copydat));
         QVERIFY(dialog->Command1->isVisible() && !dialog->l11->isVisible());
         QCOMPARE(teamsOf(p.program), before);
         QCOMPARE(ops(p), 0);
@@ -480,7 +476,7 @@ private slots:
             {.text = text.replace("~", p.home), .style = Prompter::Question, .title = title, .beep = true});
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
-        QTRY_VERIFY(!p.isOpen("copydat"));
+        QTRY_VERIFY(!p.isOpen(WindowName::copydat));
         QCOMPARE(p.ops.copies, 10);
         QStringList eagles;
         for (const QString& f : EaglesCopied)
@@ -508,7 +504,7 @@ private slots:
                            .beep = true});
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
-        QTRY_VERIFY(!p.isOpen("copydat"));
+        QTRY_VERIFY(!p.isOpen(WindowName::copydat));
         QCOMPARE(p.ops.copies, 0);
         QVERIFY(!QFileInfo::exists(p.backups));
     }
@@ -544,7 +540,7 @@ private slots:
         Copydat* dialog = p.openBackup();
         QVERIFY(clickFolder(dialog->Dir2, p.backups));
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
-        QTRY_VERIFY(!p.isOpen("copydat"));
+        QTRY_VERIFY(!p.isOpen(WindowName::copydat));
         QCOMPARE(treeOf(p.backups), QStringList());
         QCOMPARE(p.lastFolder(), p.backups);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
@@ -560,12 +556,12 @@ private slots:
         QVERIFY(clickFolder(dialog->Dir2, p.backups));
         clickRow(dialog->filelist, 0);
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
-        QTRY_VERIFY(!p.isOpen("copydat"));
+        QTRY_VERIFY(!p.isOpen(WindowName::copydat));
         QCOMPARE(treeOf(p.backups), (QStringList{" Hawks/", " Hawks/admin.dah", " Hawks/teammem.dah"}));
     }
 
 private:
-    static bool isOpen(Program& p) { return p.isOpen("copydat"); }
+    static bool isOpen(Program& p) { return p.isOpen(WindowName::copydat); }
     static int ops(Program& p) { return p.ops.copies + p.ops.moves; }
 };
 

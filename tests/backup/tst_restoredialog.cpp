@@ -50,7 +50,7 @@ struct Restoring : Program {
         TeamFixture::writeFile(eagles + "/notes.txt", "program notes");
         fx.activate("Eagles");
         QVERIFY(TeamApply::apply(ctx, "Eagles", eagles));
-        ctx.registry.closeAllExcept("MDIForm1");
+        ctx.registry.closeAllExcept(WindowName::MDIForm1);
 
         writeTeam(backups + "/Eagles", "New", {"Nadia", "Nils"}, {" 2.dah"});
         TeamFixture::writeFile(backups + "/Eagles/readme.txt", "backup readme");
@@ -118,7 +118,7 @@ private slots:
                            .beep = false});
         QTest::mouseClick(dialog->Command2, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
-        QTRY_VERIFY(!p.isOpen("restore"));
+        QTRY_VERIFY(!p.isOpen(WindowName::restore));
 
         QStringList eagles = {" 2.dah", " 7.dah", "admin.dah", "notes.txt", "teammem.dah"};
         eagles += OtherFiles;
@@ -153,18 +153,18 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             p.item("mnuteam")->trigger();
             QCOMPARE(p.ctx.registry.openForms(), QStringList{"filefrm"});
-            QVERIFY(p.ctx.registry.close("filefrm"));
+            QVERIFY(p.ctx.registry.close(WindowName::filefrm));
         }
         QCOMPARE(snapshot(p.eagles), restored);
 
         // Apply: the Team Manager shows the restored roster.
         p.item("mnuteam")->trigger();
-        auto* files = qobject_cast<Filefrm*>(p.ctx.registry.find("filefrm"));
+        auto* files = qobject_cast<Filefrm*>(p.ctx.registry.find(WindowName::filefrm));
         QVERIFY(files);
         files->filelist->setCurrentItem(files->filelist->findItems("Eagles", Qt::MatchExactly).front(),
                                         QItemSelectionModel::ClearAndSelect);
         QTest::mouseClick(files->Command4, Qt::LeftButton);
-        QWidget* manager = p.ctx.registry.find("frmTeam");
+        QWidget* manager = p.ctx.registry.find(WindowName::frmTeam);
         QVERIFY(manager);
         const QStringList roster = listed(manager->findChild<QListWidget*>("lstTeam"));
         QCOMPARE(roster.size(), 2);
@@ -179,14 +179,14 @@ private slots:
         p.expectConfirmation(p.backups, Prompter::No);
         QVERIFY(p.restoreAll());
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
-        QTRY_VERIFY(!p.isOpen("restore"));
+        QTRY_VERIFY(!p.isOpen(WindowName::restore));
         QCOMPARE(teamsOf(p.program), before);
         QCOMPARE(p.title(), Product::mainTitle("\\Eagles\\"));
         QCOMPARE(p.ctx.state.noTeam, qint16(0));
         QCOMPARE(p.ctx.state.playerCount(), 1);
         p.item("mnuteam")->trigger();
-        QVERIFY(p.isOpen("frmTeam"));
-        QVERIFY(!p.isOpen("filefrm"));
+        QVERIFY(p.isOpen(WindowName::frmTeam));
+        QVERIFY(!p.isOpen(WindowName::filefrm));
     }
 
     // An empty list and Yes: "No Data Found..", then no team all the same.
@@ -203,7 +203,7 @@ private slots:
                            .beep = true});
         QVERIFY(p.restoreAll());
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
-        QTRY_VERIFY(!p.isOpen("restore"));
+        QTRY_VERIFY(!p.isOpen(WindowName::restore));
         QCOMPARE(teamsOf(p.program), before);
         QCOMPARE(p.ctx.state.noTeam, qint16(1));
         QCOMPARE(p.ctx.state.dataFolder, QString());
@@ -219,7 +219,7 @@ private slots:
         p.expectConfirmation(p.backups, Prompter::Yes);
         QTest::mouseClick(dialog->Command2, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
-        QTRY_VERIFY(!p.isOpen("restore"));
+        QTRY_VERIFY(!p.isOpen(WindowName::restore));
         QCOMPARE(teamsOf(p.program), before);
         QCOMPARE(p.ctx.state.noTeam, qint16(1));
     }
@@ -238,7 +238,7 @@ private slots:
                            .beep = false});
         QTest::mouseClick(dialog->Command2, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
-        QVERIFY(p.isOpen("restore"));
+        QVERIFY(p.isOpen(WindowName::restore));
         QVERIFY(dialog->Command2->isVisible() && !dialog->l11->isVisible());
         QCOMPARE(teamsOf(p.program), before);
         QCOMPARE(p.ctx.state.noTeam, qint16(0));
@@ -271,7 +271,7 @@ private slots:
                              "Owls: its folder is a link, which is not read"});
         QTest::mouseClick(dialog->Command2, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
-        QTRY_VERIFY(!p.isOpen("restore"));
+        QTRY_VERIFY(!p.isOpen(WindowName::restore));
         QCOMPARE(snapshot(p.eagles), before);
         QCOMPARE(treeOf(p.program + "/Hawks"), (QStringList{"admin.dah", "teammem.dah"}));
         QCOMPARE(QDir(p.program).entryList(QDir::Dirs | QDir::NoDotAndDotDot),

@@ -6,8 +6,8 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/IniFile.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
@@ -56,7 +56,7 @@ struct Harness {
     ScriptedPrompter prompter;
     RecordingDesktop desktop;
     QStringList log;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     FrmBatStats* stats = nullptr;
 
     Harness() {
@@ -72,10 +72,10 @@ struct Harness {
         TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(schedule));
         TeamFixture::writeFile(folder + "stats.dah",
                                TeamFixture::bytesOf(QList<GameStatsRecord>{gameOne(), gameTwo()}));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->setDesktop(&desktop);
-        StandInForm::registerAs(*ctx, {"frmTeam"}, &log);
-        StandInForm::registerAs(*ctx, {"frmFilter", "playergraph"}, &log,
+        StandInForm::registerAs(*ctx, {WindowName::frmTeam}, &log);
+        StandInForm::registerAs(*ctx, {WindowName::frmFilter, WindowName::playergraph}, &log,
                                 WindowRegistry::Placement::TopLevel);
         showProgramOn(*ctx, folder, clock);
         stats = openStatsManager(*ctx);
@@ -86,12 +86,12 @@ struct Harness {
     // The Stats Manager's Team Graphs button.
     FrmGDif* openGraph() {
         ctx->state.graphGameIndex = qint16(stats->gameIndex());
-        auto* g = qobject_cast<FrmGDif*>(ctx->registry.show(FrmGDif::FormName));
+        auto* g = qobject_cast<FrmGDif*>(ctx->registry.show(WindowName::frmGDif));
         if (g && !QTest::qWaitForWindowExposed(g))
             QTest::qFail("the team graph was never shown", __FILE__, __LINE__);
         return g;
     }
-    FrmGDif* graphForm() const { return qobject_cast<FrmGDif*>(ctx->registry.find(FrmGDif::FormName)); }
+    FrmGDif* graphForm() const { return qobject_cast<FrmGDif*>(ctx->registry.find(WindowName::frmGDif)); }
     template <class W> W* w(const QString& name) const {
         W* found = graphForm()->findChild<W*>(name);
         if (!found) qFatal("no control %s", qPrintable(name));
@@ -305,7 +305,7 @@ private slots:
         h.stat(3);
         const QString before = g->caption();
         h.click("Command4");
-        QWidget* filter = h.ctx->registry.find("frmFilter");
+        QWidget* filter = h.ctx->registry.find(WindowName::frmFilter);
         QVERIFY(filter && filter->isVisible());
         QCOMPARE(h.ctx->state.filterGameIndex, qint16(1));
         QCOMPARE(h.w<QComboBox>("cb1")->currentIndex(), 0);
@@ -335,7 +335,7 @@ private slots:
         const QList<double> values = h.values();
         // The filter's Cancel: the Stats Manager goes back to the game, the filter closes.
         h.stats->setGameIndex(h.ctx->state.filterGameIndex);
-        h.ctx->registry.close("frmFilter");
+        h.ctx->registry.close(WindowName::frmFilter);
         QCOMPARE(h.w<QComboBox>("cb1")->currentIndex(), 0);
         QCOMPARE(g->caption(), caption);
         QCOMPARE(h.values(), values);
@@ -368,7 +368,7 @@ private slots:
         Harness h;
         h.stats->setGameIndex(1);
         h.openGraph();
-        h.ctx->registry.close("frmBatStats");
+        h.ctx->registry.close(WindowName::frmBatStats);
         QTRY_VERIFY(!h.graphForm());
         QCOMPARE(h.ctx->state.graphFormOpen, qint16(0));
         // Apply after the graph is gone touches nothing.

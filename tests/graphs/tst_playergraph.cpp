@@ -7,8 +7,8 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/PrintSettings.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
@@ -61,7 +61,7 @@ struct Harness {
     FixedClock clock{QDateTime(QDate(2003, 2, 1), QTime(10, 0))};
     ScriptedPrompter prompter;
     RecordingDesktop desktop;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     FrmBatStats* stats = nullptr;
 
     Harness() {
@@ -77,9 +77,9 @@ struct Harness {
                                                        game(6, {2003, 1, 10}, 2), game(3, {2003, 1, 12}, 1),
                                                        game(2, {2003, 1, 17}, 3)}));
         TeamFixture::writeFile(folder + "stats.dah", TeamFixture::bytesOf(records()));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->setDesktop(&desktop);
-        StandInForm::registerAs(*ctx, {"frmTeam"});
+        StandInForm::registerAs(*ctx, {WindowName::frmTeam});
         showProgramOn(*ctx, folder, clock);
         stats = openStatsManager(*ctx);
         QTest::qWait(600);
@@ -89,13 +89,13 @@ struct Harness {
     // The Stats Manager's Player Graphs button.
     PlayerGraph* open() {
         ctx->state.graphGameIndex = qint16(stats->gameIndex());
-        auto* g = qobject_cast<PlayerGraph*>(ctx->registry.show(PlayerGraph::FormName));
+        auto* g = qobject_cast<PlayerGraph*>(ctx->registry.show(WindowName::playergraph));
         if (g && !QTest::qWaitForWindowActive(g))
             QTest::qFail("the player graph never became active", __FILE__, __LINE__);
         return g;
     }
     PlayerGraph* form() const {
-        return qobject_cast<PlayerGraph*>(ctx->registry.find(PlayerGraph::FormName));
+        return qobject_cast<PlayerGraph*>(ctx->registry.find(WindowName::playergraph));
     }
     template <class W> W* w(QWidget* in, const QString& name) const {
         W* found = in->findChild<W*>(name);
@@ -161,14 +161,14 @@ private slots:
 
         // Team Graphs and back: the same player and statistic.
         h.click(g, "Command1");
-        auto* team = qobject_cast<FrmGDif*>(h.ctx->registry.find(FrmGDif::FormName));
+        auto* team = qobject_cast<FrmGDif*>(h.ctx->registry.find(WindowName::frmGDif));
         QVERIFY(team);
         QTRY_VERIFY(!h.form());
         QCOMPARE(team->graph()->ChartTitle(), QStringLiteral("Face-Off %"));
         QTest::mouseClick(h.w<QPushButton>(team, "Command2"), Qt::LeftButton);
         QTRY_VERIFY(h.form());
         g = h.form();
-        QTRY_VERIFY(!h.ctx->registry.find(FrmGDif::FormName));
+        QTRY_VERIFY(!h.ctx->registry.find(WindowName::frmGDif));
         QCOMPARE(g->shownPlayerIndex(), 1);
         QCOMPARE(g->shownStatIndex(), 17);
         QVERIFY(h.w<QRadioButton>(g, "o1_1")->isChecked());

@@ -6,14 +6,14 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
 #include "common/SavePrompt.h"
 #include "common/TeamLoader.h"
 #include "lineup/FrmLineup.h"
 #include "lineup/LineupFile.h"
+#include "shell/AppContext.h"
+#include "shell/Help.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -515,7 +515,7 @@ private slots:
         QVERIFY(h.open());
         h.choose(0);
         QCOMPARE(h.ctx->state.lineRecordCount(), 6);
-        QVERIFY(h.ctx->registry.close(QStringLiteral("frmLineup")));
+        QVERIFY(h.ctx->registry.close(WindowName::frmLineup));
         QVERIFY(h.open());
         QCOMPARE(h.ctx->state.lineRecordCount(), 0);
         h.prompter.expect("You must enter the 1st line first");
@@ -583,11 +583,11 @@ private slots:
 
     void closingAsksAboutEdits() {
         Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
-        StandInForm::registerAs(*h.ctx, {QStringLiteral("frmTeam")});
+        StandInForm::registerAs(*h.ctx, {WindowName::frmTeam});
         MDIForm1* main = h.ctx->mainWindow();
         h.ctx->registry.setMdiArea(main->findChild<QMdiArea*>());
         main->mnuLineup->trigger();
-        h.form = qobject_cast<FrmLineup*>(h.ctx->registry.find(QStringLiteral("frmLineup")));
+        h.form = qobject_cast<FrmLineup*>(h.ctx->registry.find(WindowName::frmLineup));
         QVERIFY(h.form);
         QVERIFY(qobject_cast<QMdiSubWindow*>(h.form->parentWidget()));
         QVERIFY(main->mnuLineup->isChecked());
@@ -598,7 +598,7 @@ private slots:
         h.dragPlayer(1, 0);
         h.prompter.expect(saveQuestion(Prompter::No));
         const int beeps = h.prompter.beeps;
-        QVERIFY(h.ctx->registry.close(QStringLiteral("frmLineup")));
+        QVERIFY(h.ctx->registry.close(WindowName::frmLineup));
         QCOMPARE(h.prompter.beeps, beeps);
         QVERIFY(!QFile::exists(h.lineupPath(7)));
         QVERIFY(!main->mnuLineup->isChecked());
@@ -606,16 +606,16 @@ private slots:
 
         // Yes saves the line.
         main->mnuLineup->trigger();
-        h.form = qobject_cast<FrmLineup*>(h.ctx->registry.find(QStringLiteral("frmLineup")));
+        h.form = qobject_cast<FrmLineup*>(h.ctx->registry.find(WindowName::frmLineup));
         h.choose(0);
         h.dragPlayer(1, 0);
         h.prompter.expect(saveQuestion(Prompter::Yes));
-        QVERIFY(h.ctx->registry.close(QStringLiteral("frmLineup")));
+        QVERIFY(h.ctx->registry.close(WindowName::frmLineup));
         QCOMPARE(h.lineup(7).size(), 6 * 3447);
 
         // Without edits nothing is asked.
         main->mnuLineup->trigger();
-        QVERIFY(h.ctx->registry.close(QStringLiteral("frmLineup")));
+        QVERIFY(h.ctx->registry.close(WindowName::frmLineup));
         QVERIFY(!main->mnuLineup->isChecked());
         QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
     }
@@ -630,7 +630,7 @@ private slots:
     void aFailedSaveAtClosingKeepsTheWindow() {
         QFETCH(bool, readOnly);
         Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
-        StandInForm::registerAs(*h.ctx, {QStringLiteral("frmTeam")});
+        StandInForm::registerAs(*h.ctx, {WindowName::frmTeam});
         MDIForm1* main = h.ctx->mainWindow();
         QVERIFY(h.openInMainWindow());
         h.choose(0);
@@ -656,8 +656,8 @@ private slots:
 
         h.prompter.expect(saveQuestion(Prompter::Yes));
         h.prompter.expect(failedSave());
-        QVERIFY(!h.ctx->registry.close(QStringLiteral("frmLineup")));
-        QCOMPARE(h.ctx->registry.find(QStringLiteral("frmLineup")), h.form);
+        QVERIFY(!h.ctx->registry.close(WindowName::frmLineup));
+        QCOMPARE(h.ctx->registry.find(WindowName::frmLineup), h.form);
         QCOMPARE(h.board(), Ann + "|Right Wing|Left Wing|Right Defence|Left Defence|Goalie");
         QCOMPARE(h.ctx->state.changesMade, qint16(1));
         QVERIFY(main->mnuLineup->isChecked());
@@ -666,13 +666,13 @@ private slots:
         h.prompter.expect(saveQuestion(Prompter::Yes));
         h.prompter.expect(failedSave());
         QVERIFY(!main->close());
-        QCOMPARE(h.ctx->registry.find(QStringLiteral("frmLineup")), h.form);
+        QCOMPARE(h.ctx->registry.find(WindowName::frmLineup), h.form);
         QCOMPARE(h.ctx->state.changesMade, qint16(1));
 
         // Once the folder can be written again, Yes saves what stayed on the board.
         QVERIFY(unlock());
         h.prompter.expect(saveQuestion(Prompter::Yes));
-        QVERIFY(h.ctx->registry.close(QStringLiteral("frmLineup")));
+        QVERIFY(h.ctx->registry.close(WindowName::frmLineup));
         QCOMPARE(decodeRecord<LineRecord>(h.lineup(7).left(3447)).PositionText[0].text(), Ann);
         QVERIFY(!main->mnuLineup->isChecked());
 
@@ -683,8 +683,8 @@ private slots:
         const QByteArray saved = h.lineup(7);
         QVERIFY(lock());
         h.prompter.expect(saveQuestion(Prompter::No));
-        QVERIFY(h.ctx->registry.close(QStringLiteral("frmLineup")));
-        QVERIFY(!h.ctx->registry.find(QStringLiteral("frmLineup")));
+        QVERIFY(h.ctx->registry.close(WindowName::frmLineup));
+        QVERIFY(!h.ctx->registry.find(WindowName::frmLineup));
         QCOMPARE(h.ctx->state.changesMade, qint16(0));
         QVERIFY(!main->mnuLineup->isChecked());
         QVERIFY(unlock());
@@ -694,12 +694,12 @@ private slots:
 
     void theTimerClosesTheOtherForms() {
         Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
-        StandInForm::registerAs(*h.ctx, {QStringLiteral("frmBatStats")});
-        h.ctx->registry.show(QStringLiteral("frmBatStats"));
+        StandInForm::registerAs(*h.ctx, {WindowName::frmBatStats});
+        h.ctx->registry.show(WindowName::frmBatStats);
         QVERIFY(h.open());
-        QVERIFY(h.ctx->registry.find(QStringLiteral("frmBatStats")));
-        QTRY_VERIFY_WITH_TIMEOUT(!h.ctx->registry.find(QStringLiteral("frmBatStats")), 2000);
-        QVERIFY(h.ctx->registry.find(QStringLiteral("frmLineup")));
+        QVERIFY(h.ctx->registry.find(WindowName::frmBatStats));
+        QTRY_VERIFY_WITH_TIMEOUT(!h.ctx->registry.find(WindowName::frmBatStats), 2000);
+        QVERIFY(h.ctx->registry.find(WindowName::frmLineup));
     }
 
     void helpOpensTheScreensPage() {

@@ -104,8 +104,8 @@ private slots:
     void fileNames() {
         QFETCH(int, gameId);
         QFETCH(QString, name);
-        QCOMPARE(LineupFile::fileName(qint16(gameId)), name);
-        QCOMPARE(LineupFile::path(QStringLiteral("/teams/Eagles/"), qint16(gameId)),
+        QCOMPARE(LineupFileName::fileName(qint16(gameId)), name);
+        QCOMPARE(LineupFileName::path(QStringLiteral("/teams/Eagles/"), qint16(gameId)),
                  QStringLiteral("/teams/Eagles/") + name);
     }
 
@@ -320,8 +320,8 @@ void copyingALineup() {
     QFETCH(QByteArray, target);
     QFETCH(bool, sameFile);
     QTemporaryDir dir;
-    const QString from = LineupFile::path(dir.path() + u'/', 7);
-    const QString to = sameFile ? from : LineupFile::path(dir.path() + u'/', 12);
+    const QString from = LineupFileName::path(dir.path() + u'/', 7);
+    const QString to = sameFile ? from : LineupFileName::path(dir.path() + u'/', 12);
     TeamFixture::writeFile(from, source);
     if (!sameFile && target != "-") TeamFixture::writeFile(to, target);
     const LineupFile::CopyResult r = LineupFile::copy(from, to);
@@ -336,33 +336,33 @@ void copyingALineup() {
 void aCopyThatCannotBeDoneKeepsTheTarget() {
     QTemporaryDir dir;
     const QString folder = dir.path() + u'/';
-    const QString to = LineupFile::path(folder, 12);
+    const QString to = LineupFileName::path(folder, 12);
     const QByteArray kept = encodeRecord(lineOf(1, 12));
     TeamFixture::writeFile(to, kept);
     // A stale temporary file from the old program plays no part.
     TeamFixture::writeFile(folder + QStringLiteral("Temp.fil"), QByteArray(3447, 'T'));
 
     // The source's lineup was deleted meanwhile.
-    LineupFile::CopyResult r = LineupFile::copy(LineupFile::path(folder, 7), to);
+    LineupFile::CopyResult r = LineupFile::copy(LineupFileName::path(folder, 7), to);
     QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::SourceMissing);
     QCOMPARE(TeamFixture::readFile(to), kept);
 
     // A folder of that name is no lineup.
-    QVERIFY(QDir(folder).mkdir(LineupFile::fileName(8)));
-    r = LineupFile::copy(LineupFile::path(folder, 8), to);
+    QVERIFY(QDir(folder).mkdir(LineupFileName::fileName(8)));
+    r = LineupFile::copy(LineupFileName::path(folder, 8), to);
     QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::SourceMissing);
     QCOMPARE(TeamFixture::readFile(to), kept);
 
     // A target whose folder has gone.
-    const QString from = LineupFile::path(folder, 7);
+    const QString from = LineupFileName::path(folder, 7);
     TeamFixture::writeFile(from, encodeRecord(lineOf(1, 7)));
-    r = LineupFile::copy(from, LineupFile::path(folder + QStringLiteral("gone/"), 12));
+    r = LineupFile::copy(from, LineupFileName::path(folder + QStringLiteral("gone/"), 12));
     QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Failed);
     QVERIFY(!r.file.ok());
     QCOMPARE(TeamFixture::readFile(folder + QStringLiteral("Temp.fil")), QByteArray(3447, 'T'));
 
     // Reading and writing refused by the rights (which bind everybody but root).
-    const QString unreadable = LineupFile::path(folder, 9);
+    const QString unreadable = LineupFileName::path(folder, 9);
     TeamFixture::writeFile(unreadable, encodeRecord(lineOf(1, 9)));
     QFile::setPermissions(unreadable, QFileDevice::WriteOwner);
     if (QFile(unreadable).open(QIODevice::ReadOnly)) QSKIP("these rights do not bind this user");

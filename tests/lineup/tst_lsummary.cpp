@@ -3,8 +3,8 @@
 // the Lineup Manager, which reloads its game.
 #include "LineupHarness.h"
 #include "LineupPlayers.h"
-#include "app/Help.h"
 #include "lineup/FrmLSummary.h"
+#include "shell/Help.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -57,7 +57,7 @@ struct SummaryHarness : Harness {
         TeamFixture::writeFile(lineupPath(7), TeamFixture::bytesOf(exampleLines()));
     }
     FrmLSummary* summary() const {
-        return qobject_cast<FrmLSummary*>(ctx->registry.find(QStringLiteral("frmLSummary")));
+        return qobject_cast<FrmLSummary*>(ctx->registry.find(WindowName::frmLSummary));
     }
     QWidget* summaryControl(const QString& name) const {
         QWidget* found = summary()->findChild<QWidget*>(name);
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(h.openInMainWindow());
         h.choose(0);
         h.click("Command4");
-        auto* summary = qobject_cast<FrmLSummary*>(h.ctx->registry.find(QStringLiteral("frmLSummary")));
+        auto* summary = qobject_cast<FrmLSummary*>(h.ctx->registry.find(WindowName::frmLSummary));
         const QStringList rows = listed(summary);
         QCOMPARE(rows.size(), 3);
         QVERIFY(rows[0].startsWith(QStringLiteral("9   Zed  Young ")));
@@ -185,7 +185,7 @@ private slots:
         h.click("Command4");
         QCOMPARE(h.board(), Ann + "|Right Wing|Left Wing|" + Bob + "|Left Defence|Cy  Nash");
         h.clickInSummary("Command2");
-        QTRY_VERIFY(!h.ctx->registry.find(QStringLiteral("frmLSummary")));
+        QTRY_VERIFY(!h.ctx->registry.find(WindowName::frmLSummary));
         QVERIFY(h.frameOf(h.form)->isMaximized());
         QCOMPARE(h.form->Sinning(), 5);
         QCOMPARE(h.board(), "Center|Right Wing|Left Wing|" + Bob + "|Left Defence|Cy  Nash");
@@ -198,15 +198,15 @@ private slots:
         QVERIFY(h.openInMainWindow());
         h.choose(0);
         h.click("Command4");
-        QVERIFY(h.ctx->registry.close(QStringLiteral("frmLineup")));
+        QVERIFY(h.ctx->registry.close(WindowName::frmLineup));
         MDIForm1* main = h.ctx->mainWindow();
         QVERIFY(!main->mnuLineup->isChecked());
         h.clickInSummary("Command2");
-        auto* manager = qobject_cast<FrmLineup*>(h.ctx->registry.find(QStringLiteral("frmLineup")));
+        auto* manager = qobject_cast<FrmLineup*>(h.ctx->registry.find(WindowName::frmLineup));
         QVERIFY(manager);
         QVERIFY(h.frameOf(manager)->isMaximized());
         QVERIFY(main->mnuLineup->isChecked());
-        QVERIFY(!h.ctx->registry.find(QStringLiteral("frmLSummary")));
+        QVERIFY(!h.ctx->registry.find(WindowName::frmLSummary));
     }
 
     // The window's own close box only closes it.
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(h.openInMainWindow());
         h.choose(0);
         h.click("Command4");
-        QVERIFY(h.ctx->registry.close(QStringLiteral("frmLSummary")));
+        QVERIFY(h.ctx->registry.close(WindowName::frmLSummary));
         QCOMPARE(h.ctx->state.reloadLineup, qint16(0));
         QVERIFY(!h.frameOf(h.form)->isMaximized());
     }

@@ -1,12 +1,12 @@
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/RecordFile.h"
 #include "common/TeamLoader.h"
 #include "roster/FrmTeam.h"
+#include "shell/Help.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -102,7 +102,7 @@ struct Harness {
     TeamFixture fx;
     FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(10, 0))};
     ScriptedPrompter prompter;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     QString folder;
     FrmTeam* form = nullptr;
 
@@ -111,16 +111,16 @@ struct Harness {
         TeamFixture::writeFile(folder + "admin.dah", admin);
         TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
         TeamFixture::writeFile(folder + "playercnt.dah", counter);
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
     }
     ~Harness() {
         // Nothing may be pending when the program's context goes.
-        if (form && ctx->registry.find(QStringLiteral("frmTeam"))) ctx->state.changesMade = 0;
+        if (form && ctx->registry.find(WindowName::frmTeam)) ctx->state.changesMade = 0;
     }
     void open() {
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
-        form = qobject_cast<FrmTeam*>(ctx->registry.show(QStringLiteral("frmTeam")));
+        form = qobject_cast<FrmTeam*>(ctx->registry.show(WindowName::frmTeam));
     }
     template <class W> W* w(const char* name) const {
         W* found = form->findChild<W*>(QString::fromLatin1(name));
@@ -340,14 +340,14 @@ private slots:
         h.type("textemail", QStringLiteral("dave@example.com"));
         h.prompter.expect(saveQuestion(Prompter::Yes));
         const int beeps = h.prompter.beeps;
-        QVERIFY(h.ctx->registry.close(QStringLiteral("frmTeam")));
+        QVERIFY(h.ctx->registry.close(WindowName::frmTeam));
         QCOMPARE(h.prompter.beeps, beeps + 1);
         PlayerRecord dave = asSaved(young);
         dave.Email.set(QStringLiteral("dave@example.com"));
         expected = {frank, carl, xavier, dave, zimmer};
         filesHold("close");
         QCOMPARE(h.ctx->state.changesMade, qint16(0));
-        QVERIFY(!h.ctx->registry.find(QStringLiteral("frmTeam")));
+        QVERIFY(!h.ctx->registry.find(WindowName::frmTeam));
 
         // A restart reads back exactly what was saved.
         TeamState again;
@@ -529,7 +529,7 @@ private slots:
         QCOMPARE(h.file("teammem.dah"), roster);
         QCOMPARE(h.file("playercnt.dah"), counterBytes(1, 0));
         h.prompter.expect(saveQuestion(Prompter::No));
-        QVERIFY(h.ctx->registry.close(QStringLiteral("frmTeam")));
+        QVERIFY(h.ctx->registry.close(WindowName::frmTeam));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.file("teammem.dah"), roster);
     }
@@ -591,7 +591,7 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         unchanged();
         h.prompter.expect(saveQuestion(Prompter::Yes)).expect(needsNames);
-        QVERIFY(!h.ctx->registry.close(QStringLiteral("frmTeam")));
+        QVERIFY(!h.ctx->registry.close(WindowName::frmTeam));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         unchanged();
         // Typed again, the same edit saves.
@@ -783,9 +783,9 @@ private slots:
         if (exitProgram)
             QVERIFY(!main->close());
         else
-            QVERIFY(!h.ctx->registry.close(QStringLiteral("frmTeam")));
+            QVERIFY(!h.ctx->registry.close(WindowName::frmTeam));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QCOMPARE(h.ctx->registry.find(QStringLiteral("frmTeam")), h.form);
+        QCOMPARE(h.ctx->registry.find(WindowName::frmTeam), h.form);
         QVERIFY(main->isVisible());
         QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Zimmer"));
         QCOMPARE(h.ctx->state.changesMade, qint16(1));
@@ -795,7 +795,7 @@ private slots:
         h.prompter.expect(saveQuestion(Prompter::Yes));
         QVERIFY(main->close());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QVERIFY(!h.ctx->registry.find(QStringLiteral("frmTeam")));
+        QVERIFY(!h.ctx->registry.find(WindowName::frmTeam));
         const QList<PlayerRecord> roster = RecordFile::loadToEnd<PlayerRecord>(h.folder + "teammem.dah");
         QCOMPARE(roster.size(), newPlayer ? 2 : 1);
         QVERIFY(std::any_of(roster.begin(), roster.end(),
@@ -1019,12 +1019,12 @@ private slots:
     void timerClosesTheOtherForms() {
         Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {});
         h.ctx->registry.registerForm(
-            QStringLiteral("other"), [] { return new QWidget; }, WindowRegistry::Placement::TopLevel);
-        h.ctx->registry.show(QStringLiteral("other"));
+            WindowName::Velmora, [] { return new QWidget; }, WindowRegistry::Placement::TopLevel);
+        h.ctx->registry.show(WindowName::Velmora);
         h.open();
-        QVERIFY(h.ctx->registry.find(QStringLiteral("other")));
-        QTRY_VERIFY_WITH_TIMEOUT(!h.ctx->registry.find(QStringLiteral("other")), 3000);
-        QVERIFY(h.ctx->registry.find(QStringLiteral("frmTeam")));
+        QVERIFY(h.ctx->registry.find(WindowName::Velmora));
+        QTRY_VERIFY_WITH_TIMEOUT(!h.ctx->registry.find(WindowName::Velmora), 3000);
+        QVERIFY(h.ctx->registry.find(WindowName::frmTeam));
     }
 };
 

@@ -1,5 +1,5 @@
 #include "TeamFixture.h"
-#include "roster/Ages.h"
+#include "common/Ages.h"
 #include "roster/Roster.h"
 
 #include <QTest>

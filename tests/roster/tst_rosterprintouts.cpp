@@ -2,11 +2,11 @@
 // path through the page frame to a recording surface and to a real PDF file.
 #include "PdfText.h"
 #include "PrintingTeam.h"
-#include "app/Help.h"
 #include "app/HelpWindow.h"
 #include "roster/FrmPrint.h"
 #include "roster/FrmTeam.h"
 #include "roster/RosterPrintouts.h"
+#include "shell/Help.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -94,7 +94,7 @@ struct Program : PrintingTeam {
     explicit Program(const QList<PlayerRecord>& roster)
         : PrintingTeam(info(), {{QStringLiteral("teammem.dah"), TeamFixture::bytesOf(roster)}},
                        QDateTime(QDate(2024, 4, 2), QTime(21, 5, 7))) {
-        team = qobject_cast<FrmTeam*>(ctx->registry.show(QStringLiteral("frmTeam")));
+        team = qobject_cast<FrmTeam*>(ctx->registry.show(WindowName::frmTeam));
     }
     static TeamInfoRecord info() {
         TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
@@ -104,9 +104,9 @@ struct Program : PrintingTeam {
     }
     FrmPrint* openPrint() {
         QTest::mouseClick(team->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
-        return qobject_cast<FrmPrint*>(ctx->registry.find(QStringLiteral("FrmPrint")));
+        return qobject_cast<FrmPrint*>(ctx->registry.find(WindowName::FrmPrint));
     }
-    bool printOpen() const { return ctx->registry.find(QStringLiteral("FrmPrint")); }
+    bool printOpen() const { return ctx->registry.find(WindowName::FrmPrint); }
     // Prints the chosen printout on the real printer surface into a PDF file and reads it.
     PdfText printToPdf(int option) {
         ctx->setPrintSurface(nullptr);

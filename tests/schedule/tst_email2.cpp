@@ -2,7 +2,7 @@
 #include "ScriptedPrompter.h"
 #include "StandInHelpers.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
+#include "app/ProgramContext.h"
 #include "common/TeamLoader.h"
 #include "roster/FrmTeam.h"
 #include "schedule/Email2.h"
@@ -30,7 +30,7 @@ struct Harness {
     FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
     ScriptedPrompter prompter;
     RecordingDesktop desktop;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     QString folder;
     Email2* dialog = nullptr;
 
@@ -41,7 +41,7 @@ struct Harness {
         info.AssistantCoach2.set(QStringLiteral("Toe Blake"));
         folder = fx.makeTeam(QStringLiteral("Hawks"), &info);
         TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->setDesktop(&desktop);
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
@@ -49,7 +49,7 @@ struct Harness {
     ~Harness() { ctx->setDesktop(nullptr); }
     void open(qint16 mode) {
         ctx->state.activeManager = mode;
-        dialog = qobject_cast<Email2*>(ctx->registry.show(QStringLiteral("email2")));
+        dialog = qobject_cast<Email2*>(ctx->registry.show(WindowName::email2));
         QVERIFY(dialog);
     }
     QList<QCheckBox*> rows() const {
@@ -64,7 +64,7 @@ struct Harness {
         return dialog->findChild<QPushButton*>(QString::fromLatin1(name));
     }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-    bool open() const { return ctx->registry.find(QStringLiteral("email2")) != nullptr; }
+    bool open() const { return ctx->registry.find(WindowName::email2) != nullptr; }
 };
 
 QList<PlayerRecord> fourPlayers() {
@@ -288,10 +288,10 @@ private slots:
     void sendEmailFromTheTeamManager() {
         Harness h(fourPlayers());
         h.ctx->state.activeManager = 2;
-        auto* team = qobject_cast<FrmTeam*>(h.ctx->registry.show(QStringLiteral("frmTeam")));
+        auto* team = qobject_cast<FrmTeam*>(h.ctx->registry.show(WindowName::frmTeam));
         QVERIFY(team);
         QTest::mouseClick(team->findChild<QPushButton*>(QStringLiteral("Command8")), Qt::LeftButton);
-        h.dialog = qobject_cast<Email2*>(h.ctx->registry.find(QStringLiteral("email2")));
+        h.dialog = qobject_cast<Email2*>(h.ctx->registry.find(WindowName::email2));
         QVERIFY(h.dialog);
         QVERIFY(h.button("Command3")->isHidden());
         QCOMPARE(h.button("cmdPrint")->text(), QStringLiteral("&Compose email"));

@@ -1,8 +1,8 @@
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
+#include "app/ProgramContext.h"
+#include "common/Ages.h"
 #include "common/TeamLoader.h"
-#include "roster/Ages.h"
 #include "roster/FrmTeam.h"
 #include "roster/PlayerEdit.h"
 #include "schedule/FilterDates.h"
@@ -42,7 +42,7 @@ struct Harness {
     TeamFixture fx;
     FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
     ScriptedPrompter prompter;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     QString folder;
     FrmCal* cal = nullptr;
 
@@ -50,22 +50,22 @@ struct Harness {
         const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Hawks"));
         folder = fx.makeTeam(QStringLiteral("Hawks"), &info);
         TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(entries));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
     }
     ~Harness() {
-        for (const char* name : {"frmSchedule", "frmTeam"})
-            if (ctx->registry.find(QString::fromLatin1(name))) ctx->state.changesMade = 0;
+        for (const WindowName name : {WindowName::frmSchedule, WindowName::frmTeam})
+            if (ctx->registry.find(name)) ctx->state.changesMade = 0;
     }
     // Opens the calendar in a mode on the month of `picked`.
     void open(qint16 mode, const QDate& picked) {
         ctx->state.screenMode = mode;
         ctx->state.pickedDate = QDateTime(picked, QTime(0, 0));
-        cal = qobject_cast<FrmCal*>(ctx->registry.show(QStringLiteral("frmCal")));
+        cal = qobject_cast<FrmCal*>(ctx->registry.show(WindowName::frmCal));
         QVERIFY(cal);
     }
-    bool calendarOpen() const { return ctx->registry.find(QStringLiteral("frmCal")) != nullptr; }
+    bool calendarOpen() const { return ctx->registry.find(WindowName::frmCal) != nullptr; }
     QLabel* cell(int c) const { return cal->findChild<QLabel*>(QStringLiteral("pnlday(%1)").arg(c)); }
     QScrollBar* bar() const { return cal->findChild<QScrollBar*>(QStringLiteral("hscrDate")); }
     QString caption() const { return cal->findChild<QLabel*>(QStringLiteral("panel3d2"))->text(); }
@@ -183,10 +183,10 @@ private slots:
         QFETCH(int, day);
         QFETCH(int, row);
         Harness h({entry(1, QDate(2003, 3, 3)), entry(2, QDate(2003, 3, 10)), entry(3, QDate(2003, 3, 17))});
-        auto* schedule = qobject_cast<FrmSchedule*>(h.ctx->registry.show(QStringLiteral("frmSchedule")));
+        auto* schedule = qobject_cast<FrmSchedule*>(h.ctx->registry.show(WindowName::frmSchedule));
         QVERIFY(schedule);
         QTest::mouseClick(schedule->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
-        h.cal = qobject_cast<FrmCal*>(h.ctx->registry.find(QStringLiteral("frmCal")));
+        h.cal = qobject_cast<FrmCal*>(h.ctx->registry.find(WindowName::frmCal));
         QVERIFY(h.cal);
         QCOMPARE(h.ctx->state.screenMode, qint16(99));
         h.pickDay(day);
@@ -211,11 +211,11 @@ private slots:
     // The date button: the entry's date, the hint gone, the screen changed.
     void entryDate() {
         Harness h({entry(1, QDate(2003, 1, 3))});
-        auto* schedule = qobject_cast<FrmSchedule*>(h.ctx->registry.show(QStringLiteral("frmSchedule")));
+        auto* schedule = qobject_cast<FrmSchedule*>(h.ctx->registry.show(WindowName::frmSchedule));
         QTest::mouseClick(schedule->findChild<QPushButton*>(QStringLiteral("Cmdadd")), Qt::LeftButton);
         h.ctx->state.pickedDate = QDateTime(QDate(2003, 3, 20), QTime());
         QTest::mouseClick(schedule->findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
-        h.cal = qobject_cast<FrmCal*>(h.ctx->registry.find(QStringLiteral("frmCal")));
+        h.cal = qobject_cast<FrmCal*>(h.ctx->registry.find(WindowName::frmCal));
         QVERIFY(h.cal);
         QCOMPARE(h.caption(), QStringLiteral("March 2003"));
         h.pickDay(5);
@@ -244,11 +244,11 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, age);
         Harness h;
-        auto* team = qobject_cast<FrmTeam*>(h.ctx->registry.show(QStringLiteral("frmTeam")));
+        auto* team = qobject_cast<FrmTeam*>(h.ctx->registry.show(WindowName::frmTeam));
         QVERIFY(team);
         h.ctx->state.pickedDate = QDateTime(birth, QTime());
         QTest::mouseClick(team->findChild<QPushButton*>(QStringLiteral("cmdcal")), Qt::LeftButton);
-        h.cal = qobject_cast<FrmCal*>(h.ctx->registry.find(QStringLiteral("frmCal")));
+        h.cal = qobject_cast<FrmCal*>(h.ctx->registry.find(WindowName::frmCal));
         QVERIFY(h.cal);
         h.pickDay(birth.day());
         QCOMPARE(team->findChild<QLabel*>(QStringLiteral("Lblbirth"))->text(), caption);
@@ -279,9 +279,9 @@ private slots:
         Harness h;
         StandInFilter* filter = nullptr;
         h.ctx->registry.registerForm(
-            QStringLiteral("frmFilter"), [&filter] { return filter = new StandInFilter; },
+            WindowName::frmFilter, [&filter] { return filter = new StandInFilter; },
             WindowRegistry::Placement::TopLevel);
-        h.ctx->registry.open(QStringLiteral("frmFilter"));
+        h.ctx->registry.open(WindowName::frmFilter);
         h.ctx->state.filterDateTarget = qint16(target);
         h.open(qint16(mode), QDate(2003, 3, 1));
         h.pickDay(5);
@@ -339,7 +339,7 @@ private slots:
         TeamLoader::readTeamFiles(h.ctx->state, h.clock);
         h.ctx->state.pickedDate = QDateTime(QDate(2003, 3, 1), QTime());
 
-        auto* schedule = qobject_cast<FrmSchedule*>(h.ctx->registry.show(QStringLiteral("frmSchedule")));
+        auto* schedule = qobject_cast<FrmSchedule*>(h.ctx->registry.show(WindowName::frmSchedule));
         QVERIFY(schedule);
         const auto click = [](QWidget* form, const char* name) {
             auto* b = form->findChild<QAbstractButton*>(QString::fromLatin1(name));
@@ -358,7 +358,7 @@ private slots:
                                     {28, "Bears", "gstate(4)", false}};
         for (const Typed& t : typed) {
             click(schedule, "Command5");
-            h.cal = qobject_cast<FrmCal*>(h.ctx->registry.find(QStringLiteral("frmCal")));
+            h.cal = qobject_cast<FrmCal*>(h.ctx->registry.find(WindowName::frmCal));
             QVERIFY(h.cal);
             h.pickDay(t.day);
             QLineEdit* opponent = schedule->findChild<QComboBox*>(QStringLiteral("comteam"))->lineEdit();
@@ -370,18 +370,18 @@ private slots:
             click(schedule, "Command1");
             QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         }
-        QVERIFY(h.ctx->registry.close(QStringLiteral("frmSchedule")));
+        QVERIFY(h.ctx->registry.close(WindowName::frmSchedule));
 
         // The birth date in the Team Manager, saved with the player.
         h.ctx->state.pickedDate = QDateTime(QDate(1990, 3, 1), QTime());
-        auto* team = qobject_cast<FrmTeam*>(h.ctx->registry.show(QStringLiteral("frmTeam")));
+        auto* team = qobject_cast<FrmTeam*>(h.ctx->registry.show(WindowName::frmTeam));
         QVERIFY(team);
         click(team, "cmdcal");
-        h.cal = qobject_cast<FrmCal*>(h.ctx->registry.find(QStringLiteral("frmCal")));
+        h.cal = qobject_cast<FrmCal*>(h.ctx->registry.find(WindowName::frmCal));
         QVERIFY(h.cal);
         h.pickDay(15);
         click(team, "Command6");
-        QVERIFY(h.ctx->registry.close(QStringLiteral("frmTeam")));
+        QVERIFY(h.ctx->registry.close(WindowName::frmTeam));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
 
         // Home is ticked from the first opening on; types as chosen; not played.

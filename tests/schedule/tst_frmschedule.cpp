@@ -3,12 +3,12 @@
 #include "StandInForm.h"
 #include "StandInHelpers.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/IniFile.h"
+#include "common/LineupFileName.h"
 #include "common/ReportPage.h"
 #include "common/TeamLoader.h"
-#include "lineup/LineupFile.h"
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePage.h"
 
@@ -79,7 +79,7 @@ struct Harness {
     TeamFixture fx;
     FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
     ScriptedPrompter prompter;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     QString folder;
     FrmSchedule* form = nullptr;
     int printed = 0;
@@ -91,10 +91,10 @@ struct Harness {
         folder = fx.makeTeam(QStringLiteral("Hawks"), &info);
         TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(entries));
         TeamFixture::writeFile(folder + "stats.dah", TeamFixture::bytesOf(stats));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         // The printout reads the form's tables; here it only notes what it was given.
         ctx->registry.registerForm(
-            QStringLiteral("PrintSchedule"),
+            WindowName::PrintSchedule,
             [this]() -> QWidget* {
                 ++printed;
                 printedLines = form->listTables().listLines;
@@ -103,12 +103,12 @@ struct Harness {
             WindowRegistry::Placement::TopLevel);
     }
     ~Harness() {
-        if (form && ctx->registry.find(QStringLiteral("frmSchedule"))) ctx->state.changesMade = 0;
+        if (form && ctx->registry.find(WindowName::frmSchedule)) ctx->state.changesMade = 0;
     }
     void open() {
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
-        form = qobject_cast<FrmSchedule*>(ctx->registry.show(QStringLiteral("frmSchedule")));
+        form = qobject_cast<FrmSchedule*>(ctx->registry.show(WindowName::frmSchedule));
         QVERIFY(form);
     }
     template <class W> W* w(const QString& name) const {
@@ -346,7 +346,7 @@ private slots:
         h.tick("awayopt");
         h.prompter.expect(
             {.text = kSaveQuestion, .style = 36, .title = kSaveTitle, .answer = Prompter::Yes, .beep = true});
-        QVERIFY(h.ctx->registry.close(QStringLiteral("frmSchedule")));
+        QVERIFY(h.ctx->registry.close(WindowName::frmSchedule));
         expected[9].HomeGame = 0;
         QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(expected));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
@@ -395,7 +395,7 @@ private slots:
         else if (how == u"list")
             h.clickRow(6);
         else
-            QVERIFY(!h.ctx->registry.close(QStringLiteral("frmSchedule")));
+            QVERIFY(!h.ctx->registry.close(WindowName::frmSchedule));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.changes(), qint16(1));
         QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(stored));
@@ -403,7 +403,7 @@ private slots:
         QCOMPARE(h.list()->currentRow(), 2);
         QCOMPARE(h.combo("comteam")->currentText(), moved);
         QCOMPARE(h.box("txtHScore")->text(), QStringLiteral("40000"));
-        QVERIFY(h.ctx->registry.find(QStringLiteral("frmSchedule")));
+        QVERIFY(h.ctx->registry.find(WindowName::frmSchedule));
     }
 
     // A(2, 10 Jan) B(9, 1 Feb) C(4, 1 Mar), statistics [9, 2, 7]: deleting A.
@@ -415,7 +415,7 @@ private slots:
         abc[1].OpponentScore = 1;
         const QList<GameStatsRecord> stats = {statsOf(9, 'x'), statsOf(2, 'y'), statsOf(7, 'z')};
         Harness h(abc, stats);
-        TeamFixture::writeFile(LineupFile::path(h.folder, 2), "lineup");
+        TeamFixture::writeFile(LineupFileName::path(h.folder, 2), "lineup");
         h.open();
         QCOMPARE(h.caption("Lwin"), QStringLiteral("1"));
 
@@ -440,7 +440,7 @@ private slots:
         h.click("Command4");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.file("stats.dah"), TeamFixture::bytesOf(QList<GameStatsRecord>{stats[0], stats[2]}));
-        QVERIFY(!QFile::exists(LineupFile::path(h.folder, 2)));
+        QVERIFY(!QFile::exists(LineupFileName::path(h.folder, 2)));
         QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(QList<ScheduleRecord>{abc[1], abc[2]}));
         QCOMPARE(h.list()->count(), 2);
         QCOMPARE(h.list()->currentRow(), 0);
@@ -623,7 +623,7 @@ private slots:
         h.form->emailHtmlPage();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.htmlPagePath, QString());
-        QVERIFY(!h.ctx->registry.find(QStringLiteral("email2")));
+        QVERIFY(!h.ctx->registry.find(WindowName::email2));
         QCOMPARE(GetIniValue(h.fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir")),
                  kIniMissing);
         h.ctx->setDesktop(nullptr);
@@ -636,16 +636,16 @@ private slots:
         RecordingDesktop desktop;
         h.ctx->setDesktop(&desktop);
         // Window > Schedule Manager, from the main window over a stand-in Team Manager.
-        StandInForm::registerAs(*h.ctx, {"frmTeam"});
+        StandInForm::registerAs(*h.ctx, {WindowName::frmTeam});
         h.ctx->state.dataFolder = h.folder;
         TeamLoader::readTeamFiles(h.ctx->state, h.clock);
         MDIForm1* main = h.ctx->mainWindow();
         main->mnuSchedule->trigger();
-        QVERIFY(h.ctx->registry.find(QStringLiteral("frmSchedule")));
+        QVERIFY(h.ctx->registry.find(WindowName::frmSchedule));
         h.prompter.expectFile(QString());
         main->mnuemailsch->trigger();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QVERIFY(!h.ctx->registry.find(QStringLiteral("email2")));
+        QVERIFY(!h.ctx->registry.find(WindowName::email2));
         QCOMPARE(h.ctx->state.emailMode, qint16(0));
 
         const QString path = h.fx.paths().defaultReportsFolder() + QStringLiteral("Hawks-Schedule.htm");
@@ -671,7 +671,7 @@ private slots:
         QCOMPARE(h.ctx->state.activeManager, qint16(2));
         QCOMPARE(h.ctx->state.emailMode, qint16(0));
         QVERIFY(QFile::exists(h.ctx->state.htmlPagePath));
-        QWidget* mail = h.ctx->registry.find(QStringLiteral("email2"));
+        QWidget* mail = h.ctx->registry.find(WindowName::email2);
         QVERIFY(mail);
         QCOMPARE(mail->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->text(),
                  QStringLiteral("email Schedule"));

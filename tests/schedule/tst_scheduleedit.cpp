@@ -1,5 +1,5 @@
 #include "TeamFixture.h"
-#include "lineup/LineupFile.h"
+#include "common/LineupFileName.h"
 #include "schedule/ScheduleEdit.h"
 
 #include <QDir>
@@ -231,8 +231,8 @@ private slots:
                                               TeamFixture::game(4, QDate(2003, 3, 1), QStringLiteral("C"))};
         const QList<GameStatsRecord> stats = {statsOf(9, 'x'), statsOf(2, 'y'), statsOf(7, 'z')};
         Team t(season, stats);
-        TeamFixture::writeFile(LineupFile::path(t.state.dataFolder, 2), "lineup");
-        TeamFixture::writeFile(LineupFile::path(t.state.dataFolder, 9), "other");
+        TeamFixture::writeFile(LineupFileName::path(t.state.dataFolder, 2), "lineup");
+        TeamFixture::writeFile(LineupFileName::path(t.state.dataFolder, 9), "other");
 
         const ScheduleEdit::DeleteResult r = ScheduleEdit::remove(t.state, 0);
         QVERIFY2(r.file.ok(), qPrintable(r.file.error));
@@ -294,7 +294,7 @@ private slots:
         QFETCH(bool, lineupGone);
         Team t({TeamFixture::game(1, QDate(2003, 1, 1)), TeamFixture::game(2, QDate(2003, 1, 2))},
                {statsOf(2, 'a'), statsOf(1, 'b')});
-        TeamFixture::writeFile(LineupFile::path(t.state.dataFolder, 1), "lineup");
+        TeamFixture::writeFile(LineupFileName::path(t.state.dataFolder, 1), "lineup");
         t.block(blocked);
         const ScheduleEdit::DeleteResult r = ScheduleEdit::remove(t.state, 0);
         QVERIFY(!r.file.ok());
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(statsIds(t.state.statsRecords), statsAfter);
         QCOMPARE(gameIds(t.state.scheduleRecords), scheduleAfter);
         if (blocked != QStringLiteral(" 1.dah"))
-            QCOMPARE(QFile::exists(LineupFile::path(t.state.dataFolder, 1)), !lineupGone);
+            QCOMPARE(QFile::exists(LineupFileName::path(t.state.dataFolder, 1)), !lineupGone);
         if (blocked != QStringLiteral("stats.dah"))
             QCOMPARE(t.bytes("stats.dah"), TeamFixture::bytesOf(t.state.statsRecords));
     }

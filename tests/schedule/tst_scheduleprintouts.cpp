@@ -89,7 +89,7 @@ struct Program : PrintingTeam {
                        {{QStringLiteral("schedule.dah"), TeamFixture::bytesOf(entries)}},
                        QDateTime(QDate(2003, 10, 20), QTime(18, 30))) {}
     FrmSchedule* openManager() {
-        return qobject_cast<FrmSchedule*>(ctx->registry.show(QStringLiteral("frmSchedule")));
+        return qobject_cast<FrmSchedule*>(ctx->registry.show(WindowName::frmSchedule));
     }
 };
 
@@ -213,7 +213,7 @@ private slots:
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(p.surface.texts.size(), 5);
         QCOMPARE(p.surface.ends, 1);
-        QVERIFY(p.ctx->registry.find(QStringLiteral("frmSchedule"))); // the manager stays
+        QVERIFY(p.ctx->registry.find(WindowName::frmSchedule)); // the manager stays
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -389,7 +389,7 @@ private slots:
         Program p(o.entries);
         p.ctx->state.screenMode = 999;
         p.ctx->state.pickedDate = QDateTime(QDate(2003, 10, 1), QTime(0, 0));
-        auto* cal = qobject_cast<FrmCal*>(p.ctx->registry.show(QStringLiteral("frmCal")));
+        auto* cal = qobject_cast<FrmCal*>(p.ctx->registry.show(WindowName::frmCal));
         QVERIFY(cal);
         auto* print = cal->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
         p.prompter.expectPrinter(true);
@@ -416,10 +416,10 @@ private slots:
     void printScheduleWithoutATeam() {
         PrintingProgram p; // no team; today is 15 March 2026
         MDIForm1* main = p.ctx.mainWindow();
-        p.ctx.registry.closeAllExcept(QStringLiteral("MDIForm1")); // the Teams dialog it offered
+        p.ctx.registry.closeAllExcept(WindowName::MDIForm1); // the Teams dialog it offered
         p.ctx.state.noTeam = 1;
         main->mnupsche->trigger();
-        auto* cal = qobject_cast<FrmCal*>(p.ctx.registry.find(QStringLiteral("frmCal")));
+        auto* cal = qobject_cast<FrmCal*>(p.ctx.registry.find(WindowName::frmCal));
         QVERIFY(cal);
         QCOMPARE(p.ctx.registry.openForms(), QStringList{QStringLiteral("frmCal")});
         QCOMPARE(p.ctx.state.noTeam, qint16(1));

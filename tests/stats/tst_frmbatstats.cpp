@@ -1,9 +1,9 @@
 // The Stats Manager driven through its real widgets: opening, the game selector, and a
 // game's statistics shown in both views.
 #include "StatsManagerFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
 #include "common/TeamLoader.h"
+#include "shell/AppContext.h"
 #include "stats/FrmBatStats.h"
 #include "stats/TeamGraphLink.h"
 
@@ -65,7 +65,7 @@ public:
 
 private:
     QString totalG() const {
-        auto* stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(FrmBatStats::FormName));
+        auto* stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats));
         return stats->cellText(T4, stats->totalsRow());
     }
     AppContext& m_ctx;
@@ -135,9 +135,9 @@ private slots:
         Harness h(threePlayers());
         h.open();
         QVERIFY(h.log.contains("open frmTeam"));
-        QVERIFY(h.ctx->registry.find("frmTeam"));
-        QTRY_VERIFY_WITH_TIMEOUT(!h.ctx->registry.find("frmTeam"), 2000);
-        QVERIFY(h.ctx->registry.find("frmBatStats"));
+        QVERIFY(h.ctx->registry.find(WindowName::frmTeam));
+        QTRY_VERIFY_WITH_TIMEOUT(!h.ctx->registry.find(WindowName::frmTeam), 2000);
+        QVERIFY(h.ctx->registry.find(WindowName::frmBatStats));
     }
 
     void rowPlaces_data() {
@@ -412,11 +412,11 @@ private slots:
         Harness h(threePlayers());
         QStringList graph;
         h.ctx->registry.registerForm(
-            TeamGraphLink::FormName, [&h, &graph] { return new StandInGraph(*h.ctx, &graph); },
+            WindowName::frmGDif, [&h, &graph] { return new StandInGraph(*h.ctx, &graph); },
             WindowRegistry::Placement::TopLevel);
         h.open();
-        QTRY_VERIFY(!h.ctx->registry.find("frmTeam")); // the Stats Manager has closed the others
-        h.ctx->registry.open(TeamGraphLink::FormName);
+        QTRY_VERIFY(!h.ctx->registry.find(WindowName::frmTeam)); // the Stats Manager has closed the others
+        h.ctx->registry.open(WindowName::frmGDif);
         h.ctx->state.graphFormOpen = 1;
         h.ctx->state.filterForGraph = 1;
         h.applyFilter();
@@ -824,10 +824,10 @@ private slots:
         h.choose(1); // no record yet
         h.type(T4, 0, "1");
         h.expectSaveQuestion(answer);
-        QVERIFY(h.ctx->registry.close("frmBatStats"));
+        QVERIFY(h.ctx->registry.close(WindowName::frmBatStats));
         QCOMPARE(h.stored().size(), answer == Prompter::Yes ? 3 : 2);
         QCOMPARE(h.ctx->state.changesMade, qint16(0));
-        QVERIFY(!h.ctx->registry.find("frmBatStats"));
+        QVERIFY(!h.ctx->registry.find(WindowName::frmBatStats));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
 
@@ -852,8 +852,8 @@ private slots:
         // Closing asks again and stays open when the save is refused again.
         h.expectSaveQuestion(Prompter::Yes);
         h.prompter.expect({.text = refusal, .answer = Prompter::Ok});
-        QVERIFY(!h.ctx->registry.close("frmBatStats"));
-        QVERIFY(h.ctx->registry.find("frmBatStats"));
+        QVERIFY(!h.ctx->registry.close(WindowName::frmBatStats));
+        QVERIFY(h.ctx->registry.find(WindowName::frmBatStats));
         QVERIFY(h.filesUnchanged());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         h.ctx->state.changesMade = 0;

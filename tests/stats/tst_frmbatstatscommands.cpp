@@ -1,9 +1,9 @@
 // The Stats Manager's Print, Help, graph and Filter buttons, and the game notes panel,
 // driven as the coach drives them.
 #include "StatsManagerFixture.h"
-#include "app/Help.h"
 #include "app/HelpWindow.h"
 #include "common/NotesBox.h"
+#include "shell/Help.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,8 +19,8 @@ namespace {
 // The Stats Manager with stand-ins for the forms it hands over to.
 struct Commands : Harness {
     explicit Commands(const QList<PlayerRecord>& players = threePlayers()) : Harness(players) {
-        StandInForm::registerAs(*ctx, {"statprint", "frmGDif", "playergraph"}, &log,
-                                WindowRegistry::Placement::TopLevel);
+        StandInForm::registerAs(*ctx, {WindowName::statprint, WindowName::frmGDif, WindowName::playergraph},
+                                &log, WindowRegistry::Placement::TopLevel);
         open();
     }
     void click(const char* name) {
@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(h.ctx->state.changesMade, qint16(0));
         QVERIFY(h.shown("Command4") && !h.shown("Command1"));
         QVERIFY(h.log.contains("open statprint"));
-        QVERIFY(h.ctx->registry.find(QStringLiteral("statprint")));
+        QVERIFY(h.ctx->registry.find(WindowName::statprint));
     }
 
     void printWithoutEditsWritesNothing() {
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(h.ctx->state.filterGameIndex, qint16(std::max(game, 0)));
         QCOMPARE(h.games()->currentIndex(), 0);
         QCOMPARE(h.ctx->state.filterFromStats, qint16(1));
-        QWidget* filter = h.ctx->registry.find(QStringLiteral("frmFilter"));
+        QWidget* filter = h.ctx->registry.find(WindowName::frmFilter);
         QVERIFY(filter);
         QVERIFY(filter->isVisible());
         const QList<GameStatsRecord> stored = h.stored();
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(filter && filter->isVisible());
         if (hidden) filter->hide();
         QVERIFY(h.ctx->registry.closeForm(h.form));
-        QTRY_VERIFY(!h.ctx->registry.find(QStringLiteral("frmBatStats")));
+        QTRY_VERIFY(!h.ctx->registry.find(WindowName::frmBatStats));
         QTRY_VERIFY(!h.filter());
         QTRY_VERIFY(filter.isNull());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));

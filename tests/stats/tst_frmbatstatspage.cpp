@@ -291,7 +291,7 @@ private slots:
             expectNoStats(h);
             h.ctx->existingMainWindow()->mnuemailsch->trigger();
             QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-            QVERIFY(!h.ctx->registry.find(QStringLiteral("email2")));
+            QVERIFY(!h.ctx->registry.find(WindowName::email2));
             QCOMPARE(h.ctx->state.emailMode, qint16(0)); // a refused e-mail leaves no mode behind
         }
     }
@@ -344,7 +344,7 @@ private slots:
         expectNoStats(h);
         main->mnuemailsch->trigger();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QVERIFY(!h.ctx->registry.find(QStringLiteral("email2")));
+        QVERIFY(!h.ctx->registry.find(WindowName::email2));
         QCOMPARE(h.ctx->state.emailMode, qint16(0));
         QCOMPARE(h.ctx->state.htmlPagePath, QString());
 
@@ -357,7 +357,7 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.emailMode, qint16(0));
         QCOMPARE(h.desktop.files, QStringList{first});
-        QVERIFY(!h.ctx->registry.find(QStringLiteral("email2")));
+        QVERIFY(!h.ctx->registry.find(WindowName::email2));
 
         // The e-mail item with a page written: the e-mail dialog in its statistics mode.
         const QString path = elsewhere.filePath(QStringLiteral("mail.htm"));
@@ -368,7 +368,7 @@ private slots:
         QCOMPARE(h.ctx->state.htmlPagePath, path);
         QVERIFY(QFile::exists(path));
         QCOMPARE(h.ctx->state.activeManager, qint16(TeamState::StatsManager));
-        QWidget* mail = h.ctx->registry.find(QStringLiteral("email2"));
+        QWidget* mail = h.ctx->registry.find(WindowName::email2);
         QVERIFY(mail);
         QCOMPARE(mail->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->text(),
                  QStringLiteral("email Stats"));
@@ -403,7 +403,7 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.htmlPagePath, QString());
         QCOMPARE(ddirSetting(h), QStringLiteral("/tmp/pages-before/"));
-        QVERIFY(!h.ctx->registry.find(QStringLiteral("email2")));
+        QVERIFY(!h.ctx->registry.find(WindowName::email2));
         QVERIFY(h.desktop.files.isEmpty());
         QVERIFY(QFileInfo(path).isDir());
         h.ctx->state.emailMode = 0;

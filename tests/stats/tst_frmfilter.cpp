@@ -2,7 +2,7 @@
 // change, dates from the calendar, months, the year box and the opponents.
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
+#include "app/ProgramContext.h"
 #include "common/TeamLoader.h"
 #include "schedule/FrmCal.h"
 #include "stats/FrmFilter.h"
@@ -73,7 +73,7 @@ struct Harness {
     TeamFixture fx;
     FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
     ScriptedPrompter prompter;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     FrmFilter* form = nullptr;
 
     Harness(const QList<ScheduleRecord>& schedule = season(), const QList<qint16>& statIds = SeasonStats) {
@@ -81,7 +81,7 @@ struct Harness {
         const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
         TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(schedule));
         TeamFixture::writeFile(folder + "stats.dah", TeamFixture::bytesOf(statsFor(statIds)));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
         ctx->state.teamName = QStringLiteral("Eagles");
@@ -89,15 +89,15 @@ struct Harness {
     }
 
     void open() {
-        form = qobject_cast<FrmFilter*>(ctx->registry.show(FrmFilter::FormName));
+        form = qobject_cast<FrmFilter*>(ctx->registry.show(WindowName::frmFilter));
         QVERIFY(form);
         QCoreApplication::processEvents();
     }
-    bool isOpen() const { return ctx->registry.find(FrmFilter::FormName) != nullptr; }
+    bool isOpen() const { return ctx->registry.find(WindowName::frmFilter) != nullptr; }
     // A stand-in team graph under its name, noting what Apply asks of it.
     void registerGraph(QStringList* log) {
         ctx->registry.registerForm(
-            TeamGraphLink::FormName, [log] { return new StandInGraph(log); },
+            WindowName::frmGDif, [log] { return new StandInGraph(log); },
             WindowRegistry::Placement::TopLevel);
     }
 
@@ -139,7 +139,7 @@ struct Harness {
         combo()->setCurrentIndex(index);
         emit combo()->activated(index);
     }
-    FrmCal* calendar() const { return qobject_cast<FrmCal*>(ctx->registry.find(QStringLiteral("frmCal"))); }
+    FrmCal* calendar() const { return qobject_cast<FrmCal*>(ctx->registry.find(WindowName::frmCal)); }
     // Browses the open calendar to the day's month and picks the day, as a coach would.
     void pickInCalendar(const QDate& day) {
         FrmCal* cal = calendar();
@@ -618,7 +618,7 @@ private slots:
     void scheduleSaveClosesIt() {
         Harness h;
         h.open();
-        auto* schedule = h.ctx->registry.show(QStringLiteral("frmSchedule"));
+        auto* schedule = h.ctx->registry.show(WindowName::frmSchedule);
         QVERIFY(schedule);
         QVERIFY(h.isOpen());
         auto* opponent = schedule->findChild<QComboBox*>(QStringLiteral("comteam"));
@@ -632,7 +632,7 @@ private slots:
         Harness h;
         QStringList graph;
         h.registerGraph(&graph);
-        h.ctx->registry.open(TeamGraphLink::FormName);
+        h.ctx->registry.open(WindowName::frmGDif);
         h.ctx->state.graphFormOpen = 1;
         h.ctx->state.filterForGraph = 1;
         h.ctx->state.filterCaption = QStringLiteral("the filter before");
@@ -681,7 +681,7 @@ private slots:
         QStringList graph;
         h.registerGraph(&graph);
         if (graphOpen) {
-            h.ctx->registry.open(TeamGraphLink::FormName);
+            h.ctx->registry.open(WindowName::frmGDif);
             h.ctx->state.graphFormOpen = 1;
         }
         h.ctx->state.filterForGraph = qint16(forGraph);
@@ -690,7 +690,7 @@ private slots:
         h.click("cmdApply");
         QCOMPARE(graph, heard);
         QCOMPARE(h.ctx->state.graphSwitching, qint16(graphOpen ? 1 : 0));
-        QCOMPARE(h.ctx->registry.find(TeamGraphLink::FormName) != nullptr, graphOpen);
+        QCOMPARE(h.ctx->registry.find(WindowName::frmGDif) != nullptr, graphOpen);
         QCOMPARE(h.ctx->state.filterRecount, qint16(1));
     }
 

@@ -113,10 +113,10 @@ struct Program : PrintingProgram {
     // dialog was shown over.
     void print(const QString& owner) {
         MDIForm1* main = ctx.mainWindow();
-        ctx.registry.closeAllExcept(QStringLiteral("MDIForm1"));
+        ctx.registry.closeAllExcept(WindowName::MDIForm1);
         prompter.whilePrinterShown = [this] { printDialogOwner = ctx.dialogParent()->objectName(); };
-        if (owner == StatPrint::FormName) {
-            auto* dialog = qobject_cast<StatPrint*>(ctx.registry.show(StatPrint::FormName));
+        if (owner == WindowName::statprint) {
+            auto* dialog = qobject_cast<StatPrint*>(ctx.registry.show(WindowName::statprint));
             QTest::mouseClick(dialog->Option1[2], Qt::LeftButton);
             QTest::mouseClick(dialog->Command1, Qt::LeftButton);
         } else {

@@ -6,13 +6,13 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
-#include "app/Help.h"
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/PageFrame.h"
 #include "common/PrintSettings.h"
 #include "common/Product.h"
+#include "shell/Help.h"
 #include "stats/FrmBatStats.h"
 #include "stats/FrmFilter.h"
 #include "statsheets/StatPrint.h"
@@ -94,7 +94,7 @@ struct Harness {
     FixedClock clock{QDateTime(QDate(2003, 2, 1), QTime(10, 0))};
     ScriptedPrompter prompter;
     RecordingSurface surface;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     FrmBatStats* stats = nullptr;
 
     explicit Harness(const QList<PlayerRecord>& players = fixturePlayers()) {
@@ -111,9 +111,9 @@ struct Harness {
         owls.ShotsOnGoal[0] = 2;
         TeamFixture::writeFile(folder + "stats.dah",
                                TeamFixture::bytesOf(QList<GameStatsRecord>{hawksGame(), owls}));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->setPrintSurface(&surface);
-        StandInForm::registerAs(*ctx, {"frmTeam"});
+        StandInForm::registerAs(*ctx, {WindowName::frmTeam});
         showProgramOn(*ctx, folder, clock);
         if (players.size() > FrmBatStats::MaxGridPlayers)
             prompter.expect({.text = QStringLiteral("This team has %1 players").arg(players.size()),
@@ -125,20 +125,20 @@ struct Harness {
     }
     ~Harness() {
         ctx->state.changesMade = 0;
-        ctx->registry.closeAllExcept(QStringLiteral("MDIForm1"));
+        ctx->registry.closeAllExcept(WindowName::MDIForm1);
     }
 
     // The Stats Manager's Print button; through the registry when the Stats Manager is gone.
     StatPrint* open() {
-        if (ctx->registry.find(FrmBatStats::FormName))
+        if (ctx->registry.find(WindowName::frmBatStats))
             QTest::mouseClick(stats->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
         else
-            ctx->registry.show(StatPrint::FormName);
+            ctx->registry.show(WindowName::statprint);
         StatPrint* d = dialog();
         if (d && !QTest::qWaitForWindowExposed(d)) return nullptr;
         return d;
     }
-    StatPrint* dialog() const { return qobject_cast<StatPrint*>(ctx->registry.find(StatPrint::FormName)); }
+    StatPrint* dialog() const { return qobject_cast<StatPrint*>(ctx->registry.find(WindowName::statprint)); }
     // Selects an option and clicks Print: the print dialog answered, and the failure
     // message when the printout is to fail.
     enum Outcome { Printed, Cancelled, Failed };
@@ -337,7 +337,7 @@ private slots:
     void filterTotalsPrintNoNotes() {
         Harness h;
         h.stats->setGameIndex(0); // "Game Filter": the filter dialog opens
-        auto* filter = qobject_cast<FrmFilter*>(h.ctx->registry.find(FrmFilter::FormName));
+        auto* filter = qobject_cast<FrmFilter*>(h.ctx->registry.find(WindowName::frmFilter));
         QVERIFY(filter);
         QTest::mouseClick(filter->findChild<QPushButton*>(QStringLiteral("cmdApply")), Qt::LeftButton);
         QCOMPARE(h.ctx->state.filterFromStats, qint16(1));
@@ -526,7 +526,7 @@ private slots:
     void closesWithTheStatsManager() {
         Harness h;
         h.open();
-        QVERIFY(h.ctx->registry.close(FrmBatStats::FormName));
+        QVERIFY(h.ctx->registry.close(WindowName::frmBatStats));
         QTRY_VERIFY(!h.dialog());
     }
 
@@ -566,8 +566,8 @@ private slots:
     // Opened without the Stats Manager there is no grid to print: the definitions only.
     void withoutTheStatsManager() {
         Harness h;
-        QVERIFY(h.ctx->registry.close(FrmBatStats::FormName));
-        QTRY_VERIFY(!h.ctx->registry.find(FrmBatStats::FormName));
+        QVERIFY(h.ctx->registry.close(WindowName::frmBatStats));
+        QTRY_VERIFY(!h.ctx->registry.find(WindowName::frmBatStats));
         StatPrint* d = h.open();
         QVERIFY(d);
         QVERIFY(!d->Option1[0]->isEnabled());

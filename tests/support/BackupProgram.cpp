@@ -4,12 +4,12 @@
 #include "FolderSnapshot.h"
 #include "StandInForm.h"
 #include "app/MDIForm1.h"
-#include "app/WindowHelpers.h"
 #include "backup/BackupForms.h"
 #include "backup/Copydat.h"
 #include "backup/FolderList.h"
 #include "backup/Restore.h"
 #include "common/IniFile.h"
+#include "shell/WindowHelpers.h"
 
 #include <QAction>
 #include <QDir>
@@ -64,17 +64,17 @@ Program::Program(bool realTeamManager) {
     backups = home + "/Backups";
     QDir().mkpath(backups);
     volumes.homeFolder = home;
-    QStringList standIns = ManagerForms;
-    if (realTeamManager) standIns.removeAll("frmTeam");
+    QList<WindowName> standIns = ManagerForms;
+    if (realTeamManager) standIns.removeAll(WindowName::frmTeam);
     StandInForm::registerAs(ctx, standIns);
     registerBackupForms(ctx, volumes, ops);
     ctx.state.noTeam = 1;
     ctx.mainWindow()->show();
-    ctx.registry.closeAllExcept("MDIForm1");
+    ctx.registry.closeAllExcept(WindowName::MDIForm1);
 }
 
 Program::~Program() {
-    ctx.registry.closeAllExcept("MDIForm1");
+    ctx.registry.closeAllExcept(WindowName::MDIForm1);
 }
 
 void Program::makeTeams() {
@@ -94,12 +94,12 @@ QAction* Program::item(const char* name) {
 
 Copydat* Program::openBackup() {
     item("mnubt")->trigger();
-    return qobject_cast<Copydat*>(ctx.registry.find("copydat"));
+    return qobject_cast<Copydat*>(ctx.registry.find(WindowName::copydat));
 }
 
 Restore* Program::openRestore() {
     item("mnuit")->trigger();
-    return qobject_cast<Restore*>(ctx.registry.find("restore"));
+    return qobject_cast<Restore*>(ctx.registry.find(WindowName::restore));
 }
 
 QString Program::lastFolder() const {
@@ -110,7 +110,7 @@ void Program::setLastFolder(const QString& folder) const {
     QVERIFY(PutIniValue("LOCO", "LASE", folder, fx.paths().teamsIni()));
 }
 
-bool Program::isOpen(const char* name) const {
+bool Program::isOpen(WindowName name) const {
     return ctx.registry.find(name) != nullptr;
 }
 

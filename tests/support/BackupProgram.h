@@ -4,7 +4,7 @@
 #include "FakeVolumes.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
+#include "app/ProgramContext.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -45,14 +45,14 @@ struct Program {
     Restore* openRestore();
     QString lastFolder() const;
     void setLastFolder(const QString& folder) const;
-    bool isOpen(const char* name) const;
+    bool isOpen(WindowName name) const;
 
     TeamFixture fx;
     FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 30))};
     ScriptedPrompter prompter;
     FakeVolumes volumes;
     FailingFileOps ops;
-    AppContext ctx{fx.paths(), clock, prompter};
+    ProgramContext ctx{fx.paths(), clock, prompter};
     QString home, program, backups;
 };
 

@@ -7,8 +7,8 @@
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/SavePrompt.h"
 #include "common/TeamLoader.h"
 #include "lineup/FrmLineup.h"
@@ -75,7 +75,7 @@ struct Harness {
     FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(10, 0))};
     ScriptedPrompter prompter;
     RecordingSurface surface;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     QString folder;
     FrmLineup* form = nullptr;
 
@@ -84,7 +84,7 @@ struct Harness {
         folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
         TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
         TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(games));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
         ctx->setPrintSurface(&surface);
@@ -94,7 +94,7 @@ struct Harness {
         ctx->state.changesMade = 0;
     }
     FrmLineup* open() {
-        form = qobject_cast<FrmLineup*>(ctx->registry.show(QStringLiteral("frmLineup")));
+        form = qobject_cast<FrmLineup*>(ctx->registry.show(WindowName::frmLineup));
         return form;
     }
     // Opened from the Window menu of the main window, as an MDI child.
@@ -102,7 +102,7 @@ struct Harness {
         MDIForm1* main = ctx->mainWindow();
         ctx->registry.setMdiArea(main->findChild<QMdiArea*>());
         main->mnuLineup->trigger();
-        form = qobject_cast<FrmLineup*>(ctx->registry.find(QStringLiteral("frmLineup")));
+        form = qobject_cast<FrmLineup*>(ctx->registry.find(WindowName::frmLineup));
         return form;
     }
     template <class W = QWidget> W* w(const QString& name) const {
@@ -158,7 +158,7 @@ struct Harness {
             if (cell(line, k)->palette().color(QPalette::Window) != c) return Qt::red;
         return c;
     }
-    QString lineupPath(qint16 gameId) const { return LineupFile::path(folder, gameId); }
+    QString lineupPath(qint16 gameId) const { return LineupFileName::path(folder, gameId); }
     QByteArray lineup(qint16 gameId) const { return TeamFixture::readFile(lineupPath(gameId)); }
     bool clean() const { return prompter.clean(); }
 };

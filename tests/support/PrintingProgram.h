@@ -3,7 +3,7 @@
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
+#include "app/ProgramContext.h"
 #include "common/PageFrame.h"
 #include "common/PrintSettings.h"
 #include "common/Product.h"
@@ -17,10 +17,10 @@ struct PrintingProgram {
     FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 0))};
     ScriptedPrompter prompter;
     RecordingSurface surface;
-    AppContext ctx{fx.paths(), clock, prompter};
+    ProgramContext ctx{fx.paths(), clock, prompter};
 
     PrintingProgram() { ctx.setPrintSurface(&surface); }
-    ~PrintingProgram() { ctx.registry.closeAllExcept(QStringLiteral("MDIForm1")); }
+    ~PrintingProgram() { ctx.registry.closeAllExcept(WindowName::MDIForm1); }
 
     // The printing failure message, as every printout shows it.
     void expectPrintFailure() {

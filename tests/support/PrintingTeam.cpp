@@ -14,7 +14,7 @@ PrintingTeam::PrintingTeam(const TeamInfoRecord& info, const QList<std::pair<QSt
     const QString folder = fx.makeTeam(RecordText::trimBlanks(info.TeamName.text()), &info);
     for (const auto& [name, bytes] : files)
         TeamFixture::writeFile(folder + name, bytes);
-    ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+    ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
     ctx->setPrintSurface(&surface);
     ctx->state.dataFolder = folder;
     TeamLoader::readTeamFiles(ctx->state, clock);
@@ -22,7 +22,7 @@ PrintingTeam::PrintingTeam(const TeamInfoRecord& info, const QList<std::pair<QSt
 
 PrintingTeam::~PrintingTeam() {
     ctx->state.changesMade = 0;
-    ctx->registry.closeAllExcept(QString());
+    ctx->registry.closeAllExcept(WindowName());
 }
 
 void PrintingTeam::expectPrintFailure() {

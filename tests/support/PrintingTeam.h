@@ -3,7 +3,7 @@
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
+#include "app/ProgramContext.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,7 +19,7 @@ struct PrintingTeam {
     FixedClock clock;
     ScriptedPrompter prompter;
     RecordingSurface surface;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
 
     // `files`: data files of the team folder by name, next to admin.dah from `info`.
     PrintingTeam(const TeamInfoRecord& info, const QList<std::pair<QString, QByteArray>>& files,

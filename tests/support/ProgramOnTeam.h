@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/Clock.h"
 #include "common/TeamLoader.h"
 #include "stats/FrmBatStats.h"
@@ -10,7 +10,7 @@
 
 // The program started on a team folder the test has written: the team loaded as at
 // start-up and the main window shown.
-inline MDIForm1* showProgramOn(AppContext& ctx, const QString& folder, const Clock& clock) {
+inline MDIForm1* showProgramOn(ProgramContext& ctx, const QString& folder, const Clock& clock) {
     ctx.state.dataFolder = folder;
     TeamLoader::startupLoad(ctx.state, clock);
     MDIForm1* main = ctx.mainWindow();
@@ -20,9 +20,9 @@ inline MDIForm1* showProgramOn(AppContext& ctx, const QString& folder, const Clo
 }
 
 // Window > Stats Manager, as the coach opens it.
-inline FrmBatStats* openStatsManager(AppContext& ctx) {
+inline FrmBatStats* openStatsManager(ProgramContext& ctx) {
     ctx.mainWindow()->mnuStats->trigger();
-    auto* stats = qobject_cast<FrmBatStats*>(ctx.registry.find(FrmBatStats::FormName));
+    auto* stats = qobject_cast<FrmBatStats*>(ctx.registry.find(WindowName::frmBatStats));
     if (!stats) qFatal("no Stats Manager");
     return stats;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppContext.h"
-#include "app/HtmlReportSource.h"
+#include "shell/AppContext.h"
+#include "shell/HtmlReportSource.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
@@ -29,13 +29,13 @@ public:
     void emailHtmlPage() override { ++pagesMailed; }
 
     // Registers a stand-in under each name (replacing the real form).
-    static void registerAs(AppContext& ctx, const QStringList& names, QStringList* log = nullptr,
+    static void registerAs(AppContext& ctx, const QList<WindowName>& names, QStringList* log = nullptr,
                            WindowRegistry::Placement placement = WindowRegistry::Placement::MdiChild) {
-        for (const QString& name : names)
+        for (const WindowName name : names)
             ctx.registry.registerForm(
                 name,
                 [&ctx, log, name] {
-                    if (log) log->append(QStringLiteral("open ") + name);
+                    if (log) log->append(QStringLiteral("open ") + name.text());
                     return new StandInForm(ctx, log);
                 },
                 placement);

@@ -7,8 +7,8 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
-#include "app/AppContext.h"
 #include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
 #include "common/TeamLoader.h"
 #include "stats/FrmBatStats.h"
 
@@ -93,7 +93,7 @@ struct Harness {
     ScriptedPrompter prompter;
     RecordingDesktop desktop;
     QStringList log;
-    std::unique_ptr<AppContext> ctx;
+    std::unique_ptr<ProgramContext> ctx;
     QString folder;
     FrmBatStats* form = nullptr;
     QHash<QString, QByteArray> filesBefore;
@@ -113,9 +113,9 @@ struct Harness {
         other.GameId = 8;
         TeamFixture::writeFile(folder + "stats.dah",
                                TeamFixture::bytesOf(QList<GameStatsRecord>{other, gameFive()}));
-        ctx = std::make_unique<AppContext>(fx.paths(), clock, prompter);
+        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         ctx->setDesktop(&desktop);
-        StandInForm::registerAs(*ctx, {"frmTeam"}, &log);
+        StandInForm::registerAs(*ctx, {WindowName::frmTeam}, &log);
     }
     ~Harness() { ctx->state.changesMade = 0; }
 
@@ -130,7 +130,7 @@ struct Harness {
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
         main->mnuStats->trigger();
-        form = qobject_cast<FrmBatStats*>(ctx->registry.find(QStringLiteral("frmBatStats")));
+        form = qobject_cast<FrmBatStats*>(ctx->registry.find(WindowName::frmBatStats));
         QVERIFY(form);
     }
     QWidget* focused() const { return form->focusWidget(); }
@@ -210,7 +210,7 @@ struct Harness {
         return rows;
     }
     // The game filter the Stats Manager opened, and its buttons.
-    QWidget* filter() const { return ctx->registry.find(QStringLiteral("frmFilter")); }
+    QWidget* filter() const { return ctx->registry.find(WindowName::frmFilter); }
     void clickInFilter(const char* button) {
         QWidget* f = filter();
         QVERIFY(f);

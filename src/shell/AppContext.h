@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/WindowRegistry.h"
 #include "common/AppPaths.h"
 #include "common/Clock.h"
 #include "common/Desktop.h"
@@ -8,19 +7,22 @@
 #include "common/PrintSurface.h"
 #include "common/Prompter.h"
 #include "common/TeamState.h"
+#include "shell/WindowRegistry.h"
 
 #include <QPointer>
 
 #include <memory>
 
-class MDIForm1;
-
 // What every form is given: the shared team state, the program's folders, the clock,
-// the dialogs and the window registry. The application builds one; each test its own.
+// the dialogs, the window registry and what the screens may ask of the main window.
+// The program (src/app) derives it with the main window and its menus; a screen never
+// sees more than this.
 class AppContext {
 public:
     AppContext(AppPaths paths, const Clock& clock, Prompter& prompter);
-    ~AppContext();
+    virtual ~AppContext();
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
 
     TeamState state;
     const AppPaths paths;
@@ -28,16 +30,19 @@ public:
     Prompter& prompter;
     WindowRegistry registry;
 
-    // The main window, created (and its load run) on first use.
-    MDIForm1* mainWindow();
-    MDIForm1* existingMainWindow() const { return m_mainWindow; }
+    // The main window once it exists, else nullptr.
+    QWidget* mainWidget() const { return m_mainWidget; }
 
-    // The shell's side that the screens use; each does nothing while there is no main
-    // window. A screen never includes the main window itself.
+    // The main window's menus; each does nothing while there is no main window.
     // Checks or clears a Window-menu item (TeamState::Manager; NoManager = Main Screen).
-    void setWindowCheck(int manager, bool checked);
+    virtual void setWindowCheck(int manager, bool checked) = 0;
+    // Clears the five Window-menu check marks.
+    virtual void clearWindowChecks() = 0;
     // Hides the "HTML Reports/Graphs" menu (the Window commands show it for their manager).
-    void hideReportMenu();
+    virtual void hideReportMenu() = 0;
+    // Shows the help page of a context (shell/Help.h) in the program's one help window.
+    virtual void showHelp(int context) = 0;
+
     // Enables or disables the main window (the dialogs that hold it while they are up).
     void setMainWindowEnabled(bool enabled);
     void repaintMainWindow();
@@ -69,8 +74,15 @@ public:
     // The frame of one printout on that surface, with the settings as they stand now.
     PageFrame pageFrame();
 
+protected:
+    // The program's main window, made by the derived class.
+    void setMainWidget(QWidget* window) { m_mainWidget = window; }
+    // Closes every form but the main window, deletes the windows adopted, and lets boxes
+    // hang on nothing again: the first step of ending, while the main window still exists.
+    void closeWindows();
+
 private:
-    MDIForm1* m_mainWindow = nullptr;
+    QWidget* m_mainWidget = nullptr;
     QList<QPointer<QWidget>> m_adoptedWindows;
     QPointer<QWidget> m_dialogOwner;
     std::unique_ptr<PrintSurface> m_printer;

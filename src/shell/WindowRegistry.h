@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/WindowNames.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -26,27 +28,31 @@ public:
     explicit WindowRegistry(QObject* parent = nullptr);
 
     void setMdiArea(QMdiArea* area) { m_mdiArea = area; }
-    void registerForm(const QString& name, Factory factory, Placement placement);
-    bool isRegistered(const QString& name) const { return m_factories.contains(name); }
+    void registerForm(WindowName name, Factory factory, Placement placement);
+    // A name that stands for a procedure (a printout, a file choice): opening it runs
+    // `run`, and no form opens.
+    void registerProcedure(WindowName name, std::function<void()> run);
+    bool isRegistered(WindowName name) const { return m_factories.contains(name.text()); }
 
     // A form created elsewhere (the splash) that the close commands must still reach.
     void adopt(QWidget* form);
 
     // The open form of that name, or nullptr.
-    QWidget* find(const QString& name) const;
+    QWidget* find(WindowName name) const;
     // The form, created and loaded when it is not open; nullptr when no such form exists.
-    QWidget* open(const QString& name);
+    QWidget* open(WindowName name);
     // Opens the form and shows it in front.
-    QWidget* show(const QString& name);
+    QWidget* show(WindowName name);
     // Closes the form when it is open; false when it refused, was not open, or waits for
     // a box to go.
-    bool close(const QString& name);
+    bool close(WindowName name);
     // Closes a form from inside it (its own button, a pick it handled): through the
     // registry when the registry opened it, so that it counts as closed at once, else
     // plainly. False when it refused or waits for a box to go.
     bool closeForm(QWidget* form);
-    // Closes every open form whose name is not `keep` (exact comparison).
-    void closeAllExcept(const QString& keep);
+    // Closes every open form whose name is not `keep` (none: every form).
+    void closeAllExcept(WindowName keep);
+    // The names of the open forms, in the order they opened.
     QStringList openForms() const;
 
 signals:
@@ -55,6 +61,8 @@ signals:
 
 private:
     QWidget* frameOf(QWidget* form) const;
+    QWidget* findByName(const QString& name) const;
+    bool closeByName(const QString& name);
     void closeWaiting();
     QStringList m_waitingToClose;
     QTimer m_boxWatch;

@@ -1,6 +1,6 @@
-#include "app/WindowRegistry.h"
+#include "shell/WindowRegistry.h"
 
-#include "app/LoadableForm.h"
+#include "shell/LoadableForm.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -15,9 +15,19 @@ WindowRegistry::WindowRegistry(QObject* parent) : QObject(parent) {
     connect(&m_boxWatch, &QTimer::timeout, this, &WindowRegistry::closeWaiting);
 }
 
-void WindowRegistry::registerForm(const QString& name, Factory factory, Placement placement) {
-    m_factories.insert(name, std::move(factory));
-    m_placement.insert(name, placement);
+void WindowRegistry::registerForm(WindowName name, Factory factory, Placement placement) {
+    m_factories.insert(name.text(), std::move(factory));
+    m_placement.insert(name.text(), placement);
+}
+
+void WindowRegistry::registerProcedure(WindowName name, std::function<void()> run) {
+    registerForm(
+        name,
+        [run = std::move(run)]() -> QWidget* {
+            run();
+            return nullptr;
+        },
+        Placement::TopLevel);
 }
 
 void WindowRegistry::adopt(QWidget* form) {
@@ -30,7 +40,11 @@ void WindowRegistry::adopt(QWidget* form) {
     });
 }
 
-QWidget* WindowRegistry::find(const QString& name) const {
+QWidget* WindowRegistry::find(WindowName name) const {
+    return findByName(name.text());
+}
+
+QWidget* WindowRegistry::findByName(const QString& name) const {
     for (const auto& f : m_open)
         if (f && f->objectName() == name) return f;
     return nullptr;
@@ -41,8 +55,9 @@ QWidget* WindowRegistry::frameOf(QWidget* form) const {
     return form;
 }
 
-QWidget* WindowRegistry::open(const QString& name) {
-    if (QWidget* f = find(name)) return f;
+QWidget* WindowRegistry::open(WindowName windowName) {
+    const QString name = windowName.text();
+    if (QWidget* f = findByName(name)) return f;
     const auto it = m_factories.constFind(name);
     if (it == m_factories.constEnd()) return nullptr;
     QWidget* form = (*it)();
@@ -67,7 +82,7 @@ QWidget* WindowRegistry::open(const QString& name) {
     return form;
 }
 
-QWidget* WindowRegistry::show(const QString& name) {
+QWidget* WindowRegistry::show(WindowName name) {
     QWidget* form = open(name);
     if (!form) return nullptr;
     QWidget* frame = frameOf(form);
@@ -78,8 +93,12 @@ QWidget* WindowRegistry::show(const QString& name) {
     return form;
 }
 
-bool WindowRegistry::close(const QString& name) {
-    QWidget* form = find(name);
+bool WindowRegistry::close(WindowName name) {
+    return closeByName(name.text());
+}
+
+bool WindowRegistry::closeByName(const QString& name) {
+    QWidget* form = findByName(name);
     if (!form) return false;
     if (QApplication::activeModalWidget()) {
         if (!m_waitingToClose.contains(name)) m_waitingToClose.append(name);
@@ -95,7 +114,7 @@ bool WindowRegistry::close(const QString& name) {
 
 bool WindowRegistry::closeForm(QWidget* form) {
     if (!form) return false;
-    if (find(form->objectName()) == form) return close(form->objectName());
+    if (findByName(form->objectName()) == form) return closeByName(form->objectName());
     return form->close();
 }
 
@@ -104,12 +123,12 @@ void WindowRegistry::closeWaiting() {
     m_boxWatch.stop();
     const QStringList names = std::exchange(m_waitingToClose, {});
     for (const QString& name : names)
-        close(name);
+        closeByName(name);
 }
 
-void WindowRegistry::closeAllExcept(const QString& keep) {
+void WindowRegistry::closeAllExcept(WindowName keep) {
     for (const QString& name : openForms())
-        if (name != keep) close(name);
+        if (keep != name) closeByName(name);
 }
 
 QStringList WindowRegistry::openForms() const {

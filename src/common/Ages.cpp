@@ -1,4 +1,4 @@
-#include "roster/Ages.h"
+#include "common/Ages.h"
 
 #include <QRegularExpression>
 

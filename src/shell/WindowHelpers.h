@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "shell/WindowNames.h"
+
+#include <QList>
 
 class AppContext;
 
@@ -12,12 +13,12 @@ class AppContext;
 // the five Window check marks.
 void CloseChildFormsIfChanged(AppContext& ctx);
 // Closes every form except the main window and `name` (exact name).
-void CloseChildFormsExcept(AppContext& ctx, const QString& name);
+void CloseChildFormsExcept(AppContext& ctx, WindowName name);
 
 // The manager and summary windows that show a team's tables.
-inline const QStringList ManagerForms = {QStringLiteral("frmTeam"), QStringLiteral("frmBatStats"),
-                                         QStringLiteral("frmLineup"), QStringLiteral("frmLSummary"),
-                                         QStringLiteral("frmSchedule")};
+inline const QList<WindowName> ManagerForms = {WindowName::frmTeam, WindowName::frmBatStats,
+                                               WindowName::frmLineup, WindowName::frmLSummary,
+                                               WindowName::frmSchedule};
 // Closes the managers before their team's tables change under them (each may first save
 // its edits into that team). False when one stays open: it refused (a save the user
 // asked for failed) or a box is up; the caller then changes nothing.

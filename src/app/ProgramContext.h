@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/AppContext.h"
+
+class MDIForm1;
+
+// The program's context: the AppContext the screens see, with every form registered and
+// the main window, its menus and the help window behind it. main() builds one; each test
+// of a screen its own.
+class ProgramContext : public AppContext {
+public:
+    ProgramContext(AppPaths paths, const Clock& clock, Prompter& prompter);
+    ~ProgramContext() override;
+
+    // The main window, created (and its load run) on first use.
+    MDIForm1* mainWindow();
+    MDIForm1* existingMainWindow() const { return m_mainWindow; }
+
+    void setWindowCheck(int manager, bool checked) override;
+    void clearWindowChecks() override;
+    void hideReportMenu() override;
+    void showHelp(int context) override;
+
+private:
+    MDIForm1* m_mainWindow = nullptr;
+};

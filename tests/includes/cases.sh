@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The include check on small made-up trees: it passes a tree that keeps the direction
+# and refuses each kind of wrong include, naming the file.
+set -euo pipefail
+check="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-includes.sh"
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+failures=0
+
+# Writes a tree: each argument is "path:header,header,..." (headers may be empty).
+tree() {
+    rm -rf "$root/src"
+    local spec path headers h
+    for spec in "$@"; do
+        path=${spec%%:*}
+        headers=${spec#*:}
+        mkdir -p "$root/src/$(dirname "$path")"
+        : >"$root/src/$path"
+        IFS=, read -ra list <<<"$headers"
+        for h in "${list[@]}"; do
+            echo "#include \"$h\"" >>"$root/src/$path"
+        done
+    done
+}
+
+# The tree as it should be: everything below keeps the rules.
+good_tree() {
+    tree "common/RecordFields.h:" "common/TeamState.h:common/RecordFields.h,roster/PlayerRecord.h" \
+        "roster/PlayerRecord.h:common/RecordFields.h" "shell/AppContext.h:common/TeamState.h" \
+        "roster/FrmTeam.cpp:roster/FrmTeam.h,shell/AppContext.h,common/TeamState.h" "roster/FrmTeam.h:" \
+        "schedule/FrmCal.cpp:roster/FrmTeam.h,shell/AppContext.h" \
+        "app/FormCatalog.cpp:roster/FrmTeam.h,schedule/FrmCal.h,shell/AppContext.h"
+}
+
+passes() {
+    local what=$1
+    if ! out=$(bash "$check" "$root/src" 2>&1); then
+        echo "FAIL: $what was refused: $out"
+        failures=$((failures + 1))
+    fi
+}
+
+# The check must fail and say `expected`.
+refuses() {
+    local what=$1 expected=$2
+    if out=$(bash "$check" "$root/src" 2>&1); then
+        echo "FAIL: $what passed"
+        failures=$((failures + 1))
+    elif ! grep -qF -- "$expected" <<<"$out"; then
+        echo "FAIL: $what: expected \"$expected\" in: $out"
+        failures=$((failures + 1))
+    fi
+}
+
+good_tree
+passes "a tree that keeps the direction"
+
+good_tree
+echo '#include "app/FormCatalog.h"' >>"$root/src/schedule/FrmCal.cpp"
+refuses "a feature including src/app" 'schedule/FrmCal.cpp:3: includes "app/FormCatalog.h": a feature folder'
+
+good_tree
+echo '#include "roster/FrmTeam.h"' >>"$root/src/shell/AppContext.h"
+refuses "src/shell including a feature" 'shell/AppContext.h:2: includes "roster/FrmTeam.h": src/shell includes only'
+
+good_tree
+echo '#include "app/FormCatalog.h"' >>"$root/src/shell/AppContext.h"
+refuses "src/shell including src/app" 'shell/AppContext.h:2: includes "app/FormCatalog.h": src/shell includes only'
+
+good_tree
+echo '#include "roster/Ages.h"' >>"$root/src/common/TeamState.h"
+refuses "src/common including a feature header" 'common/TeamState.h:3: includes "roster/Ages.h": src/common includes no'
+
+good_tree
+echo '#include "shell/AppContext.h"' >>"$root/src/common/TeamState.h"
+refuses "src/common including src/shell" 'common/TeamState.h:3: includes "shell/AppContext.h": src/common includes no'
+
+good_tree
+echo '#include "roster/FrmTeam.h"' >>"$root/src/roster/PlayerRecord.h"
+refuses "a record header including more than src/common" 'roster/PlayerRecord.h:2: includes "roster/FrmTeam.h": a record header'
+
+good_tree
+echo '#include "schedule/FrmCal.h"' >>"$root/src/roster/FrmTeam.h"
+refuses "two features including each other" 'include each other, directly or round a circle: roster schedule'
+
+good_tree
+tree "common/A.h:" "roster/A.h:schedule/A.h" "schedule/A.h:stats/A.h" "stats/A.h:roster/A.h" "lineup/A.h:roster/A.h"
+refuses "a circle of three features" 'round a circle: roster schedule stats'
+
+exit $((failures > 0))

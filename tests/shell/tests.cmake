@@ -1,0 +1,19 @@
+# Window names are typed: the compiler refuses a misspelt name, a string and a name made
+# on the spot, and accepts the header's constants.
+function(puckbook_window_names_test name)
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -fPIC ${ARGN}
+                   "-I$<JOIN:$<TARGET_PROPERTY:puckbook_core,INCLUDE_DIRECTORIES>,;-I>"
+                   "-I$<JOIN:$<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>,;-I>"
+                   "-I$<JOIN:$<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>,;-I>"
+                   "-I$<JOIN:$<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>,;-I>"
+                   ${CMAKE_CURRENT_SOURCE_DIR}/tests/shell/window_names.cpp
+           COMMAND_EXPAND_LISTS)
+endfunction()
+puckbook_window_names_test(window_names_kept)
+puckbook_window_names_test(window_names_misspelt -DMISSPELT)
+set_tests_properties(window_names_misspelt PROPERTIES PASS_REGULAR_EXPRESSION "frmTeem.+is not a member of.+WindowName")
+puckbook_window_names_test(window_names_string -DSTRING)
+set_tests_properties(window_names_string PROPERTIES PASS_REGULAR_EXPRESSION "cannot convert.+to.+WindowName")
+puckbook_window_names_test(window_names_made_up -DMADE_UP)
+set_tests_properties(window_names_made_up PROPERTIES PASS_REGULAR_EXPRESSION "WindowName::WindowName.+is private")
