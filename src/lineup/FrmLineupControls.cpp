@@ -72,7 +72,7 @@ constexpr int ClientHeight = 8070;
 void FrmLineup::buildControls() {
     using namespace LineupLayout;
     setFont(designFont(kDefaultPoints));
-    const auto label = [this](QWidget* parent, const char* name, const QString& caption, const QRect& at) {
+    const auto label = [](QWidget* parent, const char* name, const QString& caption, const QRect& at) {
         auto* l = new QLabel(caption, parent);
         l->setObjectName(QString::fromLatin1(name));
         l->setTextFormat(Qt::PlainText); // names from the files are text, never markup

@@ -150,8 +150,8 @@ struct Harness {
     // "shown/enabled" of the buttons that change between the three states.
     QString buttonStates() const {
         QStringList out;
-        for (const QString& b : {"Cmdadd", "ccancel", "Command1", "Command7", "lstSchedule", "Command4",
-                                 "Command2", "cmdPrint", "lclick"})
+        for (const QString& b : QStringList{"Cmdadd", "ccancel", "Command1", "Command7", "lstSchedule",
+                                            "Command4", "Command2", "cmdPrint", "lclick"})
             out.append(b + u':' + (shown(b) ? u'S' : u'-') + (enabled(b) ? u'E' : u'-'));
         return out.join(u' ');
     }

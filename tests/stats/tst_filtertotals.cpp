@@ -314,11 +314,11 @@ private slots:
             {{1, 1, 0, 1, 5}, {2, 2, 0, 0, 2}},
         };
         int id = 1;
-        for (const auto& [own, other] : scores) {
+        for (const auto& score : scores) {
             t.add(entry(qint16(id), QDate(2003, 10, id)), [&](GameStatsRecord& r) {
                 for (int box = 0; box < 5; ++box) {
-                    r.TeamGoals[box] = own[size_t(box)];
-                    r.OpponentGoals[box] = other[size_t(box)];
+                    r.TeamGoals[box] = score.first[size_t(box)];
+                    r.OpponentGoals[box] = score.second[size_t(box)];
                 }
             });
             ++id;
