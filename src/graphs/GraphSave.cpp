@@ -37,8 +37,7 @@ Result saveGraph(Graph& graph, Prompter& prompter, const AppPaths& paths, const 
         return result;
     }
     graph.setOutputFile(result.path);
-    graph.setDrawMode(format == GraphImageFile::Format::Wmf ? Graph::PrepareMetafile : Graph::Draw);
-    if (!graph.setDrawMode(Graph::WriteFile)) {
+    if (!graph.writeOutputFile()) {
         prompter.message(QStringLiteral("The graph could not be saved.\n%1").arg(graph.lastError()),
                          Prompter::OkOnly | Prompter::Exclamation, kTitle);
         result.outcome = Outcome::Failed;

@@ -83,7 +83,7 @@ void PlayerGraph::buildControls() {
     grfDif->setObjectName(QStringLiteral("grfDif"));
     grfDif->setGeometry(kGraphLeft, 8, 761, 473);
     // Points are games in date order: sorting by value would scramble the dates.
-    grfDif->setSortStyle(Graph::PointOrder);
+    grfDif->setSortStyle(Graph::SortStyle::PointOrder);
 
     const int row1 = 8 + 473 + 6, row2 = row1 + 28;
     for (int k = 0; k < 20; ++k) {
