@@ -1,5 +1,6 @@
 #include "graphs/GraphSave.h"
 
+#include "common/FileFailure.h"
 #include "common/ReportPage.h"
 #include "graphs/Graph.h"
 #include "graphs/GraphImageFile.h"
@@ -38,8 +39,8 @@ Result saveGraph(Graph& graph, Prompter& prompter, const AppPaths& paths, const 
     }
     graph.setOutputFile(result.path);
     if (!graph.writeOutputFile()) {
-        prompter.message(QStringLiteral("The graph could not be saved.\n%1").arg(graph.lastError()),
-                         Prompter::OkOnly | Prompter::Exclamation, kTitle);
+        reportFileFailure(prompter, QStringLiteral("The graph could not be saved."),
+                          FileResult{graph.lastError()}, kTitle);
         result.outcome = Outcome::Failed;
         return result;
     }

@@ -93,7 +93,6 @@ private:
     void showCopyPanel(bool open);
     void PrintLine();
     int chosenItem() const;
-    void report(const FileResult& result, const QString& what);
 
     AppContext& m_ctx;
     LineBoard m_board;

@@ -105,7 +105,6 @@ private:
     void setCaption(QLabel* label, const QString& text);
     static void showText(QLineEdit* box, const QString& text);
     static void clearBox(QLineEdit* box);
-    void report(const FileResult& result, const QString& what);
 
     AppContext& m_ctx;
 

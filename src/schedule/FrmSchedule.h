@@ -85,7 +85,6 @@ private:
     // shown one. `quiet` skips the add-another question.
     bool savePendingEdits(bool quiet);
     bool refuse(ScheduleEdit::Refusal refusal);
-    void report(const FileResult& result, const QString& what, const QString& title);
 
     void clean();
     void FillScheduleDropDowns();

@@ -1,6 +1,7 @@
 #include "stats/FrmBatStats.h"
 
 #include "common/BusyCursor.h"
+#include "common/FileFailure.h"
 #include "common/GameDateCaption.h"
 #include "common/SavePrompt.h"
 #include "shell/AppContext.h"
@@ -415,8 +416,8 @@ bool FrmBatStats::reportSave(const StatsSheet::SaveOutcome& outcome) {
         m_ctx.prompter.message(outcome.message, Prompter::Exclamation, QStringLiteral("Game Stats"));
         return false;
     case StatsSheet::SaveOutcome::Failed:
-        m_ctx.prompter.message(QStringLiteral("The statistics were not saved.\n") + outcome.message,
-                               Prompter::Critical, QStringLiteral("Game Stats"));
+        reportFileFailure(m_ctx.prompter, QStringLiteral("The statistics were not saved."),
+                          FileResult{outcome.message}, windowTitle());
         return false;
     default:
         return true;

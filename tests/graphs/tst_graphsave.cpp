@@ -181,7 +181,7 @@ private slots:
         f.prompter.expectFile(blocker + QStringLiteral("/g.gif"))
             .expect({.text = QStringLiteral("The graph could not be saved.\ng.gif: "),
                      .part = true,
-                     .style = 48,
+                     .style = Prompter::Critical,
                      .title = QStringLiteral("Save Graph")});
         const GraphSave::Result r = GraphSave::saveGraph(f.graph, f.prompter, f.paths, QStringLiteral("x"));
         QVERIFY2(f.prompter.clean(), qPrintable(f.prompter.report()));
