@@ -37,7 +37,6 @@ FrmLineup::FrmLineup(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(
     connect(cmdPrint, &QPushButton::clicked, this, &FrmLineup::cmdPrint_Click);
     for (int i = 0; i < Lineup::LineCount; ++i)
         connect(Command6[i], &QPushButton::clicked, this, [this, i] { Command6_Click(i); });
-    connect(Timer1, &QTimer::timeout, this, &FrmLineup::Timer1_Timer);
 }
 
 bool FrmLineup::load() {
@@ -134,11 +133,6 @@ bool FrmLineup::Form_Unload() {
     s.changesMade = 0;
     m_ctx.setWindowCheck(TeamState::LineupManager, false);
     return true;
-}
-
-void FrmLineup::Timer1_Timer() {
-    Timer1->stop();
-    CloseChildFormsExcept(m_ctx, WindowName::frmLineup);
 }
 
 void FrmLineup::Command1_Click() {

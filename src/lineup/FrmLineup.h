@@ -41,8 +41,6 @@ public:
     // The board as the screen shows it: the lineup summary reads its rows from here.
     const LineBoard& board() const { return m_board; }
 
-    static constexpr int CloseOthersDelayMs = 500;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,7 +54,6 @@ private slots:
     void Command3_Click();
     void Command4_Click();
     void Command6_Click(int index);
-    void Timer1_Timer();
     void cmdcopy_Click();
     void Combo2_Click(int item);
     void Cgamcopy_Click();

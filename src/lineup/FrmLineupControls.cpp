@@ -1,5 +1,6 @@
 #include "common/ComboPopup.h"
 #include "lineup/FrmLineup.h"
+#include "shell/WindowHelpers.h"
 
 #include "lineup/RinkPicture.h"
 
@@ -225,10 +226,7 @@ void FrmLineup::buildControls() {
         QStringLiteral("QFrame { border: 2px dotted #202020; background: transparent; }"));
     dragOutline->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(CloseOthersDelayMs);
+    Timer1 = closeOthersTimer(m_ctx, WindowName::frmLineup, this);
 
     setMinimumSize(px(ClientWidth), px(ClientHeight));
     resize(minimumSize());

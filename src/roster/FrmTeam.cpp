@@ -99,11 +99,6 @@ bool FrmTeam::Form_Unload() {
     return true;
 }
 
-void FrmTeam::Timer1_Timer() {
-    Timer1->stop();
-    CloseChildFormsExcept(m_ctx, WindowName::frmTeam);
-}
-
 // ---------------------------------------------------------------------------------------
 // Showing a player
 

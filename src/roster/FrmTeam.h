@@ -33,7 +33,6 @@ public:
     // The team information as the boxes hold it, saved or not (the roster printouts read it).
     TeamInfoBoxes teamBoxes() const;
 
-    static constexpr int CloseOthersDelayMs = 500;
     // The design's limit of the name boxes, below the 25 characters of their fields.
     static constexpr int NameBoxLimit = 12;
 
@@ -53,7 +52,6 @@ private slots:
     void cmdsavenew_Click();
     void cmdcal_Click();
     void Txtinnings_KeyUp();
-    void Timer1_Timer();
     // Every edit box, caption and tick marks the screen as changed.
     void field_Change();
     // The notes box takes no more than its field holds (a line break takes two).

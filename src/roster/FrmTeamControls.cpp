@@ -1,4 +1,5 @@
 #include "roster/FrmTeam.h"
+#include "shell/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -156,10 +157,7 @@ void FrmTeam::buildControls() {
     cmdsavenew->setVisible(false);
     Command1->setEnabled(false);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(CloseOthersDelayMs);
+    Timer1 = closeOthersTimer(m_ctx, WindowName::frmTeam, this);
 }
 
 void FrmTeam::layOutControls() {
@@ -331,7 +329,6 @@ void FrmTeam::connectHandlers() {
     connect(cmdcal, &QPushButton::clicked, this, &FrmTeam::cmdcal_Click);
     // Every edit, typed or pasted, is checked at once.
     connect(Txtinnings, &QLineEdit::textEdited, this, &FrmTeam::Txtinnings_KeyUp);
-    connect(Timer1, &QTimer::timeout, this, &FrmTeam::Timer1_Timer);
 
     for (QLineEdit* e : m_teamBoxes + m_playerBoxes + QList<QLineEdit*>{Txtinnings})
         connect(e, &QLineEdit::textChanged, this, &FrmTeam::field_Change);

@@ -103,11 +103,6 @@ void FrmSchedule::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void FrmSchedule::Timer1_Timer() {
-    Timer1->stop();
-    CloseChildFormsExcept(m_ctx, WindowName::frmSchedule);
-}
-
 // ---------------------------------------------------------------------------------------
 // Showing an entry
 

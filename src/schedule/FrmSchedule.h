@@ -47,8 +47,6 @@ public:
     void writeHtmlPage() override;
     void emailHtmlPage() override;
 
-    static constexpr int CloseOthersDelayMs = 500;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -67,7 +65,6 @@ private slots:
     void awayopt_Click();
     void cwin_Click();
     void cloose_Click();
-    void Timer1_Timer();
     // Every typed or picked edit marks the screen as changed.
     void field_Change();
 

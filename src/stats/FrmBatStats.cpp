@@ -58,7 +58,6 @@ FrmBatStats::~FrmBatStats() = default;
 
 void FrmBatStats::connectHandlers() {
     connect(cboGame, &QComboBox::activated, this, &FrmBatStats::cboGame_Click);
-    connect(Timer1, &QTimer::timeout, this, &FrmBatStats::Timer1_Timer);
     connect(Command5, &QPushButton::clicked, this, &FrmBatStats::Command5_Click);
     connect(cpgraph, &QPushButton::clicked, this, &FrmBatStats::cpgraph_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmBatStats::Command1_Click);
@@ -149,11 +148,6 @@ bool FrmBatStats::Form_Unload() {
     s.graphStatIndex = 0;
     s.graphPlayerIndex = 0;
     return true;
-}
-
-void FrmBatStats::Timer1_Timer() {
-    Timer1->stop();
-    CloseChildFormsExcept(m_ctx, WindowName::frmBatStats);
 }
 
 // ---------------------------------------------------------------------------------------

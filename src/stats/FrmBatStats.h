@@ -91,7 +91,6 @@ signals:
 public:
     const StatsSheet& sheet() const { return *m_sheet; }
 
-    static constexpr int CloseOthersDelayMs = 500;
     // The grid holds at most this many players: a record's 30 slots less the TOTALS row.
     static constexpr int MaxGridPlayers = 29;
 
@@ -101,7 +100,6 @@ protected:
 
 private slots:
     void cboGame_Click();
-    void Timer1_Timer();
     void Command5_Click();
     void cpgraph_Click();
     void Command1_Click();

@@ -1,4 +1,5 @@
 #include "common/ComboPopup.h"
+#include "shell/WindowHelpers.h"
 #include "stats/FrmBatStats.h"
 
 #include "stats/CellFit.h"
@@ -287,10 +288,7 @@ void FrmBatStats::buildControls() {
     txtGNotes->setTabChangesFocus(true);
     txtGNotes->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(CloseOthersDelayMs);
+    Timer1 = closeOthersTimer(m_ctx, WindowName::frmBatStats, this);
 }
 
 // One row of boxes per player and the TOTALS row, made at load from the templates.
