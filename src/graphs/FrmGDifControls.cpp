@@ -1,5 +1,6 @@
 // The team graph's controls, placed as the design places them (twips / 15 = pixels).
 #include "common/ComboPopup.h"
+#include "common/FormControls.h"
 #include "graphs/FrmGDif.h"
 
 #include "graphs/Graph.h"
@@ -35,11 +36,9 @@ void FrmGDif::buildControls() {
     small.setPixelSize(11);
 
     const auto button = [&](QWidget* parent, const char* name, const QString& text, QRect place) {
-        auto* b = new QPushButton(text, parent);
-        b->setObjectName(QString::fromLatin1(name));
+        QPushButton* b = FormControls::button(QString::fromLatin1(name), text, parent);
         b->setGeometry(place);
         b->setFont(small);
-        b->setAutoDefault(false);
         return b;
     };
 

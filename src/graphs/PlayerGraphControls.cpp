@@ -2,6 +2,7 @@
 // and the commands below it.
 #include "graphs/PlayerGraph.h"
 
+#include "common/FormControls.h"
 #include "graphs/Graph.h"
 #include "shell/AppContext.h"
 
@@ -50,11 +51,9 @@ void PlayerGraph::buildControls() {
     QFont small = font();
     small.setPixelSize(11);
     const auto button = [&](const QString& name, const QString& text, QRect place) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
+        QPushButton* b = FormControls::button(name, text, this);
         b->setGeometry(place);
         b->setFont(small);
-        b->setAutoDefault(false);
         return b;
     };
 

@@ -1,4 +1,5 @@
 #include "common/ComboPopup.h"
+#include "common/FormControls.h"
 #include "lineup/FrmLineup.h"
 #include "shell/WindowHelpers.h"
 
@@ -74,18 +75,14 @@ void FrmLineup::buildControls() {
     using namespace LineupLayout;
     setFont(designFont(kDefaultPoints));
     const auto label = [this](QWidget* parent, const char* name, const QString& caption, const QRect& at) {
-        auto* l = new QLabel(caption, parent);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setTextFormat(Qt::PlainText); // names from the files are text, never markup
+        QLabel* l = FormControls::plainLabel(QString::fromLatin1(name), caption, parent);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setGeometry(at);
         return l;
     };
     const auto button = [this](const QString& name, const QString& caption, const QRect& at) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
+        QPushButton* b = FormControls::button(name, caption, this);
         b->setGeometry(at);
         return b;
     };
@@ -254,9 +251,7 @@ void FrmLineup::placePositions() {
 void FrmLineup::buildBenchRow(int k) {
     using namespace LineupLayout;
     const int top = RowTop0 + RowStep * k; // inside the frames
-    auto* row = new QLabel(Frame1);
-    row->setObjectName(QStringLiteral("l1(%1)").arg(k));
-    row->setTextFormat(Qt::PlainText);
+    QLabel* row = FormControls::plainLabel(QStringLiteral("l1(%1)").arg(k), QString(), Frame1);
     row->setFont(designFont(kDefaultPoints, true));
     setTextColor(row, bgr(0x404040));
     row->setGeometry(twips(90, top, 2865, RowHeight));
@@ -271,9 +266,7 @@ void FrmLineup::buildBenchRow(int k) {
 
     static constexpr int columnLeft[Lineup::LineCount] = {90, 480, 870, 1260, 1650, 2040};
     for (int n = 0; n < Lineup::LineCount; ++n) {
-        auto* cell = new QLabel(f1);
-        cell->setObjectName(QStringLiteral("lf%1(%2)").arg(n + 1).arg(k));
-        cell->setTextFormat(Qt::PlainText);
+        QLabel* cell = FormControls::plainLabel(QStringLiteral("lf%1(%2)").arg(n + 1).arg(k), QString(), f1);
         cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         setBackColor(cell, bgr(0xFFFFC0));
         cell->setGeometry(twips(columnLeft[n], top, 330, RowHeight));

@@ -1,3 +1,4 @@
+#include "common/FormControls.h"
 #include "roster/FrmTeam.h"
 #include "shell/WindowHelpers.h"
 
@@ -18,9 +19,7 @@ namespace {
 
 // Every label shows its text as typed: a name that looks like markup stays text.
 QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
+    return FormControls::plainLabel(QString(), text, parent);
 }
 
 QLabel* heading(const QString& text, QWidget* parent) {
@@ -141,10 +140,7 @@ void FrmTeam::buildControls() {
     m_equipment = {Chjersey, Chpants, Chcap, Chsocks, Chbat, Chglove};
 
     const auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
+        return FormControls::button(QString::fromLatin1(name), caption, this);
     };
     cmdsavenew = button("cmdsavenew", QStringLiteral("Save"));
     Command6 = button("Command6", QStringLiteral("Save"));
