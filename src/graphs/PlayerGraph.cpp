@@ -29,6 +29,7 @@ constexpr qint16 kLineChosen = 6;
 
 PlayerGraph::PlayerGraph(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), m_ctx(ctx) {
     buildControls();
+    connectHandlers();
 }
 
 bool PlayerGraph::goalieView() const {

@@ -48,6 +48,7 @@ private slots:
 
 private:
     void buildControls();
+    void connectHandlers();
     void buildPlayerOptions();
     void captionStatButtons();
     void setCaption(const QString& caption);

@@ -89,7 +89,6 @@ void PlayerGraph::buildControls() {
         QPushButton* b =
             button(QStringLiteral("c1_%1").arg(k), QString(), QRect(kGraphLeft + k * 38, row1, 36, 22));
         c1.append(b);
-        connect(b, &QPushButton::clicked, this, [this, k] { c1_Click(k); });
     }
     c1[13]->hide();
 
@@ -112,7 +111,11 @@ void PlayerGraph::buildControls() {
         button(QStringLiteral("Command2"), QStringLiteral("Save Graph"), QRect(next(90), row2, 90, 24));
     cmdPrint = button(QStringLiteral("cmdPrint"), QStringLiteral("&Print"), QRect(next(70), row2, 70, 24));
     cmdcancel = button(QStringLiteral("cmdcancel"), QStringLiteral("E&xit"), QRect(next(70), row2, 70, 24));
+}
 
+void PlayerGraph::connectHandlers() {
+    for (int k = 0; k < c1.size(); ++k)
+        connect(c1[k], &QPushButton::clicked, this, [this, k] { c1_Click(k); });
     connect(Command1, &QPushButton::clicked, this, &PlayerGraph::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &PlayerGraph::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &PlayerGraph::Command3_Click);

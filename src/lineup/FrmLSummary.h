@@ -32,6 +32,7 @@ private slots:
 
 private:
     void buildControls();
+    void connectHandlers();
     void Form_Load();
 
     AppContext& m_ctx;

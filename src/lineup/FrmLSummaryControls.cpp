@@ -81,3 +81,9 @@ void FrmLSummary::buildControls() {
     setMinimumSize(twips(0, 0, ClientWidth, ClientHeight).size());
     resize(minimumSize());
 }
+
+void FrmLSummary::connectHandlers() {
+    connect(Command1, &QPushButton::clicked, this, &FrmLSummary::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &FrmLSummary::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &FrmLSummary::Command3_Click);
+}

@@ -61,6 +61,7 @@ private slots:
 
 private:
     void buildControls();
+    void connectHandlers();
     void placePositions();
     void buildBenchRow(int k);
     void sizeBench(int rows);

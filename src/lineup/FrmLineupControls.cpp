@@ -301,3 +301,17 @@ void FrmLineup::paintColumn(int line, bool marked) {
     for (QLabel* cell : std::as_const(lf[line - 1]))
         setBackColor(cell, marked ? bgr(0xC0FFFF) : bgr(0xFFFFC0));
 }
+
+void FrmLineup::connectHandlers() {
+    connect(Combo1, &QComboBox::activated, this, &FrmLineup::Combo1_Click);
+    connect(Command1, &QPushButton::clicked, this, &FrmLineup::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &FrmLineup::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &FrmLineup::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &FrmLineup::Command4_Click);
+    connect(cmdcopy, &QPushButton::clicked, this, &FrmLineup::cmdcopy_Click);
+    connect(Combo2, &QComboBox::activated, this, &FrmLineup::Combo2_Click);
+    connect(Cgamcopy, &QPushButton::clicked, this, &FrmLineup::Cgamcopy_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &FrmLineup::cmdPrint_Click);
+    for (int i = 0; i < Lineup::LineCount; ++i)
+        connect(Command6[i], &QPushButton::clicked, this, [this, i] { Command6_Click(i); });
+}
