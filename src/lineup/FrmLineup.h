@@ -113,28 +113,35 @@ private:
 
     // Controls
     QComboBox* Combo1;
-    QLineEdit* tclick;
+    QLineEdit* tclick; // "     Click Arrow to select game ---->"
     std::array<QLabel*, 2> Label25;
-    QLabel *txtdate, *txttime;
+    QLabel* txtdate;
+    QLabel* txttime;
     QLabel* lopk;
     QLabel* Image1;
-    QLabel* Label17;
+    QLabel* Label17; // "DEFENSIVE LINEUP"
     std::array<QLabel*, Lineup::PositionCount> lbl1;
-    QLabel* Label14;
+    QLabel* Label14; // "The Bench"
     QFrame* Frame1;
     QVector<QLabel*> l1; // bench row k at [k - 1]
     QVector<QLabel*> lb;
     QFrame* Line1;
-    QGroupBox* f1;
+    QGroupBox* f1;                                      // " 1       2       3       4     PP    SH"
     std::array<QVector<QLabel*>, Lineup::LineCount> lf; // lf1..lf6
-    QLabel* Label3;
+    QLabel* Label3;                                     // "Lines"
     std::array<QPushButton*, Lineup::LineCount> Command6;
-    QPushButton *Command4, *Command3, *Command2, *cmdcopy, *cmdPrint, *Command1;
+    QPushButton* Command4; // "View Summary"
+    QPushButton* Command3; // "Delete Game Lineup"
+    QPushButton* Command2; // "Save Line"
+    QPushButton* cmdcopy;  // "Copy Lineup From Previous Game"
+    QPushButton* cmdPrint; // "Print Line"
+    QPushButton* Command1; // "Help"
     QComboBox* Combo2;
-    QLabel *Label4, *Ldate;
-    QPushButton* Cgamcopy;
-    QLabel* Label38;
-    QLabel* benchNote; // a roster longer than the bench says so here
+    QLabel* Label4; // "Date:"
+    QLabel* Ldate;
+    QPushButton* Cgamcopy; // "Copy Lineup"
+    QLabel* Label38;       // "Select line to edit and Drag player from bench into ice position"
+    QLabel* benchNote;     // a roster longer than the bench says so here
     QFrame* dragOutline;
     QTimer* Timer1;
 };
