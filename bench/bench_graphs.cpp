@@ -23,7 +23,7 @@ Graph& teamGraph() {
             graph->setPointValue((i * 7) % 11);
             graph->setPointLabel(QStringLiteral("%1  Firstname%2  Lastname%2").arg(i + 1).arg(i));
         }
-        graph->setSortStyle(Graph::MostToLeast);
+        graph->setSortStyle(Graph::SortStyle::MostToLeast);
         graph->setChartTitle(QStringLiteral("Shots On Goal"));
         graph->setFooterText(QStringLiteral("Team Total = 125     Team Average = 5.000"));
         return graph;

@@ -24,7 +24,6 @@
 #include "statsheets/StatPrint.h"
 
 void registerForms(ProgramContext& ctx) {
-    // Forms register here as they are built.
     using Placement = WindowRegistry::Placement;
     // The dialogs sit over the main window, which exists whenever they are opened.
     ctx.registry.registerForm(

@@ -215,8 +215,7 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
 // File menu
 
 void MDIForm1::mnupsche_Click() {
-    // The calendar puts screenMode back when it closes; without a calendar nothing changes.
-    if (!m_ctx.registry.isRegistered(WindowName::frmCal)) return;
+    // The calendar puts screenMode back when it closes.
     // No team is needed: without one the calendar prints a month without entries.
     m_ctx.state.savedScreenMode = m_ctx.state.screenMode;
     m_ctx.state.screenMode = 999;

@@ -3,6 +3,7 @@
 #include "backup/BackupCopy.h"
 #include "backup/FolderList.h"
 #include "common/BusyCursor.h"
+#include "common/FormControls.h"
 #include "shell/AppContext.h"
 
 #include <QComboBox>
@@ -14,9 +15,7 @@
 Copydat::Copydat(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidget* parent)
     : TeamsCopyDialog(ctx, WindowName::copydat, volumes, ops, parent) {
     setWindowTitle(QStringLiteral("Backup Data"));
-    Command1 = new QPushButton(QStringLiteral("Backup"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
+    Command1 = FormControls::button(QStringLiteral("Command1"), QStringLiteral("Backup"), this);
     Dir2 = makeFolderList("Dir2");
     Label1->setText(QStringLiteral("Click Teams to Backup"));
     Label2->setText(QStringLiteral("Select Destination then click Backup"));

@@ -3,6 +3,7 @@
 #include "backup/FolderList.h"
 #include "backup/RestoreCopy.h"
 #include "common/BusyCursor.h"
+#include "common/FormControls.h"
 #include "shell/AppContext.h"
 
 #include <QComboBox>
@@ -14,9 +15,7 @@
 Restore::Restore(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidget* parent)
     : TeamsCopyDialog(ctx, WindowName::restore, volumes, ops, parent) {
     setWindowTitle(QStringLiteral("Restore/Import Teams"));
-    Command2 = new QPushButton(QStringLiteral("Restore/Import"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setAutoDefault(false);
+    Command2 = FormControls::button(QStringLiteral("Command2"), QStringLiteral("Restore/Import"), this);
     Dir1 = makeFolderList("Dir1");
     Label1->setText(QStringLiteral("Select Teams to Restore/Import  Then click Restore/Import"));
     Label2->setText(QStringLiteral("Select Folder to Restore/Import from"));

@@ -2,6 +2,7 @@
 
 #include "backup/FolderList.h"
 #include "common/CloseOnDeactivate.h"
+#include "common/FormControls.h"
 #include "common/IniFile.h"
 #include "shell/AppContext.h"
 #include "shell/Help.h"
@@ -62,11 +63,9 @@ TeamsCopyDialog::TeamsCopyDialog(AppContext& ctx, WindowName name, const VolumeL
     l11->setPalette(bar);
     l11->hide();
 
+    // Return in a list must never start a copy: no button becomes the default.
     const auto button = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false); // Return in a list must never start a copy
-        return b;
+        return FormControls::button(QString::fromLatin1(name), text, this);
     };
     Command4 = button("Command4", QStringLiteral("Select All"));
     Command5 = button("Command5", QStringLiteral("Deselect All"));

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <initializer_list>
+
 // Small makers for the controls every form builds the same way.
 namespace FormControls {
 
@@ -31,6 +33,17 @@ inline QTimer* oneShot(const QString& name, int delayMs, QObject* parent) {
     t->setSingleShot(true);
     t->setInterval(delayMs);
     return t;
+}
+
+// Where a control sits in the design, in twips (15 to a pixel).
+struct TwipsPlace {
+    QWidget* control;
+    int left, top, width, height;
+};
+// Places each control at its design position, converted to pixels.
+inline void placeInTwips(std::initializer_list<TwipsPlace> places) {
+    for (const TwipsPlace& p : places)
+        p.control->setGeometry(p.left / 15, p.top / 15, p.width / 15, p.height / 15);
 }
 
 } // namespace FormControls

@@ -8,9 +8,9 @@
 #include "common/RecordFields.h"
 
 PageFrame::PageFrame(PrintSurface& surface, Prompter& prompter, const Clock& clock, PrintSettings settings,
-                     std::function<void()> closeRosterDialog)
+                     std::function<void()> onEnd)
     : m_surface(surface), m_prompter(prompter), m_clock(clock), m_settings(std::move(settings)),
-      m_closeRosterDialog(std::move(closeRosterDialog)) {}
+      m_onEnd(std::move(onEnd)) {}
 
 PageFrame::~PageFrame() {
     if (m_active) finish();
@@ -72,7 +72,7 @@ void PageFrame::finish() {
     m_active = false;
     m_surface.endDoc();
     const bool endFailed = m_surface.failed();
-    if (m_closeRosterDialog) m_closeRosterDialog();
+    if (m_onEnd) m_onEnd();
     m_busy.reset();
     if (endFailed)
         m_prompter.message(failureMessage(m_settings.supportPhone), Prompter::OkOnly, Product::Name);
@@ -84,6 +84,6 @@ void PageFrame::abort(bool cancelled) {
     m_busy.reset();
     if (!cancelled)
         m_prompter.message(failureMessage(m_settings.supportPhone), Prompter::OkOnly, Product::Name);
-    if (m_closeRosterDialog) m_closeRosterDialog();
+    if (m_onEnd) m_onEnd();
     m_surface.endDoc();
 }

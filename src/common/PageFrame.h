@@ -15,8 +15,9 @@ class Prompter;
 // How every printout opens and closes: the print dialog, the header line ("Printed by
 // Puckbook" with the date and time on the left, "©" and the notice ending at 94 % of the
 // width), two empty lines and the centred bold title; at the end the document is sent,
-// the roster print dialog closes and the pointer comes back. Cancel ends silently; any
-// other failure shows one message and still sends what was printed.
+// `onEnd` runs (the program closes the roster print dialog there) and the pointer comes
+// back. Cancel ends silently; any other failure shows one message and still sends what
+// was printed.
 //
 //     PageFrame frame = ctx.pageFrame();
 //     if (!frame.begin(PrintSurface::Orientation::Portrait, title, 10)) return;
@@ -27,7 +28,7 @@ class Prompter;
 class PageFrame {
 public:
     PageFrame(PrintSurface& surface, Prompter& prompter, const Clock& clock, PrintSettings settings,
-              std::function<void()> closeRosterDialog);
+              std::function<void()> onEnd);
     ~PageFrame();
     PageFrame(const PageFrame&) = delete;
     PageFrame& operator=(const PageFrame&) = delete;
@@ -51,8 +52,8 @@ public:
                const QString& documentName = QString());
     // Sends the document; a failure anywhere since begin() is reported here, once.
     void finish();
-    // Ends the printout: the message unless the user cancelled, the pointer, the roster
-    // print dialog, and the end of the document with whatever it holds.
+    // Ends the printout: the message unless the user cancelled, the pointer, `onEnd`,
+    // and the end of the document with whatever it holds.
     void abort(bool cancelled);
 
     static inline const QString PrintedBy = QStringLiteral("Printed by Puckbook    ");
@@ -65,7 +66,7 @@ private:
     Prompter& m_prompter;
     const Clock& m_clock;
     PrintSettings m_settings;
-    std::function<void()> m_closeRosterDialog;
+    std::function<void()> m_onEnd;
     std::unique_ptr<BusyCursor> m_busy;
     bool m_active = false;
     bool m_noticeMark = true;

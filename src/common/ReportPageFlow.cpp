@@ -1,4 +1,5 @@
 #include "common/ReportPageFlow.h"
+#include "common/FileFailure.h"
 
 #include "common/BusyCursor.h"
 #include "common/RecordFile.h"
@@ -55,9 +56,10 @@ ReportPageFlow::Saved ReportPageFlow::savePage(Env env, const QString& title, co
     busy.reset();
     if (!written) {
         env.state.htmlPagePath.clear();
-        env.prompter.message(QStringLiteral("The page could not be saved as\n%1\n\n%2")
-                                 .arg(QDir::toNativeSeparators(path), written.error),
-                             Prompter::Exclamation, title);
+        reportFileFailure(
+            env.prompter,
+            QStringLiteral("The page could not be saved as\n%1").arg(QDir::toNativeSeparators(path)), written,
+            title);
         return {SaveOutcome::Failed, QString()};
     }
 

@@ -58,7 +58,7 @@ bool FrmGDif::load() {
     connect(m_stats, &FrmBatStats::viewSwitched, this, &FrmGDif::followViewSwitch);
     s.helpContext = HelpContext::Graphs;
 
-    // 1-2: the games as the Stats Manager lists them, on the game it shows.
+    // The game choice: the games as the Stats Manager lists them, on the game it shows.
     cb1->addItem(kGameFilter);
     for (const QString& game : s.gameCaptions)
         cb1->addItem(game.trimmed());
@@ -70,25 +70,24 @@ bool FrmGDif::load() {
     }
     s.graphFormOpen = 1;
 
-    // 4-6: buttons for the view, one point per player, bars most to least.
+    // The statistic buttons captioned for the view, one point per player, bars most to least.
     captionStatButtons();
     const int players = s.playerCount();
     grfDif->setPointCount(players);
     for (int row = 0; row < players && row < m_stats->playerRows(); ++row)
         grfDif->setPointLabelAt(row + 1, m_stats->rowCaption(row).trimmed());
-    grfDif->setDrawMode(Graph::Draw);
+    grfDif->update();
     Command1->setText(QStringLiteral("Alphabetical"));
-    grfDif->setSortStyle(Graph::MostToLeast);
-    grfDif->setDrawMode(Graph::Draw);
+    grfDif->setSortStyle(Graph::SortStyle::MostToLeast);
+    grfDif->update();
 
-    // 7-11
+    // The Stats Manager on the chosen game, the caption, and the statistic drawn.
     selectGameInStats(s.graphGameIndex, false);
     setCaption(gameCaption(goalieView() ? QStringLiteral("  ") : QStringLiteral(" "), true));
     s.graphSwitching = 0;
     c1_Click(drawableIndex(s.graphStatIndex));
     Command3->setText(m_stats->viewButtonCaption());
 
-    Command2->setEnabled(m_ctx.registry.isRegistered(WindowName::playergraph));
     // Stays open while a game filter it opened may still apply its totals to it.
     CloseOnDeactivate::install(this, [this] { return m_ctx.state.filterForGraph == 0; });
     return true;
@@ -174,7 +173,7 @@ void FrmGDif::c1_Click(int index) {
         }
         grfDif->setFooterText(f.footer);
     }
-    grfDif->setDrawMode(Graph::Draw);
+    grfDif->update();
 }
 
 void FrmGDif::lck_Change() {
@@ -210,19 +209,19 @@ void FrmGDif::gameChoice(bool userPick) {
 }
 
 void FrmGDif::Command1_Click() {
-    if (grfDif->SortStyle() == Graph::PointOrder) {
+    if (grfDif->sortStyle() == Graph::SortStyle::PointOrder) {
         Command1->setText(QStringLiteral("Alphabetical"));
-        grfDif->setSortStyle(Graph::MostToLeast);
+        grfDif->setSortStyle(Graph::SortStyle::MostToLeast);
     } else {
         Command1->setText(QStringLiteral("Most to Least"));
-        grfDif->setSortStyle(Graph::PointOrder);
+        grfDif->setSortStyle(Graph::SortStyle::PointOrder);
     }
-    grfDif->setDrawMode(Graph::Draw);
+    grfDif->update();
 }
 
 void FrmGDif::Command2_Click() {
     TeamState& s = m_ctx.state;
-    if (!m_stats || !m_ctx.registry.isRegistered(WindowName::playergraph)) return;
+    if (!m_stats) return;
     s.graphGameIndex = qint16(m_stats->gameIndex());
     s.graphSwitching = 1;
     s.graphStatIndex = s.teamGraphStatIndex;
@@ -240,7 +239,7 @@ void FrmGDif::followViewSwitch() {
     TeamState& s = m_ctx.state;
     if (!m_stats) return;
     captionStatButtons();
-    grfDif->setDrawMode(Graph::Draw);
+    grfDif->update();
     selectGameInStats(s.graphGameIndex, false);
     setCaption(gameCaption(QStringLiteral("  "), true));
     c1_Click(drawableIndex(goalieView() && s.graphSwitching != 1 ? 1 : s.graphStatIndex));
@@ -273,18 +272,18 @@ void FrmGDif::cmdPrint_Click() {
 void FrmGDif::Command5_Click() {
     const TeamState& s = m_ctx.state;
     const QString proposed =
-        GraphNames::teamGraphFileName(s.teamName, grfDif->ChartTitle(), cb1->currentText());
-    const int notedSize = grfDif->TextScale();
+        GraphNames::teamGraphFileName(s.teamName, grfDif->chartTitle(), cb1->currentText());
+    const int notedSize = grfDif->textScale();
     grfDif->setTextScale(110);
-    const QString notedTitle = grfDif->ChartTitle();
+    const QString notedTitle = grfDif->chartTitle();
     // The file says which game or which filtered games it covers.
     grfDif->setChartTitle(GraphNames::teamGraphExportTitle(m_caption, s.teamName, notedTitle));
-    grfDif->setDrawMode(Graph::Draw);
+    grfDif->update();
     const GraphSave::Result r = GraphSave::saveGraph(*grfDif, m_ctx.prompter, m_ctx.paths, proposed);
     grfDif->setChartTitle(notedTitle);
     grfDif->setTextScale(notedSize);
     if (r.outcome == GraphSave::Outcome::Saved)
         c1_Click(s.teamGraphStatIndex);
     else
-        grfDif->setDrawMode(Graph::Draw);
+        grfDif->update();
 }

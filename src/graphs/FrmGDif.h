@@ -72,10 +72,16 @@ private:
     QString m_caption;
     QPointer<FrmBatStats> m_stats;
 
-    QFrame *Frame1, *Frame2;
+    QFrame* Frame1;
+    QFrame* Frame2;
     Graph* grfDif;
-    QPushButton* Command1;
+    QPushButton* Command1; // "Most to Least"
     QList<QPushButton*> c1;
-    QPushButton *Command3, *Command2, *cmdPrint, *cmdcancel, *Command4, *Command5;
+    QPushButton* Command3;
+    QPushButton* Command2;  // "Player Graphs"
+    QPushButton* cmdPrint;  // "&Print"
+    QPushButton* cmdcancel; // "Exit"
+    QPushButton* Command4;  // "Filter"
+    QPushButton* Command5;  // "Save Graph"
     QComboBox* cb1;
 };

@@ -1,5 +1,6 @@
 // The team graph's controls, placed as the design places them (twips / 15 = pixels).
 #include "common/ComboPopup.h"
+#include "common/FormControls.h"
 #include "graphs/FrmGDif.h"
 
 #include "graphs/Graph.h"
@@ -34,52 +35,56 @@ void FrmGDif::buildControls() {
     QFont small = font();
     small.setPixelSize(11);
 
-    const auto button = [&](QWidget* parent, const char* name, const QString& text, QRect place) {
-        auto* b = new QPushButton(text, parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(place);
+    const auto button = [&](QWidget* parent, const char* name, const QString& text) {
+        QPushButton* b = FormControls::button(QString::fromLatin1(name), text, parent);
         b->setFont(small);
-        b->setAutoDefault(false);
         return b;
     };
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips(30, -60, 11595, 7275));
     grfDif = new Graph(Frame1);
     grfDif->setObjectName(QStringLiteral("grfDif"));
-    grfDif->setGeometry(twips(90, 150, 11415, 7095));
-
     Frame2 = new QFrame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Frame2->setGeometry(twips(30, 7140, 11595, 915));
 
     for (int k = 0; k < 20; ++k) {
         const Place p = kStatButtons[k];
         const QRect place = k == 13 ? twips(p.left, 750, p.width, 315) : twips(p.left, 150, p.width, 255);
-        QPushButton* b = button(Frame2, "c1", QString(), place);
+        QPushButton* b = button(Frame2, "c1", QString());
+        b->setGeometry(place);
         b->setObjectName(QStringLiteral("c1_%1").arg(k));
         c1.append(b);
     }
     c1[19]->setText(QStringLiteral("PA"));
     c1[13]->hide(); // has no statistic in either view
 
-    Command3 = button(Frame2, "Command3", QString(), twips(2580, 480, 1605, 255));
-    Command2 = button(Frame2, "Command2", QStringLiteral("Player Graphs"), twips(4260, 480, 1185, 255));
-    cmdPrint = button(Frame2, "cmdPrint", QStringLiteral("&Print"), twips(5550, 480, 855, 255));
-    cmdcancel = button(Frame2, "cmdcancel", QStringLiteral("Exit"), twips(6480, 480, 855, 255));
-    Command4 = button(Frame2, "Command4", QStringLiteral("Filter"), twips(8040, 510, 495, 255));
+    Command3 = button(Frame2, "Command3", QString());
+    Command2 = button(Frame2, "Command2", QStringLiteral("Player Graphs"));
+    cmdPrint = button(Frame2, "cmdPrint", QStringLiteral("&Print"));
+    cmdcancel = button(Frame2, "cmdcancel", QStringLiteral("Exit"));
+    Command4 = button(Frame2, "Command4", QStringLiteral("Filter"));
     cb1 = new QComboBox(Frame2);
     ComboPopup::fitToItems(cb1);
     cb1->setObjectName(QStringLiteral("cb1"));
     cb1->setFont(small);
-    cb1->setGeometry(twips(8670, 480, 2835, 300));
-
     // On the form itself: the order switch over the graph's lower right corner, and
     // Save Graph level with the second row of buttons.
-    Command1 = button(this, "Command1", QStringLiteral("Most to Least"), twips(9720, 6840, 1755, 315));
-    Command5 = button(this, "Command5", QStringLiteral("Save Graph"), twips(1230, 7620, 1275, 255));
+    Command1 = button(this, "Command1", QStringLiteral("Most to Least"));
+    Command5 = button(this, "Command5", QStringLiteral("Save Graph"));
+
+    FormControls::placeInTwips({{Frame1, 30, -60, 11595, 7275},
+                                {grfDif, 90, 150, 11415, 7095},
+                                {Frame2, 30, 7140, 11595, 915},
+                                {Command3, 2580, 480, 1605, 255},
+                                {Command2, 4260, 480, 1185, 255},
+                                {cmdPrint, 5550, 480, 855, 255},
+                                {cmdcancel, 6480, 480, 855, 255},
+                                {Command4, 8040, 510, 495, 255},
+                                {cb1, 8670, 480, 2835, 300},
+                                {Command1, 9720, 6840, 1755, 315},
+                                {Command5, 1230, 7620, 1275, 255}});
     Command1->raise();
     Command5->raise();
 }

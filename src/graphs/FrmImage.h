@@ -32,5 +32,6 @@ private slots:
 private:
     AppContext& m_ctx;
     QLabel* Image1;
-    QPushButton *Command2, *Command1;
+    QPushButton* Command2; // "Select Graph"
+    QPushButton* Command1; // "Ok"
 };

@@ -25,7 +25,7 @@ Graph::Point* Graph::pointAt(int point, bool grow) {
     return &m_points[point - 1];
 }
 
-double Graph::PointValue() const {
+double Graph::pointValue() const {
     return pointValueAt(m_current).value_or(0.0);
 }
 
@@ -33,7 +33,7 @@ void Graph::setPointValue(double value) {
     if (Point* p = pointAt(m_current, true)) p->value = value;
 }
 
-QString Graph::PointLabelAt(int point) const {
+QString Graph::pointLabelAt(int point) const {
     return point >= 1 && point <= m_points.size() ? m_points[point - 1].label : QString();
 }
 
@@ -51,11 +51,11 @@ void Graph::clearPoints() {
         p = Point{};
 }
 
-double Graph::ScaleBottom() const {
+double Graph::scaleBottom() const {
     return m_scaleBottom ? *m_scaleBottom : scaleInForce().bottom;
 }
 
-double Graph::ScaleTop() const {
+double Graph::scaleTop() const {
     return m_scaleTop ? *m_scaleTop : scaleInForce().top;
 }
 
@@ -72,7 +72,7 @@ QList<int> Graph::drawOrder() const {
     QList<int> order(m_points.size());
     for (int i = 0; i < order.size(); ++i)
         order[i] = i;
-    if (m_sort == MostToLeast)
+    if (m_sort == SortStyle::MostToLeast)
         std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
             const auto& va = m_points[a].value;
             const auto& vb = m_points[b].value;
@@ -83,22 +83,10 @@ QList<int> Graph::drawOrder() const {
     return order;
 }
 
-bool Graph::setDrawMode(int mode) {
-    m_lastError.clear();
-    switch (mode) {
-    case Draw:
-        update();
-        return true;
-    case PrepareMetafile:
-        return true;
-    case WriteFile: {
-        const FileResult r = GraphImageFile::write(toImage(imageSize()), m_outputFile);
-        m_lastError = r.error;
-        return r.ok();
-    }
-    default:
-        return true;
-    }
+bool Graph::writeOutputFile() {
+    const FileResult r = GraphImageFile::write(toImage(imageSize()), m_outputFile);
+    m_lastError = r.error;
+    return r.ok();
 }
 
 QImage Graph::toImage(const QSize& size) const {

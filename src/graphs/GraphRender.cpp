@@ -235,7 +235,7 @@ void Graph::render(QPainter& painter, const QRectF& area) const {
                          L.tickTexts[k]);
     }
 
-    if (m_kind == Line) {
+    if (m_kind == ChartKind::Line) {
         painter.setPen(QPen(kLineColour, std::max(1.0, 2 * u), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         // A gap breaks the line.
         QPainterPath path;

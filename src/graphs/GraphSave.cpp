@@ -1,5 +1,6 @@
 #include "graphs/GraphSave.h"
 
+#include "common/FileFailure.h"
 #include "common/ReportPage.h"
 #include "graphs/Graph.h"
 #include "graphs/GraphImageFile.h"
@@ -37,10 +38,9 @@ Result saveGraph(Graph& graph, Prompter& prompter, const AppPaths& paths, const 
         return result;
     }
     graph.setOutputFile(result.path);
-    graph.setDrawMode(format == GraphImageFile::Format::Wmf ? Graph::PrepareMetafile : Graph::Draw);
-    if (!graph.setDrawMode(Graph::WriteFile)) {
-        prompter.message(QStringLiteral("The graph could not be saved.\n%1").arg(graph.lastError()),
-                         Prompter::OkOnly | Prompter::Exclamation, kTitle);
+    if (!graph.writeOutputFile()) {
+        reportFileFailure(prompter, QStringLiteral("The graph could not be saved."),
+                          FileResult{graph.lastError()}, kTitle);
         result.outcome = Outcome::Failed;
         return result;
     }

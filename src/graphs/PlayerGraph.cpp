@@ -21,8 +21,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+// The kind chosen last, kept in the team's state for the run (0: none chosen yet).
+constexpr qint16 kBarsChosen = 3;
+constexpr qint16 kLineChosen = 6;
+} // namespace
+
 PlayerGraph::PlayerGraph(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), m_ctx(ctx) {
     buildControls();
+    connectHandlers();
 }
 
 bool PlayerGraph::goalieView() const {
@@ -51,7 +58,8 @@ bool PlayerGraph::load() {
     m_stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats));
     s.helpContext = HelpContext::Graphs;
 
-    if (s.playerGraphType != 0) grfDif->setChartKind(s.playerGraphType);
+    if (s.playerGraphType == kLineChosen) grfDif->setChartKind(Graph::ChartKind::Line);
+    if (s.playerGraphType == kBarsChosen) grfDif->setChartKind(Graph::ChartKind::Bars);
     setCaption((s.teamName + (goalieView() ? QStringLiteral(" Goalie Stats for All Games ")
                                            : QStringLiteral(" Offensive Stats for All Games ")))
                    .trimmed());
@@ -59,7 +67,7 @@ bool PlayerGraph::load() {
     s.filterMatchCount = int(s.statGames.size());
     buildPlayerOptions();
     captionStatButtons();
-    grfDif->setDrawMode(Graph::Draw);
+    grfDif->update();
 
     // The player handed over by the team graph, else the first.
     int pick = 1;
@@ -158,7 +166,7 @@ void PlayerGraph::c1_Click(int index) {
         if (series.values[p]) grfDif->setPointValue(*series.values[p]);
     }
     grfDif->setFooterText(series.footer);
-    grfDif->setDrawMode(Graph::Draw);
+    grfDif->update();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -169,7 +177,7 @@ void PlayerGraph::Command3_Click() {
     if (!m_stats) return;
     m_stats->switchView();
     captionStatButtons();
-    grfDif->setDrawMode(Graph::Draw);
+    grfDif->update();
     setCaption((s.teamName + (goalieView() ? QStringLiteral(" Goalie Stats for  All Games ")
                                            : QStringLiteral(" Offensive Stats for All Games ")))
                    .trimmed());
@@ -178,15 +186,15 @@ void PlayerGraph::Command3_Click() {
 }
 
 void PlayerGraph::Command4_Click() {
-    grfDif->setChartKind(Graph::Bars);
-    m_ctx.state.playerGraphType = Graph::Bars;
-    grfDif->setDrawMode(Graph::Draw);
+    grfDif->setChartKind(Graph::ChartKind::Bars);
+    m_ctx.state.playerGraphType = kBarsChosen;
+    grfDif->update();
 }
 
 void PlayerGraph::Command5_Click() {
-    grfDif->setChartKind(Graph::Line);
-    m_ctx.state.playerGraphType = Graph::Line;
-    grfDif->setDrawMode(Graph::Draw);
+    grfDif->setChartKind(Graph::ChartKind::Line);
+    m_ctx.state.playerGraphType = kLineChosen;
+    grfDif->update();
 }
 
 void PlayerGraph::Command1_Click() {
@@ -199,7 +207,7 @@ void PlayerGraph::Command1_Click() {
 }
 
 void PlayerGraph::Command2_Click() {
-    GraphSave::saveGraph(*grfDif, m_ctx.prompter, m_ctx.paths, grfDif->ChartTitle());
+    GraphSave::saveGraph(*grfDif, m_ctx.prompter, m_ctx.paths, grfDif->chartTitle());
 }
 
 void PlayerGraph::cmdPrint_Click() {

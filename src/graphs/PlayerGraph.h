@@ -48,6 +48,7 @@ private slots:
 
 private:
     void buildControls();
+    void connectHandlers();
     void buildPlayerOptions();
     void captionStatButtons();
     void setCaption(const QString& caption);
@@ -65,5 +66,11 @@ private:
     QList<QLabel*> l1;       // player numbers beside the options
     QList<QPushButton*> c1;  // stat buttons 0-19
     Graph* grfDif;
-    QPushButton *Command3, *Command4, *Command5, *Command1, *Command2, *cmdPrint, *cmdcancel;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    QPushButton* Command5;
+    QPushButton* Command1;  // "Team Graphs"
+    QPushButton* Command2;  // "Save Graph"
+    QPushButton* cmdPrint;  // "&Print"
+    QPushButton* cmdcancel; // "E&xit"
 };

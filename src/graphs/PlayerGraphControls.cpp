@@ -2,6 +2,7 @@
 // and the commands below it.
 #include "graphs/PlayerGraph.h"
 
+#include "common/FormControls.h"
 #include "graphs/Graph.h"
 #include "shell/AppContext.h"
 
@@ -50,11 +51,9 @@ void PlayerGraph::buildControls() {
     QFont small = font();
     small.setPixelSize(11);
     const auto button = [&](const QString& name, const QString& text, QRect place) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
+        QPushButton* b = FormControls::button(name, text, this);
         b->setGeometry(place);
         b->setFont(small);
-        b->setAutoDefault(false);
         return b;
     };
 
@@ -83,14 +82,13 @@ void PlayerGraph::buildControls() {
     grfDif->setObjectName(QStringLiteral("grfDif"));
     grfDif->setGeometry(kGraphLeft, 8, 761, 473);
     // Points are games in date order: sorting by value would scramble the dates.
-    grfDif->setSortStyle(Graph::PointOrder);
+    grfDif->setSortStyle(Graph::SortStyle::PointOrder);
 
     const int row1 = 8 + 473 + 6, row2 = row1 + 28;
     for (int k = 0; k < 20; ++k) {
         QPushButton* b =
             button(QStringLiteral("c1_%1").arg(k), QString(), QRect(kGraphLeft + k * 38, row1, 36, 22));
         c1.append(b);
-        connect(b, &QPushButton::clicked, this, [this, k] { c1_Click(k); });
     }
     c1[13]->hide();
 
@@ -113,7 +111,11 @@ void PlayerGraph::buildControls() {
         button(QStringLiteral("Command2"), QStringLiteral("Save Graph"), QRect(next(90), row2, 90, 24));
     cmdPrint = button(QStringLiteral("cmdPrint"), QStringLiteral("&Print"), QRect(next(70), row2, 70, 24));
     cmdcancel = button(QStringLiteral("cmdcancel"), QStringLiteral("E&xit"), QRect(next(70), row2, 70, 24));
+}
 
+void PlayerGraph::connectHandlers() {
+    for (int k = 0; k < c1.size(); ++k)
+        connect(c1[k], &QPushButton::clicked, this, [this, k] { c1_Click(k); });
     connect(Command1, &QPushButton::clicked, this, &PlayerGraph::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &PlayerGraph::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &PlayerGraph::Command3_Click);

@@ -15,9 +15,7 @@ FrmLSummary::FrmLSummary(AppContext& ctx, QWidget* parent) : QWidget(parent), m_
     setObjectName(WindowName::frmLSummary.text());
     setWindowTitle(QStringLiteral("Lineup Summary"));
     buildControls();
-    connect(Command1, &QPushButton::clicked, this, &FrmLSummary::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &FrmLSummary::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &FrmLSummary::Command3_Click);
+    connectHandlers();
 }
 
 bool FrmLSummary::load() {

@@ -32,13 +32,19 @@ private slots:
 
 private:
     void buildControls();
+    void connectHandlers();
     void Form_Load();
 
     AppContext& m_ctx;
     QStringList m_summaryRows;
 
-    QLabel *l2, *l3, *Label39, *Label38;
+    QLabel* l2;
+    QLabel* l3;
+    QLabel* Label39; // "Lines"
+    QLabel* Label38; // " #       Player    "
     std::array<QLabel*, 6> l1;
     QListWidget* Lst1;
-    QPushButton *Command3, *Command1, *Command2;
+    QPushButton* Command3; // "Print Player List"
+    QPushButton* Command1; // "Print Lineup"
+    QPushButton* Command2; // "Close"
 };

@@ -1,5 +1,7 @@
 #include "lineup/FrmLSummary.h"
 
+#include "common/FormControls.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -34,9 +36,7 @@ void FrmLSummary::buildControls() {
     setFont(sansFont(8.25, false));
     const auto label = [this](const char* name, const QString& caption, const QRect& at, const QFont& font,
                               Qt::Alignment alignment) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setTextFormat(Qt::PlainText); // game texts are text, never markup
+        QLabel* l = FormControls::plainLabel(QString::fromLatin1(name), caption, this);
         l->setGeometry(at);
         l->setFont(font);
         l->setAlignment(alignment | Qt::AlignTop);
@@ -67,9 +67,7 @@ void FrmLSummary::buildControls() {
     Lst1->setGeometry(twips(2220, 1080, 6825, 4860));
 
     const auto button = [this](const char* name, const QString& caption, const QRect& at) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
+        QPushButton* b = FormControls::button(QString::fromLatin1(name), caption, this);
         b->setGeometry(at);
         return b;
     };
@@ -82,4 +80,10 @@ void FrmLSummary::buildControls() {
 
     setMinimumSize(twips(0, 0, ClientWidth, ClientHeight).size());
     resize(minimumSize());
+}
+
+void FrmLSummary::connectHandlers() {
+    connect(Command1, &QPushButton::clicked, this, &FrmLSummary::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &FrmLSummary::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &FrmLSummary::Command3_Click);
 }

@@ -1,5 +1,6 @@
 #include "lineup/FrmLineup.h"
 
+#include "common/FileFailure.h"
 #include "common/GameDateCaption.h"
 #include "common/Prompter.h"
 #include "common/SavePrompt.h"
@@ -25,18 +26,7 @@ FrmLineup::FrmLineup(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(
     setObjectName(WindowName::frmLineup.text());
     setWindowTitle(QStringLiteral("Lineup Manager"));
     buildControls();
-    connect(Combo1, &QComboBox::activated, this, &FrmLineup::Combo1_Click);
-    connect(Command1, &QPushButton::clicked, this, &FrmLineup::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &FrmLineup::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &FrmLineup::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &FrmLineup::Command4_Click);
-    connect(cmdcopy, &QPushButton::clicked, this, &FrmLineup::cmdcopy_Click);
-    connect(Combo2, &QComboBox::activated, this, &FrmLineup::Combo2_Click);
-    connect(Cgamcopy, &QPushButton::clicked, this, &FrmLineup::Cgamcopy_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &FrmLineup::cmdPrint_Click);
-    for (int i = 0; i < Lineup::LineCount; ++i)
-        connect(Command6[i], &QPushButton::clicked, this, [this, i] { Command6_Click(i); });
-    connect(Timer1, &QTimer::timeout, this, &FrmLineup::Timer1_Timer);
+    connectHandlers();
 }
 
 bool FrmLineup::load() {
@@ -135,11 +125,6 @@ bool FrmLineup::Form_Unload() {
     return true;
 }
 
-void FrmLineup::Timer1_Timer() {
-    Timer1->stop();
-    CloseChildFormsExcept(m_ctx, WindowName::frmLineup);
-}
-
 void FrmLineup::Command1_Click() {
     m_ctx.showHelp(HelpContext::LineupManager);
 }
@@ -184,7 +169,9 @@ void FrmLineup::Combo1_Click() {
     m_board.reset();
     const LineupFile::ReadResult read = LineupFile::read(LineupFileName::path(s.dataFolder, s.selectedGame));
     s.lineRecords = read.records;
-    if (!read.file) report(read.file, QStringLiteral("The lineup of this game could not be read."));
+    if (!read.file)
+        reportFileFailure(m_ctx.prompter, QStringLiteral("The lineup of this game could not be read."),
+                          read.file, windowTitle());
     if (!read.damage.isEmpty()) m_ctx.prompter.message(read.damage, Prompter::Exclamation);
     if (const int first = m_board.showLine(s.lineRecords, 1, true); first >= 0) currentLineRecord = first;
     showBoard();
@@ -216,7 +203,8 @@ bool FrmLineup::saveLine() {
                              LineupFileName::path(s.dataFolder, s.selectedGame));
     if (!saved.ok()) {
         // The edits stay on the board and stay unsaved.
-        report(saved.file, QStringLiteral("The line was not saved."));
+        reportFileFailure(m_ctx.prompter, QStringLiteral("The line was not saved."), saved.file,
+                          windowTitle());
         return false;
     }
     s.changesMade = 0;
@@ -241,7 +229,9 @@ void FrmLineup::Command3_Click() {
     // The edits go with the lineup: nothing may ask to write it back once the file is gone.
     s.changesMade = 0;
     const FileResult removed = RecordFile::remove(LineupFileName::path(s.dataFolder, s.selectedGame));
-    if (!removed) report(removed, QStringLiteral("The lineup was not deleted."));
+    if (!removed)
+        reportFileFailure(m_ctx.prompter, QStringLiteral("The lineup was not deleted."), removed,
+                          windowTitle());
     Combo1_Click();
 }
 
@@ -307,7 +297,8 @@ void FrmLineup::Cgamcopy_Click() {
                                QStringLiteral("Puckbook...Copy a Game"));
         break;
     case LineupFile::CopyResult::Outcome::Failed:
-        report(copied.file, QStringLiteral("The lineup was not copied."));
+        reportFileFailure(m_ctx.prompter, QStringLiteral("The lineup was not copied."), copied.file,
+                          windowTitle());
         break;
     }
     Combo1_Click();
@@ -529,8 +520,4 @@ void FrmLineup::refillCopyList() {
 
 int FrmLineup::chosenItem() const {
     return m_loadedItem;
-}
-
-void FrmLineup::report(const FileResult& result, const QString& what) {
-    m_ctx.prompter.message(what + u'\n' + result.error, Prompter::OkOnly | Prompter::Critical);
 }

@@ -41,8 +41,6 @@ public:
     // The board as the screen shows it: the lineup summary reads its rows from here.
     const LineBoard& board() const { return m_board; }
 
-    static constexpr int CloseOthersDelayMs = 500;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,7 +54,6 @@ private slots:
     void Command3_Click();
     void Command4_Click();
     void Command6_Click(int index);
-    void Timer1_Timer();
     void cmdcopy_Click();
     void Combo2_Click(int item);
     void Cgamcopy_Click();
@@ -64,6 +61,7 @@ private slots:
 
 private:
     void buildControls();
+    void connectHandlers();
     void placePositions();
     void buildBenchRow(int k);
     void sizeBench(int rows);
@@ -93,7 +91,6 @@ private:
     void showCopyPanel(bool open);
     void PrintLine();
     int chosenItem() const;
-    void report(const FileResult& result, const QString& what);
 
     AppContext& m_ctx;
     LineBoard m_board;
@@ -116,28 +113,35 @@ private:
 
     // Controls
     QComboBox* Combo1;
-    QLineEdit* tclick;
+    QLineEdit* tclick; // "     Click Arrow to select game ---->"
     std::array<QLabel*, 2> Label25;
-    QLabel *txtdate, *txttime;
+    QLabel* txtdate;
+    QLabel* txttime;
     QLabel* lopk;
     QLabel* Image1;
-    QLabel* Label17;
+    QLabel* Label17; // "DEFENSIVE LINEUP"
     std::array<QLabel*, Lineup::PositionCount> lbl1;
-    QLabel* Label14;
+    QLabel* Label14; // "The Bench"
     QFrame* Frame1;
     QVector<QLabel*> l1; // bench row k at [k - 1]
     QVector<QLabel*> lb;
     QFrame* Line1;
-    QGroupBox* f1;
+    QGroupBox* f1;                                      // " 1       2       3       4     PP    SH"
     std::array<QVector<QLabel*>, Lineup::LineCount> lf; // lf1..lf6
-    QLabel* Label3;
+    QLabel* Label3;                                     // "Lines"
     std::array<QPushButton*, Lineup::LineCount> Command6;
-    QPushButton *Command4, *Command3, *Command2, *cmdcopy, *cmdPrint, *Command1;
+    QPushButton* Command4; // "View Summary"
+    QPushButton* Command3; // "Delete Game Lineup"
+    QPushButton* Command2; // "Save Line"
+    QPushButton* cmdcopy;  // "Copy Lineup From Previous Game"
+    QPushButton* cmdPrint; // "Print Line"
+    QPushButton* Command1; // "Help"
     QComboBox* Combo2;
-    QLabel *Label4, *Ldate;
-    QPushButton* Cgamcopy;
-    QLabel* Label38;
-    QLabel* benchNote; // a roster longer than the bench says so here
+    QLabel* Label4; // "Date:"
+    QLabel* Ldate;
+    QPushButton* Cgamcopy; // "Copy Lineup"
+    QLabel* Label38;       // "Select line to edit and Drag player from bench into ice position"
+    QLabel* benchNote;     // a roster longer than the bench says so here
     QFrame* dragOutline;
     QTimer* Timer1;
 };

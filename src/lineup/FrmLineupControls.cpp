@@ -1,5 +1,7 @@
 #include "common/ComboPopup.h"
+#include "common/FormControls.h"
 #include "lineup/FrmLineup.h"
+#include "shell/WindowHelpers.h"
 
 #include "lineup/RinkPicture.h"
 
@@ -73,18 +75,14 @@ void FrmLineup::buildControls() {
     using namespace LineupLayout;
     setFont(designFont(kDefaultPoints));
     const auto label = [](QWidget* parent, const char* name, const QString& caption, const QRect& at) {
-        auto* l = new QLabel(caption, parent);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setTextFormat(Qt::PlainText); // names from the files are text, never markup
+        QLabel* l = FormControls::plainLabel(QString::fromLatin1(name), caption, parent);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setGeometry(at);
         return l;
     };
     const auto button = [this](const QString& name, const QString& caption, const QRect& at) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
+        QPushButton* b = FormControls::button(name, caption, this);
         b->setGeometry(at);
         return b;
     };
@@ -225,10 +223,7 @@ void FrmLineup::buildControls() {
         QStringLiteral("QFrame { border: 2px dotted #202020; background: transparent; }"));
     dragOutline->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(CloseOthersDelayMs);
+    Timer1 = closeOthersTimer(m_ctx, WindowName::frmLineup, this);
 
     setMinimumSize(px(ClientWidth), px(ClientHeight));
     resize(minimumSize());
@@ -256,9 +251,7 @@ void FrmLineup::placePositions() {
 void FrmLineup::buildBenchRow(int k) {
     using namespace LineupLayout;
     const int top = RowTop0 + RowStep * k; // inside the frames
-    auto* row = new QLabel(Frame1);
-    row->setObjectName(QStringLiteral("l1(%1)").arg(k));
-    row->setTextFormat(Qt::PlainText);
+    QLabel* row = FormControls::plainLabel(QStringLiteral("l1(%1)").arg(k), QString(), Frame1);
     row->setFont(designFont(kDefaultPoints, true));
     setTextColor(row, bgr(0x404040));
     row->setGeometry(twips(90, top, 2865, RowHeight));
@@ -273,9 +266,7 @@ void FrmLineup::buildBenchRow(int k) {
 
     static constexpr int columnLeft[Lineup::LineCount] = {90, 480, 870, 1260, 1650, 2040};
     for (int n = 0; n < Lineup::LineCount; ++n) {
-        auto* cell = new QLabel(f1);
-        cell->setObjectName(QStringLiteral("lf%1(%2)").arg(n + 1).arg(k));
-        cell->setTextFormat(Qt::PlainText);
+        QLabel* cell = FormControls::plainLabel(QStringLiteral("lf%1(%2)").arg(n + 1).arg(k), QString(), f1);
         cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         setBackColor(cell, bgr(0xFFFFC0));
         cell->setGeometry(twips(columnLeft[n], top, 330, RowHeight));
@@ -309,4 +300,18 @@ void FrmLineup::paintColumn(int line, bool marked) {
     if (line < 1 || line > Lineup::LineCount) return;
     for (QLabel* cell : std::as_const(lf[line - 1]))
         setBackColor(cell, marked ? bgr(0xC0FFFF) : bgr(0xFFFFC0));
+}
+
+void FrmLineup::connectHandlers() {
+    connect(Combo1, &QComboBox::activated, this, &FrmLineup::Combo1_Click);
+    connect(Command1, &QPushButton::clicked, this, &FrmLineup::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &FrmLineup::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &FrmLineup::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &FrmLineup::Command4_Click);
+    connect(cmdcopy, &QPushButton::clicked, this, &FrmLineup::cmdcopy_Click);
+    connect(Combo2, &QComboBox::activated, this, &FrmLineup::Combo2_Click);
+    connect(Cgamcopy, &QPushButton::clicked, this, &FrmLineup::Cgamcopy_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &FrmLineup::cmdPrint_Click);
+    for (int i = 0; i < Lineup::LineCount; ++i)
+        connect(Command6[i], &QPushButton::clicked, this, [this, i] { Command6_Click(i); });
 }

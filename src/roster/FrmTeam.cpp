@@ -1,5 +1,6 @@
 #include "roster/FrmTeam.h"
 
+#include "common/FileFailure.h"
 #include "common/NotesBox.h"
 #include "common/Prompter.h"
 #include "common/SavePrompt.h"
@@ -96,11 +97,6 @@ bool FrmTeam::Form_Unload() {
     s.changesMade = 0;
     m_ctx.setWindowCheck(TeamState::TeamManager, false);
     return true;
-}
-
-void FrmTeam::Timer1_Timer() {
-    Timer1->stop();
-    CloseChildFormsExcept(m_ctx, WindowName::frmTeam);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -240,7 +236,8 @@ void FrmTeam::Command4_Click() {
     s.changesMade = 0;
     if (const FileResult removed = PlayerEdit::remove(s, row); !removed) {
         s.changesMade = changedBefore;
-        report(removed, QStringLiteral("The player was not removed."));
+        reportFileFailure(m_ctx.prompter, QStringLiteral("The player was not removed."), removed,
+                          windowTitle());
         return;
     }
 
@@ -330,7 +327,7 @@ void FrmTeam::setAgeCaption(const QString& text) {
 
 bool FrmTeam::saveTeamInfo(const QString& notSaved) {
     const FileResult saved = TeamInfoEdit::save(m_ctx.state, teamBoxes());
-    if (!saved) report(saved, notSaved);
+    if (!saved) reportFileFailure(m_ctx.prompter, notSaved, saved, windowTitle());
     return saved.ok();
 }
 
@@ -351,7 +348,7 @@ bool FrmTeam::saveNewPlayer() {
     if (!saved.ok()) {
         s.changesMade = 1;
         Unloading = 0;
-        report(saved.file, kPlayerNotSaved);
+        reportFileFailure(m_ctx.prompter, kPlayerNotSaved, saved.file, windowTitle());
         return false;
     }
     Command2->setVisible(true);
@@ -392,7 +389,7 @@ bool FrmTeam::saveShownPlayer() {
     if (refusedWithoutNames(boxes)) return false;
     const PlayerEdit::SaveResult saved = PlayerEdit::saveEdited(s, m_editRow, boxes);
     if (!saved.ok()) {
-        report(saved.file, kPlayerNotSaved);
+        reportFileFailure(m_ctx.prompter, kPlayerNotSaved, saved.file, windowTitle());
         return false;
     }
     refillAndSelect(saved.playerId);
@@ -593,8 +590,4 @@ void FrmTeam::showText(QLineEdit* box, const QString& text) {
 
 void FrmTeam::clearBox(QLineEdit* box) {
     if (!box->text().isEmpty()) box->clear();
-}
-
-void FrmTeam::report(const FileResult& result, const QString& what) {
-    m_ctx.prompter.message(what + u'\n' + result.error, Prompter::OkOnly | Prompter::Critical);
 }

@@ -33,7 +33,6 @@ public:
     // The team information as the boxes hold it, saved or not (the roster printouts read it).
     TeamInfoBoxes teamBoxes() const;
 
-    static constexpr int CloseOthersDelayMs = 500;
     // The design's limit of the name boxes, below the 25 characters of their fields.
     static constexpr int NameBoxLimit = 12;
 
@@ -53,7 +52,6 @@ private slots:
     void cmdsavenew_Click();
     void cmdcal_Click();
     void Txtinnings_KeyUp();
-    void Timer1_Timer();
     // Every edit box, caption and tick marks the screen as changed.
     void field_Change();
     // The notes box takes no more than its field holds (a line break takes two).
@@ -105,7 +103,6 @@ private:
     void setCaption(QLabel* label, const QString& text);
     static void showText(QLineEdit* box, const QString& text);
     static void clearBox(QLineEdit* box);
-    void report(const FileResult& result, const QString& what);
 
     AppContext& m_ctx;
 
@@ -118,13 +115,22 @@ private:
     int Unloading = 0;
 
     // Team information
-    QLineEdit *Textteamname, *Texthometown, *Texthomefield, *Textleague;
-    QLineEdit *Textheadcoach, *Textheadphone, *Textheademail;
-    QLineEdit *Textass1, *Textass1phone, *Textass1email;
-    QLineEdit *Textass2, *Textass2phone, *Textass2email;
+    QLineEdit* Textteamname;  // "Team Name:"
+    QLineEdit* Texthometown;  // "Home Town:"
+    QLineEdit* Texthomefield; // "Home Ice"
+    QLineEdit* Textleague;
+    QLineEdit* Textheadcoach; // "Head Coach:"
+    QLineEdit* Textheadphone; // "Phone:"
+    QLineEdit* Textheademail; // "email:"
+    QLineEdit* Textass1;      // "Assist. Coach1:"
+    QLineEdit* Textass1phone; // "Phone:"
+    QLineEdit* Textass1email; // "email:"
+    QLineEdit* Textass2;      // "Assist. Coach2:"
+    QLineEdit* Textass2phone; // "Phone:"
+    QLineEdit* Textass2email; // "email:"
     QLineEdit* Txtinnings;
-    QCheckBox* Cfloat;
-    QPushButton* Command5;
+    QCheckBox* Cfloat;     // "Allow Float?"
+    QPushButton* Command5; // "save admin"
 
     // Player list
     QListWidget* lstTeam;
@@ -132,16 +138,38 @@ private:
     QLabel* lblStatus;
 
     // Player information
-    QLineEdit *Textnamefirst, *Textnamelast, *Textjerseynum, *Textaddress, *Textphone1, *Textcity;
+    QLineEdit* Textnamefirst;
+    QLineEdit* Textnamelast;
+    QLineEdit* Textjerseynum;
+    QLineEdit* Textaddress;
+    QLineEdit* Textphone1;
+    QLineEdit* Textcity;
     QLabel* Lblbirth;
-    QPushButton* cmdcal;
+    QPushButton* cmdcal; // "---"
     QLabel* lblage;
-    QLineEdit *Textzip, *Textconfirst, *textemail, *Textaltcon, *Textphone2;
+    QLineEdit* Textzip;
+    QLineEdit* Textconfirst;
+    QLineEdit* textemail;
+    QLineEdit* Textaltcon;
+    QLineEdit* Textphone2;
     QPlainTextEdit* Textplayernotes;
-    QCheckBox *Chjersey, *Chpants, *Chcap, *Chsocks, *Chbat, *Chglove, *Chballs;
+    QCheckBox* Chjersey; // "Sweater"
+    QCheckBox* Chpants;  // "Pants"
+    QCheckBox* Chcap;    // "Helmet"
+    QCheckBox* Chsocks;  // "Socks"
+    QCheckBox* Chbat;    // "Pads"
+    QCheckBox* Chglove;  // "Gloves"
+    QCheckBox* Chballs;  // "Balls"
 
     // Buttons and timer
-    QPushButton *cmdsavenew, *Command6, *Command1, *Command2, *Command4, *Command8, *Command3, *Command7;
+    QPushButton* cmdsavenew; // "Save"
+    QPushButton* Command6;   // "Save"
+    QPushButton* Command1;   // "&Cancel Add"
+    QPushButton* Command2;   // "&Add Player"
+    QPushButton* Command4;   // "&Remove Player"
+    QPushButton* Command8;   // "Send &email"
+    QPushButton* Command3;   // "&Print"
+    QPushButton* Command7;   // "&Help"
     QTimer* Timer1;
 
     QList<QLineEdit*> m_teamBoxes;   // the team fields, which the player steps leave alone

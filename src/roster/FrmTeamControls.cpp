@@ -1,4 +1,6 @@
+#include "common/FormControls.h"
 #include "roster/FrmTeam.h"
+#include "shell/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,9 +19,7 @@ namespace {
 
 // Every label shows its text as typed: a name that looks like markup stays text.
 QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
+    return FormControls::plainLabel(QString(), text, parent);
 }
 
 QLabel* heading(const QString& text, QWidget* parent) {
@@ -140,10 +140,7 @@ void FrmTeam::buildControls() {
     m_equipment = {Chjersey, Chpants, Chcap, Chsocks, Chbat, Chglove};
 
     const auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
+        return FormControls::button(QString::fromLatin1(name), caption, this);
     };
     cmdsavenew = button("cmdsavenew", QStringLiteral("Save"));
     Command6 = button("Command6", QStringLiteral("Save"));
@@ -156,10 +153,7 @@ void FrmTeam::buildControls() {
     cmdsavenew->setVisible(false);
     Command1->setEnabled(false);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(CloseOthersDelayMs);
+    Timer1 = closeOthersTimer(m_ctx, WindowName::frmTeam, this);
 }
 
 void FrmTeam::layOutControls() {
@@ -331,7 +325,6 @@ void FrmTeam::connectHandlers() {
     connect(cmdcal, &QPushButton::clicked, this, &FrmTeam::cmdcal_Click);
     // Every edit, typed or pasted, is checked at once.
     connect(Txtinnings, &QLineEdit::textEdited, this, &FrmTeam::Txtinnings_KeyUp);
-    connect(Timer1, &QTimer::timeout, this, &FrmTeam::Timer1_Timer);
 
     for (QLineEdit* e : m_teamBoxes + m_playerBoxes + QList<QLineEdit*>{Txtinnings})
         connect(e, &QLineEdit::textChanged, this, &FrmTeam::field_Change);

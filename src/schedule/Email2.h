@@ -50,7 +50,10 @@ private:
     double m_scale = 1.0;
     int m_height = 0; // the dialog's height: the design's, or taller for many rows
 
-    QList<QCheckBox*> c1; // [0] the hidden template row
-    QList<QLabel*> l1;    // the address of each row, never shown
-    QPushButton *Command1, *Command2, *cmdPrint, *Command3;
+    QList<QCheckBox*> c1;  // [0] the hidden template row
+    QList<QLabel*> l1;     // the address of each row, never shown
+    QPushButton* Command1; // "&Select All"
+    QPushButton* Command2; // "&Deselect all"
+    QPushButton* cmdPrint;
+    QPushButton* Command3;
 };

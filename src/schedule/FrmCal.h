@@ -70,5 +70,7 @@ private:
     QWidget* Label1;
     QList<QLabel*> pnlday;
     QScrollBar* hscrDate;
-    QPushButton *cmdtoday, *Command3d1, *cmdPrint;
+    QPushButton* cmdtoday;   // "Today"
+    QPushButton* Command3d1; // "Cancel"
+    QPushButton* cmdPrint;   // "Print Schedule"
 };

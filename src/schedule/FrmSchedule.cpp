@@ -1,5 +1,6 @@
 #include "schedule/FrmSchedule.h"
 
+#include "common/FileFailure.h"
 #include "common/GameDateCaption.h"
 #include "common/Prompter.h"
 #include "common/ReportPage.h"
@@ -100,11 +101,6 @@ void FrmSchedule::closeEvent(QCloseEvent* event) {
     s.changesMade = 0;
     m_ctx.setWindowCheck(TeamState::ScheduleManager, false);
     event->accept();
-}
-
-void FrmSchedule::Timer1_Timer() {
-    Timer1->stop();
-    CloseChildFormsExcept(m_ctx, WindowName::frmSchedule);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -254,10 +250,6 @@ bool FrmSchedule::refuse(ScheduleEdit::Refusal refusal) {
     return true;
 }
 
-void FrmSchedule::report(const FileResult& result, const QString& what, const QString& title) {
-    m_ctx.prompter.message(what + QStringLiteral("\n\n") + result.error, Prompter::Exclamation, title);
-}
-
 bool FrmSchedule::saveNewEntry() {
     TeamState& s = m_ctx.state;
     m_ctx.registry.close(WindowName::frmFilter); // it builds its games afresh next time
@@ -268,7 +260,8 @@ bool FrmSchedule::saveNewEntry() {
     if (saved.refused != ScheduleEdit::Refusal::None) return !refuse(saved.refused);
     if (!saved.file) {
         s.changesMade = 1;
-        report(saved.file, QStringLiteral("The game/practice was not saved."), SavePrompt::Title);
+        reportFileFailure(m_ctx.prompter, QStringLiteral("The game/practice was not saved."), saved.file,
+                          windowTitle());
         return false;
     }
 
@@ -310,7 +303,8 @@ bool FrmSchedule::saveEdits() {
     const ScheduleEdit::SaveResult saved = ScheduleEdit::saveEdited(s, k - 1, typed);
     if (!saved.file) {
         s.changesMade = 1;
-        report(saved.file, QStringLiteral("The game/practice was not saved."), SavePrompt::Title);
+        reportFileFailure(m_ctx.prompter, QStringLiteral("The game/practice was not saved."), saved.file,
+                          windowTitle());
         return false;
     }
     if (!saved.gameId) return false; // no entry to save
@@ -353,7 +347,8 @@ void FrmSchedule::Command4_Click() {
         return;
     const ScheduleEdit::DeleteResult removed = ScheduleEdit::remove(s, row);
     if (!removed.file) {
-        report(removed.file, QStringLiteral("The game/practice was not deleted."), kDeleteTitle);
+        reportFileFailure(m_ctx.prompter, QStringLiteral("The game/practice was not deleted."), removed.file,
+                          windowTitle());
         if (!removed.scheduleChanged) return;
     }
     {

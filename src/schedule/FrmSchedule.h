@@ -47,8 +47,6 @@ public:
     void writeHtmlPage() override;
     void emailHtmlPage() override;
 
-    static constexpr int CloseOthersDelayMs = 500;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -67,7 +65,6 @@ private slots:
     void awayopt_Click();
     void cwin_Click();
     void cloose_Click();
-    void Timer1_Timer();
     // Every typed or picked edit marks the screen as changed.
     void field_Change();
 
@@ -85,7 +82,6 @@ private:
     // shown one. `quiet` skips the add-another question.
     bool savePendingEdits(bool quiet);
     bool refuse(ScheduleEdit::Refusal refusal);
-    void report(const FileResult& result, const QString& what, const QString& title);
 
     void clean();
     void FillScheduleDropDowns();
@@ -110,24 +106,42 @@ private:
     int SaveFromListClick = 0;
     int SkipAddAnother = 0;
 
-    QLabel* Label5;
-    QLabel *Label3, *Label4, *Label10, *Label13;
-    QLabel *Lwin, *Lloss, *Ltie, *lwinper;
-    QLabel *txtaway, *Label1, *Label7;
+    QLabel* Label5;  // "Schedule for "
+    QLabel* Label3;  // "Wins"
+    QLabel* Label4;  // "Losses"
+    QLabel* Label10; // "Ties"
+    QLabel* Label13; // "Points"
+    QLabel* Lwin;
+    QLabel* Lloss;
+    QLabel* Ltie;
+    QLabel* lwinper;
+    QLabel* txtaway;
+    QLabel* Label1; // "Versus"
+    QLabel* Label7; // "Score"
     QComboBox* comteam;
-    QLineEdit *txtAScore, *txtHScore;
-    QCheckBox *homeopt, *awayopt;
+    QLineEdit* txtAScore;
+    QLineEdit* txtHScore;
+    QCheckBox* homeopt;    // "Home"
+    QCheckBox* awayopt;    // "Away"
     QList<QLabel*> Label2; // "Date", "Time"
     QLabel* txtdate;
-    QPushButton* Command5;
-    QLabel* lclick;
+    QPushButton* Command5; // ":::"
+    QLabel* lclick;        // "   <--- Click button"
     QComboBox* ctim;
-    QLabel* Label9;
+    QLabel* Label9; // "Location"
     QComboBox* fieldname;
-    QCheckBox *cwin, *cloose;
+    QCheckBox* cwin;             // "Default Win"
+    QCheckBox* cloose;           // "Default Loss"
     QList<QRadioButton*> gstate; // 0 hidden; 1 Practice .. 4 Tournament Game
     QLabel* Label6;
     QListWidget* lstSchedule;
-    QPushButton *Command1, *Command7, *Cmdadd, *ccancel, *Command4, *Command2, *cmdPrint, *Command3;
+    QPushButton* Command1; // "Save"
+    QPushButton* Command7; // "Save"
+    QPushButton* Cmdadd;   // "Add New"
+    QPushButton* ccancel;  // "&Cancel Add New"
+    QPushButton* Command4; // "&Delete Selection"
+    QPushButton* Command2; // "&View Calendar"
+    QPushButton* cmdPrint; // "&Print"
+    QPushButton* Command3; // "&Help"
     QTimer* Timer1;
 };

@@ -1,4 +1,5 @@
 #include "schedule/FrmSchedule.h"
+#include "shell/WindowHelpers.h"
 
 #include "common/FormControls.h"
 
@@ -184,7 +185,7 @@ void FrmSchedule::buildControls() {
     Command1->setVisible(false);
     ccancel->setVisible(false);
 
-    Timer1 = FormControls::oneShot(QStringLiteral("Timer1"), CloseOthersDelayMs, this);
+    Timer1 = closeOthersTimer(m_ctx, WindowName::frmSchedule, this);
 }
 
 void FrmSchedule::layOutControls() {
@@ -313,7 +314,6 @@ void FrmSchedule::connectHandlers() {
     connect(awayopt, &QCheckBox::stateChanged, this, &FrmSchedule::awayopt_Click);
     connect(cwin, &QCheckBox::stateChanged, this, &FrmSchedule::cwin_Click);
     connect(cloose, &QCheckBox::stateChanged, this, &FrmSchedule::cloose_Click);
-    connect(Timer1, &QTimer::timeout, this, &FrmSchedule::Timer1_Timer);
 
     for (QRadioButton* r : std::as_const(gstate))
         connect(r, &QRadioButton::toggled, this, &FrmSchedule::field_Change);

@@ -1,5 +1,6 @@
 #include "shell/WindowHelpers.h"
 
+#include "common/FormControls.h"
 #include "shell/AppContext.h"
 
 void CloseChildFormsIfChanged(AppContext& ctx) {
@@ -9,6 +10,12 @@ void CloseChildFormsIfChanged(AppContext& ctx) {
 
 void CloseChildFormsExcept(AppContext& ctx, WindowName name) {
     ctx.registry.closeAllExcept(name);
+}
+
+QTimer* closeOthersTimer(AppContext& ctx, WindowName name, QObject* owner) {
+    QTimer* timer = FormControls::oneShot(QStringLiteral("Timer1"), CloseOthersDelayMs, owner);
+    QObject::connect(timer, &QTimer::timeout, owner, [&ctx, name] { CloseChildFormsExcept(ctx, name); });
+    return timer;
 }
 
 bool CloseManagers(AppContext& ctx) {

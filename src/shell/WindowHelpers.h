@@ -5,6 +5,8 @@
 #include <QList>
 
 class AppContext;
+class QObject;
+class QTimer;
 
 // Closing the other forms before and after a manager opens. Each closed form runs its own
 // unload, where a manager asks about unsaved changes.
@@ -14,6 +16,12 @@ class AppContext;
 void CloseChildFormsIfChanged(AppContext& ctx);
 // Closes every form except the main window and `name` (exact name).
 void CloseChildFormsExcept(AppContext& ctx, WindowName name);
+
+// How long a manager waits, once open, before it closes the other forms.
+inline constexpr int CloseOthersDelayMs = 500;
+// The manager's one-shot timer ("Timer1"), started at the end of its load: when it fires,
+// every form but the main window and `name` closes.
+QTimer* closeOthersTimer(AppContext& ctx, WindowName name, QObject* owner);
 
 // The manager and summary windows that show a team's tables.
 inline const QList<WindowName> ManagerForms = {WindowName::frmTeam, WindowName::frmBatStats,

@@ -1,6 +1,7 @@
 #include "stats/FrmBatStats.h"
 
 #include "common/BusyCursor.h"
+#include "common/FileFailure.h"
 #include "common/GameDateCaption.h"
 #include "common/SavePrompt.h"
 #include "shell/AppContext.h"
@@ -57,7 +58,6 @@ FrmBatStats::~FrmBatStats() = default;
 
 void FrmBatStats::connectHandlers() {
     connect(cboGame, &QComboBox::activated, this, &FrmBatStats::cboGame_Click);
-    connect(Timer1, &QTimer::timeout, this, &FrmBatStats::Timer1_Timer);
     connect(Command5, &QPushButton::clicked, this, &FrmBatStats::Command5_Click);
     connect(cpgraph, &QPushButton::clicked, this, &FrmBatStats::cpgraph_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmBatStats::Command1_Click);
@@ -148,11 +148,6 @@ bool FrmBatStats::Form_Unload() {
     s.graphStatIndex = 0;
     s.graphPlayerIndex = 0;
     return true;
-}
-
-void FrmBatStats::Timer1_Timer() {
-    Timer1->stop();
-    CloseChildFormsExcept(m_ctx, WindowName::frmBatStats);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -415,8 +410,8 @@ bool FrmBatStats::reportSave(const StatsSheet::SaveOutcome& outcome) {
         m_ctx.prompter.message(outcome.message, Prompter::Exclamation, QStringLiteral("Game Stats"));
         return false;
     case StatsSheet::SaveOutcome::Failed:
-        m_ctx.prompter.message(QStringLiteral("The statistics were not saved.\n") + outcome.message,
-                               Prompter::Critical, QStringLiteral("Game Stats"));
+        reportFileFailure(m_ctx.prompter, QStringLiteral("The statistics were not saved."),
+                          FileResult{outcome.message}, windowTitle());
         return false;
     default:
         return true;

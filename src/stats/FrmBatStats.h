@@ -91,7 +91,6 @@ signals:
 public:
     const StatsSheet& sheet() const { return *m_sheet; }
 
-    static constexpr int CloseOthersDelayMs = 500;
     // The grid holds at most this many players: a record's 30 slots less the TOTALS row.
     static constexpr int MaxGridPlayers = 29;
 
@@ -101,7 +100,6 @@ protected:
 
 private slots:
     void cboGame_Click();
-    void Timer1_Timer();
     void Command5_Click();
     void cpgraph_Click();
     void Command1_Click();
@@ -196,11 +194,18 @@ private:
 
     // Top band
     QLabel* Label13;
-    QFrame *Line1, *Line2, *Line3, *Line4;
+    QFrame* Line1;
+    QFrame* Line2;
+    QFrame* Line3;
+    QFrame* Line4;
     QComboBox* cboGame;
-    QLineEdit* tclick;
-    QPushButton* Command6;
-    QLabel *Ldate, *Ltime, *Label5, *Lhome, *Laway;
+    QLineEdit* tclick;     // " Click Arrow to select game ---->"
+    QPushButton* Command6; // "Filter"
+    QLabel* Ldate;
+    QLabel* Ltime;
+    QLabel* Label5;
+    QLabel* Lhome;
+    QLabel* Laway;
     QList<QLabel*> Label12;
     QList<QLineEdit*> Thome; // index = box 1..5 (element 0 unused)
     QList<QLineEdit*> taway;
@@ -213,7 +218,14 @@ private:
     QList<QLabel*> Label2; // goalie headings, 0-16 above, 17-33 below
 
     // Buttons, notes, timer
-    QPushButton *Command3, *Command2, *cmdPrint, *Command5, *cpgraph, *Command1, *Command4, *cmdGNotes;
+    QPushButton* Command3;  // "Goalie Stats"
+    QPushButton* Command2;  // "Help"
+    QPushButton* cmdPrint;  // "Print"
+    QPushButton* Command5;  // "Team Graphs"
+    QPushButton* cpgraph;   // "Player Graphs"
+    QPushButton* Command1;  // "Save"
+    QPushButton* Command4;  // "Save"
+    QPushButton* cmdGNotes; // "Game Notes"
     QPlainTextEdit* txtGNotes;
     QFrame* lblGNotes;
     QTimer* Timer1;

@@ -1,4 +1,6 @@
 #include "common/ComboPopup.h"
+#include "common/FormControls.h"
+#include "shell/WindowHelpers.h"
 #include "stats/FrmBatStats.h"
 
 #include "stats/CellFit.h"
@@ -55,9 +57,7 @@ void paint(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
                   Qt::Alignment align) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = FormControls::plainLabel(name, text, parent);
     l->setAlignment(align | Qt::AlignVCenter);
     l->setGeometry(place);
     return l;
@@ -117,10 +117,8 @@ void FrmBatStats::buildControls() {
     paint(tclick, QPalette::Base, Qt::white);
     paint(tclick, QPalette::Text, Qt::black);
 
-    Command6 = new QPushButton(QStringLiteral("Filter"), this);
-    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6 = FormControls::button(QStringLiteral("Command6"), QStringLiteral("Filter"), this);
     Command6->setGeometry(twips(3912, 180, 660, 285));
-    Command6->setAutoDefault(false);
 
     const auto bandLabel = [this](const char* name, const QRect& place, Qt::Alignment align, bool bold) {
         QLabel* l = makeLabel(this, QString::fromLatin1(name), QString(), place, align);
@@ -287,10 +285,7 @@ void FrmBatStats::buildControls() {
     txtGNotes->setTabChangesFocus(true);
     txtGNotes->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(CloseOthersDelayMs);
+    Timer1 = closeOthersTimer(m_ctx, WindowName::frmBatStats, this);
 }
 
 // One row of boxes per player and the TOTALS row, made at load from the templates.

@@ -86,17 +86,26 @@ private:
     qint16 m_markedType = GameFilter::AllTypes;
     bool m_inYearStep = false;
 
-    QGroupBox *Frame1, *Frame2;
-    QPushButton *cmdAllrounds, *Command3, *Command4, *cmdtournamen;
-    QLabel *pnlfrom, *pnlto;
-    QPushButton *Command3d2, *Command3d3, *cmdyear;
-    QLabel *pnlyearview, *Pnlenter;
+    QGroupBox* Frame1;         // "Date Filter"
+    QGroupBox* Frame2;         // "Game Filter"
+    QPushButton* cmdAllrounds; // "All Games/Reset"
+    QPushButton* Command3;     // "Regular Games"
+    QPushButton* Command4;     // "Playoff Games"
+    QPushButton* cmdtournamen; // "Tournament Games"
+    QLabel* pnlfrom;
+    QLabel* pnlto;
+    QPushButton* Command3d2; // "&From"
+    QPushButton* Command3d3; // "&To"
+    QPushButton* cmdyear;    // "&Year"
+    QLabel* pnlyearview;     // "Enter the year to view"
+    QLabel* Pnlenter;        // "then hit Enter"
     QLineEdit* txtyear;
     QList<QPushButton*> Command1; // January to December
     QLineEdit* pnlall;
     QComboBox* Combo1;
-    QPushButton* Command3d1;
-    QLabel* Label1;
+    QPushButton* Command3d1; // "All Teams"
+    QLabel* Label1;          // "# of Games"
     QLineEdit* pnltotround;
-    QPushButton *cmdApply, *Command2;
+    QPushButton* cmdApply; // "&Apply"
+    QPushButton* Command2; // "&Cancel"
 };

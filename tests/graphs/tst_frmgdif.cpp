@@ -104,12 +104,12 @@ struct Harness {
     QStringList barOrder() const {
         QStringList out;
         for (int i : graph()->drawOrder())
-            out.append(graph()->PointLabelAt(i + 1));
+            out.append(graph()->pointLabelAt(i + 1));
         return out;
     }
     QList<double> values() const {
         QList<double> out;
-        for (int p = 1; p <= graph()->PointCount(); ++p)
+        for (int p = 1; p <= graph()->pointCount(); ++p)
             out.append(graph()->pointValueAt(p).value_or(-999));
         return out;
     }
@@ -151,14 +151,14 @@ private slots:
         QCOMPARE(h.w<QPushButton>("c1_0")->text(), QStringLiteral("P"));
         QCOMPARE(h.w<QPushButton>("c1_19")->text(), QStringLiteral("Sh%"));
         // The first opening of the run draws Points, bars most to least.
-        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Points"));
-        QCOMPARE(h.graph()->SortStyle(), 11);
+        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Points"));
+        QCOMPARE(h.graph()->sortStyle(), Graph::SortStyle::MostToLeast);
 
         h.stat(3);
-        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Shots On Goal"));
+        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Shots On Goal"));
         QCOMPARE(h.values(), (QList<double>{1, 5, 0}));
         QCOMPARE(h.barOrder(), (QStringList{"Bo  Brown", "Al  Adams", QString::fromUtf8("Cé  Côté")}));
-        QCOMPARE(h.graph()->FooterText(), QStringLiteral("Team Total = 6     Team Average = 2.000"));
+        QCOMPARE(h.graph()->footerText(), QStringLiteral("Team Total = 6     Team Average = 2.000"));
         QCOMPARE(h.ctx->state.graphStatIndex, qint16(3));
 
         h.click("Command1");
@@ -177,14 +177,14 @@ private slots:
         FrmGDif* g = h.openGraph();
         h.stat(3);
         g->c1_Click(13);
-        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Shots On Goal"));
+        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Shots On Goal"));
         QCOMPARE(h.values(), (QList<double>{1, 5, 0}));
-        QCOMPARE(h.graph()->FooterText(), QStringLiteral(" "));
+        QCOMPARE(h.graph()->footerText(), QStringLiteral(" "));
         QCOMPARE(h.ctx->state.graphStatIndex, qint16(13));
         QCOMPARE(h.ctx->state.teamGraphStatIndex, qint16(13));
         // Drawn again through the redraw trigger, the view's first statistic shows.
         g->lck_Change();
-        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Points"));
+        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Points"));
     }
 
     void viewButtonSwitchesBoth() {
@@ -196,18 +196,18 @@ private slots:
         QCOMPARE(h.ctx->state.screenMode, qint16(496));
         QVERIFY(h.w<QPushButton>("c1_0")->isHidden() && h.w<QPushButton>("c1_19")->isHidden());
         QCOMPARE(h.w<QPushButton>("c1_3")->text(), QStringLiteral("GA1"));
-        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Periods Played"));
+        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Periods Played"));
         QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for  Hawks at Eagles  ") +
                                    h.selectorDate() + QStringLiteral("  Jan. 10, 2003 at 7:00 PM"));
         QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Offense Stats"));
         // Brown kept goal: one goalie row.
         h.stat(3);
-        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Goals Against Period 1"));
-        QCOMPARE(h.graph()->FooterText(), QStringLiteral("Team Total = 7     Team Average = 7.000"));
+        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Goals Against Period 1"));
+        QCOMPARE(h.graph()->footerText(), QStringLiteral("Team Total = 7     Team Average = 7.000"));
         h.click("Command3");
         QCOMPARE(h.ctx->state.screenMode, qint16(490));
         QVERIFY(!h.w<QPushButton>("c1_0")->isHidden() && !h.w<QPushButton>("c1_19")->isHidden());
-        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Points"));
+        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Points"));
         QCOMPARE(g->caption(), QStringLiteral("Eagles Offensive Stats for  Hawks at Eagles  ") +
                                    h.selectorDate() + QStringLiteral("  Jan. 10, 2003 at 7:00 PM"));
         QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Goalie Stats"));
@@ -222,7 +222,7 @@ private slots:
         h.stats->switchView();
         QCOMPARE(h.w<QPushButton>("c1_3")->text(), QStringLiteral("GA1"));
         QVERIFY(h.w<QPushButton>("c1_0")->isHidden());
-        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Periods Played"));
+        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Periods Played"));
         QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Offense Stats"));
     }
 
@@ -240,7 +240,7 @@ private slots:
         // No time for that game: the caption ends with its date.
         QVERIFY(g->caption().endsWith(QStringLiteral("Feb. 01, 2003")));
         QVERIFY(g->caption().startsWith(QStringLiteral("Eagles Offensive Stats for  Owls at Eagles")));
-        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Shots On Goal"));
+        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Shots On Goal"));
         QCOMPARE(h.values(), (QList<double>{0, 0, 4}));
     }
 
@@ -249,13 +249,13 @@ private slots:
         h.stats->setGameIndex(1);
         h.openGraph();
         h.stat(10);
-        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Assists"));
+        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Assists"));
         h.click("cmdcancel");
         QTRY_VERIFY(!h.graphForm());
         QCOMPARE(h.ctx->state.graphFormOpen, qint16(0));
         QCOMPARE(h.ctx->state.filterForGraph, qint16(0));
         h.openGraph();
-        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Assists"));
+        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Assists"));
     }
 
     void handedOverInTheGoalieView_data() {
@@ -276,7 +276,7 @@ private slots:
         s.graphSwitching = 1;
         s.graphStatIndex = qint16(handed);
         h.openGraph();
-        QCOMPARE(h.graph()->ChartTitle(), title);
+        QCOMPARE(h.graph()->chartTitle(), title);
         QCOMPARE(s.graphSwitching, qint16(0));
     }
 
@@ -321,7 +321,7 @@ private slots:
         QCOMPARE(g->caption(),
                  QStringLiteral("Eagles  Offensive - 2  Games with All Teams from Jan. 10, 2003 to "
                                 "Feb. 01, 2003"));
-        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Shots On Goal"));
+        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Shots On Goal"));
         QCOMPARE(h.ctx->state.graphSwitching, qint16(1));
     }
 
@@ -416,8 +416,8 @@ private slots:
         QVERIFY(QFile::exists(file));
         QCOMPARE(QImageReader(file).size(), QSize(761, 473));
         QCOMPARE(GetIniValue(h.fx.paths().settingsFile(), "dELTA", "ddir"), reports);
-        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Shots On Goal"));
-        QCOMPARE(h.graph()->TextScale(), 90);
+        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Shots On Goal"));
+        QCOMPARE(h.graph()->textScale(), 90);
         // An extension the graphs cannot be saved as: the message, no file, the old title.
         h.prompter.expectFile(reports + QStringLiteral("g.png"))
             .expect({.text = QStringLiteral("Graphs can be saved as .wmf, .bmp, .jpg or .gif files."),
@@ -428,8 +428,8 @@ private slots:
         // Cancel brings title and size back.
         h.prompter.expectFile(QString());
         h.click("Command5");
-        QCOMPARE(h.graph()->ChartTitle(), QStringLiteral("Shots On Goal"));
-        QCOMPARE(h.graph()->TextScale(), 90);
+        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Shots On Goal"));
+        QCOMPARE(h.graph()->textScale(), 90);
     }
 
     void plainTextCaptions() {

@@ -47,69 +47,70 @@ private slots:
         g.setCurrentPoint(2);
         g.setPointValue(5);
         g.setPointLabel(QStringLiteral("Brown"));
-        QCOMPARE(g.PointValue(), 5.0);
-        QCOMPARE(g.PointLabelAt(2), QStringLiteral("Brown"));
+        QCOMPARE(g.pointValue(), 5.0);
+        QCOMPARE(g.pointLabelAt(2), QStringLiteral("Brown"));
         QVERIFY(!g.pointValueAt(1).has_value()); // never written: a gap
-        QCOMPARE(g.PointLabelAt(1), QString());
+        QCOMPARE(g.pointLabelAt(1), QString());
         // Out of range reads give nothing; point 0 is no point.
-        QCOMPARE(g.PointLabelAt(0), QString());
-        QCOMPARE(g.PointLabelAt(4), QString());
+        QCOMPARE(g.pointLabelAt(0), QString());
+        QCOMPARE(g.pointLabelAt(4), QString());
         g.setCurrentPoint(0);
         g.setPointValue(9);
-        QCOMPARE(g.PointCount(), 3);
+        QCOMPARE(g.pointCount(), 3);
         // A value past the count is kept: the count grows to it.
         g.setCurrentPoint(5);
         g.setPointValue(7);
-        QCOMPARE(g.PointCount(), 5);
+        QCOMPARE(g.pointCount(), 5);
         QCOMPARE(g.pointValueAt(5).value(), 7.0);
         QVERIFY(!g.pointValueAt(4).has_value());
         // Shrinking drops the points beyond; clearing keeps the count.
         g.setPointCount(2);
-        QCOMPARE(g.PointCount(), 2);
+        QCOMPARE(g.pointCount(), 2);
         g.clearPoints();
-        QCOMPARE(g.PointCount(), 2);
+        QCOMPARE(g.pointCount(), 2);
         QVERIFY(!g.pointValueAt(2).has_value());
-        QCOMPARE(g.PointLabelAt(2), QString());
+        QCOMPARE(g.pointLabelAt(2), QString());
     }
 
     void membersKeepTheirValues() {
         Graph g;
-        QCOMPARE(g.ChartKind(), int(Graph::Bars));
-        g.setChartKind(6);
-        QCOMPARE(g.ChartKind(), 6);
-        g.setChartKind(42); // anything else draws bars
-        QCOMPARE(g.ChartKind(), 3);
-        g.setSortStyle(11);
-        QCOMPARE(g.SortStyle(), 11);
-        g.setSortStyle(1);
-        QCOMPARE(g.SortStyle(), 1);
+        QCOMPARE(g.chartKind(), Graph::ChartKind::Bars);
+        g.setChartKind(Graph::ChartKind::Line);
+        QCOMPARE(g.chartKind(), Graph::ChartKind::Line);
+        g.setChartKind(Graph::ChartKind::Bars);
+        QCOMPARE(g.chartKind(), Graph::ChartKind::Bars);
+        g.setSortStyle(Graph::SortStyle::MostToLeast);
+        QCOMPARE(g.sortStyle(), Graph::SortStyle::MostToLeast);
+        g.setSortStyle(Graph::SortStyle::PointOrder);
+        QCOMPARE(g.sortStyle(), Graph::SortStyle::PointOrder);
         g.setTextScale(110);
-        QCOMPARE(g.TextScale(), 110);
+        QCOMPARE(g.textScale(), 110);
         g.setChartTitle(QStringLiteral("Shots On Goal"));
         g.setFooterText(QStringLiteral("Team Total = 6"));
-        g.setResetCount(1);
-        g.setResetFlag(0);
-        g.setResetText(QString());
-        QCOMPARE(g.ChartTitle(), QStringLiteral("Shots On Goal"));
-        QCOMPARE(g.FooterText(), QStringLiteral("Team Total = 6"));
-        QVERIFY(g.setDrawMode(3));
-        QVERIFY(g.setDrawMode(2));
+        QCOMPARE(g.chartTitle(), QStringLiteral("Shots On Goal"));
+        QCOMPARE(g.footerText(), QStringLiteral("Team Total = 6"));
     }
 
     void drawOrder_data() {
         QTest::addColumn<Values>("values");
-        QTest::addColumn<int>("sort");
+        QTest::addColumn<Graph::SortStyle>("sort");
         QTest::addColumn<QList<int>>("order");
-        QTest::newRow("point order") << Values{1, 5, 0} << 1 << QList<int>{0, 1, 2};
-        QTest::newRow("most to least") << Values{1, 5, 0} << 11 << QList<int>{1, 0, 2};
-        QTest::newRow("ties keep point order") << Values{2, 7, 2, 7} << 11 << QList<int>{1, 3, 0, 2};
-        QTest::newRow("gaps last") << Values{std::nullopt, -1, 3} << 11 << QList<int>{2, 1, 0};
-        QTest::newRow("gaps stay in point order") << Values{std::nullopt, -1, 3} << 1 << QList<int>{0, 1, 2};
-        QTest::newRow("negatives below zero") << Values{-2, 0, -5, 1} << 11 << QList<int>{3, 1, 0, 2};
+        QTest::newRow("point order") << Values{1, 5, 0} << Graph::SortStyle::PointOrder
+                                     << QList<int>{0, 1, 2};
+        QTest::newRow("most to least")
+            << Values{1, 5, 0} << Graph::SortStyle::MostToLeast << QList<int>{1, 0, 2};
+        QTest::newRow("ties keep point order")
+            << Values{2, 7, 2, 7} << Graph::SortStyle::MostToLeast << QList<int>{1, 3, 0, 2};
+        QTest::newRow("gaps last") << Values{std::nullopt, -1, 3} << Graph::SortStyle::MostToLeast
+                                   << QList<int>{2, 1, 0};
+        QTest::newRow("gaps stay in point order")
+            << Values{std::nullopt, -1, 3} << Graph::SortStyle::PointOrder << QList<int>{0, 1, 2};
+        QTest::newRow("negatives below zero")
+            << Values{-2, 0, -5, 1} << Graph::SortStyle::MostToLeast << QList<int>{3, 1, 0, 2};
     }
     void drawOrder() {
         QFETCH(Values, values);
-        QFETCH(int, sort);
+        QFETCH(Graph::SortStyle, sort);
         QFETCH(QList<int>, order);
         Graph g;
         fill(g, values);
@@ -165,7 +166,7 @@ private slots:
         for (const QRectF& t : L.tickBoxes)
             QVERIFY(std::isfinite(t.top()));
         // The stored scale reads back as set.
-        if (top) QCOMPARE(g.ScaleTop(), *top);
+        if (top) QCOMPARE(g.scaleTop(), *top);
         g.setAutoScale();
         QVERIFY(g.scaleInForce().bottom <= 0 && g.scaleInForce().top >= 0);
     }
@@ -196,7 +197,7 @@ private slots:
         fill(g, {1, std::nullopt, 5, 2},
              {QStringLiteral("Jan05/03"), QStringLiteral("Jan10/03"), QStringLiteral("Jan10/03"),
               QStringLiteral("Jan17/03")});
-        g.setChartKind(Graph::Line);
+        g.setChartKind(Graph::ChartKind::Line);
         g.setScaleBottom(0);
         g.setScaleTop(40);
         QImage image = g.toImage(Graph::imageSize());
@@ -214,7 +215,7 @@ private slots:
     void barsShowOnTheImage() {
         Graph g;
         fill(g, {1, 5, 0}, {QStringLiteral("Adams"), QStringLiteral("Brown"), QStringLiteral("Côté")});
-        g.setSortStyle(11);
+        g.setSortStyle(Graph::SortStyle::MostToLeast);
         g.setChartTitle(QStringLiteral("Shots On Goal"));
         const QImage image = g.toImage(Graph::imageSize());
         QCOMPARE(image.size(), QSize(761, 473));
@@ -321,11 +322,10 @@ private slots:
         Graph g;
         fill(g, {1, 2});
         g.setOutputFile(dir.filePath(QStringLiteral("g.Jpg")));
-        QVERIFY(g.setDrawMode(2));
-        QVERIFY(g.setDrawMode(6));
+        QVERIFY(g.writeOutputFile());
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("g.Jpg"))));
         g.setOutputFile(dir.filePath(QStringLiteral("g.png")));
-        QVERIFY(!g.setDrawMode(6));
+        QVERIFY(!g.writeOutputFile());
         QVERIFY(!g.lastError().isEmpty());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("g.png"))));
     }

@@ -25,7 +25,7 @@ QImage sampleGraph() {
         g.setPointValue(values[i]);
         g.setPointLabel(QString::fromUtf8(labels[i]));
     }
-    g.setSortStyle(11);
+    g.setSortStyle(Graph::SortStyle::MostToLeast);
     g.setChartTitle(QStringLiteral("Shots On Goal"));
     g.setFooterText(QStringLiteral("Team Total = 6     Team Average = 2.000"));
     return g.toImage(Graph::imageSize());

@@ -28,7 +28,7 @@ void sampleGraph(Graph& g) {
         g.setPointValue(values[i]);
         g.setPointLabel(QString::fromLatin1(labels[i]));
     }
-    g.setSortStyle(Graph::MostToLeast);
+    g.setSortStyle(Graph::SortStyle::MostToLeast);
     g.setChartTitle(QStringLiteral("Shots On Goal"));
     g.setFooterText(QStringLiteral("Team Total = 6     Team Average = 2.000"));
 }

@@ -82,7 +82,7 @@ private slots:
         if (outcome == int(GraphSave::Outcome::Refused))
             f.prompter.expect(
                 {.text = GraphSave::kFormats, .style = 48, .title = QStringLiteral("Save Graph")});
-        const GraphSave::Result r = GraphSave::saveGraph(f.graph, f.prompter, f.paths, f.graph.ChartTitle());
+        const GraphSave::Result r = GraphSave::saveGraph(f.graph, f.prompter, f.paths, f.graph.chartTitle());
         QVERIFY2(f.prompter.clean(), qPrintable(f.prompter.report()));
         QCOMPARE(int(r.outcome), outcome);
         QCOMPARE(f.prompter.fileQuestions.size(), 1);
@@ -97,8 +97,8 @@ private slots:
         if (!written.endsWith(QStringLiteral("wmf"), Qt::CaseInsensitive))
             QCOMPARE(QImageReader(r.path).size(), QSize(761, 473));
         // Title and size are the caller's business: untouched here.
-        QCOMPARE(f.graph.ChartTitle(), QStringLiteral("Points for #12  Ann  Lee"));
-        QCOMPARE(f.graph.TextScale(), 100);
+        QCOMPARE(f.graph.chartTitle(), QStringLiteral("Points for #12  Ann  Lee"));
+        QCOMPARE(f.graph.textScale(), 100);
     }
 
     void folderSetting() {
@@ -181,7 +181,7 @@ private slots:
         f.prompter.expectFile(blocker + QStringLiteral("/g.gif"))
             .expect({.text = QStringLiteral("The graph could not be saved.\ng.gif: "),
                      .part = true,
-                     .style = 48,
+                     .style = Prompter::Critical,
                      .title = QStringLiteral("Save Graph")});
         const GraphSave::Result r = GraphSave::saveGraph(f.graph, f.prompter, f.paths, QStringLiteral("x"));
         QVERIFY2(f.prompter.clean(), qPrintable(f.prompter.report()));

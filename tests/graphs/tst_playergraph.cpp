@@ -107,8 +107,8 @@ struct Harness {
     }
     QStringList labels() const {
         QStringList out;
-        for (int p = 1; p <= form()->graph()->PointCount(); ++p)
-            out.append(form()->graph()->PointLabelAt(p));
+        for (int p = 1; p <= form()->graph()->pointCount(); ++p)
+            out.append(form()->graph()->pointLabelAt(p));
         return out;
     }
 };
@@ -133,30 +133,30 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), h.w<QWidget>(g, "o1_1"));
         QCOMPARE(h.w<QPushButton>(g, "Command3")->text(), QStringLiteral("Goalie Stats"));
         Graph* graph = g->graph();
-        QCOMPARE(graph->ChartTitle(), QStringLiteral("Points for #12  Ann  Lee"));
+        QCOMPARE(graph->chartTitle(), QStringLiteral("Points for #12  Ann  Lee"));
         QCOMPARE(h.labels(), (QStringList{"Jan05/03", "Jan10/03", "Jan10/03", "Jan17/03"}));
         QCOMPARE(graph->pointValueAt(1).value(), 1.0);
         QVERIFY(!graph->pointValueAt(2).has_value());
-        QCOMPARE(graph->FooterText(), QStringLiteral("Total = 8"));
-        QCOMPARE(graph->ScaleTop(), 10.0);
-        QCOMPARE(graph->SortStyle(), 1);
+        QCOMPARE(graph->footerText(), QStringLiteral("Total = 8"));
+        QCOMPARE(graph->scaleTop(), 10.0);
+        QCOMPARE(graph->sortStyle(), Graph::SortStyle::PointOrder);
 
         // Another player: nothing of Ann's stays.
         h.click(g, "o1_2");
-        QCOMPARE(graph->ChartTitle(), QStringLiteral("Points for #4  Bo  Ruiz"));
+        QCOMPARE(graph->chartTitle(), QStringLiteral("Points for #4  Bo  Ruiz"));
         QVERIFY(!graph->pointValueAt(1).has_value());
         QCOMPARE(graph->pointValueAt(2).value(), 1.0);
-        QCOMPARE(graph->FooterText(), QStringLiteral("Total = 1"));
+        QCOMPARE(graph->footerText(), QStringLiteral("Total = 1"));
         // The arrow keys move between players.
         QTest::keyClick(h.w<QWidget>(g, "o1_2"), Qt::Key_Up);
         QCOMPARE(g->shownPlayerIndex(), 1);
         h.click(g, "c1_17");
-        QCOMPARE(graph->FooterText(), QStringLiteral("Current Average = 667"));
+        QCOMPARE(graph->footerText(), QStringLiteral("Current Average = 667"));
         QCOMPARE(h.ctx->state.graphStatIndex, qint16(17));
 
         // Line, kept for the next opening.
         h.click(g, "Command5");
-        QCOMPARE(graph->ChartKind(), 6);
+        QCOMPARE(graph->chartKind(), Graph::ChartKind::Line);
         QCOMPARE(h.ctx->state.playerGraphType, qint16(6));
 
         // Team Graphs and back: the same player and statistic.
@@ -164,7 +164,7 @@ private slots:
         auto* team = qobject_cast<FrmGDif*>(h.ctx->registry.find(WindowName::frmGDif));
         QVERIFY(team);
         QTRY_VERIFY(!h.form());
-        QCOMPARE(team->graph()->ChartTitle(), QStringLiteral("Face-Off %"));
+        QCOMPARE(team->graph()->chartTitle(), QStringLiteral("Face-Off %"));
         QTest::mouseClick(h.w<QPushButton>(team, "Command2"), Qt::LeftButton);
         QTRY_VERIFY(h.form());
         g = h.form();
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(g->shownPlayerIndex(), 1);
         QCOMPARE(g->shownStatIndex(), 17);
         QVERIFY(h.w<QRadioButton>(g, "o1_1")->isChecked());
-        QCOMPARE(g->graph()->ChartKind(), 6);
+        QCOMPARE(g->graph()->chartKind(), Graph::ChartKind::Line);
         QCOMPARE(h.ctx->state.graphSwitching, qint16(0));
 
         // The goalie view: periods played, the caption with two blanks.
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for  All Games"));
         QVERIFY(h.w<QPushButton>(g, "c1_0")->isHidden() && h.w<QPushButton>(g, "c1_19")->isHidden());
         QCOMPARE(h.w<QPushButton>(g, "c1_3")->text(), QStringLiteral("GA1"));
-        QCOMPARE(g->graph()->ChartTitle(), QStringLiteral("Periods Played for #12  Ann  Lee"));
+        QCOMPARE(g->graph()->chartTitle(), QStringLiteral("Periods Played for #12  Ann  Lee"));
         QCOMPARE(h.w<QPushButton>(g, "Command3")->text(), QStringLiteral("Offense Stats"));
 
         // Clicking the main window closes it; the Stats Manager shows its game again.
@@ -265,7 +265,7 @@ private slots:
         s.graphStatIndex = 0;
         PlayerGraph* g = h.open();
         QCOMPARE(g->shownPlayerIndex(), 1);
-        QCOMPARE(g->graph()->ChartTitle(), QStringLiteral("Points for #12  Ann  Lee"));
+        QCOMPARE(g->graph()->chartTitle(), QStringLiteral("Points for #12  Ann  Lee"));
         QCOMPARE(s.graphSwitching, qint16(0));
     }
 
@@ -278,8 +278,8 @@ private slots:
         QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for All Games"));
         QCOMPARE(g->shownStatIndex(), 1);
         h.click(g, "o1_3");
-        QCOMPARE(g->graph()->ChartTitle(), QStringLiteral("Periods Played for #30  Cy  Tam"));
-        QCOMPARE(g->graph()->FooterText(), QStringLiteral("Total = 3"));
+        QCOMPARE(g->graph()->chartTitle(), QStringLiteral("Periods Played for #30  Cy  Tam"));
+        QCOMPARE(g->graph()->footerText(), QStringLiteral("Total = 3"));
     }
 
     // A long name widens the list, which scrolls sideways; no name is cut.
@@ -298,7 +298,7 @@ private slots:
         Harness h;
         PlayerGraph* g = h.open();
         h.click(g, "c1_16");
-        QCOMPARE(g->graph()->ChartTitle(), QStringLiteral("Plus/Minus for #12  Ann  Lee"));
+        QCOMPARE(g->graph()->chartTitle(), QStringLiteral("Plus/Minus for #12  Ann  Lee"));
         h.prompter.expectFile(ScriptedPrompter::kProposal);
         h.click(g, "Command2");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));

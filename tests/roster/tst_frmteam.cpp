@@ -52,7 +52,7 @@ Box deleteQuestion(int answer) {
 }
 // A save or removal that failed: what was not done, then the reason.
 Box failure(const QString& what) {
-    return {.text = what, .part = true, .style = Prompter::Critical, .title = QString()};
+    return {.text = what, .part = true, .style = Prompter::Critical, .title = QStringLiteral("Team Manager")};
 }
 Box minutesMessage(const QString& text) {
     return {.text = text,

@@ -473,8 +473,10 @@ private slots:
         QFile::remove(h.folder + "schedule.dah");
         QVERIFY(QDir(h.folder).mkpath(QStringLiteral("schedule.dah/x")));
         h.type("txtAScore", QStringLiteral("9"));
-        h.prompter.expect(
-            {.text = QStringLiteral("schedule.dah"), .part = true, .style = 48, .title = kSaveTitle});
+        h.prompter.expect({.text = QStringLiteral("The game/practice was not saved.\nschedule.dah"),
+                           .part = true,
+                           .style = Prompter::Critical,
+                           .title = QStringLiteral("Schedule Manager")});
         h.click("Command7");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.scheduleRecords, stored);
@@ -484,10 +486,10 @@ private slots:
         h.prompter.expect(kSaveQuestion, Prompter::No);
         h.clickRow(4);
         h.prompter.expect(kDeleteQuestion, Prompter::Ok)
-            .expect({.text = QStringLiteral("schedule.dah"),
+            .expect({.text = QStringLiteral("The game/practice was not deleted.\nschedule.dah"),
                      .part = true,
-                     .style = 48,
-                     .title = QStringLiteral("Puckbook...Delete a Game/Practice")});
+                     .style = Prompter::Critical,
+                     .title = QStringLiteral("Schedule Manager")});
         h.click("Command4");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.scheduleRecords, stored);
@@ -618,7 +620,7 @@ private slots:
         h.prompter.expectFile(ScriptedPrompter::kProposal)
             .expect({.text = ddir + QStringLiteral("St Marys-Schedule.htm"),
                      .part = true,
-                     .style = 48,
+                     .style = Prompter::Critical,
                      .title = QStringLiteral("Save Schedule As")});
         h.form->emailHtmlPage();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));

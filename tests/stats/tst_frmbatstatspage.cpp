@@ -394,7 +394,7 @@ private slots:
         h.ctx->state.htmlPagePath = QStringLiteral("old");
         h.prompter.expectFile(path).expect({.text = QDir::toNativeSeparators(path),
                                             .part = true,
-                                            .style = Prompter::Exclamation,
+                                            .style = Prompter::Critical,
                                             .title = QStringLiteral("Save Stats As")});
         if (forMail)
             h.ctx->existingMainWindow()->mnuemailsch->trigger();

@@ -52,9 +52,8 @@ inline ScriptedPrompter::Box box(const QString& text, int style, const QString& 
 // A save that failed says so in a box of its own.
 inline ScriptedPrompter::Box failedSave() {
     ScriptedPrompter::Box b =
-        box(QStringLiteral("The line was not saved."), Prompter::OkOnly | Prompter::Critical, {});
+        box(QStringLiteral("The line was not saved."), Prompter::Critical, QStringLiteral("Lineup Manager"));
     b.part = true;
-    b.title.reset();
     return b;
 }
 
