@@ -4,6 +4,7 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
+#include "WaitFor.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "stats/FrmBatStats.h"
@@ -53,10 +54,10 @@ private slots:
             return form->findChild<QLabel*>(QString::fromLatin1(name))->text();
         };
         QCOMPARE(caption(schedule, "txtdate"), QStringLiteral("Oct. 05, 2003"));
-        QTest::qWait(600); // each manager's timer closes the others once
+        QVERIFY(othersClosedBy(schedule)); // each manager closes the others once
 
         FrmBatStats* stats = openStatsManager(*ctx);
-        QTest::qWait(600);
+        QVERIFY(othersClosedBy(stats));
         stats->setGameIndex(2);
         QCOMPARE(stats->dateCaption(), QStringLiteral("Mar. 01, 2004"));
         // "Game Filter": with no statistics yet its dates are today's.

@@ -6,6 +6,7 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
+#include "WaitFor.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "common/IniFile.h"
@@ -79,7 +80,7 @@ struct Harness {
                                 WindowRegistry::Placement::TopLevel);
         showProgramOn(*ctx, folder, clock);
         stats = openStatsManager(*ctx);
-        QTest::qWait(600); // the Stats Manager's timer closes the other managers
+        QVERIFY(othersClosedBy(stats));
     }
     ~Harness() { ctx->state.changesMade = 0; }
 
@@ -348,7 +349,8 @@ private slots:
         FrmGDif* g = h.openGraph();
         QVERIFY(g->isActiveWindow() || QTest::qWaitForWindowActive(g));
         h.ctx->existingMainWindow()->activateWindow();
-        QTest::qWait(100);
+        QTRY_VERIFY(h.ctx->existingMainWindow()->isActiveWindow());
+        QVERIFY(postedWorkRan());
         QVERIFY(h.graphForm());
     }
 

@@ -7,9 +7,9 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
+#include "WaitFor.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "common/PrintSettings.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
 #include "graphs/PlayerGraph.h"
@@ -82,7 +82,7 @@ struct Harness {
         StandInForm::registerAs(*ctx, {WindowName::frmTeam});
         showProgramOn(*ctx, folder, clock);
         stats = openStatsManager(*ctx);
-        QTest::qWait(600);
+        QVERIFY(othersClosedBy(stats));
     }
     ~Harness() { ctx->state.changesMade = 0; }
 
@@ -330,7 +330,7 @@ private slots:
         const auto* header = surface.find(QStringLiteral("Printed by Puckbook    "), true);
         QVERIFY(header);
         QCOMPARE(header->font.size, 8.0);
-        const auto* notice = surface.find(PrintSettings::DefaultNotice);
+        const auto* notice = surface.find(QStringLiteral(" Puckbook"));
         QVERIFY(notice);
         QCOMPARE(notice->y, header->y);
         QCOMPARE(notice->x + RecordingSurface::widthOf(notice->font, notice->text), 11520 * 0.94);

@@ -8,7 +8,6 @@
 #include "TeamFixture.h"
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
-#include "common/SavePrompt.h"
 #include "common/TeamLoader.h"
 #include "lineup/FrmLineup.h"
 #include "lineup/LineupFile.h"

@@ -2,6 +2,7 @@
 // path through the page frame to a recording surface and to a real PDF file.
 #include "PdfText.h"
 #include "PrintingTeam.h"
+#include "WaitFor.h"
 #include "app/HelpWindow.h"
 #include "roster/FrmPrint.h"
 #include "roster/FrmTeam.h"
@@ -508,11 +509,12 @@ private slots:
             QDialog printDialog(p.ctx->dialogParent());
             QTimer::singleShot(0, &printDialog, [&] {
                 printDialog.activateWindow();
-                for (int i = 0; i < 200 && QApplication::activeWindow() != &printDialog; ++i)
-                    QTest::qWait(10);
-                QTest::qWait(50); // the deactivation is decided on the next turns of the loop
-                openUnderTheDialog =
-                    QApplication::activeWindow() == &printDialog && p.printOpen() && dlg->isVisible();
+                const bool inFront =
+                    QTest::qWaitFor([&] { return QApplication::activeWindow() == &printDialog; });
+                // The deactivation is decided on the next turns of the loop.
+                const bool decided = inFront && postedWorkRan();
+                openUnderTheDialog = decided && QApplication::activeWindow() == &printDialog &&
+                                     p.printOpen() && dlg->isVisible();
                 printDialog.accept();
             });
             printDialog.exec();

@@ -1,17 +1,16 @@
 // The "Print Stats" dialog driven as a coach drives it: opened over the Stats Manager,
 // its captions by view, the sheet and the worksheet of what the Stats Manager shows, the
 // ways it closes and the ways a printout ends.
+#include "ExpectedTexts.h"
 #include "ProgramOnTeam.h"
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
+#include "WaitFor.h"
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "common/PageFrame.h"
-#include "common/PrintSettings.h"
-#include "common/Product.h"
 #include "shell/Help.h"
 #include "stats/FrmBatStats.h"
 #include "stats/FrmFilter.h"
@@ -120,7 +119,7 @@ struct Harness {
                              .part = true,
                              .answer = Prompter::Ok});
         stats = openStatsManager(*ctx);
-        QTest::qWait(600);      // the Stats Manager's timer closes the other managers
+        QVERIFY(othersClosedBy(stats));
         stats->setGameIndex(1); // its buttons wait for a game: "Hawks at Eagles"
     }
     ~Harness() {
@@ -146,9 +145,9 @@ struct Harness {
         QTest::mouseClick(dialog()->Option1[option], Qt::LeftButton);
         prompter.expectPrinter(outcome != Cancelled);
         if (outcome == Failed)
-            prompter.expect({.text = PageFrame::failureMessage(PrintSettings::DefaultSupportPhone),
+            prompter.expect({.text = ExpectedTexts::PrintFailure,
                              .style = Prompter::OkOnly,
-                             .title = Product::Name,
+                             .title = ExpectedTexts::ProgramName,
                              .answer = Prompter::Ok,
                              .beep = false});
         QTest::mouseClick(dialog()->Command1, Qt::LeftButton);
@@ -505,10 +504,12 @@ private slots:
             QDialog printDialog(parentOfTheDialog);
             QTimer::singleShot(0, &printDialog, [&] {
                 printDialog.activateWindow();
-                for (int i = 0; i < 200 && QApplication::activeWindow() != &printDialog; ++i)
-                    QTest::qWait(10);
-                QTest::qWait(50); // the deactivation is decided on the next turns of the loop
-                openUnderTheDialog = QApplication::activeWindow() == &printDialog && h.dialog() == d;
+                const bool inFront =
+                    QTest::qWaitFor([&] { return QApplication::activeWindow() == &printDialog; });
+                // The deactivation is decided on the next turns of the loop.
+                const bool decided = inFront && postedWorkRan();
+                openUnderTheDialog =
+                    decided && QApplication::activeWindow() == &printDialog && h.dialog() == d;
                 printDialog.accept();
             });
             printDialog.exec();
@@ -518,7 +519,7 @@ private slots:
         QCOMPARE(parentOfTheDialog, static_cast<QWidget*>(d));
         QVERIFY(openUnderTheDialog);
         QCOMPARE(h.surface.ends, 1);
-        QTest::qWait(50);
+        QVERIFY(postedWorkRan()); // the print dialog's going is decided on the next turn of the loop
         QCOMPARE(h.dialog(), d);
     }
 

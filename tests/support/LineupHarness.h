@@ -3,13 +3,13 @@
 // The Lineup Manager opened on a team folder of its own, with every box answered by the
 // scripted prompter and the printouts going to a recording surface: what the lineup
 // screen tests drive.
+#include "ExpectedTexts.h"
 #include "LineupPlayers.h"
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "common/SavePrompt.h"
 #include "common/TeamLoader.h"
 #include "lineup/FrmLineup.h"
 #include "lineup/LineupFile.h"
@@ -60,7 +60,8 @@ inline ScriptedPrompter::Box failedSave() {
 // The save question. It comes without a beep; the press that starts a drag beeps, so the
 // tests count the beeps around the question instead of asking the prompter.
 inline ScriptedPrompter::Box saveQuestion(int answer) {
-    return box(SavePrompt::Text, Prompter::YesNo | Prompter::Question, SavePrompt::Title, answer);
+    return box(ExpectedTexts::SaveQuestion, Prompter::YesNo | Prompter::Question,
+               ExpectedTexts::SaveWarningTitle, answer);
 }
 
 inline QString px(int twips) {

@@ -1,12 +1,12 @@
 #include "PrintingTeam.h"
 
+#include "ExpectedTexts.h"
+
 #include "common/TeamLoader.h"
 
 #include <QApplication>
 
-const QString PrintingTeam::FailureText =
-    QStringLiteral("Please set printer to 300 dpi. (High Resolution)\nCall your printer's support line if "
-                   "the problem persists");
+const QString PrintingTeam::FailureText = ExpectedTexts::PrintFailure;
 
 PrintingTeam::PrintingTeam(const TeamInfoRecord& info, const QList<std::pair<QString, QByteArray>>& files,
                            const QDateTime& now)

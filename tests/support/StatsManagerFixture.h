@@ -3,6 +3,7 @@
 // The Stats Manager on a small team, driven through its real widgets: three players
 // (Adams, Brown, Clark), a season of four schedule entries and the statistics of game 5
 // ("Hawks at Eagles  10/12/03"), a scripted prompter and a recording desktop.
+#include "ExpectedTexts.h"
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
@@ -168,9 +169,9 @@ struct Harness {
         return out;
     }
     void expectSaveQuestion(int answer) {
-        prompter.expect({.text = QStringLiteral("Changes have been made...Do you want to save Changes?"),
+        prompter.expect({.text = ExpectedTexts::SaveQuestion,
                          .style = Prompter::YesNo | Prompter::Question,
-                         .title = QStringLiteral("Puckbook....Save Warning"),
+                         .title = ExpectedTexts::SaveWarningTitle,
                          .answer = answer,
                          .beep = true});
     }
