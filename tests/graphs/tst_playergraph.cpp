@@ -8,6 +8,7 @@
 #include "StandInForm.h"
 #include "TeamFixture.h"
 #include "WaitFor.h"
+#include "WidgetTest.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "graphs/FrmGDif.h"
@@ -56,35 +57,26 @@ QList<GameStatsRecord> records() {
     return {g2, g1, g4, g6};
 }
 
-struct Harness {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2003, 2, 1), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    RecordingDesktop desktop;
-    std::unique_ptr<ProgramContext> ctx;
+struct Harness : ProgramHarness {
     FrmBatStats* stats = nullptr;
 
-    Harness() {
-        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 45);
-        const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
-        TeamFixture::writeFile(folder + "teammem.dah",
-                               TeamFixture::bytesOf(QList<PlayerRecord>{player("12", "Ann", "Lee", Ann),
+    explicit Harness(TestProgram& p) : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2003, 2, 1), QTime(10, 0)));
+        p.writeTeam(TeamFixture::teamInfo(QStringLiteral("Eagles"), 45));
+        p.write("teammem.dah", TeamFixture::bytesOf(QList<PlayerRecord>{player("12", "Ann", "Lee", Ann),
                                                                         player("4", "Bo", "Ruiz", Bo),
                                                                         player("30", "Cy", "Tam", Cy)}));
-        TeamFixture::writeFile(
-            folder + "schedule.dah",
-            TeamFixture::bytesOf(QList<ScheduleRecord>{game(4, {2003, 1, 5}, 4), game(1, {2003, 1, 10}, 2),
-                                                       game(6, {2003, 1, 10}, 2), game(3, {2003, 1, 12}, 1),
-                                                       game(2, {2003, 1, 17}, 3)}));
-        TeamFixture::writeFile(folder + "stats.dah", TeamFixture::bytesOf(records()));
-        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
+        p.write("schedule.dah",
+                TeamFixture::bytesOf(QList<ScheduleRecord>{
+                    game(4, {2003, 1, 5}, 4), game(1, {2003, 1, 10}, 2), game(6, {2003, 1, 10}, 2),
+                    game(3, {2003, 1, 12}, 1), game(2, {2003, 1, 17}, 3)}));
+        p.write("stats.dah", TeamFixture::bytesOf(records()));
         ctx->setDesktop(&desktop);
         StandInForm::registerAs(*ctx, {WindowName::frmTeam});
-        showProgramOn(*ctx, folder, clock);
+        QVERIFY(p.showMainWindow());
         stats = openStatsManager(*ctx);
         QVERIFY(othersClosedBy(stats));
     }
-    ~Harness() { ctx->state.changesMade = 0; }
 
     // The Stats Manager's Player Graphs button.
     PlayerGraph* open() {
@@ -115,13 +107,13 @@ struct Harness {
 
 } // namespace
 
-class TestPlayerGraph : public QObject {
+class TestPlayerGraph : public WidgetTest {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void aCoachsWalk() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(2);
         PlayerGraph* g = h.open();
         QVERIFY(g);
@@ -195,7 +187,7 @@ private slots:
     // The view switch is the Stats Manager's own: pending edits are asked about first,
     // and the graph stays open through the question.
     void switchAsksAboutPendingEditsFirst() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(2);
         PlayerGraph* g = h.open();
         h.ctx->state.changesMade = 1;
@@ -226,7 +218,7 @@ private slots:
     void tabOrder() {
         QFETCH(bool, goalies);
         QFETCH(int, player);
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         if (goalies) h.stats->switchView();
         PlayerGraph* g = h.open();
@@ -258,7 +250,7 @@ private slots:
     }
 
     void handedOverPastTheRoster() {
-        Harness h;
+        Harness h(program());
         TeamState& s = h.ctx->state;
         s.graphSwitching = 1;
         s.graphPlayerIndex = 9;
@@ -270,7 +262,7 @@ private slots:
     }
 
     void goalieViewStartsOnPeriodsPlayed() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         h.stats->switchView();
         h.ctx->state.graphStatIndex = 0;
@@ -284,7 +276,7 @@ private slots:
 
     // A long name widens the list, which scrolls sideways; no name is cut.
     void longNamesAreNotCut() {
-        Harness h;
+        Harness h(program());
         h.ctx->state.playerRecords[2].FirstName.set(QStringLiteral("Maximiliane-Josephine"));
         h.ctx->state.playerRecords[2].LastName.set(QStringLiteral("Featherstonehaugh-Worthington"));
         PlayerGraph* g = h.open();
@@ -295,7 +287,7 @@ private slots:
     }
 
     void savesUnderItsTitle() {
-        Harness h;
+        Harness h(program());
         PlayerGraph* g = h.open();
         h.click(g, "c1_16");
         QCOMPARE(g->graph()->chartTitle(), QStringLiteral("Plus/Minus for #12  Ann  Lee"));
@@ -318,7 +310,7 @@ private slots:
     }
     void prints() {
         QFETCH(double, dpi);
-        Harness h;
+        Harness h(program());
         RecordingSurface surface;
         surface.resolution = dpi;
         h.ctx->setPrintSurface(&surface);
@@ -367,7 +359,7 @@ private slots:
 
     void printsToPdf() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("no pdftotext");
-        Harness h;
+        Harness h(program());
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("player.pdf"));
         PlayerGraph* g = h.open();
