@@ -71,6 +71,7 @@ struct Harness : ProgramHarness {
         StandInForm::registerAs(*ctx, {WindowName::frmTeam}, &log);
         StandInForm::registerAs(*ctx, {WindowName::frmFilter, WindowName::playergraph}, &log,
                                 WindowRegistry::Placement::TopLevel);
+        p.startupLoad();
         QVERIFY(p.showMainWindow());
         stats = openStatsManager(*ctx);
         QVERIFY(othersClosedBy(stats));

@@ -73,6 +73,7 @@ struct Harness : ProgramHarness {
         p.write("stats.dah", TeamFixture::bytesOf(records()));
         ctx->setDesktop(&desktop);
         StandInForm::registerAs(*ctx, {WindowName::frmTeam});
+        p.startupLoad();
         QVERIFY(p.showMainWindow());
         stats = openStatsManager(*ctx);
         QVERIFY(othersClosedBy(stats));

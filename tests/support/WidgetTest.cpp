@@ -17,9 +17,12 @@ void TestProgram::write(const QString& name, const QByteArray& bytes) {
     TeamFixture::writeFile(folder + name, bytes);
 }
 
-MDIForm1* TestProgram::showMainWindow() {
+void TestProgram::startupLoad() {
     ctx->state.dataFolder = folder;
     TeamLoader::startupLoad(ctx->state, clock);
+}
+
+MDIForm1* TestProgram::showMainWindow() {
     MDIForm1* main = ctx->mainWindow();
     main->show();
     main->activateWindow();

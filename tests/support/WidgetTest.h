@@ -33,8 +33,9 @@ struct TestProgram {
     void writeTeam(const TeamInfoRecord& info);
     // One of the team's files, by name.
     void write(const QString& name, const QByteArray& bytes);
-    // The team read as at start-up, the main window shown and active; nullptr (and the
-    // test failed) when the window never came.
+    // The team read as at start-up.
+    void startupLoad();
+    // The main window shown and active; nullptr (and the test failed) when it never came.
     MDIForm1* showMainWindow();
     // Nothing may be pending when the program goes: no edits to ask about, no window left.
     void tearDown();
