@@ -8,6 +8,7 @@
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
+#include "WidgetTest.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "common/TeamLoader.h"
@@ -70,28 +71,18 @@ inline QString px(int twips) {
 
 // A team folder with its roster and schedule, the program's context on it, and the
 // Lineup Manager once opened.
-struct Harness {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    RecordingSurface surface;
-    std::unique_ptr<ProgramContext> ctx;
-    QString folder;
+struct Harness : ProgramHarness {
     FrmLineup* form = nullptr;
 
-    Harness(const QList<PlayerRecord>& players, const QList<ScheduleRecord>& games) {
-        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
-        folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
-        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
-        TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(games));
-        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
+    Harness(TestProgram& p, const QList<PlayerRecord>& players, const QList<ScheduleRecord>& games)
+        : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+        p.writeTeam(TeamFixture::teamInfo(QStringLiteral("Eagles")));
+        p.write("teammem.dah", TeamFixture::bytesOf(players));
+        p.write("schedule.dah", TeamFixture::bytesOf(games));
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
         ctx->setPrintSurface(&surface);
-    }
-    ~Harness() {
-        // Nothing may be pending when the program's context goes.
-        ctx->state.changesMade = 0;
     }
     FrmLineup* open() {
         form = qobject_cast<FrmLineup*>(ctx->registry.show(WindowName::frmLineup));

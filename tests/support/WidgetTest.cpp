@@ -41,6 +41,5 @@ void WidgetTest::init() {
 }
 
 void WidgetTest::cleanup() {
-    m_program->tearDown();
     m_program.reset();
 }

@@ -28,6 +28,7 @@ struct TestProgram {
     std::unique_ptr<ProgramContext> ctx;
 
     TestProgram();
+    ~TestProgram() { tearDown(); }
 
     // The team's admin.dah.
     void writeTeam(const TeamInfoRecord& info);
@@ -37,6 +38,8 @@ struct TestProgram {
     void startupLoad();
     // The main window shown and active; nullptr (and the test failed) when it never came.
     MDIForm1* showMainWindow();
+
+private:
     // Nothing may be pending when the program goes: no edits to ask about, no window left.
     void tearDown();
 };
