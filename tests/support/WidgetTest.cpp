@@ -9,6 +9,10 @@ TestProgram::TestProgram()
     : folder(fx.makeTeam(QStringLiteral("Eagles"))),
       ctx(std::make_unique<ProgramContext>(fx.paths(), clock, prompter)) {}
 
+void TestProgram::useTeamFolder(const QString& name) {
+    folder = fx.makeTeam(name);
+}
+
 void TestProgram::writeTeam(const TeamInfoRecord& info) {
     write(QStringLiteral("admin.dah"), encodeRecord(info));
 }

@@ -30,6 +30,8 @@ struct TestProgram {
     TestProgram();
     ~TestProgram() { tearDown(); }
 
+    // The team folder `name` becomes the test's team folder, in place of Eagles'.
+    void useTeamFolder(const QString& name);
     // The team's admin.dah.
     void writeTeam(const TeamInfoRecord& info);
     // One of the team's files, by name.
