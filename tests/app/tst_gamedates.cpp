@@ -4,6 +4,8 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
+#include "WaitFor.h"
+#include "WidgetTest.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "stats/FrmBatStats.h"
@@ -16,7 +18,7 @@
 
 #include <memory>
 
-class TestGameDates : public QObject {
+class TestGameDates : public WidgetTest {
     Q_OBJECT
 private slots:
     void sameCaptionOnEveryScreen_data() {
@@ -30,21 +32,20 @@ private slots:
         const QLocale before;
         QLocale::setDefault(QLocale(language));
 
-        TeamFixture fx;
-        FixedClock clock{QDateTime(QDate(2003, 11, 1), QTime(10, 0))};
-        ScriptedPrompter prompter;
-        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
-        const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
-        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(QList<PlayerRecord>{
-                                                           TeamFixture::player("Ann", "Brown", 1)}));
-        TeamFixture::writeFile(
-            folder + "schedule.dah",
-            TeamFixture::bytesOf(QList<ScheduleRecord>{
-                TeamFixture::homeGame(1, QDate(2003, 10, 5), "Hawks", "7:00 PM", "Eagles"),
-                TeamFixture::homeGame(2, QDate(2004, 3, 1), "Owls", "6:00 PM", "Eagles")}));
-        auto ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
+        TestProgram& p = program();
+        p.clock.set(QDateTime(QDate(2003, 11, 1), QTime(10, 0)));
+        p.writeTeam(TeamFixture::teamInfo(QStringLiteral("Eagles")));
+        p.write("teammem.dah",
+                TeamFixture::bytesOf(QList<PlayerRecord>{TeamFixture::player("Ann", "Brown", 1)}));
+        p.write("schedule.dah",
+                TeamFixture::bytesOf(QList<ScheduleRecord>{
+                    TeamFixture::homeGame(1, QDate(2003, 10, 5), "Hawks", "7:00 PM", "Eagles"),
+                    TeamFixture::homeGame(2, QDate(2004, 3, 1), "Owls", "6:00 PM", "Eagles")}));
+        std::unique_ptr<ProgramContext>& ctx = p.ctx;
         StandInForm::registerAs(*ctx, {WindowName::frmTeam});
-        MDIForm1* main = showProgramOn(*ctx, folder, clock);
+        p.startupLoad();
+        MDIForm1* main = p.showMainWindow();
+        QVERIFY(main);
 
         main->mnuSchedule->trigger();
         QWidget* schedule = ctx->registry.find(WindowName::frmSchedule);
@@ -53,10 +54,10 @@ private slots:
             return form->findChild<QLabel*>(QString::fromLatin1(name))->text();
         };
         QCOMPARE(caption(schedule, "txtdate"), QStringLiteral("Oct. 05, 2003"));
-        QTest::qWait(600); // each manager's timer closes the others once
+        QVERIFY(othersClosedBy(schedule)); // each manager closes the others once
 
         FrmBatStats* stats = openStatsManager(*ctx);
-        QTest::qWait(600);
+        QVERIFY(othersClosedBy(stats));
         stats->setGameIndex(2);
         QCOMPARE(stats->dateCaption(), QStringLiteral("Mar. 01, 2004"));
         // "Game Filter": with no statistics yet its dates are today's.
@@ -76,8 +77,6 @@ private slots:
             QTest::keyClick(games, Qt::Key_Down);
         QCOMPARE(caption(lineup, "txtdate"), QStringLiteral("Mar. 01, 2004"));
 
-        ctx->state.changesMade = 0;
-        ctx->registry.closeAllExcept(WindowName::MDIForm1);
         QLocale::setDefault(before);
     }
 };

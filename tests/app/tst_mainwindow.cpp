@@ -10,7 +10,6 @@
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "common/IniFile.h"
-#include "common/Product.h"
 #include "common/WebSite.h"
 #include "shell/Help.h"
 #include "shell/WindowHelpers.h"
@@ -301,7 +300,7 @@ private slots:
             QCOMPARE(p.prompter.shown.size(), 1);
             QCOMPARE(p.prompter.shown[0].text, refusal);
             QCOMPARE(p.prompter.shown[0].style, 16);
-            QCOMPARE(p.prompter.shown[0].title, Product::Name);
+            QCOMPARE(p.prompter.shown[0].title, QStringLiteral("Puckbook"));
         }
         if (opens == u"filefrm") {
             QCOMPARE(p.ctx.state.teamFormMode, qint16(1));
@@ -382,7 +381,7 @@ private slots:
         QVERIFY(p.main()->Timer2->remainingTime() <= 650); // the second command did not restart the delay
         QTRY_VERIFY_WITH_TIMEOUT(p.ctx.registry.find(WindowName::filefrm), 3000);
         QVERIFY(since.elapsed() >= 850);
-        QTest::qWait(1200);
+        QTRY_VERIFY(!p.main()->Timer2->isActive()); // nothing left that could open it again
         QCOMPARE(opened, 1);
         auto* dialog = qobject_cast<Filefrm*>(p.ctx.registry.find(WindowName::filefrm));
         QVERIFY(dialog && dialog->isVisible());

@@ -2,12 +2,12 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
+#include "WaitFor.h"
 #include "app/Filefrm.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "app/TeamApply.h"
 #include "common/IniFile.h"
-#include "common/Product.h"
 #include "common/StartupLoader.h"
 #include "common/WidgetPrompter.h"
 #include "shell/WindowHelpers.h"
@@ -364,7 +364,8 @@ private slots:
         QCOMPARE(p.ctx.state.minutesPerGame, qint16(9));
         QCOMPARE(p.ctx.state.pickedDate, p.clock.now());
         QCOMPARE(p.ctx.state.noTeam, qint16(0));
-        QCOMPARE(p.ctx.mainWindow()->windowTitle(), Product::TitlePrefix + "\\Eagles\\");
+        QCOMPARE(p.ctx.mainWindow()->windowTitle(),
+                 QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\"));
         QCOMPARE(p.ctx.registry.openForms(), QStringList{"frmTeam"});
         QCOMPARE(entries(folder), SixFiles);
         // Apply neither checks nor clears a Window item.
@@ -395,7 +396,8 @@ private slots:
         QCOMPARE(p.ctx.state.dataFolder, p.fx.paths().teamFolder(picked));
         QCOMPARE(p.ctx.state.minutesPerGame, qint16(minutes));
         QCOMPARE(activeTeamValue(p.fx.paths()), u'\\' + picked + u'\\');
-        QCOMPARE(p.ctx.mainWindow()->windowTitle(), Product::TitlePrefix + u'\\' + picked + u'\\');
+        QCOMPARE(p.ctx.mainWindow()->windowTitle(),
+                 QStringLiteral("Zududi Puckbook Version 5.11 \\") + picked + u'\\');
 
         TeamState next;
         QVERIFY(StartupLoader::run(next, p.fx.paths(), p.clock).teamLoaded);
@@ -514,7 +516,7 @@ private slots:
         p.ctx.state.teamInfoRecords[0] = info;
         p.ctx.state.teamName = "Eagles";
         Filefrm* dialog = p.open(3);
-        const QString eaglesTitle = Product::mainTitle("\\Eagles\\");
+        const QString eaglesTitle = QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\");
         p.ctx.mainWindow()->setWindowTitle(eaglesTitle);
         p.select(dialog, victim);
 
@@ -694,7 +696,8 @@ private slots:
         QTest::mouseClick(dialog->Command3, Qt::LeftButton);
         QVERIFY(boxSeen);
         QVERIFY(dialogOpenWhileBoxUp);
-        QTest::qWait(100);
+        QTRY_VERIFY(!QApplication::activeModalWidget()); // the box is gone
+        QVERIFY(postedWorkRan());
         QVERIFY(ctx.registry.find(WindowName::filefrm));
         QVERIFY(QFileInfo::exists(hawks + "admin.dah"));
 
@@ -703,7 +706,7 @@ private slots:
         // the offscreen platform leaves that to us.
         dialog->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), dialog);
-        QTest::qWait(100);
+        QVERIFY(postedWorkRan());
         QVERIFY(ctx.registry.find(WindowName::filefrm));
         main->activateWindow();
         QTRY_VERIFY(!ctx.registry.find(WindowName::filefrm));

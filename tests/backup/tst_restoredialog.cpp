@@ -8,7 +8,6 @@
 #include "backup/FolderList.h"
 #include "backup/Restore.h"
 #include "common/IniFile.h"
-#include "common/Product.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,7 +102,7 @@ private slots:
     void restoresAfterYes() {
         Restoring p;
         const auto oldEagles = snapshot(p.eagles);
-        QCOMPARE(p.title(), Product::mainTitle("\\Eagles\\"));
+        QCOMPARE(p.title(), QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\"));
         Restore* dialog = p.openRestore();
         QCOMPARE(listed(dialog->filelist), (QStringList{"a\\b", "Eagles", "Hawks"}));
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);
@@ -145,7 +144,7 @@ private slots:
         QCOMPARE(p.ctx.state.noTeam, qint16(1));
         QCOMPARE(p.ctx.state.dataFolder, QString());
         QCOMPARE(p.ctx.state.playerCount(), 0);
-        QCOMPARE(p.title(), Product::mainTitle(QString()));
+        QCOMPARE(p.title(), QStringLiteral("Zududi Puckbook Version 5.11 "));
         QCOMPARE(GetIniValue(p.fx.paths().teamsIni(), "TEAMS", "TEAMNAME"), QStringLiteral("\\Eagles\\"));
 
         // Every manager command asks for a team until one is applied; nothing is written.
@@ -181,7 +180,7 @@ private slots:
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QTRY_VERIFY(!p.isOpen(WindowName::restore));
         QCOMPARE(teamsOf(p.program), before);
-        QCOMPARE(p.title(), Product::mainTitle("\\Eagles\\"));
+        QCOMPARE(p.title(), QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\"));
         QCOMPARE(p.ctx.state.noTeam, qint16(0));
         QCOMPARE(p.ctx.state.playerCount(), 1);
         p.item("mnuteam")->trigger();
@@ -207,7 +206,7 @@ private slots:
         QCOMPARE(teamsOf(p.program), before);
         QCOMPARE(p.ctx.state.noTeam, qint16(1));
         QCOMPARE(p.ctx.state.dataFolder, QString());
-        QCOMPARE(p.title(), Product::mainTitle(QString()));
+        QCOMPARE(p.title(), QStringLiteral("Zududi Puckbook Version 5.11 "));
         QCOMPARE(p.lastFolder(), p.backups + "/Empty");
     }
 

@@ -286,14 +286,15 @@ private slots:
         QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("phone");
-        QTest::newRow("no file") << QByteArray() << PrintSettings::DefaultNotice
-                                 << PrintSettings::DefaultSupportPhone;
+        QTest::newRow("no file") << QByteArray() << QStringLiteral(" Puckbook")
+                                 << QStringLiteral("your printer's support line");
         QTest::newRow("both set") << QByteArray("[dELTA]\nNotice=2024 Eagles Hockey\nSupportPhone=555-0199\n")
                                   << QStringLiteral("2024 Eagles Hockey") << QStringLiteral("555-0199");
         QTest::newRow("names in any case") << QByteArray("[Delta]\nnotice=N\nSUPPORTPHONE=1\n")
                                            << QStringLiteral("N") << QStringLiteral("1");
-        QTest::newRow("empty values") << QByteArray("[dELTA]\nNotice=\nSupportPhone=   \nddir=/tmp/\n")
-                                      << PrintSettings::DefaultNotice << PrintSettings::DefaultSupportPhone;
+        QTest::newRow("empty values")
+            << QByteArray("[dELTA]\nNotice=\nSupportPhone=   \nddir=/tmp/\n") << QStringLiteral(" Puckbook")
+            << QStringLiteral("your printer's support line");
     }
     void settings() {
         QFETCH(QByteArray, ini);

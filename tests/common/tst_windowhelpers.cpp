@@ -1,5 +1,6 @@
 // Closing a window when the user turns away from it, the busy pointer, and drop-down
 // lists as wide as their items.
+#include "WaitFor.h"
 #include "common/BusyCursor.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/ComboPopup.h"
@@ -112,13 +113,13 @@ private slots:
         child.setModal(true);
         child.show();
         QTRY_COMPARE(QApplication::activeWindow(), &child);
-        QTest::qWait(50);
+        QVERIFY(postedWorkRan());
         QVERIFY(window.isVisible());
         child.close();
 
         window.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &window);
-        QTest::qWait(50);
+        QVERIFY(postedWorkRan());
         QVERIFY(window.isVisible());
 
         other.activateWindow();
@@ -138,7 +139,7 @@ private slots:
         elsewhere.show();
         elsewhere.requestActivate();
         QTRY_VERIFY(!QApplication::activeWindow());
-        QTest::qWait(50);
+        QVERIFY(postedWorkRan());
         QVERIFY(window && window->isVisible());
         // The offscreen platform activates a window as it is shown.
         other.hide();
@@ -159,7 +160,7 @@ private slots:
         question.setModal(true);
         question.show();
         QTRY_COMPARE(QApplication::activeWindow(), &question);
-        QTest::qWait(50);
+        QVERIFY(postedWorkRan());
         QVERIFY(window && window->isVisible());
 
         question.close();

@@ -6,6 +6,8 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
+#include "WaitFor.h"
+#include "WidgetTest.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "common/IniFile.h"
@@ -50,38 +52,30 @@ GameStatsRecord gameTwo() {
     return r;
 }
 
-struct Harness {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2003, 2, 1), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    RecordingDesktop desktop;
-    QStringList log;
-    std::unique_ptr<ProgramContext> ctx;
+struct Harness : ProgramHarness {
     FrmBatStats* stats = nullptr;
 
-    Harness() {
-        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 45);
-        const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
+    explicit Harness(TestProgram& p) : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2003, 2, 1), QTime(10, 0)));
+        p.writeTeam(TeamFixture::teamInfo(QStringLiteral("Eagles"), 45));
         const QList<PlayerRecord> players = {
             TeamFixture::player("Al", "Adams", 11), TeamFixture::player("Bo", "Brown", 12),
             TeamFixture::player(QString::fromUtf8("Cé"), QString::fromUtf8("Côté"), 13)};
-        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
+        p.write("teammem.dah", TeamFixture::bytesOf(players));
         const QList<ScheduleRecord> schedule = {
             TeamFixture::homeGame(1, QDate(2003, 1, 10), "Hawks", "7:00 PM", "Eagles"),
             TeamFixture::homeGame(2, QDate(2003, 2, 1), "Owls", "", "Eagles")};
-        TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(schedule));
-        TeamFixture::writeFile(folder + "stats.dah",
-                               TeamFixture::bytesOf(QList<GameStatsRecord>{gameOne(), gameTwo()}));
-        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
+        p.write("schedule.dah", TeamFixture::bytesOf(schedule));
+        p.write("stats.dah", TeamFixture::bytesOf(QList<GameStatsRecord>{gameOne(), gameTwo()}));
         ctx->setDesktop(&desktop);
         StandInForm::registerAs(*ctx, {WindowName::frmTeam}, &log);
         StandInForm::registerAs(*ctx, {WindowName::frmFilter, WindowName::playergraph}, &log,
                                 WindowRegistry::Placement::TopLevel);
-        showProgramOn(*ctx, folder, clock);
+        p.startupLoad();
+        QVERIFY(p.showMainWindow());
         stats = openStatsManager(*ctx);
-        QTest::qWait(600); // the Stats Manager's timer closes the other managers
+        QVERIFY(othersClosedBy(stats));
     }
-    ~Harness() { ctx->state.changesMade = 0; }
 
     // The Stats Manager's Team Graphs button.
     FrmGDif* openGraph() {
@@ -118,13 +112,13 @@ struct Harness {
 
 } // namespace
 
-class TestFrmGDif : public QObject {
+class TestFrmGDif : public WidgetTest {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void opensOverTheGameShown() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         // The Stats Manager's Team Graphs button.
         QTest::mouseClick(h.stats->findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
@@ -172,7 +166,7 @@ private slots:
     }
 
     void indexWithoutEntryKeepsTheGraph() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
@@ -188,7 +182,7 @@ private slots:
     }
 
     void viewButtonSwitchesBoth() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
@@ -215,7 +209,7 @@ private slots:
 
     // A switch made in the Stats Manager while the graph stays open: the graph follows.
     void followsASwitchMadeInTheStatsManager() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         h.openGraph();
         h.stat(3);
@@ -227,7 +221,7 @@ private slots:
     }
 
     void anotherGameFromTheGraph() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
@@ -245,7 +239,7 @@ private slots:
     }
 
     void statisticLivesOnAcrossOpenings() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         h.openGraph();
         h.stat(10);
@@ -269,7 +263,7 @@ private slots:
     void handedOverInTheGoalieView() {
         QFETCH(int, handed);
         QFETCH(QString, title);
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         h.stats->switchView();
         TeamState& s = h.ctx->state;
@@ -281,7 +275,7 @@ private slots:
     }
 
     void playerGraphsHandsOver() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         h.openGraph();
         h.stat(4);
@@ -299,7 +293,7 @@ private slots:
     }
 
     void filterFromTheGraph() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
@@ -326,7 +320,7 @@ private slots:
     }
 
     void filterCancelKeepsTheGraph() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
@@ -343,17 +337,18 @@ private slots:
     }
 
     void staysOpenWhenTheStatsManagerIsClicked() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         FrmGDif* g = h.openGraph();
         QVERIFY(g->isActiveWindow() || QTest::qWaitForWindowActive(g));
         h.ctx->existingMainWindow()->activateWindow();
-        QTest::qWait(100);
+        QTRY_VERIFY(h.ctx->existingMainWindow()->isActiveWindow());
+        QVERIFY(postedWorkRan());
         QVERIFY(h.graphForm());
     }
 
     void closesOnDeactivationWithoutAGame() {
-        Harness h;
+        Harness h(program());
         QCOMPARE(h.stats->gameIndex(), -1);
         FrmGDif* g = h.openGraph();
         QVERIFY(g);
@@ -365,7 +360,7 @@ private slots:
     }
 
     void closesWithTheStatsManager() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         h.openGraph();
         h.ctx->registry.close(WindowName::frmBatStats);
@@ -377,7 +372,7 @@ private slots:
     }
 
     void printsUnderItsCaption() {
-        Harness h;
+        Harness h(program());
         RecordingSurface surface;
         h.ctx->setPrintSurface(&surface);
         h.stats->setGameIndex(1);
@@ -403,7 +398,7 @@ private slots:
     }
 
     void savesUnderAProposedName() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         h.openGraph();
         h.stat(3);
@@ -433,7 +428,7 @@ private slots:
     }
 
     void plainTextCaptions() {
-        Harness h;
+        Harness h(program());
         h.ctx->state.teamName = QStringLiteral("R&D [*] Eagles");
         h.stats->setGameIndex(1);
         FrmGDif* g = h.openGraph();

@@ -127,7 +127,9 @@ private slots:
         Page p;
         p.surface.failAt(RecordingSurface::Op::Text, 4); // the blank line before the graph
         p.prompter.expectPrinter(true).expect(
-            {.text = PageFrame::failureMessage(QStringLiteral("555")), .style = 0});
+            {.text = QStringLiteral(
+                 "Please set printer to 300 dpi. (High Resolution)\nCall 555 if the problem persists"),
+             .style = 0});
         p.print();
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(p.surface.ends, 1);

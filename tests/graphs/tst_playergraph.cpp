@@ -7,9 +7,10 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
+#include "WaitFor.h"
+#include "WidgetTest.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "common/PrintSettings.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
 #include "graphs/PlayerGraph.h"
@@ -56,35 +57,27 @@ QList<GameStatsRecord> records() {
     return {g2, g1, g4, g6};
 }
 
-struct Harness {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2003, 2, 1), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    RecordingDesktop desktop;
-    std::unique_ptr<ProgramContext> ctx;
+struct Harness : ProgramHarness {
     FrmBatStats* stats = nullptr;
 
-    Harness() {
-        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 45);
-        const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
-        TeamFixture::writeFile(folder + "teammem.dah",
-                               TeamFixture::bytesOf(QList<PlayerRecord>{player("12", "Ann", "Lee", Ann),
+    explicit Harness(TestProgram& p) : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2003, 2, 1), QTime(10, 0)));
+        p.writeTeam(TeamFixture::teamInfo(QStringLiteral("Eagles"), 45));
+        p.write("teammem.dah", TeamFixture::bytesOf(QList<PlayerRecord>{player("12", "Ann", "Lee", Ann),
                                                                         player("4", "Bo", "Ruiz", Bo),
                                                                         player("30", "Cy", "Tam", Cy)}));
-        TeamFixture::writeFile(
-            folder + "schedule.dah",
-            TeamFixture::bytesOf(QList<ScheduleRecord>{game(4, {2003, 1, 5}, 4), game(1, {2003, 1, 10}, 2),
-                                                       game(6, {2003, 1, 10}, 2), game(3, {2003, 1, 12}, 1),
-                                                       game(2, {2003, 1, 17}, 3)}));
-        TeamFixture::writeFile(folder + "stats.dah", TeamFixture::bytesOf(records()));
-        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
+        p.write("schedule.dah",
+                TeamFixture::bytesOf(QList<ScheduleRecord>{
+                    game(4, {2003, 1, 5}, 4), game(1, {2003, 1, 10}, 2), game(6, {2003, 1, 10}, 2),
+                    game(3, {2003, 1, 12}, 1), game(2, {2003, 1, 17}, 3)}));
+        p.write("stats.dah", TeamFixture::bytesOf(records()));
         ctx->setDesktop(&desktop);
         StandInForm::registerAs(*ctx, {WindowName::frmTeam});
-        showProgramOn(*ctx, folder, clock);
+        p.startupLoad();
+        QVERIFY(p.showMainWindow());
         stats = openStatsManager(*ctx);
-        QTest::qWait(600);
+        QVERIFY(othersClosedBy(stats));
     }
-    ~Harness() { ctx->state.changesMade = 0; }
 
     // The Stats Manager's Player Graphs button.
     PlayerGraph* open() {
@@ -115,13 +108,13 @@ struct Harness {
 
 } // namespace
 
-class TestPlayerGraph : public QObject {
+class TestPlayerGraph : public WidgetTest {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void aCoachsWalk() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(2);
         PlayerGraph* g = h.open();
         QVERIFY(g);
@@ -195,7 +188,7 @@ private slots:
     // The view switch is the Stats Manager's own: pending edits are asked about first,
     // and the graph stays open through the question.
     void switchAsksAboutPendingEditsFirst() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(2);
         PlayerGraph* g = h.open();
         h.ctx->state.changesMade = 1;
@@ -226,7 +219,7 @@ private slots:
     void tabOrder() {
         QFETCH(bool, goalies);
         QFETCH(int, player);
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         if (goalies) h.stats->switchView();
         PlayerGraph* g = h.open();
@@ -258,7 +251,7 @@ private slots:
     }
 
     void handedOverPastTheRoster() {
-        Harness h;
+        Harness h(program());
         TeamState& s = h.ctx->state;
         s.graphSwitching = 1;
         s.graphPlayerIndex = 9;
@@ -270,7 +263,7 @@ private slots:
     }
 
     void goalieViewStartsOnPeriodsPlayed() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(1);
         h.stats->switchView();
         h.ctx->state.graphStatIndex = 0;
@@ -284,7 +277,7 @@ private slots:
 
     // A long name widens the list, which scrolls sideways; no name is cut.
     void longNamesAreNotCut() {
-        Harness h;
+        Harness h(program());
         h.ctx->state.playerRecords[2].FirstName.set(QStringLiteral("Maximiliane-Josephine"));
         h.ctx->state.playerRecords[2].LastName.set(QStringLiteral("Featherstonehaugh-Worthington"));
         PlayerGraph* g = h.open();
@@ -295,7 +288,7 @@ private slots:
     }
 
     void savesUnderItsTitle() {
-        Harness h;
+        Harness h(program());
         PlayerGraph* g = h.open();
         h.click(g, "c1_16");
         QCOMPARE(g->graph()->chartTitle(), QStringLiteral("Plus/Minus for #12  Ann  Lee"));
@@ -318,7 +311,7 @@ private slots:
     }
     void prints() {
         QFETCH(double, dpi);
-        Harness h;
+        Harness h(program());
         RecordingSurface surface;
         surface.resolution = dpi;
         h.ctx->setPrintSurface(&surface);
@@ -330,7 +323,7 @@ private slots:
         const auto* header = surface.find(QStringLiteral("Printed by Puckbook    "), true);
         QVERIFY(header);
         QCOMPARE(header->font.size, 8.0);
-        const auto* notice = surface.find(PrintSettings::DefaultNotice);
+        const auto* notice = surface.find(QStringLiteral(" Puckbook"));
         QVERIFY(notice);
         QCOMPARE(notice->y, header->y);
         QCOMPARE(notice->x + RecordingSurface::widthOf(notice->font, notice->text), 11520 * 0.94);
@@ -367,7 +360,7 @@ private slots:
 
     void printsToPdf() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("no pdftotext");
-        Harness h;
+        Harness h(program());
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("player.pdf"));
         PlayerGraph* g = h.open();

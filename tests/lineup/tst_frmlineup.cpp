@@ -8,7 +8,6 @@
 #include "TeamFixture.h"
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
-#include "common/SavePrompt.h"
 #include "common/TeamLoader.h"
 #include "lineup/FrmLineup.h"
 #include "lineup/LineupFile.h"
@@ -77,14 +76,14 @@ QList<LineRecord> sixLines(qint16 gameId, const QList<QList<std::pair<int, QStri
 
 } // namespace
 
-class TestFrmLineup : public QObject {
+class TestFrmLineup : public WidgetTest {
     Q_OBJECT
 private slots:
 
     // The story: Ann to Center, Cy in goal, Save Line; then Bob onto Right Defence
     // of the power play line.
     void firstLinesOfAGame() {
-        Harness h(threePlayers(),
+        Harness h(program(), threePlayers(),
                   {game(3, QDate(2026, 1, 3), "Bears"), game(7, QDate(2026, 1, 10), "Hawks")});
         QVERIFY(h.open());
         h.choose(1);
@@ -142,8 +141,9 @@ private slots:
         practice.GameType = ScheduleRecord::Practice;
         ScheduleRecord untyped = game(4, QDate(2026, 1, 4), "Lynx");
         untyped.GameType = 0;
-        Harness h(threePlayers(), {game(1, QDate(2026, 1, 1), "Hawks", true), practice, untyped,
-                                   game(5, QDate(2026, 1, 5), "Wolves")});
+        Harness h(program(), threePlayers(),
+                  {game(1, QDate(2026, 1, 1), "Hawks", true), practice, untyped,
+                   game(5, QDate(2026, 1, 5), "Wolves")});
         TeamFixture::writeFile(h.lineupPath(5), QByteArray()); // an empty file counts as a lineup
         QVERIFY(h.open());
         TeamState& s = h.ctx->state;
@@ -224,7 +224,7 @@ private slots:
     }
 
     void switchingLinesWithEdits() {
-        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
         // Line 1: Ann at Center; line 3: Bob at Left Wing; everybody in every line file.
         TeamFixture::writeFile(h.lineupPath(7),
                                TeamFixture::bytesOf(sixLines(7, {{{1, "Ce"}}, {}, {{2, "LW"}}}, {3, 1, 2})));
@@ -280,7 +280,7 @@ private slots:
     }
 
     void lineButtonsOnAGameWithoutLines() {
-        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
         QVERIFY(h.open());
         h.choose(0);
         const ScriptedPrompter::Box firstLine =
@@ -314,7 +314,8 @@ private slots:
         QCOMPARE(h.column(1), QStringLiteral("Ce,Go,"));
 
         // Even without edits a game without lines asks before it makes them.
-        Harness g(threePlayers(), {game(8, QDate(2026, 1, 10), "Hawks")});
+        TestProgram second;
+        Harness g(second, threePlayers(), {game(8, QDate(2026, 1, 10), "Hawks")});
         QVERIFY(g.open());
         g.choose(0);
         g.dragPlayer(1, 0);
@@ -329,7 +330,7 @@ private slots:
     }
 
     void movingAndTakingOffPlayers() {
-        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
         QVERIFY(h.open());
         h.choose(0);
         h.dragPlayer(1, 0);
@@ -356,7 +357,7 @@ private slots:
     }
 
     void theOutlineFollowsThePointer() {
-        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
         QVERIFY(h.open());
         h.choose(0);
         QLabel* source = h.bench(2);
@@ -371,7 +372,7 @@ private slots:
     }
 
     void deletingAGameLineup() {
-        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
         TeamFixture::writeFile(h.lineupPath(7), TeamFixture::bytesOf(sixLines(7, {{{1, "Ce"}}}, {3, 1, 2})));
         const QByteArray stored = h.lineup(7);
         QVERIFY(h.open());
@@ -409,7 +410,7 @@ private slots:
     }
 
     void aFailedSaveKeepsTheEdits() {
-        Harness h(threePlayers(),
+        Harness h(program(), threePlayers(),
                   {game(7, QDate(2026, 1, 10), "Hawks"), game(8, QDate(2026, 1, 11), "Lynx")});
         QVERIFY(h.open());
         h.choose(0);
@@ -458,7 +459,7 @@ private slots:
 
     // A torn file: its whole records are shown, and a line that none carries gets a record.
     void aLineNoRecordCarriesGetsItsOwn() {
-        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
         QList<LineRecord> torn = sixLines(7, {{{1, "Ce"}}, {{2, "Go"}}}, {3, 1, 2}).mid(0, 2);
         const QByteArray tornBytes = TeamFixture::bytesOf(torn) + QByteArray(700, 'x');
         TeamFixture::writeFile(h.lineupPath(7), tornBytes);
@@ -488,7 +489,8 @@ private slots:
 
     void aPlayerWhoLeftDoesNotTakeOthersAlong() {
         // Saved with Adams, Brown, Cole and Dunn (in goal); Brown has left since.
-        Harness h({numbered("1", "Al", "Adams", 1), numbered("3", "Cal", "Cole", 3),
+        Harness h(program(),
+                  {numbered("1", "Al", "Adams", 1), numbered("3", "Cal", "Cole", 3),
                    numbered("4", "Dee", "Dunn", 4)},
                   {game(7, QDate(2026, 1, 10), "Hawks")});
         QList<LineRecord> lines = sixLines(7, {{{1, "Ce"}, {4, "Go"}}, {{4, "Go"}}}, {1, 2, 3, 4});
@@ -510,7 +512,7 @@ private slots:
     }
 
     void anEarlierVisitLeavesNothingBehind() {
-        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
         TeamFixture::writeFile(h.lineupPath(7), TeamFixture::bytesOf(sixLines(7, {{{1, "Ce"}}}, {3, 1, 2})));
         QVERIFY(h.open());
         h.choose(0);
@@ -531,7 +533,7 @@ private slots:
     }
 
     void theFocusReloadShowsTheSameLine() {
-        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
         TeamFixture::writeFile(h.lineupPath(7), TeamFixture::bytesOf(sixLines(7, {}, {3, 1, 2})));
         QVERIFY(h.open());
         h.choose(0);
@@ -556,7 +558,7 @@ private slots:
         for (int i = 1; i <= 32; ++i)
             roster.append(numbered(QString::number(i), "P", QStringLiteral("N%1").arg(i, 2, 10, QChar('0')),
                                    qint16(i)));
-        Harness h(roster, {game(7, QDate(2026, 1, 10), "Hawks")});
+        Harness h(program(), roster, {game(7, QDate(2026, 1, 10), "Hawks")});
         QVERIFY(h.open());
         QVERIFY(h.form->findChild<QLabel*>(QStringLiteral("l1(30)")));
         QVERIFY(!h.form->findChild<QLabel*>(QStringLiteral("l1(31)")));
@@ -571,18 +573,18 @@ private slots:
     }
 
     void namesAreShownAsText() {
-        Harness h({numbered("1", "<b>Bo</b>", "<i>Ek", 1)}, {game(7, QDate(2026, 1, 10), "Hawks")});
+        Harness h(program(), {numbered("1", "<b>Bo</b>", "<i>Ek", 1)},
+                  {game(7, QDate(2026, 1, 10), "Hawks")});
         QVERIFY(h.open());
         h.choose(0);
         QCOMPARE(h.bench(1)->textFormat(), Qt::PlainText);
         h.dragPlayer(1, 0);
         QCOMPARE(h.position(0)->text(), QStringLiteral("1   <b>Bo</b>  <i>Ek"));
         QCOMPARE(h.position(0)->textFormat(), Qt::PlainText);
-        h.ctx->state.changesMade = 0;
     }
 
     void closingAsksAboutEdits() {
-        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
         StandInForm::registerAs(*h.ctx, {WindowName::frmTeam});
         MDIForm1* main = h.ctx->mainWindow();
         h.ctx->registry.setMdiArea(main->findChild<QMdiArea*>());
@@ -629,7 +631,7 @@ private slots:
     }
     void aFailedSaveAtClosingKeepsTheWindow() {
         QFETCH(bool, readOnly);
-        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
         StandInForm::registerAs(*h.ctx, {WindowName::frmTeam});
         MDIForm1* main = h.ctx->mainWindow();
         QVERIFY(h.openInMainWindow());
@@ -693,7 +695,7 @@ private slots:
     }
 
     void theTimerClosesTheOtherForms() {
-        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
         StandInForm::registerAs(*h.ctx, {WindowName::frmBatStats});
         h.ctx->registry.show(WindowName::frmBatStats);
         QVERIFY(h.open());
@@ -703,7 +705,7 @@ private slots:
     }
 
     void helpOpensTheScreensPage() {
-        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
         QVERIFY(h.open());
         h.choose(0);
         h.click("Command1");
@@ -714,7 +716,7 @@ private slots:
 
     // Copying game 7's lineup onto game 12: the panel, the pick, the question, the bytes.
     void copyingALineupFromAnotherGame() {
-        Harness h(threePlayers(),
+        Harness h(program(), threePlayers(),
                   {game(7, QDate(2026, 1, 10), "Hawks", true), game(12, QDate(2026, 1, 17), "Lynx"),
                    game(13, QDate(2026, 1, 24), "Wolves")});
         TeamFixture::writeFile(h.lineupPath(7),
@@ -824,7 +826,7 @@ private slots:
     }
 
     void copyingAnEmptyLineup() {
-        Harness h(threePlayers(),
+        Harness h(program(), threePlayers(),
                   {game(7, QDate(2026, 1, 10), "Hawks", true), game(12, QDate(2026, 1, 17), "Lynx")});
         TeamFixture::writeFile(h.lineupPath(7), QByteArray());
         TeamFixture::writeFile(h.lineupPath(12),
@@ -851,7 +853,7 @@ private slots:
 
     // Print Line: edits saved first without a question, the screen's texts printed.
     void printingTheLine() {
-        Harness h(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks", true)});
+        Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks", true)});
         QVERIFY(h.open());
         QVERIFY(!h.w("cmdPrint")->isEnabled()); // no game yet
         h.choose(0);
@@ -896,7 +898,6 @@ private slots:
                  QStringList({title, "1st Line", "7   Ann  Lee", "Left Wing", "Right Wing", "Left Defence",
                               "Right Defence", "Cy  Nash"}));
         QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
-        h.ctx->state.changesMade = 0;
     }
 };
 

@@ -53,7 +53,8 @@ QStringList listed(const FrmLSummary* summary) {
 }
 
 struct SummaryHarness : Harness {
-    SummaryHarness() : Harness(threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks", true)}) {
+    explicit SummaryHarness(TestProgram& p)
+        : Harness(p, threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks", true)}) {
         TeamFixture::writeFile(lineupPath(7), TeamFixture::bytesOf(exampleLines()));
     }
     FrmLSummary* summary() const {
@@ -72,11 +73,11 @@ struct SummaryHarness : Harness {
 
 } // namespace
 
-class TestLSummary : public QObject {
+class TestLSummary : public WidgetTest {
     Q_OBJECT
 private slots:
     void theSummaryOfAGame() {
-        SummaryHarness h;
+        SummaryHarness h(program());
         QVERIFY(h.openInMainWindow());
         h.choose(0);
         h.click("Command4");
@@ -117,7 +118,8 @@ private slots:
 
     // Rows are never sorted: the bench's order, whatever the texts.
     void theRowsKeepTheBenchOrder() {
-        Harness h({numbered("9", "Zed", "Young", 1), numbered("1", "Al", "Adams", 2),
+        Harness h(program(),
+                  {numbered("9", "Zed", "Young", 1), numbered("1", "Al", "Adams", 2),
                    numbered("5", "<b>Mo</b>", "Li", 3)},
                   {game(7, QDate(2026, 1, 10), "Hawks")});
         QVERIFY(h.openInMainWindow());
@@ -140,7 +142,7 @@ private slots:
     }
     void unsavedEditsAndTheSummary() {
         QFETCH(int, answer);
-        SummaryHarness h;
+        SummaryHarness h(program());
         QVERIFY(h.openInMainWindow());
         h.choose(0);
         const QByteArray before = h.lineup(7);
@@ -159,7 +161,7 @@ private slots:
     }
 
     void anOpenSummaryIsOnlyRaised() {
-        SummaryHarness h;
+        SummaryHarness h(program());
         QVERIFY(h.openInMainWindow());
         h.choose(0);
         h.click("Command4");
@@ -176,7 +178,7 @@ private slots:
 
     // Close: the Lineup Manager maximised, the same game and line read again from its file.
     void closeHandsBackToTheLineupManager() {
-        SummaryHarness h;
+        SummaryHarness h(program());
         QVERIFY(h.openInMainWindow());
         h.choose(0);
         h.lineButton(4); // the power play
@@ -194,7 +196,7 @@ private slots:
     }
 
     void closeReopensAClosedLineupManager() {
-        SummaryHarness h;
+        SummaryHarness h(program());
         QVERIFY(h.openInMainWindow());
         h.choose(0);
         h.click("Command4");
@@ -211,7 +213,7 @@ private slots:
 
     // The window's own close box only closes it.
     void theCloseBoxOnlyCloses() {
-        SummaryHarness h;
+        SummaryHarness h(program());
         QVERIFY(h.openInMainWindow());
         h.choose(0);
         h.click("Command4");
@@ -222,7 +224,7 @@ private slots:
 
     // Both printouts print the rows as the summary built them, under its captions.
     void printingFromTheSummary() {
-        SummaryHarness h;
+        SummaryHarness h(program());
         QVERIFY(h.openInMainWindow());
         h.choose(0);
         h.click("Command4");
@@ -251,7 +253,6 @@ private slots:
         QVERIFY(h.surface.texts.isEmpty());
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
-        h.ctx->state.changesMade = 0;
     }
 };
 

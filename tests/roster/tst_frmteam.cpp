@@ -1,5 +1,6 @@
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
+#include "WidgetTest.h"
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
@@ -98,24 +99,16 @@ QByteArray counterBytes(qint16 last, qint16 reserved) {
 }
 
 // A team folder, the program's context on it, and the Team Manager once opened.
-struct Harness {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    std::unique_ptr<ProgramContext> ctx;
-    QString folder;
+struct Harness : ProgramHarness {
     FrmTeam* form = nullptr;
 
-    Harness(const QByteArray& admin, const QList<PlayerRecord>& players, const QByteArray& counter = {}) {
-        folder = fx.makeTeam(QStringLiteral("Eagles"));
-        TeamFixture::writeFile(folder + "admin.dah", admin);
-        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
-        TeamFixture::writeFile(folder + "playercnt.dah", counter);
-        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
-    }
-    ~Harness() {
-        // Nothing may be pending when the program's context goes.
-        if (form && ctx->registry.find(WindowName::frmTeam)) ctx->state.changesMade = 0;
+    Harness(TestProgram& p, const QByteArray& admin, const QList<PlayerRecord>& players,
+            const QByteArray& counter = {})
+        : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+        p.write("admin.dah", admin);
+        p.write("teammem.dah", TeamFixture::bytesOf(players));
+        p.write("playercnt.dah", counter);
     }
     void open() {
         ctx->state.dataFolder = folder;
@@ -159,7 +152,7 @@ struct Harness {
 
 } // namespace
 
-class TestFrmTeam : public QObject {
+class TestFrmTeam : public WidgetTest {
     Q_OBJECT
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
@@ -189,7 +182,7 @@ private slots:
         info.AllowFloat = 1;
         const QByteArray secondAdmin = encodeRecord(TeamFixture::teamInfo(QStringLiteral("second"), 7));
 
-        Harness h(encodeRecord(info) + secondAdmin, {brown, carl, young}, counterBytes(5, 77));
+        Harness h(program(), encodeRecord(info) + secondAdmin, {brown, carl, young}, counterBytes(5, 77));
         h.open();
         QVERIFY(h.form);
 
@@ -382,7 +375,7 @@ private slots:
         QFETCH(QString, picked);
         QFETCH(QString, shownName);
         QFETCH(QByteArray, stored);
-        Harness h(admin, {});
+        Harness h(program(), admin, {});
         h.ctx->state.selectedTeamName = picked;
         h.open();
         QCOMPARE(h.file("admin.dah"), stored);
@@ -413,7 +406,7 @@ private slots:
             roster.append(TeamFixture::player(QStringLiteral("P%1").arg(i),
                                               QStringLiteral("L%1").arg(i, 2, 10, QChar(u'0')),
                                               qint16(i + 1)));
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), roster);
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), roster);
         h.open();
         const Box limit = {.text = QStringLiteral("Only 25 players allowed."),
                            .style = Prompter::OkOnly,
@@ -477,7 +470,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, left);
         QFETCH(int, stored);
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"), 45)),
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"), 45)),
                   {TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1)});
         h.open();
         QLineEdit* minutes = h.box("Txtinnings");
@@ -505,12 +498,11 @@ private slots:
         minutes->paste();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(minutes->text(), QString());
-        h.ctx->state.changesMade = 0;
     }
 
     // A new player refused for a missing name stays marked as changed, so closing asks.
     void refusedNameIsNotLostSilently() {
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))),
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))),
                   {TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1)},
                   counterBytes(1, 0));
         h.open();
@@ -556,7 +548,7 @@ private slots:
         QFETCH(bool, refused);
         const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
         const PlayerRecord bob = TeamFixture::player(QStringLiteral("Bob"), QStringLiteral("Cole"), 2);
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann, bob});
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann, bob});
         h.open();
         const QByteArray roster = h.file("teammem.dah");
         const Box needsNames{
@@ -616,7 +608,7 @@ private slots:
         const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
         const PlayerRecord bob = TeamFixture::player(QStringLiteral("Bob"), QStringLiteral("Cole"), 2);
         const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
-        Harness h(encodeRecord(info), {ann, bob});
+        Harness h(program(), encodeRecord(info), {ann, bob});
         h.open();
         h.type("Textleague", QStringLiteral("Metro"));
         h.prompter.expect(deleteQuestion(Prompter::Ok)).expect(saveQuestion(answer));
@@ -645,7 +637,7 @@ private slots:
     void removeWithNoPlayerClearsTheScreen() {
         TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
         info.League.set(QStringLiteral("Metro"));
-        Harness h(encodeRecord(info), {});
+        Harness h(program(), encodeRecord(info), {});
         h.open();
         QVERIFY(h.shownAndVisible("cmdsavenew"));
         QVERIFY(h.w<QPushButton>("Command4")->isEnabled());
@@ -679,7 +671,7 @@ private slots:
     void addPlayerKeepsAllowFloat() {
         TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
         info.AllowFloat = 1;
-        Harness h(encodeRecord(info),
+        Harness h(program(), encodeRecord(info),
                   {TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1)});
         h.open();
         h.click("Command2");
@@ -695,7 +687,7 @@ private slots:
     // Only applying a team clears the no-team mark; a player save must not let the
     // managers open on tables that are no longer the active team's.
     void savingAPlayerKeepsTheNoTeamMark() {
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))),
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))),
                   {TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1)});
         h.open();
         h.ctx->state.noTeam = 1;
@@ -714,7 +706,7 @@ private slots:
     void failedWriteIsReported() {
         const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
         const PlayerRecord bob = TeamFixture::player(QStringLiteral("Bob"), QStringLiteral("Cole"), 2);
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann, bob});
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann, bob});
         h.open();
         const QList<PlayerRecord> before = h.ctx->state.playerRecords;
         QFile::remove(h.folder + "teammem.dah");
@@ -738,7 +730,6 @@ private slots:
         h.click("Command4");
         QCOMPARE(h.ctx->state.playerRecords, before);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        h.ctx->state.changesMade = 0;
     }
 
     // A save the close question asked for fails (a full disk, a file that cannot be
@@ -766,7 +757,7 @@ private slots:
         QFETCH(bool, exitProgram);
         QFETCH(QString, told);
         const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann});
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann});
         h.open();
         MDIForm1* main = h.ctx->mainWindow();
         main->show();
@@ -809,7 +800,7 @@ private slots:
         info.HomeTown.set(QStringLiteral("Calgary"));
         info.HeadCoach.set(QStringLiteral("Pat Quinn"));
         const QByteArray torn = encodeRecord(info).left(406);
-        Harness h(torn, {});
+        Harness h(program(), torn, {});
         h.open();
         QCOMPARE(h.file("admin.dah.damaged"), torn);
         const TeamInfoRecord stored = decodeRecord<TeamInfoRecord>(h.file("admin.dah"));
@@ -849,7 +840,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(int, limit);
         const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann});
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann});
         h.open();
         const QString typed = QStringLiteral("1234567890").repeated(6);
         h.type(qPrintable(box), typed);
@@ -865,7 +856,7 @@ private slots:
     // The notes take no more than their 200 characters, a line break counting two.
     void notesTakeNoMoreThanTheirField() {
         const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann});
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann});
         h.open();
         auto* notes = h.w<QPlainTextEdit>("Textplayernotes");
         QTest::keyClicks(notes, QString(150, u'a'));
@@ -906,7 +897,7 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QString, named);
         const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann});
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann});
         h.open();
         const QByteArray roster = h.file("teammem.dah"), admin = h.file("admin.dah");
         h.type(qPrintable(box), text);
@@ -919,7 +910,6 @@ private slots:
         QCOMPARE(h.file("admin.dah"), admin);
         QCOMPARE(h.box(qPrintable(box))->text(), text);
         QCOMPARE(h.ctx->state.changesMade, qint16(1));
-        h.ctx->state.changesMade = 0;
     }
 
     // A long name stored by other means widens the name boxes while it is shown; Add
@@ -927,7 +917,7 @@ private slots:
     void addPlayerRestoresTheNameLimits() {
         const QString longFirst = QStringLiteral("Maximilianus Antonius");
         const PlayerRecord max = TeamFixture::player(longFirst, QStringLiteral("Brown"), 1);
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {max});
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {max});
         h.open();
         QCOMPARE(h.box("Textnamefirst")->text(), longFirst);
         h.click("Command2");
@@ -935,7 +925,6 @@ private slots:
         QCOMPARE(h.box("Textnamefirst")->text(), longFirst.left(12));
         h.type("Textnamelast", QStringLiteral("Featherstonehaugh"));
         QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Featherstone"));
-        h.ctx->state.changesMade = 0;
     }
 
     // Typed text that looks like markup is shown as text everywhere.
@@ -943,7 +932,7 @@ private slots:
         PlayerRecord p = TeamFixture::player(QStringLiteral("<b>Bo</b>"), QStringLiteral("<i>Lee</i>"), 1);
         p.BirthDate.set(QStringLiteral("<u>May</u>"));
         p.Age.set(QStringLiteral("<s"));
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("<h1>Big</h1>"))), {p});
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("<h1>Big</h1>"))), {p});
         h.open();
         for (QLabel* label : h.form->findChildren<QLabel*>())
             QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->text()));
@@ -955,7 +944,7 @@ private slots:
     // calendar and help buttons set what the dialogs they open rely on.
     void printAndDialogButtons() {
         const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann});
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann});
         h.open();
         const QByteArray roster = h.file("teammem.dah");
         h.type("Textphone1", QStringLiteral("555-4242"));
@@ -993,7 +982,7 @@ private slots:
     // Tab goes through the team band row by row, then the list, then the player as the
     // eye reads the screen, then the buttons.
     void tabOrderIsNatural() {
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))),
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))),
                   {TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1)});
         h.open();
         QStringList order;
@@ -1017,7 +1006,7 @@ private slots:
 
     // Half a second after opening, every other form closes; the Team Manager stays.
     void timerClosesTheOtherForms() {
-        Harness h(encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {});
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {});
         h.ctx->registry.registerForm(
             WindowName::Velmora, [] { return new QWidget; }, WindowRegistry::Placement::TopLevel);
         h.ctx->registry.show(WindowName::Velmora);

@@ -2,6 +2,7 @@
 // path through the page frame to a recording surface and to a real PDF file.
 #include "PdfText.h"
 #include "PrintingTeam.h"
+#include "WaitFor.h"
 #include "app/HelpWindow.h"
 #include "roster/FrmPrint.h"
 #include "roster/FrmTeam.h"
@@ -91,8 +92,8 @@ void afterTitle(RecordingSurface& s, ScriptedPrompter& prompter) {
 struct Program : PrintingTeam {
     FrmTeam* team = nullptr;
 
-    explicit Program(const QList<PlayerRecord>& roster)
-        : PrintingTeam(info(), {{QStringLiteral("teammem.dah"), TeamFixture::bytesOf(roster)}},
+    Program(TestProgram& p, const QList<PlayerRecord>& roster)
+        : PrintingTeam(p, info(), {{QStringLiteral("teammem.dah"), TeamFixture::bytesOf(roster)}},
                        QDateTime(QDate(2024, 4, 2), QTime(21, 5, 7))) {
         team = qobject_cast<FrmTeam*>(ctx->registry.show(WindowName::frmTeam));
     }
@@ -122,7 +123,7 @@ struct Program : PrintingTeam {
 
 } // namespace
 
-class TestRosterPrintouts : public QObject {
+class TestRosterPrintouts : public WidgetTest {
     Q_OBJECT
 private slots:
     void initTestCase() { PrintingTeam::prepareTests(); }
@@ -448,7 +449,7 @@ private slots:
     // ------------------------------------------------------------------ the dialog
 
     void theDialog() {
-        Program p(players(2));
+        Program p(program(), players(2));
         FrmPrint* dlg = p.openPrint();
         QVERIFY(dlg);
         QVERIFY(dlg->isVisible());
@@ -472,7 +473,7 @@ private slots:
     }
 
     void f1ShowsTheTeamManagersHelp() {
-        Program p(players(2));
+        Program p(program(), players(2));
         FrmPrint* dlg = p.openPrint();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(dlg));
         QTest::keyClick(dlg, Qt::Key_F1);
@@ -482,7 +483,7 @@ private slots:
     }
 
     void cancelCloses() {
-        Program p(players(2));
+        Program p(program(), players(2));
         FrmPrint* dlg = p.openPrint();
         QTest::mouseClick(dlg->cmdCancel, Qt::LeftButton);
         QTRY_VERIFY(!p.printOpen());
@@ -490,7 +491,7 @@ private slots:
     }
 
     void turningToAnotherWindowClosesIt() {
-        Program p(players(2));
+        Program p(program(), players(2));
         FrmPrint* dlg = p.openPrint();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(dlg));
         p.team->activateWindow();
@@ -500,7 +501,7 @@ private slots:
     // Its own print dialog takes the activation without closing it: the printout goes on
     // and the end of the printout closes it.
     void thePrintDialogDoesNotCloseIt() {
-        Program p(players(2));
+        Program p(program(), players(2));
         FrmPrint* dlg = p.openPrint();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(dlg));
         bool openUnderTheDialog = false;
@@ -508,11 +509,12 @@ private slots:
             QDialog printDialog(p.ctx->dialogParent());
             QTimer::singleShot(0, &printDialog, [&] {
                 printDialog.activateWindow();
-                for (int i = 0; i < 200 && QApplication::activeWindow() != &printDialog; ++i)
-                    QTest::qWait(10);
-                QTest::qWait(50); // the deactivation is decided on the next turns of the loop
-                openUnderTheDialog =
-                    QApplication::activeWindow() == &printDialog && p.printOpen() && dlg->isVisible();
+                const bool inFront =
+                    QTest::qWaitFor([&] { return QApplication::activeWindow() == &printDialog; });
+                // The deactivation is decided on the next turns of the loop.
+                const bool decided = inFront && postedWorkRan();
+                openUnderTheDialog = decided && QApplication::activeWindow() == &printDialog &&
+                                     p.printOpen() && dlg->isVisible();
                 printDialog.accept();
             });
             printDialog.exec();
@@ -529,7 +531,7 @@ private slots:
     // The printout reads the Team Manager's boxes as they stand (an unsaved team name and
     // coach), and the saved roster.
     void printingTheContactListFromTheDialog() {
-        Program p(players(3));
+        Program p(program(), players(3));
         QLineEdit* name = p.team->findChild<QLineEdit*>(QStringLiteral("Textteamname"));
         name->setText(QStringLiteral("Falcons  "));
         p.team->findChild<QLineEdit*>(QStringLiteral("Textheadcoach"))->setText(QStringLiteral("Kim Ray"));
@@ -556,7 +558,7 @@ private slots:
     }
 
     void printingThePlayerSheetsFromTheDialog() {
-        Program p(players(9));
+        Program p(program(), players(9));
         FrmPrint* dlg = p.openPrint();
         QTest::mouseClick(dlg->Option1[1], Qt::LeftButton);
         p.prompter.expectPrinter(true);
@@ -569,7 +571,7 @@ private slots:
     }
 
     void cancelInThePrintDialogIsSilent() {
-        Program p(players(3));
+        Program p(program(), players(3));
         FrmPrint* dlg = p.openPrint();
         p.prompter.expectPrinter(false);
         QTest::mouseClick(dlg->cmdPrint, Qt::LeftButton);
@@ -583,7 +585,7 @@ private slots:
     // A failure at the third line of the body: the message once, nothing more printed,
     // the document still ended.
     void aFailureInTheBodyIsReportedOnce() {
-        Program p(players(3));
+        Program p(program(), players(3));
         FrmPrint* dlg = p.openPrint();
         p.surface.failAt(RecordingSurface::Op::Text, 3 + 3);
         p.prompter.expectPrinter(true);
@@ -600,7 +602,7 @@ private slots:
     // ------------------------------------------------------------------ real PDF files
 
     void contactListToPdf() {
-        Program p(players(4));
+        Program p(program(), players(4));
         const PdfText text = p.printToPdf(0);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(text.pages(), 1);
@@ -614,7 +616,7 @@ private slots:
     // (at least a quarter inch), cut with "\u2026", and the blocks stay seven and eight
     // to a page.
     void theLongestFieldsToPdf() {
-        Program p(longestPlayers(9));
+        Program p(program(), longestPlayers(9));
         const PdfText text = p.printToPdf(1);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(text.pages(), 2);
@@ -635,7 +637,7 @@ private slots:
     }
 
     void playerSheetsToPdf() {
-        Program p(players(25));
+        Program p(program(), players(25));
         const PdfText text = p.printToPdf(1);
         QCOMPARE(text.pages(), 4);
         QVERIFY(text.contains(QStringLiteral("Player Information for Eagles")));

@@ -2,6 +2,7 @@
 #include "ScriptedPrompter.h"
 #include "StandInHelpers.h"
 #include "TeamFixture.h"
+#include "WidgetTest.h"
 #include "app/ProgramContext.h"
 #include "common/TeamLoader.h"
 #include "roster/FrmTeam.h"
@@ -25,28 +26,22 @@ PlayerRecord player(const QString& first, const QString& last, qint16 id, const 
 }
 
 // Three coaches without addresses; the players as given.
-struct Harness {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    RecordingDesktop desktop;
-    std::unique_ptr<ProgramContext> ctx;
-    QString folder;
+struct Harness : ProgramHarness {
     Email2* dialog = nullptr;
 
-    explicit Harness(const QList<PlayerRecord>& players) {
+    Harness(TestProgram& p, const QList<PlayerRecord>& players) : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2003, 3, 15), QTime(10, 0)));
         TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Hawks"));
         info.HeadCoach.set(QStringLiteral("Pat Quinn"));
         info.AssistantCoach1.set(QStringLiteral("Al Arbour"));
         info.AssistantCoach2.set(QStringLiteral("Toe Blake"));
-        folder = fx.makeTeam(QStringLiteral("Hawks"), &info);
-        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
-        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
+        p.useTeamFolder(QStringLiteral("Hawks"));
+        p.writeTeam(info);
+        p.write("teammem.dah", TeamFixture::bytesOf(players));
         ctx->setDesktop(&desktop);
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
     }
-    ~Harness() { ctx->setDesktop(nullptr); }
     void open(qint16 mode) {
         ctx->state.activeManager = mode;
         dialog = qobject_cast<Email2*>(ctx->registry.show(WindowName::email2));
@@ -74,11 +69,11 @@ QList<PlayerRecord> fourPlayers() {
 
 } // namespace
 
-class TestEmail2 : public QObject {
+class TestEmail2 : public WidgetTest {
     Q_OBJECT
 private slots:
     void rowsAndTicks() {
-        Harness h(fourPlayers());
+        Harness h(program(), fourPlayers());
         h.open(1);
         QCOMPARE(h.dialog->windowTitle(), QStringLiteral("email"));
         const QList<QCheckBox*> rows = h.rows();
@@ -129,9 +124,10 @@ private slots:
         for (int i = 0; i < 25; ++i)
             players.append(player(QStringLiteral("P%1").arg(i), QStringLiteral("L%1").arg(i), qint16(i + 1),
                                   QStringLiteral("p%1@x.org").arg(i)));
-        Harness few(fourPlayers());
+        TestProgram second;
+        Harness few(second, fourPlayers());
         few.open(1);
-        Harness h(players);
+        Harness h(program(), players);
         h.open(1);
         const QList<QCheckBox*> rows = h.rows();
         QCOMPARE(rows.size(), 28);
@@ -142,7 +138,7 @@ private slots:
     }
 
     void mailtoTheTeam() {
-        Harness h(fourPlayers());
+        Harness h(program(), fourPlayers());
         h.open(1);
         h.click("Command1");
         h.click("cmdPrint");
@@ -158,7 +154,7 @@ private slots:
     void thePageAttached() {
         QList<PlayerRecord> players = fourPlayers();
         players.append(player("Ed", "Fox", 5, "c@z.org?attach=/etc/passwd"));
-        Harness h(players);
+        Harness h(program(), players);
         const QString page = h.folder + "Hawks-Schedule.htm";
         TeamFixture::writeFile(page, "<htm></htm>");
         h.ctx->state.htmlPagePath = page;
@@ -183,7 +179,7 @@ private slots:
     }
 
     void statsCaptions() {
-        Harness h(fourPlayers());
+        Harness h(program(), fourPlayers());
         h.open(4);
         QCOMPARE(h.button("cmdPrint")->text(), QStringLiteral("email Stats"));
         QCOMPARE(h.button("Command3")->text(), QStringLiteral("Preview Stats"));
@@ -210,7 +206,7 @@ private slots:
         QFETCH(bool, desktopWorks);
         QFETCH(QString, message);
         QFETCH(int, composed);
-        Harness h({player("Bob", "Cole", 1, email)});
+        Harness h(program(), {player("Bob", "Cole", 1, email)});
         const QString page = h.folder + "Hawks-Schedule.htm";
         if (pageThere) TeamFixture::writeFile(page, "<htm></htm>");
         h.ctx->state.htmlPagePath = page;
@@ -237,7 +233,7 @@ private slots:
     }
     void noMailProgramOnTheDesktop() {
         QFETCH(int, mode);
-        Harness h({player("Bob", "Cole", 1, "a@x.org")});
+        Harness h(program(), {player("Bob", "Cole", 1, "a@x.org")});
         h.ctx->setDesktop(nullptr); // the real one
         StandInHelpers helpers;
         helpers.add(QStringLiteral("xdg-email"), 3,
@@ -264,7 +260,7 @@ private slots:
     // The user turns to another window while the mail program is being looked for: the
     // dialog closes as it always does then, and the failure is still told.
     void turningAwayWhileTheMailProgramStarts() {
-        Harness h(fourPlayers());
+        Harness h(program(), fourPlayers());
         h.ctx->setDesktop(nullptr); // the real one
         StandInHelpers helpers;
         helpers.add(QStringLiteral("xdg-email"), 3, QStringLiteral("no method available"), 0.5);
@@ -286,7 +282,7 @@ private slots:
 
     // The Team Manager's Send email always mails the team.
     void sendEmailFromTheTeamManager() {
-        Harness h(fourPlayers());
+        Harness h(program(), fourPlayers());
         h.ctx->state.activeManager = 2;
         auto* team = qobject_cast<FrmTeam*>(h.ctx->registry.show(WindowName::frmTeam));
         QVERIFY(team);
@@ -295,11 +291,10 @@ private slots:
         QVERIFY(h.dialog);
         QVERIFY(h.button("Command3")->isHidden());
         QCOMPARE(h.button("cmdPrint")->text(), QStringLiteral("&Compose email"));
-        h.ctx->state.changesMade = 0;
     }
 
     void closesWhenTheUserTurnsAway() {
-        Harness h(fourPlayers());
+        Harness h(program(), fourPlayers());
         QWidget other;
         other.show();
         h.open(1);

@@ -1,5 +1,6 @@
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
+#include "WidgetTest.h"
 #include "app/ProgramContext.h"
 #include "common/Ages.h"
 #include "common/TeamLoader.h"
@@ -38,25 +39,16 @@ ScheduleRecord entry(qint16 id, const QDate& date, qint16 type = ScheduleRecord:
     return r;
 }
 
-struct Harness {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    std::unique_ptr<ProgramContext> ctx;
-    QString folder;
+struct Harness : ProgramHarness {
     FrmCal* cal = nullptr;
 
-    explicit Harness(const QList<ScheduleRecord>& entries = {}) {
-        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Hawks"));
-        folder = fx.makeTeam(QStringLiteral("Hawks"), &info);
-        TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(entries));
-        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
+    explicit Harness(TestProgram& p, const QList<ScheduleRecord>& entries = {}) : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2003, 3, 15), QTime(10, 0)));
+        p.useTeamFolder(QStringLiteral("Hawks"));
+        p.writeTeam(TeamFixture::teamInfo(QStringLiteral("Hawks")));
+        p.write("schedule.dah", TeamFixture::bytesOf(entries));
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
-    }
-    ~Harness() {
-        for (const WindowName name : {WindowName::frmSchedule, WindowName::frmTeam})
-            if (ctx->registry.find(name)) ctx->state.changesMade = 0;
     }
     // Opens the calendar in a mode on the month of `picked`.
     void open(qint16 mode, const QDate& picked) {
@@ -79,7 +71,7 @@ struct Harness {
 
 } // namespace
 
-class TestFrmCal : public QObject {
+class TestFrmCal : public WidgetTest {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -97,7 +89,7 @@ private slots:
     void windowByMode() {
         QFETCH(int, mode);
         QFETCH(bool, tall);
-        Harness h;
+        Harness h(program());
         h.open(qint16(mode), QDate(2003, 6, 9));
         QVERIFY(h.cal->windowFlags() & Qt::FramelessWindowHint);
         auto* print = h.cal->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
@@ -119,7 +111,7 @@ private slots:
 
     // Left/Right a month, Page Up/Down a year; the fill runs also on the bar's own value.
     void keysAndFill() {
-        Harness h;
+        Harness h(program());
         h.open(3, QDate(1903, 12, 20)); // month index 0: the bar's value before the load
         QCOMPARE(h.caption(), QStringLiteral("December 1903"));
         QCOMPARE(h.cell(2)->text(), QStringLiteral("1")); // 1 December 1903, a Tuesday
@@ -145,7 +137,8 @@ private slots:
     }
 
     void coloursAndToday() {
-        Harness h({entry(1, QDate(2003, 3, 3), ScheduleRecord::Practice), entry(2, QDate(2003, 3, 3)),
+        Harness h(program(),
+                  {entry(1, QDate(2003, 3, 3), ScheduleRecord::Practice), entry(2, QDate(2003, 3, 3)),
                    entry(3, QDate(2003, 3, 15)), entry(4, QDate(2003, 4, 2))});
         h.open(99, QDate(2003, 3, 1));
         const CalendarMonth& m = h.cal->shownMonth();
@@ -182,7 +175,8 @@ private slots:
     void browsePick() {
         QFETCH(int, day);
         QFETCH(int, row);
-        Harness h({entry(1, QDate(2003, 3, 3)), entry(2, QDate(2003, 3, 10)), entry(3, QDate(2003, 3, 17))});
+        Harness h(program(),
+                  {entry(1, QDate(2003, 3, 3)), entry(2, QDate(2003, 3, 10)), entry(3, QDate(2003, 3, 17))});
         auto* schedule = qobject_cast<FrmSchedule*>(h.ctx->registry.show(WindowName::frmSchedule));
         QVERIFY(schedule);
         QTest::mouseClick(schedule->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
@@ -200,7 +194,7 @@ private slots:
     }
 
     void browseWithoutEntriesStaysOpen() {
-        Harness h;
+        Harness h(program());
         h.open(99, QDate(2003, 3, 1));
         h.pickDay(12);
         QVERIFY(h.calendarOpen());
@@ -210,7 +204,7 @@ private slots:
 
     // The date button: the entry's date, the hint gone, the screen changed.
     void entryDate() {
-        Harness h({entry(1, QDate(2003, 1, 3))});
+        Harness h(program(), {entry(1, QDate(2003, 1, 3))});
         auto* schedule = qobject_cast<FrmSchedule*>(h.ctx->registry.show(WindowName::frmSchedule));
         QTest::mouseClick(schedule->findChild<QPushButton*>(QStringLiteral("Cmdadd")), Qt::LeftButton);
         h.ctx->state.pickedDate = QDateTime(QDate(2003, 3, 20), QTime());
@@ -243,7 +237,7 @@ private slots:
         QFETCH(QDate, birth);
         QFETCH(QString, caption);
         QFETCH(QString, age);
-        Harness h;
+        Harness h(program());
         auto* team = qobject_cast<FrmTeam*>(h.ctx->registry.show(WindowName::frmTeam));
         QVERIFY(team);
         h.ctx->state.pickedDate = QDateTime(birth, QTime());
@@ -276,7 +270,7 @@ private slots:
         QFETCH(QDate, from);
         QFETCH(QDate, to);
         QFETCH(int, code);
-        Harness h;
+        Harness h(program());
         StandInFilter* filter = nullptr;
         h.ctx->registry.registerForm(
             WindowName::frmFilter, [&filter] { return filter = new StandInFilter; },
@@ -302,7 +296,7 @@ private slots:
     }
     void targetNotOpen() {
         QFETCH(int, mode);
-        Harness h;
+        Harness h(program());
         h.ctx->state.filterDateTarget = 1;
         h.open(qint16(mode), QDate(2003, 3, 1));
         h.pickDay(7);
@@ -313,7 +307,7 @@ private slots:
 
     // File > Print Schedule: a pick changes nothing; closing puts the mode back.
     void printMode() {
-        Harness h({entry(1, QDate(2003, 3, 3))});
+        Harness h(program(), {entry(1, QDate(2003, 3, 3))});
         h.ctx->state.screenMode = 490;
         h.ctx->state.savedScreenMode = h.ctx->state.screenMode;
         h.open(999, QDate(2003, 3, 1));
@@ -333,7 +327,7 @@ private slots:
 
     // A season entered through the calendar and a birth date, read back after a restart.
     void seasonAndBirthDateThroughTheCalendar() {
-        Harness h;
+        Harness h(program());
         const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
         TeamFixture::writeFile(h.folder + "teammem.dah", TeamFixture::bytesOf(QList<PlayerRecord>{ann}));
         TeamLoader::readTeamFiles(h.ctx->state, h.clock);

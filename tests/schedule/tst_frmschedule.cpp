@@ -3,6 +3,7 @@
 #include "StandInForm.h"
 #include "StandInHelpers.h"
 #include "TeamFixture.h"
+#include "WidgetTest.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "common/IniFile.h"
@@ -75,23 +76,19 @@ GameStatsRecord statsOf(qint16 gameId, char fill) {
 }
 
 // A team folder, the program's context on it, and the Schedule Manager once opened.
-struct Harness {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    std::unique_ptr<ProgramContext> ctx;
-    QString folder;
+struct Harness : ProgramHarness {
     FrmSchedule* form = nullptr;
     int printed = 0;
     QStringList printedLines;
 
-    explicit Harness(const QList<ScheduleRecord>& entries, const QList<GameStatsRecord>& stats = {},
-                     const QString& team = QStringLiteral("Hawks")) {
-        const TeamInfoRecord info = TeamFixture::teamInfo(team);
-        folder = fx.makeTeam(QStringLiteral("Hawks"), &info);
-        TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(entries));
-        TeamFixture::writeFile(folder + "stats.dah", TeamFixture::bytesOf(stats));
-        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
+    Harness(TestProgram& p, const QList<ScheduleRecord>& entries, const QList<GameStatsRecord>& stats = {},
+            const QString& team = QStringLiteral("Hawks"))
+        : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2003, 3, 15), QTime(10, 0)));
+        p.useTeamFolder(QStringLiteral("Hawks"));
+        p.writeTeam(TeamFixture::teamInfo(team));
+        p.write("schedule.dah", TeamFixture::bytesOf(entries));
+        p.write("stats.dah", TeamFixture::bytesOf(stats));
         // The printout reads the form's tables; here it only notes what it was given.
         ctx->registry.registerForm(
             WindowName::PrintSchedule,
@@ -101,9 +98,6 @@ struct Harness {
                 return nullptr;
             },
             WindowRegistry::Placement::TopLevel);
-    }
-    ~Harness() {
-        if (form && ctx->registry.find(WindowName::frmSchedule)) ctx->state.changesMade = 0;
     }
     void open() {
         ctx->state.dataFolder = folder;
@@ -167,7 +161,7 @@ const QString kEmpty = "Cmdadd:-E ccancel:S- Command1:SE Command7:S- lstSchedule
 
 } // namespace
 
-class TestFrmSchedule : public QObject {
+class TestFrmSchedule : public WidgetTest {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -175,7 +169,7 @@ private slots:
     // An empty schedule: the new-entry state, a Save without a date, then two entries
     // through the date hand-over (as the calendar gives it) and the add-another question.
     void emptyScheduleTakesNewEntries() {
-        Harness h({});
+        Harness h(program(), {});
         h.open();
         QCOMPARE(h.buttonStates(), kEmpty);
         QVERIFY(h.w<QRadioButton>("gstate(2)")->isChecked());
@@ -271,7 +265,7 @@ private slots:
     // Twenty entries, browsed and edited as a coach would.
     void browseAndEdit() {
         const QList<ScheduleRecord> stored = season();
-        Harness h(stored);
+        Harness h(program(), stored);
         h.open();
         QList<ScheduleRecord> expected = stored;
         QCOMPARE(h.list()->count(), 20);
@@ -355,7 +349,7 @@ private slots:
 
     // The exclusive pairs: ticking one unticks its partner; both may be unticked.
     void exclusivePairs() {
-        Harness h(season());
+        Harness h(program(), season());
         h.open();
         h.tick("cwin");
         h.tick("cloose");
@@ -379,7 +373,7 @@ private slots:
     void refusedSaves() {
         QFETCH(QString, how);
         const QList<ScheduleRecord> stored = season();
-        Harness h(stored);
+        Harness h(program(), stored);
         h.open();
         h.clickRow(2);
         h.type("txtHScore", QStringLiteral("40000"));
@@ -414,7 +408,7 @@ private slots:
         abc[1].TeamScore = 4;
         abc[1].OpponentScore = 1;
         const QList<GameStatsRecord> stats = {statsOf(9, 'x'), statsOf(2, 'y'), statsOf(7, 'z')};
-        Harness h(abc, stats);
+        Harness h(program(), abc, stats);
         TeamFixture::writeFile(LineupFileName::path(h.folder, 2), "lineup");
         h.open();
         QCOMPARE(h.caption("Lwin"), QStringLiteral("1"));
@@ -468,7 +462,7 @@ private slots:
     // A write that fails is reported and changes nothing; the edits stay on the screen.
     void failedWritesAreReported() {
         const QList<ScheduleRecord> stored = season();
-        Harness h(stored);
+        Harness h(program(), stored);
         h.open();
         QFile::remove(h.folder + "schedule.dah");
         QVERIFY(QDir(h.folder).mkpath(QStringLiteral("schedule.dah/x")));
@@ -494,14 +488,13 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.scheduleRecords, stored);
         QCOMPARE(h.list()->count(), 20);
-        h.ctx->state.changesMade = 0;
     }
 
     // Names are text, never markup; the heading stands over the list's columns.
     void plainTextAndHeading() {
         QList<ScheduleRecord> one = {TeamFixture::game(1, QDate(2003, 3, 5), QStringLiteral("<b>Lions</b>"))};
         one[0].TeamName.set(QStringLiteral("<i>Hawks</i>"));
-        Harness h(one, {}, QStringLiteral("<i>Hawks</i>"));
+        Harness h(program(), one, {}, QStringLiteral("<i>Hawks</i>"));
         h.open();
         for (const char* name : {"Label5", "txtaway", "Label6", "Lwin", "lwinper", "txtdate"})
             QCOMPARE(h.w<QLabel>(name)->textFormat(), Qt::PlainText);
@@ -535,7 +528,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(int, emailMode);
         QFETCH(QString, written);
-        Harness h(season(), {}, QStringLiteral("St. Mary's"));
+        Harness h(program(), season(), {}, QStringLiteral("St. Mary's"));
         RecordingDesktop desktop;
         h.ctx->setDesktop(&desktop);
         QTemporaryDir elsewhere;
@@ -586,7 +579,7 @@ private slots:
     // "Would you like to view ...?" Yes, with no web browser on the desktop (xdg-open
     // ends with status 3): the page is saved, and the user is told why it did not open.
     void viewingThePageWithoutABrowserIsSaid() {
-        Harness h(season(), {}, QStringLiteral("Hawks"));
+        Harness h(program(), season(), {}, QStringLiteral("Hawks"));
         StandInHelpers helpers;
         helpers.add(QStringLiteral("xdg-open"), 3,
                     QStringLiteral("xdg-open: no method available for opening"));
@@ -610,7 +603,7 @@ private slots:
 
     // A page that cannot be written: said with path and reason; nothing else happens.
     void pageNotWritten() {
-        Harness h(season(), {}, QStringLiteral("St. Mary's"));
+        Harness h(program(), season(), {}, QStringLiteral("St. Mary's"));
         RecordingDesktop desktop;
         h.ctx->setDesktop(&desktop);
         h.open();
@@ -634,7 +627,7 @@ private slots:
     // email Schedule cancelled in its Save As: nothing is mailed, and the next Save/View
     // still offers to open its page.
     void cancelledMailThenSaveView() {
-        Harness h(season());
+        Harness h(program(), season());
         RecordingDesktop desktop;
         h.ctx->setDesktop(&desktop);
         // Window > Schedule Manager, from the main window over a stand-in Team Manager.
@@ -664,7 +657,7 @@ private slots:
 
     // email Schedule: the page written without the question, then the e-mail dialog.
     void emailPage() {
-        Harness h(season());
+        Harness h(program(), season());
         h.open();
         h.ctx->state.emailMode = 1;
         h.prompter.expectFile(ScriptedPrompter::kProposal);

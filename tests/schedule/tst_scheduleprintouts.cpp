@@ -84,8 +84,8 @@ struct October {
 
 // A team with its schedule.
 struct Program : PrintingTeam {
-    explicit Program(const QList<ScheduleRecord>& entries)
-        : PrintingTeam(TeamFixture::teamInfo(QStringLiteral("Hawks")),
+    Program(TestProgram& p, const QList<ScheduleRecord>& entries)
+        : PrintingTeam(p, TeamFixture::teamInfo(QStringLiteral("Hawks")),
                        {{QStringLiteral("schedule.dah"), TeamFixture::bytesOf(entries)}},
                        QDateTime(QDate(2003, 10, 20), QTime(18, 30))) {}
     FrmSchedule* openManager() {
@@ -95,7 +95,7 @@ struct Program : PrintingTeam {
 
 } // namespace
 
-class TestSchedulePrintouts : public QObject {
+class TestSchedulePrintouts : public WidgetTest {
     Q_OBJECT
 private slots:
     void initTestCase() { PrintingTeam::prepareTests(); }
@@ -181,7 +181,7 @@ private slots:
     }
 
     void printFromTheScheduleManager() {
-        Program p(season(8));
+        Program p(program(), season(8));
         FrmSchedule* manager = p.openManager();
         QVERIFY(manager);
         p.prompter.expectPrinter(true);
@@ -197,7 +197,7 @@ private slots:
     }
 
     void cancelAndFailureFromTheScheduleManager() {
-        Program p(season(8));
+        Program p(program(), season(8));
         FrmSchedule* manager = p.openManager();
         auto* print = manager->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
         p.prompter.expectPrinter(false);
@@ -370,7 +370,7 @@ private slots:
 
     void monthThroughTheFrame() {
         October o;
-        Program p(o.entries);
+        Program p(program(), o.entries);
         p.prompter.expectPrinter(true);
         SchedulePrint::PrintMonth(*p.ctx, o.month);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
@@ -386,7 +386,7 @@ private slots:
     // after Today as before it.
     void printFromTheCalendar() {
         October o;
-        Program p(o.entries);
+        Program p(program(), o.entries);
         p.ctx->state.screenMode = 999;
         p.ctx->state.pickedDate = QDateTime(QDate(2003, 10, 1), QTime(0, 0));
         auto* cal = qobject_cast<FrmCal*>(p.ctx->registry.show(WindowName::frmCal));
@@ -440,7 +440,7 @@ private slots:
     // ------------------------------------------------------------------ real PDF files
 
     void scheduleToPdf() {
-        Program p(season(100));
+        Program p(program(), season(100));
         p.ctx->setPrintSurface(nullptr);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("schedule.pdf"));
@@ -460,7 +460,7 @@ private slots:
 
     void monthToPdf() {
         October o;
-        Program p(o.entries);
+        Program p(program(), o.entries);
         p.ctx->setPrintSurface(nullptr);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("month.pdf"));

@@ -74,13 +74,13 @@ private:
 
 } // namespace
 
-class TestFrmBatStats : public QObject {
+class TestFrmBatStats : public WidgetTest {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void opensWithNoGameChosen() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         FrmBatStats* f = h.form;
         QCOMPARE(f->windowTitle(), QStringLiteral("Game Stats"));
@@ -132,7 +132,7 @@ private slots:
     }
 
     void othersCloseHalfASecondLater() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         QVERIFY(h.log.contains("open frmTeam"));
         QVERIFY(h.ctx->registry.find(WindowName::frmTeam));
@@ -150,7 +150,7 @@ private slots:
     void rowPlaces() {
         QFETCH(int, players);
         QFETCH(double, pitch);
-        Harness h(manyPlayers(players));
+        Harness h(program(), manyPlayers(players));
         h.open();
         const auto px = [](double twips) { return int(std::lround(twips / 15)); };
         for (int r = 1; r <= players + 1; ++r) {
@@ -176,7 +176,7 @@ private slots:
     void gameLoadInBothViews() {
         QFETCH(int, screenMode);
         QFETCH(QList<Row>, expected);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.ctx->state.screenMode = qint16(screenMode);
         h.choose(2);
@@ -204,7 +204,7 @@ private slots:
     }
 
     void eachGameInTurn() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         QCOMPARE(h.cell(T4, 3)->text(), QStringLiteral("1"));
@@ -238,7 +238,7 @@ private slots:
     }
     void gameFilterItem() {
         QFETCH(int, answer);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         if (answer) {
@@ -267,7 +267,7 @@ private slots:
     void applyShowsTheTotals() {
         QFETCH(int, screenMode);
         QFETCH(QList<Row>, expected);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.ctx->state.screenMode = qint16(screenMode);
         h.choose(1); // a game without a record: the new-record Save shows
@@ -302,7 +302,7 @@ private slots:
     // The totals are read-only: typing changes nothing, nothing asks, nothing is written,
     // and the save action has nothing to save; choosing a game unlocks the grid again.
     void totalsAreReadOnly() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.applyFilter();
         h.type(T4, 0, "7");
@@ -322,7 +322,6 @@ private slots:
         QVERIFY(!h.cell(T4, 0)->isReadOnly() && !h.w<QLineEdit>("Thome_1")->isReadOnly());
         h.type(T4, 0, "2");
         QCOMPARE(h.cell(T4, 3)->text(), QStringLiteral("2"));
-        h.ctx->state.changesMade = 0;
     }
 
     // Edits typed into the game still shown while the filter is open are asked about when
@@ -334,7 +333,7 @@ private slots:
     }
     void applyAsksAboutEditsOfTheGameShown() {
         QFETCH(int, answer);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         h.choose(0);
@@ -354,7 +353,7 @@ private slots:
 
     // Nothing to total: the filter refuses its Apply, the Stats Manager stays as it was.
     void noGamesToTotal() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         GameStatsRecord noType;
         noType.GameId = 8;
         TeamFixture::writeFile(h.folder + "stats.dah", TeamFixture::bytesOf(QList<GameStatsRecord>{noType}));
@@ -380,7 +379,7 @@ private slots:
     // The Filter button over the totals, a year without games, Apply: refused, and the
     // totals and their description stay.
     void refusedApplyKeepsTheTotals() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.applyFilter();
         QTest::mouseClick(h.w<QPushButton>("Command6"), Qt::LeftButton);
@@ -409,7 +408,7 @@ private slots:
 
     // The open team graph hears of an Apply after the totals are in the grid.
     void teamGraphSeesTheTotals() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         QStringList graph;
         h.ctx->registry.registerForm(
             WindowName::frmGDif, [&h, &graph] { return new StandInGraph(*h.ctx, &graph); },
@@ -438,7 +437,7 @@ private slots:
         QFETCH(int, saved);
         QFETCH(int, index);
         QFETCH(QString, away);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         h.choose(0);
@@ -453,7 +452,7 @@ private slots:
     // Skater to goalie view and back: captions, columns, colours, headings, and the game
     // shown again in each view.
     void switchingViews() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         QStringList heard;
         connect(h.form, &FrmBatStats::viewSwitched, h.form,
@@ -506,7 +505,7 @@ private slots:
     }
     void switchingWithEdits() {
         QFETCH(int, answer);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(1); // no record yet: Yes makes one
         h.type(T11, 1, "4");
@@ -524,7 +523,7 @@ private slots:
     // With the totals shown the switch asks nothing and totals the same games again for the
     // other view, the counters from 0.
     void switchingTheTotals() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.applyFilter();
         h.switchView();
@@ -544,7 +543,7 @@ private slots:
     // "Game Filter" chosen but never applied: the switch totals no game, and every flag and
     // the pointer come back.
     void switchingBeforeAnyApply() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         h.choose(0);
@@ -564,7 +563,7 @@ private slots:
     }
 
     void writingTheIndexRunsTheHandler() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.form->setGameIndex(2);
         h.cell(T4, 0)->setText(QStringLiteral("9")); // a stray text that the reload puts back
@@ -575,7 +574,7 @@ private slots:
 
     // Typing a game in with the mouse and the arrow keys, saving it, and finding it again.
     void enterAndSaveANewGame() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(1); // Owls: no record yet
         QVERIFY(h.shown("Command1"));
@@ -616,7 +615,7 @@ private slots:
     }
 
     void arrowKeysAndComputedCells() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         QTest::mouseClick(h.cell(T4, 3), Qt::LeftButton); // TOTALS G
@@ -676,7 +675,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, clicked);
         QFETCH(int, target);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.ctx->state.screenMode = qint16(screenMode);
         h.choose(2);
@@ -737,7 +736,7 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, selected);
         QFETCH(QString, after);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         h.type(T4, 1, "5");
@@ -750,11 +749,10 @@ private slots:
         QCOMPARE(to->selectedText(), selected);
         QTest::keyClicks(h.focused(), QStringLiteral("7"));
         QCOMPARE(to->text(), after);
-        h.ctx->state.changesMade = 0;
     }
 
     void goalieKeysAndWinLossTie() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.ctx->state.screenMode = 496;
         h.choose(2);
@@ -783,7 +781,6 @@ private slots:
         QCOMPARE(h.focused(), h.cell(T10, 1));
         QCOMPARE(h.cell(T10, 1)->text(), QStringLiteral("1"));
         QCOMPARE(h.cell(T12, 1)->text(), QString());
-        h.ctx->state.changesMade = 0;
     }
 
     void pendingEditsWhenChoosingAnotherGame_data() {
@@ -793,7 +790,7 @@ private slots:
     }
     void pendingEditsWhenChoosingAnotherGame() {
         QFETCH(int, answer);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         h.type(T11, 1, "4"); // Brown: four penalties
@@ -819,7 +816,7 @@ private slots:
     }
     void pendingEditsWhenClosing() {
         QFETCH(int, answer);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(1); // no record yet
         h.type(T4, 0, "1");
@@ -832,7 +829,7 @@ private slots:
     }
 
     void refusedSaveKeepsTheEdits() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         h.type(T16, 0, "1e39");
@@ -856,11 +853,10 @@ private slots:
         QVERIFY(h.ctx->registry.find(WindowName::frmBatStats));
         QVERIFY(h.filesUnchanged());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        h.ctx->state.changesMade = 0;
     }
 
     void failedWriteIsReported() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         h.type(T11, 0, "3");
@@ -877,11 +873,10 @@ private slots:
         QCOMPARE(h.ctx->state.statsRecords[1].Penalties[1], qint16(1)); // the table as it was
         QCOMPARE(h.ctx->state.changesMade, qint16(1));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        h.ctx->state.changesMade = 0;
     }
 
     void clearingAGameDeletesItsRecord() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(3); // game 8: a record of zeros, the first in the file
         h.typeBox("Thome_1", "1");
@@ -906,7 +901,7 @@ private slots:
     void typedInputLimits() {
         QFETCH(int, column);
         QFETCH(int, limit);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(1); // Owls: no record yet
         const QString typed = QStringLiteral("12345678");
@@ -920,10 +915,7 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("32109876"));
         QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(other->text(), limit ? QStringLiteral("32109876").left(limit) : QStringLiteral("32109876"));
-        if (!limit) {
-            h.ctx->state.changesMade = 0;
-            return;
-        }
+        if (!limit) return;
 
         QTest::mouseClick(h.w<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
@@ -946,7 +938,7 @@ private slots:
     void totalsRowColour() {
         QFETCH(int, screenMode);
         QFETCH(bool, filterTotals);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         const QColor totals(255, 128, 128), entry(255, 224, 192);
         const auto base = [&](int column, int row) {
@@ -972,7 +964,7 @@ private slots:
     }
     void noMinutesNoAverage() {
         QFETCH(bool, filterTotals);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         // Clark's game from a file of another program: an average of 300 but no minutes.
         h.ctx->state.statsRecords[1].GoalieMinutesPlayed[0] = 0;
@@ -991,7 +983,7 @@ private slots:
 
     // Goals against typed without minutes, saved and shown again: no average anywhere.
     void goalsAgainstWithoutMinutes() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.ctx->state.screenMode = 496;
         h.choose(1); // Owls: no record yet
@@ -1025,7 +1017,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, row);
         QFETCH(QString, typed);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         h.type(column, row, typed);
@@ -1046,13 +1038,12 @@ private slots:
         QCOMPARE(h.cell(column, row)->size(), QSize(28, 15));
         QCOMPARE(h.cell(T17, 0)->text(), QStringLiteral("750"));
         QCOMPARE(h.cell(T17, 0)->font(), h.cell(T3, 2)->font());
-        h.ctx->state.changesMade = 0;
     }
 
     // Only typing is limited: what the program writes (a stored value, a TOTALS sum) is
     // shown whole, and a text longer than the limit can still be shortened.
     void writtenValuesAreNotCut() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.ctx->state.statsRecords[1].Goals[1] = 12345; // Adams, from a file of another program
         h.choose(2);
@@ -1070,11 +1061,10 @@ private slots:
         QTest::keyClicks(goals, QStringLiteral("5"));
         QCOMPARE(goals->text(), QStringLiteral("1234"));
         QCOMPARE(h.cell(T4, 3)->text(), QStringLiteral("1234"));
-        h.ctx->state.changesMade = 0;
     }
 
     void rosterBeyondTheGrid() {
-        Harness h(manyPlayers(30));
+        Harness h(program(), manyPlayers(30));
         h.prompter.expect(
             {.text = "This team has 30 players on its roster. The Stats Manager can show 29 of them: "
                      "it shows the first 29.",

@@ -18,7 +18,8 @@ namespace {
 
 // The Stats Manager with stand-ins for the forms it hands over to.
 struct Commands : Harness {
-    explicit Commands(const QList<PlayerRecord>& players = threePlayers()) : Harness(players) {
+    explicit Commands(TestProgram& p, const QList<PlayerRecord>& players = threePlayers())
+        : Harness(p, players) {
         StandInForm::registerAs(*ctx, {WindowName::statprint, WindowName::frmGDif, WindowName::playergraph},
                                 &log, WindowRegistry::Placement::TopLevel);
         open();
@@ -33,14 +34,14 @@ struct Commands : Harness {
 
 } // namespace
 
-class TestFrmBatStatsCommands : public QObject {
+class TestFrmBatStatsCommands : public WidgetTest {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     // Print saves pending edits without asking, then opens the stat sheet dialog.
     void printSavesFirst() {
-        Commands h;
+        Commands h(program());
         h.choose(1); // Owls: no record yet
         h.type(T4, 0, "2");
         QCOMPARE(h.ctx->state.changesMade, qint16(1));
@@ -57,7 +58,7 @@ private slots:
     }
 
     void printWithoutEditsWritesNothing() {
-        Commands h;
+        Commands h(program());
         h.choose(2);
         h.click("cmdPrint");
         QVERIFY(h.log.contains("open statprint"));
@@ -68,7 +69,7 @@ private slots:
     // A value the record cannot hold: the save says so, the edits stay, no stat sheet of
     // numbers that are not stored.
     void printWithARefusedSave() {
-        Commands h;
+        Commands h(program());
         h.choose(2);
         h.type(T16, 0, "1e39");
         h.prompter.expect({.text = QStringLiteral("cannot be stored"),
@@ -80,11 +81,10 @@ private slots:
         QCOMPARE(h.ctx->state.changesMade, qint16(1));
         QCOMPARE(h.cell(T16, 0)->text(), QStringLiteral("1e39"));
         QVERIFY(h.filesUnchanged());
-        h.ctx->state.changesMade = 0;
     }
 
     void helpOpensTheStatsManagersPage() {
-        Commands h;
+        Commands h(program());
         h.choose(2);
         h.click("Command2");
         HelpWindow* help = findHelpWindow();
@@ -107,7 +107,7 @@ private slots:
     void graphButtons() {
         QFETCH(QString, button);
         QFETCH(QString, form);
-        Commands h;
+        Commands h(program());
         h.choose(3);
         h.click(qPrintable(button));
         QCOMPARE(h.ctx->state.graphGameIndex, qint16(3));
@@ -128,7 +128,7 @@ private slots:
         QFETCH(int, game);
         QFETCH(bool, edits);
         QFETCH(int, answer);
-        Commands h;
+        Commands h(program());
         if (game >= 0) h.choose(game);
         if (edits) {
             h.type(T4, 1, "4");
@@ -165,7 +165,7 @@ private slots:
     }
     void filterClosesWithTheStatsManager() {
         QFETCH(bool, hidden);
-        Commands h;
+        Commands h(program());
         h.choose(2);
         h.click("Command6");
         QPointer<QWidget> filter = h.filter();
@@ -180,7 +180,7 @@ private slots:
 
     // The panel: the button opens and closes it; only typing marks the game changed.
     void notesPanel() {
-        Commands h;
+        Commands h(program());
         h.choose(2);
         QVERIFY(!h.notesOpen() && !h.shown("lblGNotes"));
         QCOMPARE(h.notesButton()->text(), QStringLiteral("Game Notes"));
@@ -229,7 +229,7 @@ private slots:
     // With a full roster the open notes lie over grid rows and their captions: they are in
     // front, with their grey box, and take the clicks and the keys there.
     void notesInFrontOfTheGrid() {
-        Commands h(manyPlayers(25));
+        Commands h(program(), manyPlayers(25));
         h.choose(2);
         h.click("cmdGNotes");
         QPlainTextEdit* notes = h.notes();
@@ -252,7 +252,6 @@ private slots:
         notes->moveCursor(QTextCursor::End);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" and a late goal"));
         QCOMPARE(h.form->notesText(), QStringLiteral("Tight game and a late goal"));
-        h.ctx->state.changesMade = 0;
     }
 
     // At most 600 characters, typed or pasted; a line break counts as two, as it is stored.
@@ -268,7 +267,7 @@ private slots:
     void notesLimit() {
         QFETCH(QString, pasted);
         QFETCH(QString, kept);
-        Commands h;
+        Commands h(program());
         h.choose(1);
         h.click("cmdGNotes");
         QTest::mouseClick(h.notes()->viewport(), Qt::LeftButton);
@@ -281,12 +280,11 @@ private slots:
             QTest::keyClicks(h.notes(), QStringLiteral("z"));
             QCOMPARE(h.notes()->toPlainText(), kept);
         }
-        h.ctx->state.changesMade = 0;
     }
 
     // Notes alone make a game worth saving.
     void notesOnlyGameIsSaved() {
-        Commands h;
+        Commands h(program());
         h.choose(1); // no record yet
         h.click("cmdGNotes");
         QTest::mouseClick(h.notes()->viewport(), Qt::LeftButton);

@@ -75,7 +75,7 @@ void expectView(Harness& h, const QString& path, int answer) {
 
 } // namespace
 
-class TestFrmBatStatsPage : public QObject {
+class TestFrmBatStatsPage : public WidgetTest {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -83,7 +83,7 @@ private slots:
     // A game's page in the skater view, proposed in the reports folder, accepted as
     // proposed, written byte for byte and opened in the browser.
     void gamePageAsProposed() {
-        Harness h(players(), QStringLiteral("A<B & Co"));
+        Harness h(program(), players(), QStringLiteral("A<B & Co"));
         h.open();
         h.choose(2);
         QCOMPARE(h.games()->currentText(), QStringLiteral("A<B & Co at Eagles  10/12/03"));
@@ -121,7 +121,7 @@ private slots:
 
     // The goalie view proposes "GO-" and writes the goalie columns.
     void gamePageInTheGoalieView() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.ctx->state.screenMode = GoalieScreenMode;
         h.choose(2);
@@ -151,7 +151,7 @@ private slots:
     // The totals over the filtered games in the goalie view: the filter's description,
     // won/lost/tied with Win%, "Other Teams", the summed goals.
     void totalsPageInTheGoalieView() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.applyFilter();
         h.switchView();
@@ -221,7 +221,7 @@ private slots:
     void savedNames() {
         QFETCH(QString, answer);
         QFETCH(QString, written);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         QTemporaryDir elsewhere;
@@ -242,7 +242,7 @@ private slots:
     }
     void addedExtensionAsksBeforeReplacing() {
         QFETCH(int, answer);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         QTemporaryDir elsewhere;
@@ -270,7 +270,7 @@ private slots:
     }
     void noStatsSelected() {
         QFETCH(bool, filterChosen);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         if (filterChosen) {
             h.choose(0);
@@ -299,7 +299,7 @@ private slots:
     // "Game Filter" chosen after a game while the filter is still open: the grid still shows
     // the game, and the page is that game's, named by its caption.
     void gameStillShownUnderTheFilter() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         h.choose(0);
@@ -318,7 +318,7 @@ private slots:
 
     // "ddir" missing: the default reports folder is stored before the dialog, Cancel too.
     void cancelStoresTheDefaultFolder() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         QCOMPARE(ddirSetting(h), kIniMissing);
@@ -336,7 +336,7 @@ private slots:
     // The e-mail item: Cancel says "No Stats Selected" and ends e-mail mode, so the next
     // Save/View offers to open its page; a page written opens the e-mail dialog with it.
     void emailThePage() {
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         MDIForm1* main = h.ctx->existingMainWindow();
@@ -382,7 +382,7 @@ private slots:
     }
     void pageNotWritten() {
         QFETCH(bool, forMail);
-        Harness h(threePlayers());
+        Harness h(program(), threePlayers());
         h.open();
         h.choose(2);
         QTemporaryDir elsewhere;

@@ -160,7 +160,7 @@ private slots:
         // Header, notice and the page's own lines, each in place; nothing else.
         const auto& texts = p.surface.texts;
         QCOMPARE(texts.size(), 2 + 1 + 2 + 36 + 7 * 2); // header, title, headings, terms, formulas and notes
-        QVERIFY(texts[0].text.startsWith(PageFrame::PrintedBy));
+        QVERIFY(texts[0].text.startsWith(QStringLiteral("Printed by Puckbook    ")));
         double y = HeaderLines * RecordingSurface::lineHeightOf(PageFrame::HeaderSize);
         qsizetype next = 2;
         for (const Expected& line : Page) {

@@ -1,17 +1,17 @@
 // The "Print Stats" dialog driven as a coach drives it: opened over the Stats Manager,
 // its captions by view, the sheet and the worksheet of what the Stats Manager shows, the
 // ways it closes and the ways a printout ends.
+#include "ExpectedTexts.h"
 #include "ProgramOnTeam.h"
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
+#include "WaitFor.h"
+#include "WidgetTest.h"
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "common/PageFrame.h"
-#include "common/PrintSettings.h"
-#include "common/Product.h"
 #include "shell/Help.h"
 #include "stats/FrmBatStats.h"
 #include "stats/FrmFilter.h"
@@ -89,43 +89,34 @@ QList<PlayerRecord> manyPlayers(int n) {
     return out;
 }
 
-struct Harness {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2003, 2, 1), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    RecordingSurface surface;
-    std::unique_ptr<ProgramContext> ctx;
+struct Harness : ProgramHarness {
     FrmBatStats* stats = nullptr;
 
-    explicit Harness(const QList<PlayerRecord>& players = fixturePlayers()) {
-        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 60);
-        const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
-        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
+    explicit Harness(TestProgram& p, const QList<PlayerRecord>& players = fixturePlayers())
+        : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2003, 2, 1), QTime(10, 0)));
+        p.writeTeam(TeamFixture::teamInfo(QStringLiteral("Eagles"), 60));
+        p.write("teammem.dah", TeamFixture::bytesOf(players));
         const QList<ScheduleRecord> schedule = {
             TeamFixture::homeGame(1, QDate(2003, 1, 10), "Hawks", "7:00 PM", "Eagles"),
             TeamFixture::homeGame(2, QDate(2003, 2, 1), "Owls", "", "Eagles")};
-        TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(schedule));
+        p.write("schedule.dah", TeamFixture::bytesOf(schedule));
         GameStatsRecord owls;
         owls.GameId = 2;
         owls.PlayerIds[0] = 11;
         owls.ShotsOnGoal[0] = 2;
-        TeamFixture::writeFile(folder + "stats.dah",
-                               TeamFixture::bytesOf(QList<GameStatsRecord>{hawksGame(), owls}));
-        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
+        p.write("stats.dah", TeamFixture::bytesOf(QList<GameStatsRecord>{hawksGame(), owls}));
         ctx->setPrintSurface(&surface);
         StandInForm::registerAs(*ctx, {WindowName::frmTeam});
-        showProgramOn(*ctx, folder, clock);
+        p.startupLoad();
+        QVERIFY(p.showMainWindow());
         if (players.size() > FrmBatStats::MaxGridPlayers)
             prompter.expect({.text = QStringLiteral("This team has %1 players").arg(players.size()),
                              .part = true,
                              .answer = Prompter::Ok});
         stats = openStatsManager(*ctx);
-        QTest::qWait(600);      // the Stats Manager's timer closes the other managers
+        QVERIFY(othersClosedBy(stats));
         stats->setGameIndex(1); // its buttons wait for a game: "Hawks at Eagles"
-    }
-    ~Harness() {
-        ctx->state.changesMade = 0;
-        ctx->registry.closeAllExcept(WindowName::MDIForm1);
     }
 
     // The Stats Manager's Print button; through the registry when the Stats Manager is gone.
@@ -146,9 +137,9 @@ struct Harness {
         QTest::mouseClick(dialog()->Option1[option], Qt::LeftButton);
         prompter.expectPrinter(outcome != Cancelled);
         if (outcome == Failed)
-            prompter.expect({.text = PageFrame::failureMessage(PrintSettings::DefaultSupportPhone),
+            prompter.expect({.text = ExpectedTexts::PrintFailure,
                              .style = Prompter::OkOnly,
-                             .title = Product::Name,
+                             .title = ExpectedTexts::ProgramName,
                              .answer = Prompter::Ok,
                              .beep = false});
         QTest::mouseClick(dialog()->Command1, Qt::LeftButton);
@@ -170,7 +161,7 @@ struct Harness {
 
 } // namespace
 
-class TestStatPrint : public QObject {
+class TestStatPrint : public WidgetTest {
     Q_OBJECT
 private slots:
     void initTestCase() {
@@ -193,7 +184,7 @@ private slots:
         QFETCH(bool, goalies);
         QFETCH(QString, sheet);
         QFETCH(QString, worksheet);
-        Harness h;
+        Harness h(program());
         if (goalies) h.stats->switchView();
         StatPrint* d = h.open();
         QVERIFY(d);
@@ -231,7 +222,7 @@ private slots:
 
     // The next opening shows the view shown then, with nothing carried over.
     void reopensAfresh() {
-        Harness h;
+        Harness h(program());
         StatPrint* d = h.open();
         QTest::mouseClick(d->Option1[2], Qt::LeftButton);
         QTest::mouseClick(d->Command2, Qt::LeftButton);
@@ -271,7 +262,7 @@ private slots:
         QFETCH(double, x);
         QFETCH(QString, row);
         QFETCH(QString, text);
-        Harness h;
+        Harness h(program());
         if (goalies) h.stats->switchView();
         h.open();
         h.print(0);
@@ -297,7 +288,7 @@ private slots:
     void titleAndScoreBox() {
         QFETCH(int, game);
         QFETCH(QString, time);
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(game);
         h.open();
         h.print(0);
@@ -323,7 +314,7 @@ private slots:
 
     // The goalie sheet prints nothing of the columns that view hides.
     void goalieSheetLeavesTheHiddenColumns() {
-        Harness h;
+        Harness h(program());
         h.stats->switchView();
         h.open();
         h.print(0);
@@ -335,7 +326,7 @@ private slots:
     // Over the filtered totals the notes box still holds the game shown before: the sheet
     // leaves it out and ends with the closing headings.
     void filterTotalsPrintNoNotes() {
-        Harness h;
+        Harness h(program());
         h.stats->setGameIndex(0); // "Game Filter": the filter dialog opens
         auto* filter = qobject_cast<FrmFilter*>(h.ctx->registry.find(WindowName::frmFilter));
         QVERIFY(filter);
@@ -372,7 +363,7 @@ private slots:
     }
     void typedLineBreaksCountTwoBlanks() {
         QFETCH(bool, shownAgain);
-        Harness h;
+        Harness h(program());
         QTest::mouseClick(h.stats->findChild<QPushButton*>(QStringLiteral("cmdGNotes")), Qt::LeftButton);
         auto* box = h.stats->findChild<QPlainTextEdit*>(QStringLiteral("txtGNotes"));
         QVERIFY(box && box->isVisible());
@@ -422,7 +413,7 @@ private slots:
         QFETCH(QString, word);
         QFETCH(double, lastHeadingX);
         QFETCH(int, rules);
-        Harness h;
+        Harness h(program());
         if (goalies) h.stats->switchView();
         h.open();
         h.print(1);
@@ -441,7 +432,7 @@ private slots:
     }
 
     void twoClicksPrintTwice() {
-        Harness h;
+        Harness h(program());
         StatPrint* d = h.open();
         h.print(0);
         const QStringList first = h.surface.strings();
@@ -462,7 +453,7 @@ private slots:
     }
     void cancelLeavesTheDialogOpen() {
         QFETCH(int, option);
-        Harness h;
+        Harness h(program());
         StatPrint* d = h.open();
         h.print(option, Harness::Cancelled);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
@@ -475,7 +466,7 @@ private slots:
     }
 
     void exitPrintsNothing() {
-        Harness h;
+        Harness h(program());
         StatPrint* d = h.open();
         QTest::mouseClick(d->Command2, Qt::LeftButton);
         QTRY_VERIFY(!h.dialog());
@@ -486,7 +477,7 @@ private slots:
 
     // Turning to the Stats Manager closes the dialog; its own print dialog does not.
     void clickingTheStatsManagerClosesIt() {
-        Harness h;
+        Harness h(program());
         StatPrint* d = h.open();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
         QTest::mouseClick(h.stats, Qt::LeftButton);
@@ -495,7 +486,7 @@ private slots:
     }
 
     void itsOwnPrintDialogKeepsItOpen() {
-        Harness h;
+        Harness h(program());
         StatPrint* d = h.open();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
         bool openUnderTheDialog = false;
@@ -505,10 +496,12 @@ private slots:
             QDialog printDialog(parentOfTheDialog);
             QTimer::singleShot(0, &printDialog, [&] {
                 printDialog.activateWindow();
-                for (int i = 0; i < 200 && QApplication::activeWindow() != &printDialog; ++i)
-                    QTest::qWait(10);
-                QTest::qWait(50); // the deactivation is decided on the next turns of the loop
-                openUnderTheDialog = QApplication::activeWindow() == &printDialog && h.dialog() == d;
+                const bool inFront =
+                    QTest::qWaitFor([&] { return QApplication::activeWindow() == &printDialog; });
+                // The deactivation is decided on the next turns of the loop.
+                const bool decided = inFront && postedWorkRan();
+                openUnderTheDialog =
+                    decided && QApplication::activeWindow() == &printDialog && h.dialog() == d;
                 printDialog.accept();
             });
             printDialog.exec();
@@ -518,20 +511,20 @@ private slots:
         QCOMPARE(parentOfTheDialog, static_cast<QWidget*>(d));
         QVERIFY(openUnderTheDialog);
         QCOMPARE(h.surface.ends, 1);
-        QTest::qWait(50);
+        QVERIFY(postedWorkRan()); // the print dialog's going is decided on the next turn of the loop
         QCOMPARE(h.dialog(), d);
     }
 
     // It prints the Stats Manager's grid: without it, it has nothing to print.
     void closesWithTheStatsManager() {
-        Harness h;
+        Harness h(program());
         h.open();
         QVERIFY(h.ctx->registry.close(WindowName::frmBatStats));
         QTRY_VERIFY(!h.dialog());
     }
 
     void f1ShowsItsHelp() {
-        Harness h;
+        Harness h(program());
         StatPrint* d = h.open();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
         QTest::keyClick(d, Qt::Key_F1);
@@ -545,7 +538,7 @@ private slots:
     // ends as a failure, with what was printed so far; the worksheet, from the roster, is whole.
     void aRosterLongerThanTheGrid() {
         const int players = FrmBatStats::MaxGridPlayers + 1;
-        Harness h(manyPlayers(players));
+        Harness h(program(), manyPlayers(players));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.stats->playerRows(), FrmBatStats::MaxGridPlayers);
         StatPrint* d = h.open();
@@ -565,7 +558,7 @@ private slots:
 
     // Opened without the Stats Manager there is no grid to print: the definitions only.
     void withoutTheStatsManager() {
-        Harness h;
+        Harness h(program());
         QVERIFY(h.ctx->registry.close(WindowName::frmBatStats));
         QTRY_VERIFY(!h.ctx->registry.find(WindowName::frmBatStats));
         StatPrint* d = h.open();

@@ -3,13 +3,14 @@
 // The Lineup Manager opened on a team folder of its own, with every box answered by the
 // scripted prompter and the printouts going to a recording surface: what the lineup
 // screen tests drive.
+#include "ExpectedTexts.h"
 #include "LineupPlayers.h"
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
+#include "WidgetTest.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "common/SavePrompt.h"
 #include "common/TeamLoader.h"
 #include "lineup/FrmLineup.h"
 #include "lineup/LineupFile.h"
@@ -60,7 +61,8 @@ inline ScriptedPrompter::Box failedSave() {
 // The save question. It comes without a beep; the press that starts a drag beeps, so the
 // tests count the beeps around the question instead of asking the prompter.
 inline ScriptedPrompter::Box saveQuestion(int answer) {
-    return box(SavePrompt::Text, Prompter::YesNo | Prompter::Question, SavePrompt::Title, answer);
+    return box(ExpectedTexts::SaveQuestion, Prompter::YesNo | Prompter::Question,
+               ExpectedTexts::SaveWarningTitle, answer);
 }
 
 inline QString px(int twips) {
@@ -69,28 +71,18 @@ inline QString px(int twips) {
 
 // A team folder with its roster and schedule, the program's context on it, and the
 // Lineup Manager once opened.
-struct Harness {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    RecordingSurface surface;
-    std::unique_ptr<ProgramContext> ctx;
-    QString folder;
+struct Harness : ProgramHarness {
     FrmLineup* form = nullptr;
 
-    Harness(const QList<PlayerRecord>& players, const QList<ScheduleRecord>& games) {
-        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
-        folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
-        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
-        TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(games));
-        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
+    Harness(TestProgram& p, const QList<PlayerRecord>& players, const QList<ScheduleRecord>& games)
+        : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+        p.writeTeam(TeamFixture::teamInfo(QStringLiteral("Eagles")));
+        p.write("teammem.dah", TeamFixture::bytesOf(players));
+        p.write("schedule.dah", TeamFixture::bytesOf(games));
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
         ctx->setPrintSurface(&surface);
-    }
-    ~Harness() {
-        // Nothing may be pending when the program's context goes.
-        ctx->state.changesMade = 0;
     }
     FrmLineup* open() {
         form = qobject_cast<FrmLineup*>(ctx->registry.show(WindowName::frmLineup));

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "ExpectedTexts.h"
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
 #include "app/ProgramContext.h"
-#include "common/PageFrame.h"
-#include "common/PrintSettings.h"
-#include "common/Product.h"
 
 #include <QDateTime>
 
@@ -24,9 +22,9 @@ struct PrintingProgram {
 
     // The printing failure message, as every printout shows it.
     void expectPrintFailure() {
-        prompter.expect({.text = PageFrame::failureMessage(PrintSettings::DefaultSupportPhone),
+        prompter.expect({.text = ExpectedTexts::PrintFailure,
                          .style = Prompter::OkOnly,
-                         .title = Product::Name,
+                         .title = ExpectedTexts::ProgramName,
                          .answer = Prompter::Ok,
                          .beep = false});
     }

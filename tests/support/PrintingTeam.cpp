@@ -1,28 +1,24 @@
 #include "PrintingTeam.h"
 
+#include "ExpectedTexts.h"
+
 #include "common/TeamLoader.h"
 
 #include <QApplication>
 
-const QString PrintingTeam::FailureText =
-    QStringLiteral("Please set printer to 300 dpi. (High Resolution)\nCall your printer's support line if "
-                   "the problem persists");
+const QString PrintingTeam::FailureText = ExpectedTexts::PrintFailure;
 
-PrintingTeam::PrintingTeam(const TeamInfoRecord& info, const QList<std::pair<QString, QByteArray>>& files,
-                           const QDateTime& now)
-    : clock(now) {
-    const QString folder = fx.makeTeam(RecordText::trimBlanks(info.TeamName.text()), &info);
+PrintingTeam::PrintingTeam(TestProgram& p, const TeamInfoRecord& info,
+                           const QList<std::pair<QString, QByteArray>>& files, const QDateTime& now)
+    : ProgramHarness(p) {
+    clock.set(now);
+    p.useTeamFolder(RecordText::trimBlanks(info.TeamName.text()));
+    p.writeTeam(info);
     for (const auto& [name, bytes] : files)
-        TeamFixture::writeFile(folder + name, bytes);
-    ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
+        p.write(name, bytes);
     ctx->setPrintSurface(&surface);
     ctx->state.dataFolder = folder;
     TeamLoader::readTeamFiles(ctx->state, clock);
-}
-
-PrintingTeam::~PrintingTeam() {
-    ctx->state.changesMade = 0;
-    ctx->registry.closeAllExcept(WindowName());
 }
 
 void PrintingTeam::expectPrintFailure() {

@@ -3,6 +3,7 @@
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
+#include "WidgetTest.h"
 #include "app/ProgramContext.h"
 
 #include <QByteArray>
@@ -14,17 +15,10 @@
 
 // A team folder with the program loaded on it, printing to a recording surface; the
 // printout tests drive the screens on it.
-struct PrintingTeam {
-    TeamFixture fx;
-    FixedClock clock;
-    ScriptedPrompter prompter;
-    RecordingSurface surface;
-    std::unique_ptr<ProgramContext> ctx;
-
+struct PrintingTeam : ProgramHarness {
     // `files`: data files of the team folder by name, next to admin.dah from `info`.
-    PrintingTeam(const TeamInfoRecord& info, const QList<std::pair<QString, QByteArray>>& files,
-                 const QDateTime& now);
-    ~PrintingTeam();
+    PrintingTeam(TestProgram& p, const TeamInfoRecord& info,
+                 const QList<std::pair<QString, QByteArray>>& files, const QDateTime& now);
 
     // The failure message with the default support line, as a script step.
     void expectPrintFailure();

@@ -3,10 +3,12 @@
 // The Stats Manager on a small team, driven through its real widgets: three players
 // (Adams, Brown, Clark), a season of four schedule entries and the statistics of game 5
 // ("Hawks at Eagles  10/12/03"), a scripted prompter and a recording desktop.
+#include "ExpectedTexts.h"
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
+#include "WidgetTest.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "common/TeamLoader.h"
@@ -87,48 +89,36 @@ inline GameStatsRecord gameFive() {
     return r;
 }
 
-struct Harness {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2003, 10, 20), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    RecordingDesktop desktop;
-    QStringList log;
-    std::unique_ptr<ProgramContext> ctx;
-    QString folder;
+struct Harness : ProgramHarness {
     FrmBatStats* form = nullptr;
     QHash<QString, QByteArray> filesBefore;
 
     // `opponent`: game 5's opponent.
-    explicit Harness(const QList<PlayerRecord>& players, const QString& opponent = QStringLiteral("Hawks")) {
-        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 60);
-        folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
-        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(players));
+    Harness(TestProgram& p, const QList<PlayerRecord>& players,
+            const QString& opponent = QStringLiteral("Hawks"))
+        : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2003, 10, 20), QTime(10, 0)));
+        p.writeTeam(TeamFixture::teamInfo(QStringLiteral("Eagles"), 60));
+        p.write("teammem.dah", TeamFixture::bytesOf(players));
         const QList<ScheduleRecord> schedule = {
             entry(7, QDate(2003, 10, 5), "Owls", ScheduleRecord::PlayoffGame, 0),
             entry(6, QDate(2003, 10, 8), "", ScheduleRecord::Practice, 1),
             entry(5, QDate(2003, 10, 12), opponent, ScheduleRecord::Game, 1),
             entry(8, QDate(2003, 10, 19), "Lynx", 0, 1)};
-        TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(schedule));
+        p.write("schedule.dah", TeamFixture::bytesOf(schedule));
         GameStatsRecord other;
         other.GameId = 8;
-        TeamFixture::writeFile(folder + "stats.dah",
-                               TeamFixture::bytesOf(QList<GameStatsRecord>{other, gameFive()}));
-        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
+        p.write("stats.dah", TeamFixture::bytesOf(QList<GameStatsRecord>{other, gameFive()}));
         ctx->setDesktop(&desktop);
         StandInForm::registerAs(*ctx, {WindowName::frmTeam}, &log);
     }
-    ~Harness() { ctx->state.changesMade = 0; }
 
     void open() {
-        ctx->state.dataFolder = folder;
-        TeamLoader::startupLoad(ctx->state, clock);
+        program.startupLoad();
         for (const char* name : {"teammem.dah", "schedule.dah", "stats.dah", "admin.dah"})
             filesBefore.insert(name, TeamFixture::readFile(folder + name));
-        MDIForm1* main = ctx->mainWindow();
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
+        MDIForm1* main = program.showMainWindow();
+        QVERIFY(main);
         main->mnuStats->trigger();
         form = qobject_cast<FrmBatStats*>(ctx->registry.find(WindowName::frmBatStats));
         QVERIFY(form);
@@ -168,9 +158,9 @@ struct Harness {
         return out;
     }
     void expectSaveQuestion(int answer) {
-        prompter.expect({.text = QStringLiteral("Changes have been made...Do you want to save Changes?"),
+        prompter.expect({.text = ExpectedTexts::SaveQuestion,
                          .style = Prompter::YesNo | Prompter::Question,
-                         .title = QStringLiteral("Puckbook....Save Warning"),
+                         .title = ExpectedTexts::SaveWarningTitle,
                          .answer = answer,
                          .beep = true});
     }

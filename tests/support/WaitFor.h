@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+// Waits on what marks a moment, never on a fixed time. Each returns false when the
+// moment did not come within Qt Test's usual five seconds; callers check it with QVERIFY.
+
+// A manager screen closes the other managers once, a moment after it opens: true once
+// its timer has done so.
+[[nodiscard]] inline bool othersClosedBy(const QWidget* manager) {
+    const auto* timer = manager ? manager->findChild<QTimer*>(QStringLiteral("Timer1")) : nullptr;
+    return timer && QTest::qWaitFor([timer] { return !timer->isActive(); });
+}
+
+// True once the work posted so far (zero-delay timers, queued calls) has run: they run
+// in the order posted, so a marker posted now comes after them. A window that decides
+// "on the next turn of the loop" has decided by then.
+[[nodiscard]] inline bool postedWorkRan() {
+    auto ran = std::make_shared<bool>(false);
+    QTimer::singleShot(0, qApp, [ran] { *ran = true; });
+    return QTest::qWaitFor([ran] { return *ran; });
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "RecordingDesktop.h"
+#include "RecordingSurface.h"
+#include "ScriptedPrompter.h"
+#include "TeamFixture.h"
+#include "app/ProgramContext.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class MDIForm1;
+
+// The program as one test function finds it: a program folder of its own with the team
+// folder "Eagles" in it, the program's context on it with boxes answered by the script,
+// and a fixed clock. What the team holds, and whether the program uses the recording
+// desktop and print surface, is the test's to say.
+struct TestProgram {
+    TeamFixture fx;
+    FixedClock clock{QDateTime(QDate(2026, 1, 1), QTime(10, 0))};
+    ScriptedPrompter prompter;
+    RecordingDesktop desktop;
+    RecordingSurface surface;
+    QStringList log; // what stand-in forms were asked to do
+    QString folder;  // the team folder, with a separator at its end
+    std::unique_ptr<ProgramContext> ctx;
+
+    TestProgram();
+    ~TestProgram() { tearDown(); }
+
+    // The team folder `name` becomes the test's team folder, in place of Eagles'.
+    void useTeamFolder(const QString& name);
+    // The team's admin.dah.
+    void writeTeam(const TeamInfoRecord& info);
+    // One of the team's files, by name.
+    void write(const QString& name, const QByteArray& bytes);
+    // The team read as at start-up.
+    void startupLoad();
+    // The main window shown and active; nullptr (and the test failed) when it never came.
+    MDIForm1* showMainWindow();
+
+private:
+    // Nothing may be pending when the program goes: no edits to ask about, no window left.
+    void tearDown();
+};
+
+// A file's own harness starts from here: the test's program under the names the tests use.
+struct ProgramHarness {
+    explicit ProgramHarness(TestProgram& p)
+        : program(p), fx(p.fx), clock(p.clock), prompter(p.prompter), desktop(p.desktop), surface(p.surface),
+          log(p.log), ctx(p.ctx), folder(p.folder) {}
+    TestProgram& program;
+    TeamFixture& fx;
+    FixedClock& clock;
+    ScriptedPrompter& prompter;
+    RecordingDesktop& desktop;
+    RecordingSurface& surface;
+    QStringList& log;
+    std::unique_ptr<ProgramContext>& ctx;
+    const QString& folder;
+};
+
+// The base of the tests that drive the program's windows: init() builds a fresh program
+// for each test function, cleanup() takes it down, whatever the test left open.
+class WidgetTest : public QObject {
+    Q_OBJECT
+protected:
+    TestProgram& program() { return *m_program; }
+
+private slots:
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<TestProgram> m_program;
+};
