@@ -218,7 +218,7 @@ void MDIForm1::mnupsche_Click() {
     // The calendar puts screenMode back when it closes.
     // No team is needed: without one the calendar prints a month without entries.
     m_ctx.state.savedScreenMode = m_ctx.state.screenMode;
-    m_ctx.state.screenMode = 999;
+    m_ctx.state.screenMode = TeamState::PrintScheduleMode;
     m_ctx.registry.show(WindowName::frmCal);
 }
 

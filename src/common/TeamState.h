@@ -60,8 +60,19 @@ struct TeamState {
     qint16 lastGameId = 0;
     qint16 changesMade = 0;
     qint16 activeManager = NoManager;
+    // What screenMode holds: the screen that opened the calendar (and so what a pick in it
+    // does), or the Stats Manager's view.
+    enum ScreenMode : qint16 {
+        BirthDateMode = 1,       // the Team Manager's birth date
+        EntryDateMode = 3,       // the Schedule Manager's date button
+        AfterBrowseMode = 12,    // View Calendar once a day is picked
+        BrowseMode = 99,         // View Calendar
+        SkaterScreenMode = 490,  // the Stats Manager's skater view; the game filter's dates
+        GoalieScreenMode = 496,  // the Stats Manager's goalie view; the game filter's dates
+        PrintScheduleMode = 999, // File > Print Schedule
+    };
     qint16 screenMode = 0;
-    qint16 savedScreenMode = 0;
+    qint16 savedScreenMode = 0; // what Print Schedule puts back when the calendar closes
     qint16 helpContext = 0;
     QDateTime pickedDate;
     int calendarMonth = 0, calendarYear = 0, calendarDay = 0;

@@ -53,7 +53,7 @@ bool FrmTeam::load() {
 void FrmTeam::Form_Load() {
     TeamState& s = m_ctx.state;
     s.helpContext = HelpContext::TeamManager;
-    s.screenMode = 1; // the calendar then fills the birth date
+    s.screenMode = TeamState::BirthDateMode; // the calendar then fills the birth date
 
     clearEveryBox();
     s.changesMade = 0;
@@ -284,7 +284,7 @@ void FrmTeam::Command8_Click() {
 }
 
 void FrmTeam::cmdcal_Click() {
-    m_ctx.state.screenMode = 1; // the calendar writes the birth date and the age here
+    m_ctx.state.screenMode = TeamState::BirthDateMode; // the calendar writes the birth date and the age here
     m_ctx.registry.show(WindowName::frmCal);
 }
 

@@ -387,11 +387,11 @@ void FrmSchedule::cmdPrint_Click() {
 }
 
 void FrmSchedule::Command2_Click() {
-    openCalendar(99); // a day picked there shows the first entry from that day
+    openCalendar(TeamState::BrowseMode); // a day picked there shows the first entry from that day
 }
 
 void FrmSchedule::Command5_Click() {
-    openCalendar(3); // a day picked there becomes the entry's date
+    openCalendar(TeamState::EntryDateMode); // a day picked there becomes the entry's date
 }
 
 void FrmSchedule::openCalendar(qint16 mode) {

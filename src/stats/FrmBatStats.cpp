@@ -92,7 +92,7 @@ void FrmBatStats::Form_Load() {
     s.helpContext = HelpContext::StatsManagerGoalies; // the Stats Manager's help topic
     s.activeManager = TeamState::StatsManager;
     ControlsUnlocked = 0;
-    s.screenMode = SkaterScreenMode;
+    s.screenMode = TeamState::SkaterScreenMode;
     FillGameSelector();
 
     // A record keeps 30 rows, one of them the TOTALS row; a longer roster can only come
@@ -250,10 +250,10 @@ void FrmBatStats::switchView() {
     s.loadingGrid = 1;
     {
         BusyCursor busy;
-        const bool toGoalies = s.screenMode != GoalieScreenMode;
+        const bool toGoalies = s.screenMode != TeamState::GoalieScreenMode;
         s.graphStatIndex = toGoalies ? 1 : 0;
         Command3->setText(toGoalies ? QStringLiteral("Offense Stats") : QStringLiteral("Goalie Stats"));
-        s.screenMode = toGoalies ? GoalieScreenMode : SkaterScreenMode;
+        s.screenMode = toGoalies ? TeamState::GoalieScreenMode : TeamState::SkaterScreenMode;
         showViewLayout();
         const int index = cboGame->currentIndex();
         if (index == 0)
@@ -266,7 +266,7 @@ void FrmBatStats::switchView() {
 }
 
 void FrmBatStats::showViewLayout() {
-    const bool goalie = m_ctx.state.screenMode == GoalieScreenMode;
+    const bool goalie = m_ctx.state.screenMode == TeamState::GoalieScreenMode;
     const int totals = playerRows() + 1;
     for (int r = 1; r <= totals; ++r) {
         // GA, GAA and SV are worked out in the goalie view; the TOTALS row always is.

@@ -36,7 +36,7 @@ GameStatsRecord record(qint16 id, const QList<qint16>& players) {
 struct Team {
     TeamState state;
     std::unique_ptr<StatsSheet> sheet;
-    explicit Team(qint16 screenMode = SkaterScreenMode, qint16 minutes = 60) {
+    explicit Team(qint16 screenMode = TeamState::SkaterScreenMode, qint16 minutes = 60) {
         state.screenMode = screenMode;
         state.minutesPerGame = minutes;
         sheet = std::make_unique<StatsSheet>(state, QList<qint16>{11, 12, 13});
@@ -282,7 +282,7 @@ private slots:
         QFETCH(QList<int>, first);
         QFETCH(QList<int>, second);
         QFETCH(QStringList, cells);
-        Team t(GoalieScreenMode, qint16(minutesPerGame));
+        Team t(TeamState::GoalieScreenMode, qint16(minutesPerGame));
         t.addTwo([&](GameStatsRecord& r, int game) {
             const QList<int>& v = game == 0 ? first : second;
             r.GoalieMinutesPlayed[0] = qint16(v[0]);
@@ -371,7 +371,7 @@ private slots:
     // The grid's editing rules hold back while the totals are written: no TOTALS rewrite,
     // no rate worked out by the grid, no value stored.
     void editingRulesHoldBack() {
-        Team t(GoalieScreenMode);
+        Team t(TeamState::GoalieScreenMode);
         t.add(entry(1, QDate(2003, 10, 1)), [](GameStatsRecord& r) {
             r.GoalsAgainstP1[0] = 2;
             r.GoalsAgainstOT[0] = 1;

@@ -123,7 +123,7 @@ private slots:
     void gamePageInTheGoalieView() {
         Harness h(threePlayers());
         h.open();
-        h.ctx->state.screenMode = GoalieScreenMode;
+        h.ctx->state.screenMode = TeamState::GoalieScreenMode;
         h.choose(2);
         QTemporaryDir elsewhere;
         const QString path = elsewhere.filePath(QStringLiteral("goalies.htm"));
@@ -156,7 +156,7 @@ private slots:
         h.applyFilter();
         h.switchView();
         QVERIFY(h.form->totalsShown());
-        QCOMPARE(h.ctx->state.screenMode, GoalieScreenMode);
+        QCOMPARE(h.ctx->state.screenMode, TeamState::GoalieScreenMode);
         const QString description = RecordText::trimBlanks(h.form->filterDescription());
         QCOMPARE(description, QStringLiteral("1  Game with All Teams from Oct. 12, 2003 to Oct. 12, 2003"));
         const QString name = QStringLiteral("1  Game with All Teams from Oct 12 2003 to Oct 12 2003");

@@ -19,7 +19,8 @@ GameStatsRecord recordFor(const QList<qint16>& players) {
 struct Team {
     TeamState state;
     std::unique_ptr<StatsSheet> sheet;
-    Team(const QList<GameStatsRecord>& records, qint16 screenMode = SkaterScreenMode, int players = 3) {
+    Team(const QList<GameStatsRecord>& records, qint16 screenMode = TeamState::SkaterScreenMode,
+         int players = 3) {
         state.statsRecords = records;
         state.screenMode = screenMode;
         state.minutesPerGame = 60;
@@ -141,7 +142,7 @@ private slots:
         r.FaceoffPercent[0] = 3.5f;
         r.PenaltyMinutes[0] = 4;
         {
-            Team t({r}, SkaterScreenMode);
+            Team t({r}, TeamState::SkaterScreenMode);
             t.sheet->loadGame(5);
             QCOMPARE(t.sheet->cached(T6, 0), 2.0); // whole-number caches round halves to even
             QCOMPARE(t.sheet->cached(T15, 0), 4.0);
@@ -149,7 +150,7 @@ private slots:
             QCOMPARE(t.sheet->cached(T16, 0), 0.0); // the view shown is not kept
         }
         {
-            Team t({r}, GoalieScreenMode);
+            Team t({r}, TeamState::GoalieScreenMode);
             t.sheet->loadGame(5);
             QCOMPARE(t.sheet->cached(T16, 0), 2.0);
             QCOMPARE(t.sheet->cached(T17, 0), 4.0);
@@ -169,7 +170,7 @@ private slots:
         r.SavesP1[1] = 27;
         r.Saves[1] = 27;
         r.SavePercent[1] = 900;
-        Team t({r}, GoalieScreenMode, 2);
+        Team t({r}, TeamState::GoalieScreenMode, 2);
         t.sheet->loadGame(5);
         QCOMPARE(t.totals(T14), QStringLiteral("3"));
         QCOMPARE(t.totals(T15), QStringLiteral("300"));
@@ -184,7 +185,7 @@ private slots:
         r.GoalsAgainstAverage[0] = 250;
         r.GoalsAgainstAverage[1] = 100;
         r.GoalsAgainst[0] = 2;
-        Team t({r}, GoalieScreenMode, 2);
+        Team t({r}, TeamState::GoalieScreenMode, 2);
         t.sheet->loadGame(5);
         QCOMPARE(t.totals(T15), QString());
         QCOMPARE(t.totals(T17), QStringLiteral("000")); // goals against, no saves
