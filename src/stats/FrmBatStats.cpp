@@ -7,6 +7,7 @@
 #include "shell/AppContext.h"
 #include "shell/Help.h"
 #include "shell/WindowHelpers.h"
+#include "stats/GridFill.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -247,8 +248,8 @@ void FrmBatStats::switchView() {
     // and the edits.
     if (!askAboutPendingEdits()) return;
     s.changesMade = 0;
-    s.loadingGrid = 1;
     {
+        const GridFill loading(s, GridFill::Loading);
         BusyCursor busy;
         const bool toGoalies = s.screenMode != TeamState::GoalieScreenMode;
         s.graphStatIndex = toGoalies ? 1 : 0;
@@ -261,7 +262,6 @@ void FrmBatStats::switchView() {
         else if (index > 0)
             loadSelectedGame(index);
     }
-    s.loadingGrid = 0;
     emit viewSwitched();
 }
 
@@ -290,11 +290,14 @@ void FrmBatStats::loadSelectedGame(int index) {
     s.filterFromStats = 0;
     Label5->hide();
     tclick->hide();
-    s.loadingGrid = 1;
-    // The save works on the game still shown.
-    if (!askAboutPendingEdits()) {
+    bool asked = false;
+    {
+        // The save works on the game still shown.
+        const GridFill loading(s, GridFill::Loading);
+        asked = askAboutPendingEdits();
+    }
+    if (!asked) {
         // Nothing could be saved: stay on that game with the edits.
-        s.loadingGrid = 0;
         cboGame->setCurrentIndex(m_shownIndex);
         s.filterFromStats = m_shownIndex == 0 ? 1 : 0;
         return;
@@ -305,7 +308,8 @@ void FrmBatStats::loadSelectedGame(int index) {
 void FrmBatStats::showGame(int index) {
     TeamState& s = m_ctx.state;
     const GameLists::SelectorItem& item = m_items[index - 1];
-    s.loadingGrid = 1;
+    // Lowered by the game load; on every other way out here too.
+    const GridFill loading(s, GridFill::Loading);
     m_shownIndex = index;
     m_gridContent = GridContent::Game;
 
