@@ -58,7 +58,7 @@ void FrmSchedule::Form_Load() {
     s.activeManager = TeamState::ScheduleManager;
     s.changesMade = 0;
     if (s.scheduleCount() == 0) {
-        gstate[ScheduleRecord::Game]->setChecked(true);
+        typeButton(ScheduleRecord::Game)->setChecked(true);
         lclick->setVisible(true);
         Cmdadd->setVisible(false);
         ccancel->setVisible(true);
@@ -118,12 +118,12 @@ void FrmSchedule::lstSchedule_Click() {
                 const int shown = CurrentEntryIndex;
                 EditEntryIndex = CurrentEntryIndex;
                 SaveFromListClick = 1;
-                CurrentEntryIndex = 0;
+                CurrentEntryIndex = -1;
                 if (!saveEdits()) {
                     // Nothing was saved: stay on the edited entry with the edits kept.
                     CurrentEntryIndex = shown;
                     SaveFromListClick = 0;
-                    selectRowQuietly(shown - 1);
+                    selectRowQuietly(shown);
                     s.changesMade = 1;
                     return;
                 }
@@ -137,19 +137,18 @@ void FrmSchedule::lstSchedule_Click() {
         }
     }
     s.changesMade = 0;
-    CurrentEntryIndex = lstSchedule->currentRow() + 1;
-    if (CurrentEntryIndex == 0) CurrentEntryIndex = 1;
+    CurrentEntryIndex = std::max(0, lstSchedule->currentRow());
     showEntry(CurrentEntryIndex);
 }
 
-void FrmSchedule::showEntry(int index) {
+void FrmSchedule::showEntry(int row) {
     TeamState& s = m_ctx.state;
-    if (index >= 1 && index <= s.scheduleCount()) {
-        const ScheduleBoxes b = ScheduleEdit::boxesOf(s.scheduleRecords[index - 1]);
+    if (row >= 0 && row < s.scheduleCount()) {
+        const ScheduleBoxes b = ScheduleEdit::boxesOf(s.scheduleRecords[row]);
         txtAScore->setText(b.ownScore);
         txtHScore->setText(b.opponentScore);
         comteam->setEditText(b.opponent);
-        const qint16 home = s.scheduleRecords[index - 1].HomeGame;
+        const qint16 home = s.scheduleRecords[row].HomeGame;
         if (home == 1) {
             homeopt->setChecked(true);
             awayopt->setChecked(false);
@@ -166,7 +165,7 @@ void FrmSchedule::showEntry(int index) {
         setDateCaption(b.date);
         fieldname->setEditText(b.location);
         if (b.gameType >= ScheduleRecord::Practice && b.gameType <= ScheduleRecord::TournamentGame)
-            gstate[b.gameType]->setChecked(true);
+            typeButton(b.gameType)->setChecked(true);
         ctim->setEditText(b.time);
     }
     s.changesMade = 0;
@@ -294,13 +293,13 @@ bool FrmSchedule::saveEdits() {
     TeamState& s = m_ctx.state;
     m_ctx.registry.close(WindowName::frmFilter);
     ccancel->setEnabled(true);
-    if (EditEntryIndex == 0) EditEntryIndex = 1;
-    if (SaveFromListClick != 1) EditEntryIndex = lstSchedule->currentRow() + 1;
+    if (EditEntryIndex < 0) EditEntryIndex = 0;
+    if (SaveFromListClick != 1) EditEntryIndex = lstSchedule->currentRow();
     SaveFromListClick = 0;
-    const int k = std::max(1, EditEntryIndex);
+    const int row = std::max(0, EditEntryIndex);
     const ScheduleBoxes typed = boxes();
     if (refuse(ScheduleEdit::check(typed, false))) return false;
-    const ScheduleEdit::SaveResult saved = ScheduleEdit::saveEdited(s, k - 1, typed);
+    const ScheduleEdit::SaveResult saved = ScheduleEdit::saveEdited(s, row, typed);
     if (!saved.file) {
         s.changesMade = 1;
         reportFileFailure(m_ctx.prompter, QStringLiteral("The game/practice was not saved."), saved.file,
@@ -317,7 +316,7 @@ bool FrmSchedule::savePendingEdits(bool quiet) {
         const int shown = CurrentEntryIndex;
         EditEntryIndex = CurrentEntryIndex;
         SaveFromListClick = 1;
-        CurrentEntryIndex = 0;
+        CurrentEntryIndex = -1;
         const bool saved = saveEdits();
         if (!saved) {
             CurrentEntryIndex = shown;
@@ -519,7 +518,7 @@ ScheduleBoxes FrmSchedule::boxes() const {
     b.time = ctim->currentText();
     b.location = fieldname->currentText();
     for (int k = ScheduleRecord::Practice; k <= ScheduleRecord::TournamentGame; ++k)
-        if (gstate[k]->isChecked()) b.gameType = k;
+        if (typeButton(k)->isChecked()) b.gameType = k;
     return b;
 }
 

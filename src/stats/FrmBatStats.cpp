@@ -65,12 +65,12 @@ void FrmBatStats::connectHandlers() {
     connect(Command4, &QPushButton::clicked, this, &FrmBatStats::Command4_Click);
     connect(Command3, &QPushButton::clicked, this, &FrmBatStats::Command3_Click);
     cboGame->installEventFilter(this);
-    for (int box = 1; box <= StatGrid::ScoreBoxes; ++box)
+    for (int box = 0; box < StatGrid::ScoreBoxes; ++box)
         for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away}) {
             QLineEdit* e = (side == StatGrid::Home ? Thome : taway)[box];
             e->installEventFilter(this);
             connect(e, &QLineEdit::textEdited, this, [this, side, box](const QString& text) {
-                if (m_sheet) m_sheet->grid().editScore(side, box - 1, text);
+                if (m_sheet) m_sheet->grid().editScore(side, box, text);
             });
         }
     connect(txtGNotes, &QPlainTextEdit::textChanged, this, [this] {
@@ -117,8 +117,8 @@ void FrmBatStats::Form_Load() {
     grid.notesChanged = [this] { syncNotes(); };
     buildGridRows();
     for (int r = 0; r < playerRows(); ++r)
-        Lplayer[r + 1]->setText(rowCaptionOf(s.playerRecords[r]));
-    Lplayer[playerRows() + 1]->setText(QStringLiteral("TOTALS"));
+        Lplayer[r]->setText(rowCaptionOf(s.playerRecords[r]));
+    Lplayer[playerRows()]->setText(QStringLiteral("TOTALS"));
 
     s.changesMade = 0;
     setTotalsRowColour();
@@ -267,8 +267,8 @@ void FrmBatStats::switchView() {
 
 void FrmBatStats::showViewLayout() {
     const bool goalie = m_ctx.state.screenMode == TeamState::GoalieScreenMode;
-    const int totals = playerRows() + 1;
-    for (int r = 1; r <= totals; ++r) {
+    const int totals = playerRows();
+    for (int r = 0; r <= totals; ++r) {
         // GA, GAA and SV are worked out in the goalie view; the TOTALS row always is.
         if (goalie || r < totals)
             for (int c : {T14, T15, T16})
@@ -427,13 +427,13 @@ void FrmBatStats::setControlsLocked(bool locked) {
     ControlsUnlocked = locked ? 0 : 1;
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setEnabled(true);
-    for (int box = 1; box <= StatGrid::ScoreBoxes; ++box)
+    for (int box = 0; box < StatGrid::ScoreBoxes; ++box)
         for (QLineEdit* e : {Thome[box], taway[box]}) {
             e->setEnabled(true);
             e->setReadOnly(locked);
         }
     for (int c = 0; c < Count; ++c)
-        for (int r = 1; r < T[c].size(); ++r) {
+        for (int r = 0; r < T[c].size(); ++r) {
             T[c][r]->setEnabled(true);
             T[c][r]->setReadOnly(locked);
         }
@@ -444,7 +444,7 @@ void FrmBatStats::setControlsLocked(bool locked) {
 
 // The whole TOTALS row, GW and Sh% included.
 void FrmBatStats::setTotalsRowColour() {
-    const int r = playerRows() + 1;
+    const int r = playerRows();
     for (int c = 0; c < Count; ++c) {
         if (r >= T[c].size()) continue;
         QPalette pal = T[c][r]->palette();
@@ -457,11 +457,11 @@ void FrmBatStats::setTotalsRowColour() {
 // Keeping the boxes in step with the grid
 
 void FrmBatStats::syncCell(int column, int row) {
-    QLineEdit* e = T[column][row + 1];
+    QLineEdit* e = T[column][row];
     const QString& text = m_sheet->grid().text(column, row);
     // The column's limit holds typing only: a longer text the program writes (a sum, a
     // stored value) shows whole, and the limit is back once the text is shortened.
-    const int maxLength = std::max(int(text.size()), T[column][0]->maxLength());
+    const int maxLength = std::max(int(text.size()), typedLength(column));
     if (e->text() != text) {
         e->setMaxLength(maxLength);
         e->setText(text);
@@ -473,7 +473,7 @@ void FrmBatStats::syncCell(int column, int row) {
 }
 
 void FrmBatStats::syncScore(StatGrid::Side side, int box) {
-    QLineEdit* e = (side == StatGrid::Home ? Thome : taway)[box + 1];
+    QLineEdit* e = (side == StatGrid::Home ? Thome : taway)[box];
     const QString& text = m_sheet->grid().score(side, box);
     if (e->text() != text) e->setText(text);
 }
@@ -489,15 +489,15 @@ void FrmBatStats::cellEdited(int column, int row, const QString& text) {
 
 FrmBatStats::CellRef FrmBatStats::cellOf(QObject* object) const {
     for (int c = 0; c < Count; ++c)
-        for (int r = 1; r < T[c].size(); ++r)
-            if (T[c][r] == object) return {c, r - 1};
+        for (int r = 0; r < T[c].size(); ++r)
+            if (T[c][r] == object) return {c, r};
     return {};
 }
 
 std::pair<StatGrid::Side, int> FrmBatStats::scoreBoxOf(QObject* object) const {
-    for (int box = 1; box <= StatGrid::ScoreBoxes; ++box) {
-        if (Thome[box] == object) return {StatGrid::Home, box - 1};
-        if (taway[box] == object) return {StatGrid::Away, box - 1};
+    for (int box = 0; box < StatGrid::ScoreBoxes; ++box) {
+        if (Thome[box] == object) return {StatGrid::Home, box};
+        if (taway[box] == object) return {StatGrid::Away, box};
     }
     return {StatGrid::Home, -1};
 }
@@ -553,7 +553,7 @@ const QList<int> kEditableOrder = {T1, T2, T3, T4, T5, T6, T18, T7, T8, T9, T10,
 
 bool FrmBatStats::focusCell(int column, int row) {
     if (row < 0 || row > playerRows()) return false;
-    QLineEdit* target = T[column][row + 1];
+    QLineEdit* target = T[column][row];
     if (!target->isVisible() || !target->isEnabled()) return false;
     enterBox(target);
     return true;
@@ -602,10 +602,10 @@ bool FrmBatStats::gridFocusReceived(const CellRef& cell) {
 bool FrmBatStats::scoreKeyPressed(StatGrid::Side side, int box, int key) {
     const QList<QLineEdit*>& row = side == StatGrid::Home ? Thome : taway;
     QLineEdit* target = nullptr;
-    if (key == Qt::Key_Left && box > 0) target = row[box];
-    if (key == Qt::Key_Right && box + 1 < StatGrid::ScoreBoxes) target = row[box + 2];
-    if (key == Qt::Key_Down && side == StatGrid::Home) target = taway[box + 1];
-    if (key == Qt::Key_Up && side == StatGrid::Away) target = Thome[box + 1];
+    if (key == Qt::Key_Left && box > 0) target = row[box - 1];
+    if (key == Qt::Key_Right && box + 1 < StatGrid::ScoreBoxes) target = row[box + 1];
+    if (key == Qt::Key_Down && side == StatGrid::Home) target = taway[box];
+    if (key == Qt::Key_Up && side == StatGrid::Away) target = Thome[box];
     if (!target || !target->isEnabled()) return false;
     enterBox(target);
     return true;
@@ -619,15 +619,15 @@ int FrmBatStats::playerRows() const {
 }
 
 QString FrmBatStats::cellText(int column, int row) const {
-    return T[column][row + 1]->text();
+    return T[column][row]->text();
 }
 
 QString FrmBatStats::rowCaption(int row) const {
-    return Lplayer[row + 1]->text();
+    return Lplayer[row]->text();
 }
 
 QString FrmBatStats::scoreText(StatGrid::Side side, int box) const {
-    return (side == StatGrid::Home ? Thome : taway)[box + 1]->text();
+    return (side == StatGrid::Home ? Thome : taway)[box]->text();
 }
 
 int FrmBatStats::gameIndex() const {
