@@ -150,10 +150,6 @@ void FrmCal::Form_Load() {
 
     const QDate picked = s.pickedDate.date();
     const int index = CalendarMonth::indexOfDate(picked, m_ctx.clock.today());
-    int year = 0, month = 0;
-    CalendarMonth::decode(index, &year, &month);
-    s.calendarYear = year;
-    s.calendarMonth = month;
     hscrDate->setEnabled(true);
     {
         // The fill runs below also when the bar already stands at that month.
@@ -223,8 +219,6 @@ void FrmCal::hscrDate_Change(int value) {
 
 void FrmCal::fillMonth(int index) {
     m_month = CalendarMonth(index);
-    m_ctx.state.calendarYear = m_month.year();
-    m_ctx.state.calendarMonth = m_month.month();
     m_month.colour(m_ctx.state.scheduleRecords);
     panel3d2->setText(m_month.caption());
     showCells();
@@ -245,11 +239,8 @@ void FrmCal::showCells() {
 }
 
 void FrmCal::cmdtoday_Click() {
-    TeamState& s = m_ctx.state;
     const QDate today = m_ctx.clock.today();
-    s.calendarYear = today.year();
-    s.calendarMonth = today.month();
-    s.calendarDay = today.day();
+    m_todayDay = today.day();
     hscrDate->setEnabled(true);
     hscrDate->setValue(CalendarMonth::indexOfDate(today, today)); // fills when the month changes
     m_month.markToday(today);

@@ -35,6 +35,8 @@ public:
 
     // The month shown, with each cell's day and mark.
     const CalendarMonth& shownMonth() const { return m_month; }
+    // The day Today last went to in this opening; 0 before.
+    int todayDay() const { return m_todayDay; }
     // The month's caption as shown ("March 2003").
     QString monthCaption() const;
 
@@ -65,6 +67,7 @@ private:
 
     AppContext& m_ctx;
     CalendarMonth m_month;
+    int m_todayDay = 0;
     double m_scale = 1.0;
     QWidget* m_client;
 

@@ -56,7 +56,7 @@ void FrmSchedule::Form_Load() {
     TeamState& s = m_ctx.state;
     s.helpContext = HelpContext::ScheduleManager;
     s.activeManager = TeamState::ScheduleManager;
-    s.changesMade = 0;
+    s.changesMade = false;
     if (s.scheduleCount() == 0) {
         typeButton(ScheduleRecord::Game)->setChecked(true);
         lclick->setVisible(true);
@@ -75,13 +75,13 @@ void FrmSchedule::Form_Load() {
         FillScheduleList();
         selectRowQuietly(0);
         lstSchedule_Click();
-        s.changesMade = 0;
+        s.changesMade = false;
         lstSchedule->setFocus();
     } else {
         setStandings(m_tables);
         homeopt->setChecked(true);
         awayopt->setChecked(false);
-        s.changesMade = 0;
+        s.changesMade = false;
         comteam->setFocus();
     }
     Timer1->start();
@@ -89,7 +89,7 @@ void FrmSchedule::Form_Load() {
 
 void FrmSchedule::closeEvent(QCloseEvent* event) {
     TeamState& s = m_ctx.state;
-    if (s.changesMade == 1) {
+    if (s.changesMade) {
         m_ctx.prompter.beep();
         if (SavePrompt::ask(m_ctx.prompter) && !savePendingEdits(true)) {
             // The entry could not be saved: the window stays open with the edits.
@@ -98,7 +98,7 @@ void FrmSchedule::closeEvent(QCloseEvent* event) {
         }
     }
     Timer1->stop();
-    s.changesMade = 0;
+    s.changesMade = false;
     m_ctx.setWindowCheck(TeamState::ScheduleManager, false);
     event->accept();
 }
@@ -109,7 +109,7 @@ void FrmSchedule::closeEvent(QCloseEvent* event) {
 void FrmSchedule::lstSchedule_Click() {
     TeamState& s = m_ctx.state;
     Cmdadd->setVisible(true);
-    if (s.changesMade == 1) {
+    if (s.changesMade) {
         const int clicked = lstSchedule->currentRow();
         const qint16 clickedId =
             clicked >= 0 && clicked < s.scheduleCount() ? s.scheduleRecords[clicked].GameId : qint16(0);
@@ -124,7 +124,7 @@ void FrmSchedule::lstSchedule_Click() {
                     CurrentEntryIndex = shown;
                     SaveFromListClick = 0;
                     selectRowQuietly(shown);
-                    s.changesMade = 1;
+                    s.changesMade = true;
                     return;
                 }
                 // The save sorted the table again: find the clicked entry by its number.
@@ -133,10 +133,10 @@ void FrmSchedule::lstSchedule_Click() {
                 return;
             }
         } else {
-            s.changesMade = 0;
+            s.changesMade = false;
         }
     }
-    s.changesMade = 0;
+    s.changesMade = false;
     CurrentEntryIndex = std::max(0, lstSchedule->currentRow());
     showEntry(CurrentEntryIndex);
 }
@@ -168,7 +168,7 @@ void FrmSchedule::showEntry(int row) {
             typeButton(b.gameType)->setChecked(true);
         ctim->setEditText(b.time);
     }
-    s.changesMade = 0;
+    s.changesMade = false;
 }
 
 void FrmSchedule::selectEntry(int row) {
@@ -211,7 +211,7 @@ void FrmSchedule::ccancel_Click() {
         w->setEnabled(true);
     ccancel->setVisible(false);
     // Cancel drops the typed entry: asking here would save it over the entry shown before.
-    s.changesMade = 0;
+    s.changesMade = false;
     lstSchedule_Click();
 }
 
@@ -224,7 +224,7 @@ void FrmSchedule::clean() {
     setDateCaption(QDate());
     ctim->clearEditText();
     fieldname->clearEditText();
-    m_ctx.state.changesMade = 0;
+    m_ctx.state.changesMade = false;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -245,7 +245,7 @@ bool FrmSchedule::refuse(ScheduleEdit::Refusal refusal) {
         refusal == ScheduleEdit::Refusal::NoDate ? Prompter::Information : Prompter::Exclamation;
     m_ctx.prompter.message(ScheduleEdit::refusalText(refusal), style, SavePrompt::Title);
     // The typed entry is still unsaved: keep the screen marked so it is asked about.
-    m_ctx.state.changesMade = 1;
+    m_ctx.state.changesMade = true;
     return true;
 }
 
@@ -258,7 +258,7 @@ bool FrmSchedule::saveNewEntry() {
     const ScheduleEdit::SaveResult saved = ScheduleEdit::saveNew(s, typed);
     if (saved.refused != ScheduleEdit::Refusal::None) return !refuse(saved.refused);
     if (!saved.file) {
-        s.changesMade = 1;
+        s.changesMade = true;
         reportFileFailure(m_ctx.prompter, QStringLiteral("The game/practice was not saved."), saved.file,
                           windowTitle());
         return false;
@@ -301,7 +301,7 @@ bool FrmSchedule::saveEdits() {
     if (refuse(ScheduleEdit::check(typed, false))) return false;
     const ScheduleEdit::SaveResult saved = ScheduleEdit::saveEdited(s, row, typed);
     if (!saved.file) {
-        s.changesMade = 1;
+        s.changesMade = true;
         reportFileFailure(m_ctx.prompter, QStringLiteral("The game/practice was not saved."), saved.file,
                           windowTitle());
         return false;
@@ -378,8 +378,8 @@ void FrmSchedule::Command4_Click() {
 
 void FrmSchedule::cmdPrint_Click() {
     TeamState& s = m_ctx.state;
-    if (s.changesMade == 1 && !savePendingEdits(true)) return;
-    s.changesMade = 0;
+    if (s.changesMade && !savePendingEdits(true)) return;
+    s.changesMade = false;
     // The printing layer registers the schedule's printout under this name; it reads
     // listTables() of this form.
     m_ctx.registry.show(WindowName::PrintSchedule);
@@ -423,7 +423,7 @@ void FrmSchedule::cloose_Click() {
 }
 
 void FrmSchedule::field_Change() {
-    m_ctx.state.changesMade = 1;
+    m_ctx.state.changesMade = true;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -492,7 +492,7 @@ void FrmSchedule::FillScheduleList() {
         lstSchedule->setUpdatesEnabled(true);
     }
     setStandings(m_tables);
-    s.changesMade = 0;
+    s.changesMade = false;
 }
 
 void FrmSchedule::setStandings(const ScheduleListTables& t) {

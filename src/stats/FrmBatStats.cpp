@@ -120,7 +120,7 @@ void FrmBatStats::Form_Load() {
         Lplayer[r]->setText(rowCaptionOf(s.playerRecords[r]));
     Lplayer[playerRows()]->setText(QStringLiteral("TOTALS"));
 
-    s.changesMade = 0;
+    s.changesMade = false;
     setTotalsRowColour();
     GameLists::BuildStatGames(s);
     Timer1->start();
@@ -143,9 +143,9 @@ bool FrmBatStats::Form_Unload() {
     m_closing = false;
     if (!goOn) return false;
     Timer1->stop();
-    s.changesMade = 0;
+    s.changesMade = false;
     m_ctx.setWindowCheck(TeamState::StatsManager, false);
-    s.graphSwitching = 0;
+    s.graphSwitching = false;
     s.graphStatIndex = 0;
     s.graphPlayerIndex = 0;
     return true;
@@ -193,7 +193,7 @@ void FrmBatStats::showGameFilterItem() {
     }
     tclick->hide();
     m_ctx.registry.show(WindowName::frmFilter);
-    m_ctx.state.filterFromStats = 1;
+    m_ctx.state.filterFromStats = true;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -247,7 +247,7 @@ void FrmBatStats::switchView() {
     // Edits are saved in the view still shown; a save that was refused keeps the view
     // and the edits.
     if (!askAboutPendingEdits()) return;
-    s.changesMade = 0;
+    s.changesMade = false;
     {
         const GridFill loading(s, GridFill::Loading);
         BusyCursor busy;
@@ -287,7 +287,7 @@ void FrmBatStats::showViewLayout() {
 
 void FrmBatStats::loadSelectedGame(int index) {
     TeamState& s = m_ctx.state;
-    s.filterFromStats = 0;
+    s.filterFromStats = false;
     Label5->hide();
     tclick->hide();
     bool asked = false;
@@ -299,7 +299,7 @@ void FrmBatStats::loadSelectedGame(int index) {
     if (!asked) {
         // Nothing could be saved: stay on that game with the edits.
         cboGame->setCurrentIndex(m_shownIndex);
-        s.filterFromStats = m_shownIndex == 0 ? 1 : 0;
+        s.filterFromStats = m_shownIndex == 0;
         return;
     }
     showGame(index);
@@ -344,10 +344,10 @@ void FrmBatStats::showGame(int index) {
 
 bool FrmBatStats::askAboutPendingEdits() {
     TeamState& s = m_ctx.state;
-    if (s.changesMade != 1) return true;
+    if (!s.changesMade) return true;
     m_ctx.prompter.beep();
     if (SavePrompt::ask(m_ctx.prompter) && !saveAction()) return false;
-    s.changesMade = 0;
+    s.changesMade = false;
     return true;
 }
 
@@ -383,11 +383,11 @@ bool FrmBatStats::saveNewRecord() {
     if (outcome.kind != StatsSheet::SaveOutcome::Created) return true;
     Command4->show();
     Command1->hide();
-    s.changesMade = 0;
+    s.changesMade = false;
     // Shown again from its record (the other view's values come from there), but not
     // while the window closes.
     if (!m_closing && m_shownIndex > 0) showGame(m_shownIndex);
-    s.changesMade = 0;
+    s.changesMade = false;
     return true;
 }
 
@@ -404,7 +404,7 @@ bool FrmBatStats::saveRecordUpdate() {
         Command4->hide();
         Command1->show();
     }
-    s.changesMade = 0;
+    s.changesMade = false;
     return true;
 }
 

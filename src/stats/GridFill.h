@@ -14,12 +14,12 @@ public:
     enum Exit { KeepChanges, ClearChanges };
 
     GridFill(TeamState& state, Flag flag, Exit exit = KeepChanges) : m_state(state), m_exit(exit) {
-        (flag == Loading ? m_state.loadingGrid : m_state.totalsMode) = 1;
+        (flag == Loading ? m_state.loadingGrid : m_state.totalsMode) = true;
     }
     ~GridFill() {
-        if (m_exit == ClearChanges) m_state.changesMade = 0;
-        m_state.loadingGrid = 0;
-        m_state.totalsMode = 0;
+        if (m_exit == ClearChanges) m_state.changesMade = false;
+        m_state.loadingGrid = false;
+        m_state.totalsMode = false;
     }
     Q_DISABLE_COPY_MOVE(GridFill)
 

@@ -148,9 +148,9 @@ private slots:
         QCOMPARE(t.scores(StatGrid::Away), (QStringList{"", "", "", "", "0"}));
         QCOMPARE(t.sheet->FilterWins + t.sheet->FilterLosses + t.sheet->FilterTies, 0);
         QVERIFY(t.sheet->totalsShown());
-        QCOMPARE(t.state.changesMade, qint16(0));
-        QCOMPARE(t.state.totalsMode, qint16(0));
-        QCOMPARE(t.state.loadingGrid, qint16(0));
+        QCOMPARE(t.state.changesMade, false);
+        QCOMPARE(t.state.totalsMode, false);
+        QCOMPARE(t.state.loadingGrid, false);
     }
 
     // Nothing matching after a game was shown: every cell empties, Pts included.
@@ -165,7 +165,7 @@ private slots:
                 QCOMPARE(t.cell(c, row), QString());
         QCOMPARE(t.scores(StatGrid::Home), (QStringList{"", "", "", "", "0"}));
         QCOMPARE(t.sheet->FilterWins, 0);
-        QCOMPARE(t.state.changesMade, qint16(0));
+        QCOMPARE(t.state.changesMade, false);
     }
 
     // Per-player rates from the summed cells, each over two games.
@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(t.sheet->FilterTies, 1);
         QCOMPARE(t.scores(StatGrid::Home), (QStringList{"3", "4", "1", "1", "9"}));
         QCOMPARE(t.scores(StatGrid::Away), (QStringList{"3", "4", "1", "0", "8"}));
-        QCOMPARE(t.state.changesMade, qint16(0));
+        QCOMPARE(t.state.changesMade, false);
     }
 
     // Only roster players add up, each in the row of their id whatever their slot.
@@ -382,7 +382,7 @@ private slots:
         QCOMPARE(t.cell(T14, 0), QStringLiteral("5"));
         QCOMPARE(t.cell(T17, 0), QStringLiteral("750"));
         QCOMPARE(t.grid().value(T3, 0), 0.0f);
-        QCOMPARE(t.state.changesMade, qint16(0));
+        QCOMPARE(t.state.changesMade, false);
     }
 };
 

@@ -72,8 +72,8 @@ private slots:
         QCOMPARE(t.sheet->StatsRecordIndex, -1);
         QCOMPARE(t.totals(T4), QString());
         QCOMPARE(t.grid().score(StatGrid::Home, StatGrid::TotalBox), QString());
-        QCOMPARE(t.state.changesMade, qint16(0));
-        QCOMPARE(t.state.loadingGrid, qint16(0));
+        QCOMPARE(t.state.changesMade, false);
+        QCOMPARE(t.state.loadingGrid, false);
     }
 
     void totalsShootingRate_data() {
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(t.sheet->StatsRecordIndex, 1);
         QCOMPARE(t.sheet->SelectedGameId, qint16(5));
         QCOMPARE(t.grid().notes(), QStringLiteral("Tight game"));
-        QCOMPARE(t.state.changesMade, qint16(0));
+        QCOMPARE(t.state.changesMade, false);
     }
 };
 

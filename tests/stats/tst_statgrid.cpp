@@ -180,7 +180,7 @@ private slots:
             const qsizetype eq = check.indexOf(u'=');
             QCOMPARE(t.textAt(parse(check.left(eq))), check.mid(eq + 1));
         }
-        QCOMPARE(t.state.changesMade, qint16(1));
+        QCOMPARE(t.state.changesMade, true);
     }
 
     void typedBoxTotalGivesWayOnKeyRelease() {
@@ -213,9 +213,9 @@ private slots:
         t.grid.setText(T4, 0, QStringLiteral("2"));
         t.grid.setText(T19, 0, QStringLiteral("500"));
         QCOMPARE(t.grid.text(T4, 1), QString());
-        QCOMPARE(t.state.changesMade, qint16(0));
+        QCOMPARE(t.state.changesMade, false);
         t.grid.setText(T13, 0, QStringLiteral("2")); // Pts marks a change whatever the mode
-        QCOMPARE(t.state.changesMade, qint16(1));
+        QCOMPARE(t.state.changesMade, true);
     }
 };
 
