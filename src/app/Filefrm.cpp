@@ -284,6 +284,6 @@ void Filefrm::reject() {
 }
 
 void Filefrm::closeEvent(QCloseEvent* event) {
-    if (filelist->count() == 0) m_ctx.state.noTeam = 1;
+    if (filelist->count() == 0) m_ctx.state.noTeam = true;
     event->accept();
 }

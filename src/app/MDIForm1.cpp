@@ -143,8 +143,8 @@ void MDIForm1::hideHtmlMenu() {
 
 bool MDIForm1::redirectWhenNoTeam() {
     TeamState& s = m_ctx.state;
-    if (s.dataFolder.isEmpty()) s.noTeam = 1;
-    if (s.noTeam != 1) return false;
+    if (s.dataFolder.isEmpty()) s.noTeam = true;
+    if (!s.noTeam) return false;
     // noTeam stays set until a team is applied: every manager command asks for a team
     // until then, so none can open on tables that belong to no active team.
     // A dialog still open from an earlier command makes way for one in select mode.
@@ -218,7 +218,7 @@ void MDIForm1::mnupsche_Click() {
     // The calendar puts screenMode back when it closes.
     // No team is needed: without one the calendar prints a month without entries.
     m_ctx.state.savedScreenMode = m_ctx.state.screenMode;
-    m_ctx.state.screenMode = 999;
+    m_ctx.state.screenMode = TeamState::PrintScheduleMode;
     m_ctx.registry.show(WindowName::frmCal);
 }
 
@@ -406,10 +406,10 @@ void MDIForm1::mnusshtm_Click() {
 }
 
 void MDIForm1::mnuemailsch_Click() {
-    m_ctx.state.emailMode = 1;
+    m_ctx.state.emailMode = true;
     // The e-mail mode lasts for this command only: after a refusal the next Save/View still
     // offers to open its page.
-    const auto endOfMail = qScopeGuard([this] { m_ctx.state.emailMode = 0; });
+    const auto endOfMail = qScopeGuard([this] { m_ctx.state.emailMode = false; });
     QWidget* form = openReportManager();
     if (!form) return;
     if (m_ctx.state.activeManager == TeamState::StatsManager) {

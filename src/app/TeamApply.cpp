@@ -38,7 +38,7 @@ bool TeamApply::apply(ProgramContext& ctx, const QString& teamName, const QStrin
     ctx.registry.show(WindowName::frmTeam);
     ctx.mainWindow()->setWindowTitle(Product::mainTitle(teamValue));
     ctx.registry.close(WindowName::filefrm);
-    state.noTeam = 0;
+    state.noTeam = false;
 
     if (!loaded.ok()) ctx.prompter.message(loaded.message(), Prompter::Exclamation);
     if (!saved)

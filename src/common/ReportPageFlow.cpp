@@ -25,8 +25,8 @@ ReportPageFlow::Saved ReportPageFlow::savePage(Env env, const QString& title, co
                                                SaveOptions options) {
     // A page for e-mail is not offered for viewing. The mode is used up by this save, however
     // it ends: a cancelled one leaves the next Save/View asking again.
-    const bool forMail = env.state.emailMode != 0;
-    env.state.emailMode = 0;
+    const bool forMail = env.state.emailMode;
+    env.state.emailMode = false;
     std::optional<BusyCursor> busy(std::in_place);
     const QString folder = ReportPage::dialogFolder(
         env.paths, options.storeDefaultFolder ? ReportPage::folderStoringDefault(env.paths)

@@ -40,7 +40,7 @@ struct Saved {
 };
 
 // The whole save, in this order:
-//  0. emailMode is taken (a page for e-mail) and goes back to 0, however the save ends.
+//  0. emailMode is taken (a page for e-mail) and lowered, however the save ends.
 //  1. Save As titled `title`, opened in the reports folder (created when missing) on
 //     `proposedName`; a name left without an extension gets ".htm" (when ".htm" is added
 //     after the dialog, the user is asked before an existing file is replaced). Cancel:

@@ -62,13 +62,13 @@ StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths
     QString teamValue = GetIniValue(paths.teamsIni(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"));
     if (teamValue == kIniMissing) teamValue.clear();
     const QString folderName = TeamFolder::nameFromStoredValue(teamValue);
-    if (folderName.isEmpty()) state.noTeam = 1;
+    if (folderName.isEmpty()) state.noTeam = true;
     state.dataFolder = folderName.isEmpty() ? QString() : paths.teamFolder(folderName);
 
     moveOldInstallation(state, paths);
 
     state.pickedDate = clock.now();
-    if (state.noTeam == 1) {
+    if (state.noTeam) {
         state.dataFolder.clear();
         return {false, QString(), teamsProblem};
     }

@@ -154,7 +154,7 @@ bool TeamLoader::startupLoad(TeamState& state, const Clock& clock, Report* repor
             found.problems.append({schedule, false, QString(), why});
     }
     if (state.dataFolder.isEmpty() || !found.ok()) {
-        state.noTeam = 1;
+        state.noTeam = true;
         state.dataFolder.clear();
         if (report) *report = found;
         return false;

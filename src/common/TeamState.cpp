@@ -15,7 +15,7 @@ void TeamState::clearTeam() {
     lastGameId = 0;
     selectedGame = 0;
     lineRecords = {};
-    changesMade = 0;
+    changesMade = false;
     statGames = {};
     gameCaptions.clear();
 }

@@ -49,7 +49,7 @@ struct TeamState {
     QString dataFolder;
     QString dataFile(const QString& name) const { return dataFolder + name; }
 
-    qint16 noTeam = 0;
+    bool noTeam = false;
     QString teamName;
     // The name the team information holds, without the blanks at either end: the one
     // place the team's name is trimmed.
@@ -58,40 +58,45 @@ struct TeamState {
     qint16 minutesPerGame = 0;
     qint16 lastPlayerId = 0;
     qint16 lastGameId = 0;
-    qint16 changesMade = 0;
+    bool changesMade = false;
     qint16 activeManager = NoManager;
+    // What screenMode holds: the screen that opened the calendar (and so what a pick in it
+    // does), or the Stats Manager's view.
+    enum ScreenMode : qint16 {
+        BirthDateMode = 1,       // the Team Manager's birth date
+        EntryDateMode = 3,       // the Schedule Manager's date button
+        AfterBrowseMode = 12,    // View Calendar once a day is picked
+        BrowseMode = 99,         // View Calendar
+        SkaterScreenMode = 490,  // the Stats Manager's skater view; the game filter's dates
+        GoalieScreenMode = 496,  // the Stats Manager's goalie view; the game filter's dates
+        PrintScheduleMode = 999, // File > Print Schedule
+    };
     qint16 screenMode = 0;
-    qint16 savedScreenMode = 0;
+    qint16 savedScreenMode = 0; // what Print Schedule puts back when the calendar closes
     qint16 helpContext = 0;
     QDateTime pickedDate;
-    int calendarMonth = 0, calendarYear = 0, calendarDay = 0;
     qint16 filterDateTarget = 0;
     qint16 filterDateCode = 0;
     qint16 selectedGame = 0;
-    qint16 allowFloatFlag = 0;
+    bool allowFloatFlag = false;
     qint16 teamFormMode = 0; // team files dialog: 1 select, 2 add, 3 delete
     QString selectedTeamName;
     QString migrationTeamName;
     QString htmlPagePath;
-    qint16 emailMode = 0;
+    bool emailMode = false;
     QString mailRecipients;
     QString mailSubject;
 
-    // Game filter dialog: the hand-over values of its handlers (0 at start).
-    qint16 filterGameType = 0;   // type button last chosen: 0 every type, 2 regular, 3 playoff, 4 tournament
-    qint16 filterByType = 0;     // 1 after a type button (or a month button under one), 0 after the others
-    qint16 filterRecount = 0;    // 1: the dialog's next activation recounts (From, To, Apply)
-    qint16 keepOpponentList = 0; // 1: the next recount leaves the opponent list as it is
-    int filterMatchCount = 0;    // the count of the last recount
+    // Game filter dialog: the count of its last recount.
+    int filterMatchCount = 0;
 
     // Graphs: what the team graph, the player graph, the Stats Manager and the game
     // filter hand each other.
     qint16 graphStatIndex = 0;   // statistic button (0-19) the graphs show or are about to
     qint16 graphGameIndex = 0;   // Stats Manager game selector index the graphs show
-    qint16 graphSwitching = 0;   // 1 while one graph window hands over to the other
+    bool graphSwitching = false; // while one graph window hands over to the other
     qint16 graphPlayerIndex = 0; // the player graph's player (1-based option)
-    qint16 filterForGraph = 0;   // 1 while a game filter opened from the team graph may apply
-    qint16 graphFormOpen = 0;    // 1 while the team graph is open
+    bool filterForGraph = false; // while a game filter opened from the team graph may apply
     qint16 playerGraphType = 0;  // 3 bars, 6 line, 0 not chosen yet; kept for the run
     // The statistic the team graph drew last; the window is destroyed on close, the
     // index lives on for the next opening.
@@ -106,19 +111,18 @@ struct TeamState {
     // sheets and the graphs.
     QList<GameListEntry> statGames; // games with statistics, oldest first
     QStringList gameCaptions;       // selector item k + 1 without its date, 50 characters
-    qint16 loadingGrid = 0;         // 1 while a game load or the view switch fills the grid
-    qint16 totalsMode = 0;          // 1 while the filter totals are written
-    qint16 filterFromStats = 0;     // 1 while the selector stands on "Game Filter"
+    bool loadingGrid = false;       // while a game load or the view switch fills the grid
+    bool totalsMode = false;        // while the filter totals are written
+    bool filterFromStats = false;   // while the selector stands on "Game Filter"
     qint16 filterGameIndex = 0;     // the selector index the filter's Cancel goes back to
     QString filterCaption;          // the description of the filter last applied
 
     // Lineups: the chosen game's lines, its lineup file's records in file order (filled
-    // when a game is chosen in the Lineup Manager); the line to show once the line being
-    // left is saved; the summary's request that the Lineup Manager reload its game.
+    // when a game is chosen in the Lineup Manager); the summary's request that the Lineup
+    // Manager reload its game.
     QList<LineRecord> lineRecords;
     int lineRecordCount() const { return int(lineRecords.size()); }
-    qint16 prevLine = 0;
-    qint16 reloadLineup = 0;
+    bool reloadLineup = false;
     // What View Summary hands the lineup summary: the game selector's text and the date
     // and time boxes as the Lineup Manager showed them.
     QString summaryGameText;

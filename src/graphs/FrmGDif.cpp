@@ -68,7 +68,6 @@ bool FrmGDif::load() {
     } else {
         cb1->setCurrentIndex(-1);
     }
-    s.graphFormOpen = 1;
 
     // The statistic buttons captioned for the view, one point per player, bars most to least.
     captionStatButtons();
@@ -84,20 +83,19 @@ bool FrmGDif::load() {
     // The Stats Manager on the chosen game, the caption, and the statistic drawn.
     selectGameInStats(s.graphGameIndex, false);
     setCaption(gameCaption(goalieView() ? QStringLiteral("  ") : QStringLiteral(" "), true));
-    s.graphSwitching = 0;
+    s.graphSwitching = false;
     c1_Click(drawableIndex(s.graphStatIndex));
     Command3->setText(m_stats->viewButtonCaption());
 
     // Stays open while a game filter it opened may still apply its totals to it.
-    CloseOnDeactivate::install(this, [this] { return m_ctx.state.filterForGraph == 0; });
+    CloseOnDeactivate::install(this, [this] { return !m_ctx.state.filterForGraph; });
     return true;
 }
 
 void FrmGDif::closeEvent(QCloseEvent* event) {
     TeamState& s = m_ctx.state;
-    s.graphFormOpen = 0;
     // A later Apply must not load the graph unseen: the flag lives only with the window.
-    s.filterForGraph = 0;
+    s.filterForGraph = false;
     m_ctx.setMainWindowEnabled(true);
     event->accept();
 }
@@ -198,8 +196,8 @@ void FrmGDif::cb1_Click() {
 
 void FrmGDif::gameChoice(bool userPick) {
     TeamState& s = m_ctx.state;
-    s.filterForGraph = 1;
-    if (s.graphSwitching == 0) s.graphStatIndex = s.teamGraphStatIndex;
+    s.filterForGraph = true;
+    if (!s.graphSwitching) s.graphStatIndex = s.teamGraphStatIndex;
     s.graphGameIndex = qint16(cb1->currentIndex());
     selectGameInStats(s.graphGameIndex, userPick);
     if (!m_stats) return;
@@ -223,7 +221,7 @@ void FrmGDif::Command2_Click() {
     TeamState& s = m_ctx.state;
     if (!m_stats) return;
     s.graphGameIndex = qint16(m_stats->gameIndex());
-    s.graphSwitching = 1;
+    s.graphSwitching = true;
     s.graphStatIndex = s.teamGraphStatIndex;
     m_ctx.registry.show(WindowName::playergraph);
     close();
@@ -242,7 +240,7 @@ void FrmGDif::followViewSwitch() {
     grfDif->update();
     selectGameInStats(s.graphGameIndex, false);
     setCaption(gameCaption(QStringLiteral("  "), true));
-    c1_Click(drawableIndex(goalieView() && s.graphSwitching != 1 ? 1 : s.graphStatIndex));
+    c1_Click(drawableIndex(goalieView() && !s.graphSwitching ? 1 : s.graphStatIndex));
     Command3->setText(m_stats->viewButtonCaption());
 }
 
@@ -252,11 +250,11 @@ void FrmGDif::Command4_Click() {
     cb1->setCurrentIndex(0);
     gameChoice(false);
     m_ctx.registry.show(WindowName::frmFilter);
-    s.filterForGraph = 1;
+    s.filterForGraph = true;
 }
 
 void FrmGDif::cmdCancel_Click() {
-    m_ctx.state.filterForGraph = 0;
+    m_ctx.state.filterForGraph = false;
     close();
 }
 

@@ -71,7 +71,7 @@ bool PlayerGraph::load() {
 
     // The player handed over by the team graph, else the first.
     int pick = 1;
-    if (s.graphSwitching == 1) {
+    if (s.graphSwitching) {
         if (s.graphPlayerIndex == 0) s.graphPlayerIndex = 1;
         pick = s.graphPlayerIndex;
     }
@@ -122,9 +122,9 @@ void PlayerGraph::keyPressEvent(QKeyEvent* event) {
 
 void PlayerGraph::o1_Click(int index) {
     TeamState& s = m_ctx.state;
-    if (s.graphSwitching == 1) {
+    if (s.graphSwitching) {
         m_shownPlayerIndex = s.graphPlayerIndex;
-        s.graphSwitching = 0;
+        s.graphSwitching = false;
     } else {
         m_shownPlayerIndex = index;
     }
@@ -181,7 +181,7 @@ void PlayerGraph::Command3_Click() {
     setCaption((s.teamName + (goalieView() ? QStringLiteral(" Goalie Stats for  All Games ")
                                            : QStringLiteral(" Offensive Stats for All Games ")))
                    .trimmed());
-    c1_Click(goalieView() && s.graphSwitching != 1 ? 1 : s.graphStatIndex);
+    c1_Click(goalieView() && !s.graphSwitching ? 1 : s.graphStatIndex);
     Command3->setText(m_stats->viewButtonCaption());
 }
 
@@ -199,7 +199,7 @@ void PlayerGraph::Command5_Click() {
 
 void PlayerGraph::Command1_Click() {
     TeamState& s = m_ctx.state;
-    s.graphSwitching = 1;
+    s.graphSwitching = true;
     s.graphStatIndex = qint16(m_shownStatIndex);
     s.graphPlayerIndex = qint16(m_shownPlayerIndex);
     // The team graph becomes the active window, which closes this one.

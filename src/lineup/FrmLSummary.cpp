@@ -43,7 +43,7 @@ void FrmLSummary::Command3_Click() {
 }
 
 void FrmLSummary::Command2_Click() {
-    m_ctx.state.reloadLineup = 1;
+    m_ctx.state.reloadLineup = true;
     QWidget* manager = m_ctx.registry.find(WindowName::frmLineup);
     if (!manager) {
         m_ctx.setWindowCheck(TeamState::LineupManager, true);

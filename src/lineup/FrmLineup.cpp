@@ -87,7 +87,7 @@ void FrmLineup::Form_Load() {
                     if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) Form_GotFocus();
                 });
     }
-    s.changesMade = 0;
+    s.changesMade = false;
     Timer1->start();
 }
 
@@ -99,8 +99,8 @@ bool FrmLineup::event(QEvent* event) {
 
 void FrmLineup::Form_GotFocus() {
     TeamState& s = m_ctx.state;
-    if (s.reloadLineup != 1) return;
-    s.reloadLineup = 0;
+    if (!s.reloadLineup) return;
+    s.reloadLineup = false;
     if (m_loadedItem < 0) return; // no game chosen: nothing to reload
     const int line = m_sinning;
     Combo1_Click();
@@ -118,9 +118,9 @@ bool FrmLineup::Form_Unload() {
     TeamState& s = m_ctx.state;
     // A save that failed has said why: the window stays open with the edits, still
     // unsaved, and so does the program.
-    if (s.changesMade == 1 && SavePrompt::ask(m_ctx.prompter) && !saveLine()) return false;
+    if (s.changesMade && SavePrompt::ask(m_ctx.prompter) && !saveLine()) return false;
     Timer1->stop();
-    s.changesMade = 0;
+    s.changesMade = false;
     m_ctx.setWindowCheck(TeamState::LineupManager, false);
     return true;
 }
@@ -154,9 +154,9 @@ void FrmLineup::Combo1_Click() {
     if (m_sinning != 1) return keepLoadedGame();
     tclick->hide();
     Label38->show();
-    if (s.changesMade == 1) {
+    if (s.changesMade) {
         if (SavePrompt::ask(m_ctx.prompter) && !saveLine()) return keepLoadedGame();
-        s.changesMade = 0;
+        s.changesMade = false;
     }
 
     for (QPushButton* b : findChildren<QPushButton*>())
@@ -176,7 +176,7 @@ void FrmLineup::Combo1_Click() {
     if (const int first = m_board.showLine(s.lineRecords, 1, true); first >= 0) currentLineRecord = first;
     showBoard();
 
-    s.changesMade = 0;
+    s.changesMade = false;
     setSinning(2);
     setSinning(1);
     m_board.refreshGrid(s.lineRecords);
@@ -207,7 +207,7 @@ bool FrmLineup::saveLine() {
                           windowTitle());
         return false;
     }
-    s.changesMade = 0;
+    s.changesMade = false;
     if (saved.created) {
         refillCopyList();
         m_board.refreshGrid(s.lineRecords);
@@ -227,7 +227,7 @@ void FrmLineup::Command3_Click() {
                                QStringLiteral("Puckbook...Delete a Game Information")) != Prompter::Ok)
         return;
     // The edits go with the lineup: nothing may ask to write it back once the file is gone.
-    s.changesMade = 0;
+    s.changesMade = false;
     const FileResult removed = RecordFile::remove(LineupFileName::path(s.dataFolder, s.selectedGame));
     if (!removed)
         reportFileFailure(m_ctx.prompter, QStringLiteral("The lineup was not deleted."), removed,
@@ -241,7 +241,7 @@ void FrmLineup::Command3_Click() {
 void FrmLineup::Command4_Click() {
     TeamState& s = m_ctx.state;
     bool unsaved = false;
-    if (s.changesMade == 1) {
+    if (s.changesMade) {
         // No keeps the edits on the board, and so in the summary, without saving them. A
         // save that fails has said so and leaves them unsaved: the screen asks again later.
         unsaved = SavePrompt::ask(m_ctx.prompter) && !saveLine();
@@ -249,7 +249,7 @@ void FrmLineup::Command4_Click() {
     s.summaryGameText = Combo1->currentText();
     s.summaryDate = txtdate->text();
     s.summaryTime = txttime->text();
-    s.changesMade = unsaved ? 1 : 0;
+    s.changesMade = unsaved;
     m_ctx.registry.show(WindowName::frmLSummary);
 }
 
@@ -283,7 +283,7 @@ void FrmLineup::Cgamcopy_Click() {
                                QStringLiteral("Puckbook...Copy a Game")) != Prompter::Ok)
         return;
     // The target's unsaved edits go with the lineup it had.
-    s.changesMade = 0;
+    s.changesMade = false;
     const LineupFile::CopyResult copied =
         LineupFile::copy(LineupFileName::path(s.dataFolder, copySourceGame),
                          LineupFileName::path(s.dataFolder, s.selectedGame));
@@ -311,7 +311,7 @@ void FrmLineup::Cgamcopy_Click() {
 void FrmLineup::cmdPrint_Click() {
     // Pending edits are saved first, without a question. A save that fails has said so;
     // the line still prints as the screen shows it and stays unsaved.
-    if (m_ctx.state.changesMade == 1 && saveLine()) m_ctx.state.changesMade = 0;
+    if (m_ctx.state.changesMade && saveLine()) m_ctx.state.changesMade = false;
     PrintLine();
 }
 
@@ -349,18 +349,18 @@ void FrmLineup::Sinning_Change() {
         // to the line chosen.
         saveOnLineSwitch = 0;
         if (!saveLine()) return;
-        s.changesMade = 0;
-        setSinning(s.prevLine);
+        s.changesMade = false;
+        setSinning(prevLine);
     }
-    if (s.changesMade == 1) {
+    if (s.changesMade) {
         if (SavePrompt::ask(m_ctx.prompter)) {
-            s.prevLine = qint16(m_sinning);
+            prevLine = m_sinning;
             saveOnLineSwitch = 1;
             setSinning(shownLine);
             saveOnLineSwitch = 0;
-            if (m_sinning != s.prevLine) return; // not saved: the line being left stays
+            if (m_sinning != prevLine) return; // not saved: the line being left stays
         }
-        s.changesMade = 0;
+        s.changesMade = false;
     }
     shownLine = m_sinning;
     if (const int item = Combo1->currentIndex(); item >= 0 && item < m_games.size()) {
@@ -369,7 +369,7 @@ void FrmLineup::Sinning_Change() {
     }
     if (const int shown = m_board.showLine(s.lineRecords, m_sinning, false); shown >= 0)
         currentLineRecord = shown;
-    s.changesMade = 0;
+    s.changesMade = false;
     m_board.refreshGrid(s.lineRecords);
     showBoard();
 }
@@ -387,11 +387,11 @@ void FrmLineup::Command6_Click(int index) {
         if (!SavePrompt::ask(m_ctx.prompter)) {
             m_board.clearFirstLine();
             showBoard();
-            s.changesMade = 0;
+            s.changesMade = false;
             return;
         }
         if (!saveLine()) return;
-        s.changesMade = 0;
+        s.changesMade = false;
     }
     setSinning(line);
     if (m_sinning != line) return;
@@ -463,13 +463,13 @@ void FrmLineup::endDrag(const QPoint& formPos) {
 
 void FrmLineup::lbl1_DragDrop(int index) {
     if (!m_board.drop(index, dragText, m_sinning)) return;
-    m_ctx.state.changesMade = 1;
+    m_ctx.state.changesMade = true;
     showBoard();
 }
 
 void FrmLineup::lbl1_DblClick(int index) {
     if (!m_board.takeOff(index, m_sinning)) return;
-    m_ctx.state.changesMade = 1;
+    m_ctx.state.changesMade = true;
     showBoard();
 }
 

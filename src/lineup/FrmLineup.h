@@ -102,6 +102,7 @@ private:
     int currentLineRecord = -1; // index in lineRecords of the line on the board
     int shownLine = 1;
     int saveOnLineSwitch = 0;
+    int prevLine = 0; // the line being left, shown again once it is saved
     int markedLine = 0;
     QString dragText;
     int m_sinning = 1;

@@ -53,10 +53,10 @@ bool FrmTeam::load() {
 void FrmTeam::Form_Load() {
     TeamState& s = m_ctx.state;
     s.helpContext = HelpContext::TeamManager;
-    s.screenMode = 1; // the calendar then fills the birth date
+    s.screenMode = TeamState::BirthDateMode; // the calendar then fills the birth date
 
     clearEveryBox();
-    s.changesMade = 0;
+    s.changesMade = false;
     // A new team shows the name it was picked by.
     showStoredTeamInfo(Trimmed, QString::number(TeamInfoEdit::DefaultMinutes), s.selectedTeamName);
 
@@ -64,12 +64,12 @@ void FrmTeam::Form_Load() {
         enterEmptyRosterEntry();
     } else {
         refillList();
-        s.changesMade = 0;
+        s.changesMade = false;
         selectRowQuietly(0);
-        s.changesMade = 0;
+        s.changesMade = false;
         lstTeam_Click();
     }
-    s.changesMade = 0;
+    s.changesMade = false;
     Command5_Click();
     lblStatus->setText(kStatusText);
     Timer1->start();
@@ -85,16 +85,16 @@ void FrmTeam::closeEvent(QCloseEvent* event) {
 bool FrmTeam::Form_Unload() {
     Timer1->stop();
     TeamState& s = m_ctx.state;
-    if (s.changesMade == 1) {
+    if (s.changesMade) {
         m_ctx.prompter.beep();
         if (askToSave() && !savePendingEdits(true)) {
             // The save failed and said why: the window stays open with what was typed,
             // still marked as changed, and so does the program.
-            s.changesMade = 1;
+            s.changesMade = true;
             return false;
         }
     }
-    s.changesMade = 0;
+    s.changesMade = false;
     m_ctx.setWindowCheck(TeamState::TeamManager, false);
     return true;
 }
@@ -104,7 +104,7 @@ bool FrmTeam::Form_Unload() {
 
 void FrmTeam::lstTeam_Click() {
     TeamState& s = m_ctx.state;
-    if (s.changesMade == 1) {
+    if (s.changesMade) {
         const int clicked = lstTeam->currentRow();
         const qint16 clickedId =
             clicked >= 0 && clicked < s.playerCount() ? s.playerRecords[clicked].PlayerId : 0;
@@ -122,7 +122,7 @@ void FrmTeam::lstTeam_Click() {
                 m_loadedRow = shown;
                 SaveFromListClick = 0;
                 selectRowQuietly(shown);
-                s.changesMade = 1;
+                s.changesMade = true;
                 return;
             }
             // The save sorted the roster again: find the clicked player by his number.
@@ -172,7 +172,7 @@ void FrmTeam::showPlayer(int row) {
     }
     Cfloat->setChecked(s.teamInfoRecords[0].AllowFloat != 0);
     Lplayers->setText(QString::number(lstTeam->count()));
-    s.changesMade = 0;
+    s.changesMade = false;
     m_loadedRow = exists ? row : -1;
 }
 
@@ -205,13 +205,13 @@ void FrmTeam::Command1_Click() {
     Command4->setEnabled(true);
     lstTeam->setEnabled(true);
     Command2->setEnabled(true);
-    m_ctx.state.changesMade = 0;
+    m_ctx.state.changesMade = false;
     lstTeam_Click();
     Command1->setEnabled(false);
 }
 
 void FrmTeam::Command3_Click() {
-    if (m_ctx.state.changesMade == 1) {
+    if (m_ctx.state.changesMade) {
         m_ctx.prompter.beep();
         if (askToSave()) savePendingEdits(false);
     }
@@ -232,8 +232,8 @@ void FrmTeam::Command4_Click() {
     if (TeamInfoEdit::differs(s.teamInfoRecords[0], teamBoxes()) && askToSave() &&
         !saveTeamInfo(kTeamNotSavedPlayerKept))
         return;
-    const qint16 changedBefore = s.changesMade;
-    s.changesMade = 0;
+    const bool changedBefore = s.changesMade;
+    s.changesMade = false;
     if (const FileResult removed = PlayerEdit::remove(s, row); !removed) {
         s.changesMade = changedBefore;
         reportFileFailure(m_ctx.prompter, QStringLiteral("The player was not removed."), removed,
@@ -253,11 +253,11 @@ void FrmTeam::Command4_Click() {
         Lplayers->clear();
     } else {
         refillList();
-        s.changesMade = 0;
+        s.changesMade = false;
         selectRowQuietly(0);
         lstTeam_Click();
     }
-    s.changesMade = 0;
+    s.changesMade = false;
 }
 
 void FrmTeam::Command5_Click() {
@@ -284,7 +284,7 @@ void FrmTeam::Command8_Click() {
 }
 
 void FrmTeam::cmdcal_Click() {
-    m_ctx.state.screenMode = 1; // the calendar writes the birth date and the age here
+    m_ctx.state.screenMode = TeamState::BirthDateMode; // the calendar writes the birth date and the age here
     m_ctx.registry.show(WindowName::frmCal);
 }
 
@@ -306,7 +306,7 @@ void FrmTeam::Txtinnings_KeyUp() {
 }
 
 void FrmTeam::field_Change() {
-    m_ctx.state.changesMade = 1;
+    m_ctx.state.changesMade = true;
 }
 
 void FrmTeam::keepNotesWithinField() {
@@ -333,9 +333,9 @@ bool FrmTeam::saveTeamInfo(const QString& notSaved) {
 
 bool FrmTeam::saveNewPlayer() {
     TeamState& s = m_ctx.state;
-    s.changesMade = 0;
+    s.changesMade = false;
     if (!saveTeamInfo(kTeamAndPlayerNotSaved)) {
-        s.changesMade = 1;
+        s.changesMade = true;
         Unloading = 0;
         return false;
     }
@@ -346,7 +346,7 @@ bool FrmTeam::saveNewPlayer() {
     }
     const PlayerEdit::SaveResult saved = PlayerEdit::saveNew(s, boxes);
     if (!saved.ok()) {
-        s.changesMade = 1;
+        s.changesMade = true;
         Unloading = 0;
         reportFileFailure(m_ctx.prompter, kPlayerNotSaved, saved.file, windowTitle());
         return false;
@@ -372,7 +372,7 @@ bool FrmTeam::saveNewPlayer() {
     Command2->setEnabled(true);
     if (answer == Prompter::Yes) {
         Command2_Click();
-        s.changesMade = 0;
+        s.changesMade = false;
     }
     return true;
 }
@@ -401,7 +401,7 @@ bool FrmTeam::refusedWithoutNames(const PlayerBoxes& boxes) {
     m_ctx.prompter.beep();
     m_ctx.prompter.message(PlayerEdit::kBothNamesNeeded, Prompter::Question, SavePrompt::Title);
     // The typed player is still unsaved: keep the screen marked so it is asked about.
-    m_ctx.state.changesMade = 1;
+    m_ctx.state.changesMade = true;
     return true;
 }
 
@@ -489,7 +489,7 @@ void FrmTeam::showStoredTeamInfo(TeamText text, const QString& zeroMinutes, cons
     TeamInfoBoxes boxes = TeamInfoEdit::boxesOf(s.teamInfoRecords[0], text == Padded, zeroMinutes);
     if (boxes.teamName.isEmpty()) boxes.teamName = nameWhenEmpty;
     showTeamBoxes(boxes, !zeroMinutes.isNull());
-    s.allowFloatFlag = Cfloat->isChecked() ? 1 : 0;
+    s.allowFloatFlag = Cfloat->isChecked();
 }
 
 void FrmTeam::clearEveryBox() {
@@ -567,7 +567,7 @@ void FrmTeam::refillAndSelect(qint16 playerId) {
     showStoredTeamInfo(Trimmed, QString());
     refillList();
     const int row = PlayerEdit::indexOfPlayer(s.playerRecords, playerId);
-    s.changesMade = 0;
+    s.changesMade = false;
     selectRowQuietly(std::max(0, row));
     lstTeam_Click();
 }

@@ -37,17 +37,6 @@ private:
     std::function<void()> m_onClick;
 };
 
-// The screen modes that the calendar tells apart.
-enum Mode : qint16 {
-    BirthDate = 1,
-    EntryDate = 3,
-    Browse = 99,
-    AfterBrowse = 12,
-    FilterSkaters = 490,
-    FilterGoalies = 496,
-    PrintMonth = 999,
-};
-
 QColor colourOf(quint32 rgb) {
     return QColor::fromRgb(QRgb(0xFF000000u | rgb));
 }
@@ -154,17 +143,13 @@ void FrmCal::Form_Load() {
     TeamState& s = m_ctx.state;
     setWindowState(Qt::WindowNoState);
     // Browsing and printing show the Print Schedule button below the grid.
-    const bool tall = s.screenMode == Browse || s.screenMode == PrintMonth;
+    const bool tall = s.screenMode == TeamState::BrowseMode || s.screenMode == TeamState::PrintScheduleMode;
     const int client = px(tall ? TallClientHeightTwips : ClientHeightTwips);
     m_client->resize(px(ClientWidthTwips), client);
     setFixedSize(px(ClientWidthTwips) + 2 * frameWidth(), client + 2 * frameWidth());
 
     const QDate picked = s.pickedDate.date();
     const int index = CalendarMonth::indexOfDate(picked, m_ctx.clock.today());
-    int year = 0, month = 0;
-    CalendarMonth::decode(index, &year, &month);
-    s.calendarYear = year;
-    s.calendarMonth = month;
     hscrDate->setEnabled(true);
     {
         // The fill runs below also when the bar already stands at that month.
@@ -181,7 +166,7 @@ void FrmCal::Form_Load() {
 
 void FrmCal::closeEvent(QCloseEvent* event) {
     TeamState& s = m_ctx.state;
-    if (s.screenMode == PrintMonth) s.screenMode = s.savedScreenMode;
+    if (s.screenMode == TeamState::PrintScheduleMode) s.screenMode = s.savedScreenMode;
     s.savedScreenMode = 0;
     event->accept();
 }
@@ -234,8 +219,6 @@ void FrmCal::hscrDate_Change(int value) {
 
 void FrmCal::fillMonth(int index) {
     m_month = CalendarMonth(index);
-    m_ctx.state.calendarYear = m_month.year();
-    m_ctx.state.calendarMonth = m_month.month();
     m_month.colour(m_ctx.state.scheduleRecords);
     panel3d2->setText(m_month.caption());
     showCells();
@@ -256,11 +239,8 @@ void FrmCal::showCells() {
 }
 
 void FrmCal::cmdtoday_Click() {
-    TeamState& s = m_ctx.state;
     const QDate today = m_ctx.clock.today();
-    s.calendarYear = today.year();
-    s.calendarMonth = today.month();
-    s.calendarDay = today.day();
+    m_todayDay = today.day();
     hscrDate->setEnabled(true);
     hscrDate->setValue(CalendarMonth::indexOfDate(today, today)); // fills when the month changes
     m_month.markToday(today);
@@ -273,15 +253,15 @@ void FrmCal::cmdtoday_Click() {
 void FrmCal::pnlday_Click(int index) {
     TeamState& s = m_ctx.state;
     const qint16 mode = s.screenMode;
-    if (mode == PrintMonth) return;
+    if (mode == TeamState::PrintScheduleMode) return;
     const QDate day = m_month.dateOfCell(index);
     if (!day.isValid()) return;
     s.pickedDate = QDateTime(day, QTime(0, 0));
 
-    if (mode == Browse) {
+    if (mode == TeamState::BrowseMode) {
         const int row = CalendarMonth::browseRow(s.scheduleRecords, day);
         if (row < 0) return; // an empty schedule: the calendar stays open
-        s.screenMode = AfterBrowse;
+        s.screenMode = TeamState::AfterBrowseMode;
         // Out of the way first: the Schedule Manager may ask about unsaved edits.
         hide();
         if (auto* schedule = qobject_cast<FrmSchedule*>(m_ctx.registry.find(WindowName::frmSchedule)))
@@ -290,17 +270,17 @@ void FrmCal::pnlday_Click(int index) {
         return;
     }
 
-    if (mode == EntryDate) {
+    if (mode == TeamState::EntryDateMode) {
         if (auto* schedule = qobject_cast<FrmSchedule*>(m_ctx.registry.find(WindowName::frmSchedule)))
             schedule->setPickedDate(day);
-    } else if (mode == BirthDate) {
+    } else if (mode == TeamState::BirthDateMode) {
         if (auto* team = qobject_cast<FrmTeam*>(m_ctx.registry.find(WindowName::frmTeam))) {
             // English month names: the form the stored birth dates are read back in.
             team->setBirthDateCaption(QLocale(QLocale::English, QLocale::UnitedStates)
                                           .toString(day, QStringLiteral("MMMM dd, yyyy")));
             team->setAgeCaption(QString::number(Ages::ageOn(day, m_ctx.clock.today())));
         }
-    } else if (mode == FilterSkaters || mode == FilterGoalies) {
+    } else if (mode == TeamState::SkaterScreenMode || mode == TeamState::GoalieScreenMode) {
         auto* filter = dynamic_cast<FilterDates*>(m_ctx.registry.find(WindowName::frmFilter));
         if (filter && (s.filterDateTarget == 1 || s.filterDateTarget == 2)) {
             if (s.filterDateTarget == 1) {

@@ -13,14 +13,17 @@ class QScrollBar;
 
 // The calendar: a small frameless window showing one month, where every date of the
 // program is picked. What a click on a day does depends on who opened it (screenMode):
-//   1        the Team Manager's birth date: birth date and age go into the Team Manager;
-//   3        the Schedule Manager's date button: the day becomes the entry's date;
-//   99       View Calendar: the Schedule Manager shows the first entry from that day on;
-//   490/496  the game filter's From/To (filterDateTarget 1/2): the filter's date;
-//   999      File > Print Schedule: nothing (the month is printed with Print Schedule).
-// Every pick but 999 stores the day in pickedDate; a target form that is not open gets
-// nothing. It closes on Cancel or Escape, after a pick (not in 999, nor in 99 on an empty
-// schedule), and when another window of the program becomes active.
+//   BirthDateMode      the Team Manager's birth date: birth date and age go into it;
+//   EntryDateMode      the Schedule Manager's date button: the day becomes the entry's date;
+//   BrowseMode         View Calendar: the Schedule Manager shows the first entry from that
+//                      day on;
+//   Skater/GoalieScreenMode  the game filter's From/To (filterDateTarget 1/2): its date;
+//   PrintScheduleMode  File > Print Schedule: nothing (the month is printed with Print
+//                      Schedule).
+// Every pick but in PrintScheduleMode stores the day in pickedDate; a target form that is
+// not open gets nothing. It closes on Cancel or Escape, after a pick (not in
+// PrintScheduleMode, nor in BrowseMode on an empty schedule), and when another window of
+// the program becomes active.
 //
 // Print Schedule prints shownMonth() (its cells and marks; the entries come from the
 // schedule table) on a landscape page.
@@ -32,6 +35,8 @@ public:
 
     // The month shown, with each cell's day and mark.
     const CalendarMonth& shownMonth() const { return m_month; }
+    // The day Today last went to in this opening; 0 before.
+    int todayDay() const { return m_todayDay; }
     // The month's caption as shown ("March 2003").
     QString monthCaption() const;
 
@@ -62,6 +67,7 @@ private:
 
     AppContext& m_ctx;
     CalendarMonth m_month;
+    int m_todayDay = 0;
     double m_scale = 1.0;
     QWidget* m_client;
 

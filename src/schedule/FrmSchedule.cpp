@@ -56,9 +56,9 @@ void FrmSchedule::Form_Load() {
     TeamState& s = m_ctx.state;
     s.helpContext = HelpContext::ScheduleManager;
     s.activeManager = TeamState::ScheduleManager;
-    s.changesMade = 0;
+    s.changesMade = false;
     if (s.scheduleCount() == 0) {
-        gstate[ScheduleRecord::Game]->setChecked(true);
+        typeButton(ScheduleRecord::Game)->setChecked(true);
         lclick->setVisible(true);
         Cmdadd->setVisible(false);
         ccancel->setVisible(true);
@@ -75,13 +75,13 @@ void FrmSchedule::Form_Load() {
         FillScheduleList();
         selectRowQuietly(0);
         lstSchedule_Click();
-        s.changesMade = 0;
+        s.changesMade = false;
         lstSchedule->setFocus();
     } else {
         setStandings(m_tables);
         homeopt->setChecked(true);
         awayopt->setChecked(false);
-        s.changesMade = 0;
+        s.changesMade = false;
         comteam->setFocus();
     }
     Timer1->start();
@@ -89,7 +89,7 @@ void FrmSchedule::Form_Load() {
 
 void FrmSchedule::closeEvent(QCloseEvent* event) {
     TeamState& s = m_ctx.state;
-    if (s.changesMade == 1) {
+    if (s.changesMade) {
         m_ctx.prompter.beep();
         if (SavePrompt::ask(m_ctx.prompter) && !savePendingEdits(true)) {
             // The entry could not be saved: the window stays open with the edits.
@@ -98,7 +98,7 @@ void FrmSchedule::closeEvent(QCloseEvent* event) {
         }
     }
     Timer1->stop();
-    s.changesMade = 0;
+    s.changesMade = false;
     m_ctx.setWindowCheck(TeamState::ScheduleManager, false);
     event->accept();
 }
@@ -109,7 +109,7 @@ void FrmSchedule::closeEvent(QCloseEvent* event) {
 void FrmSchedule::lstSchedule_Click() {
     TeamState& s = m_ctx.state;
     Cmdadd->setVisible(true);
-    if (s.changesMade == 1) {
+    if (s.changesMade) {
         const int clicked = lstSchedule->currentRow();
         const qint16 clickedId =
             clicked >= 0 && clicked < s.scheduleCount() ? s.scheduleRecords[clicked].GameId : qint16(0);
@@ -118,13 +118,13 @@ void FrmSchedule::lstSchedule_Click() {
                 const int shown = CurrentEntryIndex;
                 EditEntryIndex = CurrentEntryIndex;
                 SaveFromListClick = 1;
-                CurrentEntryIndex = 0;
+                CurrentEntryIndex = -1;
                 if (!saveEdits()) {
                     // Nothing was saved: stay on the edited entry with the edits kept.
                     CurrentEntryIndex = shown;
                     SaveFromListClick = 0;
-                    selectRowQuietly(shown - 1);
-                    s.changesMade = 1;
+                    selectRowQuietly(shown);
+                    s.changesMade = true;
                     return;
                 }
                 // The save sorted the table again: find the clicked entry by its number.
@@ -133,23 +133,22 @@ void FrmSchedule::lstSchedule_Click() {
                 return;
             }
         } else {
-            s.changesMade = 0;
+            s.changesMade = false;
         }
     }
-    s.changesMade = 0;
-    CurrentEntryIndex = lstSchedule->currentRow() + 1;
-    if (CurrentEntryIndex == 0) CurrentEntryIndex = 1;
+    s.changesMade = false;
+    CurrentEntryIndex = std::max(0, lstSchedule->currentRow());
     showEntry(CurrentEntryIndex);
 }
 
-void FrmSchedule::showEntry(int index) {
+void FrmSchedule::showEntry(int row) {
     TeamState& s = m_ctx.state;
-    if (index >= 1 && index <= s.scheduleCount()) {
-        const ScheduleBoxes b = ScheduleEdit::boxesOf(s.scheduleRecords[index - 1]);
+    if (row >= 0 && row < s.scheduleCount()) {
+        const ScheduleBoxes b = ScheduleEdit::boxesOf(s.scheduleRecords[row]);
         txtAScore->setText(b.ownScore);
         txtHScore->setText(b.opponentScore);
         comteam->setEditText(b.opponent);
-        const qint16 home = s.scheduleRecords[index - 1].HomeGame;
+        const qint16 home = s.scheduleRecords[row].HomeGame;
         if (home == 1) {
             homeopt->setChecked(true);
             awayopt->setChecked(false);
@@ -166,10 +165,10 @@ void FrmSchedule::showEntry(int index) {
         setDateCaption(b.date);
         fieldname->setEditText(b.location);
         if (b.gameType >= ScheduleRecord::Practice && b.gameType <= ScheduleRecord::TournamentGame)
-            gstate[b.gameType]->setChecked(true);
+            typeButton(b.gameType)->setChecked(true);
         ctim->setEditText(b.time);
     }
-    s.changesMade = 0;
+    s.changesMade = false;
 }
 
 void FrmSchedule::selectEntry(int row) {
@@ -212,7 +211,7 @@ void FrmSchedule::ccancel_Click() {
         w->setEnabled(true);
     ccancel->setVisible(false);
     // Cancel drops the typed entry: asking here would save it over the entry shown before.
-    s.changesMade = 0;
+    s.changesMade = false;
     lstSchedule_Click();
 }
 
@@ -225,7 +224,7 @@ void FrmSchedule::clean() {
     setDateCaption(QDate());
     ctim->clearEditText();
     fieldname->clearEditText();
-    m_ctx.state.changesMade = 0;
+    m_ctx.state.changesMade = false;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -246,7 +245,7 @@ bool FrmSchedule::refuse(ScheduleEdit::Refusal refusal) {
         refusal == ScheduleEdit::Refusal::NoDate ? Prompter::Information : Prompter::Exclamation;
     m_ctx.prompter.message(ScheduleEdit::refusalText(refusal), style, SavePrompt::Title);
     // The typed entry is still unsaved: keep the screen marked so it is asked about.
-    m_ctx.state.changesMade = 1;
+    m_ctx.state.changesMade = true;
     return true;
 }
 
@@ -259,7 +258,7 @@ bool FrmSchedule::saveNewEntry() {
     const ScheduleEdit::SaveResult saved = ScheduleEdit::saveNew(s, typed);
     if (saved.refused != ScheduleEdit::Refusal::None) return !refuse(saved.refused);
     if (!saved.file) {
-        s.changesMade = 1;
+        s.changesMade = true;
         reportFileFailure(m_ctx.prompter, QStringLiteral("The game/practice was not saved."), saved.file,
                           windowTitle());
         return false;
@@ -294,15 +293,15 @@ bool FrmSchedule::saveEdits() {
     TeamState& s = m_ctx.state;
     m_ctx.registry.close(WindowName::frmFilter);
     ccancel->setEnabled(true);
-    if (EditEntryIndex == 0) EditEntryIndex = 1;
-    if (SaveFromListClick != 1) EditEntryIndex = lstSchedule->currentRow() + 1;
+    if (EditEntryIndex < 0) EditEntryIndex = 0;
+    if (SaveFromListClick != 1) EditEntryIndex = lstSchedule->currentRow();
     SaveFromListClick = 0;
-    const int k = std::max(1, EditEntryIndex);
+    const int row = std::max(0, EditEntryIndex);
     const ScheduleBoxes typed = boxes();
     if (refuse(ScheduleEdit::check(typed, false))) return false;
-    const ScheduleEdit::SaveResult saved = ScheduleEdit::saveEdited(s, k - 1, typed);
+    const ScheduleEdit::SaveResult saved = ScheduleEdit::saveEdited(s, row, typed);
     if (!saved.file) {
-        s.changesMade = 1;
+        s.changesMade = true;
         reportFileFailure(m_ctx.prompter, QStringLiteral("The game/practice was not saved."), saved.file,
                           windowTitle());
         return false;
@@ -317,7 +316,7 @@ bool FrmSchedule::savePendingEdits(bool quiet) {
         const int shown = CurrentEntryIndex;
         EditEntryIndex = CurrentEntryIndex;
         SaveFromListClick = 1;
-        CurrentEntryIndex = 0;
+        CurrentEntryIndex = -1;
         const bool saved = saveEdits();
         if (!saved) {
             CurrentEntryIndex = shown;
@@ -379,19 +378,19 @@ void FrmSchedule::Command4_Click() {
 
 void FrmSchedule::cmdPrint_Click() {
     TeamState& s = m_ctx.state;
-    if (s.changesMade == 1 && !savePendingEdits(true)) return;
-    s.changesMade = 0;
+    if (s.changesMade && !savePendingEdits(true)) return;
+    s.changesMade = false;
     // The printing layer registers the schedule's printout under this name; it reads
     // listTables() of this form.
     m_ctx.registry.show(WindowName::PrintSchedule);
 }
 
 void FrmSchedule::Command2_Click() {
-    openCalendar(99); // a day picked there shows the first entry from that day
+    openCalendar(TeamState::BrowseMode); // a day picked there shows the first entry from that day
 }
 
 void FrmSchedule::Command5_Click() {
-    openCalendar(3); // a day picked there becomes the entry's date
+    openCalendar(TeamState::EntryDateMode); // a day picked there becomes the entry's date
 }
 
 void FrmSchedule::openCalendar(qint16 mode) {
@@ -424,7 +423,7 @@ void FrmSchedule::cloose_Click() {
 }
 
 void FrmSchedule::field_Change() {
-    m_ctx.state.changesMade = 1;
+    m_ctx.state.changesMade = true;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -493,7 +492,7 @@ void FrmSchedule::FillScheduleList() {
         lstSchedule->setUpdatesEnabled(true);
     }
     setStandings(m_tables);
-    s.changesMade = 0;
+    s.changesMade = false;
 }
 
 void FrmSchedule::setStandings(const ScheduleListTables& t) {
@@ -519,7 +518,7 @@ ScheduleBoxes FrmSchedule::boxes() const {
     b.time = ctim->currentText();
     b.location = fieldname->currentText();
     for (int k = ScheduleRecord::Practice; k <= ScheduleRecord::TournamentGame; ++k)
-        if (gstate[k]->isChecked()) b.gameType = k;
+        if (typeButton(k)->isChecked()) b.gameType = k;
     return b;
 }
 

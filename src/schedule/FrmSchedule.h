@@ -86,7 +86,7 @@ private:
     void clean();
     void FillScheduleDropDowns();
     void FillScheduleList();
-    void showEntry(int index); // 1-based
+    void showEntry(int row);
     ScheduleBoxes boxes() const;
     void selectRowQuietly(int row);
     void refillAndShow(qint16 gameId);
@@ -100,9 +100,9 @@ private:
     ScheduleListTables m_tables;
     QDate m_date;
 
-    // Form-level values of the design (1-based table indexes, 0 = none).
-    int CurrentEntryIndex = 0;
-    int EditEntryIndex = 0;
+    // Form-level values of the design (list and table rows, -1 = none).
+    int CurrentEntryIndex = -1;
+    int EditEntryIndex = -1;
     int SaveFromListClick = 0;
     int SkipAddAnother = 0;
 
@@ -132,7 +132,9 @@ private:
     QComboBox* fieldname;
     QCheckBox* cwin;             // "Default Win"
     QCheckBox* cloose;           // "Default Loss"
-    QList<QRadioButton*> gstate; // 0 hidden; 1 Practice .. 4 Tournament Game
+    QList<QRadioButton*> gstate; // Practice .. Tournament Game
+    // The button of a game type (ScheduleRecord::Practice .. TournamentGame).
+    QRadioButton* typeButton(int type) const { return gstate[type - ScheduleRecord::Practice]; }
     QLabel* Label6;
     QListWidget* lstSchedule;
     QPushButton* Command1; // "Save"

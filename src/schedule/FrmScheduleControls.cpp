@@ -140,15 +140,16 @@ void FrmSchedule::buildControls() {
     fieldname->lineEdit()->setMaxLength(40);
 
     auto* types = new QButtonGroup(this);
-    const QStringList typeCaptions = {QString(), QStringLiteral("Practice"), QStringLiteral("Game"),
+    const QStringList typeCaptions = {QStringLiteral("Practice"), QStringLiteral("Game"),
                                       QStringLiteral("Playoff Game"), QStringLiteral("Tournament Game")};
     for (int k = 0; k < typeCaptions.size(); ++k) {
+        // Named and numbered by the game type each stands for.
+        const int type = ScheduleRecord::Practice + k;
         auto* r = new QRadioButton(typeCaptions[k], this);
-        r->setObjectName(QStringLiteral("gstate(%1)").arg(k));
-        types->addButton(r, k);
+        r->setObjectName(QStringLiteral("gstate(%1)").arg(type));
+        types->addButton(r, type);
         gstate.append(r);
     }
-    gstate[0]->setVisible(false);
 
     lstSchedule = new QListWidget(this);
     lstSchedule->setObjectName(QStringLiteral("lstSchedule"));
@@ -239,8 +240,8 @@ void FrmSchedule::layOutControls() {
     kinds->addWidget(cwin);
     kinds->addWidget(cloose);
     kinds->addSpacing(20);
-    for (int k = 1; k < gstate.size(); ++k)
-        kinds->addWidget(gstate[k]);
+    for (QRadioButton* r : std::as_const(gstate))
+        kinds->addWidget(r);
     kinds->addStretch(1);
 
     // The buttons: each pair of Saves (and Add New / Cancel Add New) shares one place;
@@ -281,8 +282,8 @@ void FrmSchedule::layOutControls() {
 
     // Tab order in reading order.
     const QList<QWidget*> order = {txtAScore, homeopt,   awayopt,     comteam,  txtHScore, Command5,
-                                   ctim,      fieldname, cwin,        cloose,   gstate[1], gstate[2],
-                                   gstate[3], gstate[4], lstSchedule, Command1, Command7,  Cmdadd,
+                                   ctim,      fieldname, cwin,        cloose,   gstate[0], gstate[1],
+                                   gstate[2], gstate[3], lstSchedule, Command1, Command7,  Cmdadd,
                                    ccancel,   Command4,  Command2,    cmdPrint, Command3};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);

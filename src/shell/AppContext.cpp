@@ -37,7 +37,7 @@ void AppContext::repaintMainWindow() {
 
 void AppContext::leaveNoTeam() {
     state.clearTeam();
-    state.noTeam = 1;
+    state.noTeam = true;
     if (m_mainWidget) m_mainWidget->setWindowTitle(Product::mainTitle(QString()));
 }
 

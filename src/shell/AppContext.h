@@ -46,7 +46,7 @@ public:
     // Enables or disables the main window (the dialogs that hold it while they are up).
     void setMainWindowEnabled(bool enabled);
     void repaintMainWindow();
-    // No team is active any more: the team tables are emptied, noTeam is 1 (the next
+    // No team is active any more: the team tables are emptied, noTeam is raised (the next
     // manager command asks for a team) and the title names no team. Teams.ini is left
     // to the caller.
     void leaveNoTeam();

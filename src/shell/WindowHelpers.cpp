@@ -4,7 +4,7 @@
 #include "shell/AppContext.h"
 
 void CloseChildFormsIfChanged(AppContext& ctx) {
-    if (ctx.state.changesMade == 1) ctx.registry.closeAllExcept(WindowName::MDIForm1);
+    if (ctx.state.changesMade) ctx.registry.closeAllExcept(WindowName::MDIForm1);
     ctx.clearWindowChecks();
 }
 

@@ -7,6 +7,7 @@
 #include "shell/AppContext.h"
 #include "shell/Help.h"
 #include "shell/WindowHelpers.h"
+#include "stats/GridFill.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -64,12 +65,12 @@ void FrmBatStats::connectHandlers() {
     connect(Command4, &QPushButton::clicked, this, &FrmBatStats::Command4_Click);
     connect(Command3, &QPushButton::clicked, this, &FrmBatStats::Command3_Click);
     cboGame->installEventFilter(this);
-    for (int box = 1; box <= StatGrid::ScoreBoxes; ++box)
+    for (int box = 0; box < StatGrid::ScoreBoxes; ++box)
         for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away}) {
             QLineEdit* e = (side == StatGrid::Home ? Thome : taway)[box];
             e->installEventFilter(this);
             connect(e, &QLineEdit::textEdited, this, [this, side, box](const QString& text) {
-                if (m_sheet) m_sheet->grid().editScore(side, box - 1, text);
+                if (m_sheet) m_sheet->grid().editScore(side, box, text);
             });
         }
     connect(txtGNotes, &QPlainTextEdit::textChanged, this, [this] {
@@ -92,7 +93,7 @@ void FrmBatStats::Form_Load() {
     s.helpContext = HelpContext::StatsManagerGoalies; // the Stats Manager's help topic
     s.activeManager = TeamState::StatsManager;
     ControlsUnlocked = 0;
-    s.screenMode = SkaterScreenMode;
+    s.screenMode = TeamState::SkaterScreenMode;
     FillGameSelector();
 
     // A record keeps 30 rows, one of them the TOTALS row; a longer roster can only come
@@ -116,10 +117,10 @@ void FrmBatStats::Form_Load() {
     grid.notesChanged = [this] { syncNotes(); };
     buildGridRows();
     for (int r = 0; r < playerRows(); ++r)
-        Lplayer[r + 1]->setText(rowCaptionOf(s.playerRecords[r]));
-    Lplayer[playerRows() + 1]->setText(QStringLiteral("TOTALS"));
+        Lplayer[r]->setText(rowCaptionOf(s.playerRecords[r]));
+    Lplayer[playerRows()]->setText(QStringLiteral("TOTALS"));
 
-    s.changesMade = 0;
+    s.changesMade = false;
     setTotalsRowColour();
     GameLists::BuildStatGames(s);
     Timer1->start();
@@ -142,9 +143,9 @@ bool FrmBatStats::Form_Unload() {
     m_closing = false;
     if (!goOn) return false;
     Timer1->stop();
-    s.changesMade = 0;
+    s.changesMade = false;
     m_ctx.setWindowCheck(TeamState::StatsManager, false);
-    s.graphSwitching = 0;
+    s.graphSwitching = false;
     s.graphStatIndex = 0;
     s.graphPlayerIndex = 0;
     return true;
@@ -192,7 +193,7 @@ void FrmBatStats::showGameFilterItem() {
     }
     tclick->hide();
     m_ctx.registry.show(WindowName::frmFilter);
-    m_ctx.state.filterFromStats = 1;
+    m_ctx.state.filterFromStats = true;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -246,14 +247,14 @@ void FrmBatStats::switchView() {
     // Edits are saved in the view still shown; a save that was refused keeps the view
     // and the edits.
     if (!askAboutPendingEdits()) return;
-    s.changesMade = 0;
-    s.loadingGrid = 1;
+    s.changesMade = false;
     {
+        const GridFill loading(s, GridFill::Loading);
         BusyCursor busy;
-        const bool toGoalies = s.screenMode != GoalieScreenMode;
+        const bool toGoalies = s.screenMode != TeamState::GoalieScreenMode;
         s.graphStatIndex = toGoalies ? 1 : 0;
         Command3->setText(toGoalies ? QStringLiteral("Offense Stats") : QStringLiteral("Goalie Stats"));
-        s.screenMode = toGoalies ? GoalieScreenMode : SkaterScreenMode;
+        s.screenMode = toGoalies ? TeamState::GoalieScreenMode : TeamState::SkaterScreenMode;
         showViewLayout();
         const int index = cboGame->currentIndex();
         if (index == 0)
@@ -261,14 +262,13 @@ void FrmBatStats::switchView() {
         else if (index > 0)
             loadSelectedGame(index);
     }
-    s.loadingGrid = 0;
     emit viewSwitched();
 }
 
 void FrmBatStats::showViewLayout() {
-    const bool goalie = m_ctx.state.screenMode == GoalieScreenMode;
-    const int totals = playerRows() + 1;
-    for (int r = 1; r <= totals; ++r) {
+    const bool goalie = m_ctx.state.screenMode == TeamState::GoalieScreenMode;
+    const int totals = playerRows();
+    for (int r = 0; r <= totals; ++r) {
         // GA, GAA and SV are worked out in the goalie view; the TOTALS row always is.
         if (goalie || r < totals)
             for (int c : {T14, T15, T16})
@@ -287,16 +287,19 @@ void FrmBatStats::showViewLayout() {
 
 void FrmBatStats::loadSelectedGame(int index) {
     TeamState& s = m_ctx.state;
-    s.filterFromStats = 0;
+    s.filterFromStats = false;
     Label5->hide();
     tclick->hide();
-    s.loadingGrid = 1;
-    // The save works on the game still shown.
-    if (!askAboutPendingEdits()) {
+    bool asked = false;
+    {
+        // The save works on the game still shown.
+        const GridFill loading(s, GridFill::Loading);
+        asked = askAboutPendingEdits();
+    }
+    if (!asked) {
         // Nothing could be saved: stay on that game with the edits.
-        s.loadingGrid = 0;
         cboGame->setCurrentIndex(m_shownIndex);
-        s.filterFromStats = m_shownIndex == 0 ? 1 : 0;
+        s.filterFromStats = m_shownIndex == 0;
         return;
     }
     showGame(index);
@@ -305,7 +308,8 @@ void FrmBatStats::loadSelectedGame(int index) {
 void FrmBatStats::showGame(int index) {
     TeamState& s = m_ctx.state;
     const GameLists::SelectorItem& item = m_items[index - 1];
-    s.loadingGrid = 1;
+    // Lowered by the game load; on every other way out here too.
+    const GridFill loading(s, GridFill::Loading);
     m_shownIndex = index;
     m_gridContent = GridContent::Game;
 
@@ -340,10 +344,10 @@ void FrmBatStats::showGame(int index) {
 
 bool FrmBatStats::askAboutPendingEdits() {
     TeamState& s = m_ctx.state;
-    if (s.changesMade != 1) return true;
+    if (!s.changesMade) return true;
     m_ctx.prompter.beep();
     if (SavePrompt::ask(m_ctx.prompter) && !saveAction()) return false;
-    s.changesMade = 0;
+    s.changesMade = false;
     return true;
 }
 
@@ -379,11 +383,11 @@ bool FrmBatStats::saveNewRecord() {
     if (outcome.kind != StatsSheet::SaveOutcome::Created) return true;
     Command4->show();
     Command1->hide();
-    s.changesMade = 0;
+    s.changesMade = false;
     // Shown again from its record (the other view's values come from there), but not
     // while the window closes.
     if (!m_closing && m_shownIndex > 0) showGame(m_shownIndex);
-    s.changesMade = 0;
+    s.changesMade = false;
     return true;
 }
 
@@ -400,7 +404,7 @@ bool FrmBatStats::saveRecordUpdate() {
         Command4->hide();
         Command1->show();
     }
-    s.changesMade = 0;
+    s.changesMade = false;
     return true;
 }
 
@@ -423,13 +427,13 @@ void FrmBatStats::setControlsLocked(bool locked) {
     ControlsUnlocked = locked ? 0 : 1;
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setEnabled(true);
-    for (int box = 1; box <= StatGrid::ScoreBoxes; ++box)
+    for (int box = 0; box < StatGrid::ScoreBoxes; ++box)
         for (QLineEdit* e : {Thome[box], taway[box]}) {
             e->setEnabled(true);
             e->setReadOnly(locked);
         }
     for (int c = 0; c < Count; ++c)
-        for (int r = 1; r < T[c].size(); ++r) {
+        for (int r = 0; r < T[c].size(); ++r) {
             T[c][r]->setEnabled(true);
             T[c][r]->setReadOnly(locked);
         }
@@ -440,7 +444,7 @@ void FrmBatStats::setControlsLocked(bool locked) {
 
 // The whole TOTALS row, GW and Sh% included.
 void FrmBatStats::setTotalsRowColour() {
-    const int r = playerRows() + 1;
+    const int r = playerRows();
     for (int c = 0; c < Count; ++c) {
         if (r >= T[c].size()) continue;
         QPalette pal = T[c][r]->palette();
@@ -453,11 +457,11 @@ void FrmBatStats::setTotalsRowColour() {
 // Keeping the boxes in step with the grid
 
 void FrmBatStats::syncCell(int column, int row) {
-    QLineEdit* e = T[column][row + 1];
+    QLineEdit* e = T[column][row];
     const QString& text = m_sheet->grid().text(column, row);
     // The column's limit holds typing only: a longer text the program writes (a sum, a
     // stored value) shows whole, and the limit is back once the text is shortened.
-    const int maxLength = std::max(int(text.size()), T[column][0]->maxLength());
+    const int maxLength = std::max(int(text.size()), typedLength(column));
     if (e->text() != text) {
         e->setMaxLength(maxLength);
         e->setText(text);
@@ -469,7 +473,7 @@ void FrmBatStats::syncCell(int column, int row) {
 }
 
 void FrmBatStats::syncScore(StatGrid::Side side, int box) {
-    QLineEdit* e = (side == StatGrid::Home ? Thome : taway)[box + 1];
+    QLineEdit* e = (side == StatGrid::Home ? Thome : taway)[box];
     const QString& text = m_sheet->grid().score(side, box);
     if (e->text() != text) e->setText(text);
 }
@@ -485,15 +489,15 @@ void FrmBatStats::cellEdited(int column, int row, const QString& text) {
 
 FrmBatStats::CellRef FrmBatStats::cellOf(QObject* object) const {
     for (int c = 0; c < Count; ++c)
-        for (int r = 1; r < T[c].size(); ++r)
-            if (T[c][r] == object) return {c, r - 1};
+        for (int r = 0; r < T[c].size(); ++r)
+            if (T[c][r] == object) return {c, r};
     return {};
 }
 
 std::pair<StatGrid::Side, int> FrmBatStats::scoreBoxOf(QObject* object) const {
-    for (int box = 1; box <= StatGrid::ScoreBoxes; ++box) {
-        if (Thome[box] == object) return {StatGrid::Home, box - 1};
-        if (taway[box] == object) return {StatGrid::Away, box - 1};
+    for (int box = 0; box < StatGrid::ScoreBoxes; ++box) {
+        if (Thome[box] == object) return {StatGrid::Home, box};
+        if (taway[box] == object) return {StatGrid::Away, box};
     }
     return {StatGrid::Home, -1};
 }
@@ -549,7 +553,7 @@ const QList<int> kEditableOrder = {T1, T2, T3, T4, T5, T6, T18, T7, T8, T9, T10,
 
 bool FrmBatStats::focusCell(int column, int row) {
     if (row < 0 || row > playerRows()) return false;
-    QLineEdit* target = T[column][row + 1];
+    QLineEdit* target = T[column][row];
     if (!target->isVisible() || !target->isEnabled()) return false;
     enterBox(target);
     return true;
@@ -598,10 +602,10 @@ bool FrmBatStats::gridFocusReceived(const CellRef& cell) {
 bool FrmBatStats::scoreKeyPressed(StatGrid::Side side, int box, int key) {
     const QList<QLineEdit*>& row = side == StatGrid::Home ? Thome : taway;
     QLineEdit* target = nullptr;
-    if (key == Qt::Key_Left && box > 0) target = row[box];
-    if (key == Qt::Key_Right && box + 1 < StatGrid::ScoreBoxes) target = row[box + 2];
-    if (key == Qt::Key_Down && side == StatGrid::Home) target = taway[box + 1];
-    if (key == Qt::Key_Up && side == StatGrid::Away) target = Thome[box + 1];
+    if (key == Qt::Key_Left && box > 0) target = row[box - 1];
+    if (key == Qt::Key_Right && box + 1 < StatGrid::ScoreBoxes) target = row[box + 1];
+    if (key == Qt::Key_Down && side == StatGrid::Home) target = taway[box];
+    if (key == Qt::Key_Up && side == StatGrid::Away) target = Thome[box];
     if (!target || !target->isEnabled()) return false;
     enterBox(target);
     return true;
@@ -615,15 +619,15 @@ int FrmBatStats::playerRows() const {
 }
 
 QString FrmBatStats::cellText(int column, int row) const {
-    return T[column][row + 1]->text();
+    return T[column][row]->text();
 }
 
 QString FrmBatStats::rowCaption(int row) const {
-    return Lplayer[row + 1]->text();
+    return Lplayer[row]->text();
 }
 
 QString FrmBatStats::scoreText(StatGrid::Side side, int box) const {
-    return (side == StatGrid::Home ? Thome : taway)[box + 1]->text();
+    return (side == StatGrid::Home ? Thome : taway)[box]->text();
 }
 
 int FrmBatStats::gameIndex() const {

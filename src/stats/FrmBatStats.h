@@ -171,6 +171,8 @@ private:
 
     // Keeps a box in step with the grid model.
     void syncCell(int column, int row);
+    // The characters a user may type into a box of the column.
+    static int typedLength(int column);
     void syncScore(StatGrid::Side side, int box);
     void syncNotes();
     void cellEdited(int column, int row, const QString& text);
@@ -207,11 +209,11 @@ private:
     QLabel* Lhome;
     QLabel* Laway;
     QList<QLabel*> Label12;
-    QList<QLineEdit*> Thome; // index = box 1..5 (element 0 unused)
+    QList<QLineEdit*> Thome; // by score box, 0-based (periods, overtime, the total)
     QList<QLineEdit*> taway;
 
-    // Grid: column arrays by StatColumn, element 0 the hidden template, element r the
-    // box of grid row r - 1.
+    // Grid: column arrays by StatColumn, element r the box of grid row r; the row
+    // captions likewise (the last is TOTALS).
     QList<QList<QLineEdit*>> T;
     QList<QLabel*> Lplayer;
     QList<QLabel*> Label8; // skater headings, 0-18 above, 19-37 below

@@ -67,8 +67,15 @@ double rowPitch(int players) {
     return players <= 24 ? kRowHeight : 0.95 * kRowHeight;
 }
 
-double rowTop(int row1, int players) {
-    return kRowTop + row1 * rowPitch(players);
+// Grid row 0 stands one pitch below kRowTop, where the design kept its hidden templates.
+double rowTop(int row, int players) {
+    return kRowTop + (row + 1) * rowPitch(players);
+}
+
+// The design numbers the boxes of a control array from 1 ("Thome_1", "T13_1"); the rows
+// and boxes here are 0-based.
+QString elementName(const QString& array, int index) {
+    return QStringLiteral("%1_%2").arg(array).arg(index + 1);
 }
 
 } // namespace
@@ -150,15 +157,13 @@ void FrmBatStats::buildControls() {
     }
 
     const double boxLefts[] = {8880, 9330, 9750, 10170, 10770};
-    Thome.append(nullptr);
-    taway.append(nullptr);
-    for (int box = 1; box <= StatGrid::ScoreBoxes; ++box) {
-        const double width = box == StatGrid::ScoreBoxes ? 480 : 360;
+    for (int box = 0; box < StatGrid::ScoreBoxes; ++box) {
+        const double width = box == StatGrid::TotalBox ? 480 : 360;
         for (auto [list, name, top] :
              {std::tuple{&Thome, "Thome", 270.0}, std::tuple{&taway, "taway", 600.0}}) {
             auto* e = new QLineEdit(QStringLiteral("0"), this);
-            e->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(box));
-            e->setGeometry(twips(boxLefts[box - 1], top, width, 285));
+            e->setObjectName(elementName(QLatin1String(name), box));
+            e->setGeometry(twips(boxLefts[box], top, width, 285));
             e->setAlignment(Qt::AlignCenter);
             e->setFont(smallFont(12));
             e->setEnabled(false);
@@ -166,18 +171,8 @@ void FrmBatStats::buildControls() {
         }
     }
 
-    // The column arrays: element 0 of each is the hidden template of its cells.
-    for (int c = 0; c < Count; ++c) {
-        auto* templateCell = new QLineEdit(this);
-        templateCell->setObjectName(arrayName(c) + QStringLiteral("_0"));
-        templateCell->hide();
-        templateCell->setEnabled(false);
-        if (const int limit = inputLimit(c)) templateCell->setMaxLength(limit);
-        T.append({templateCell});
-    }
-    Lplayer.append(makeLabel(this, QStringLiteral("Lplayer_0"), QStringLiteral("Player1"),
-                             twips(60, kRowTop, 2025, kRowHeight), Qt::AlignLeft));
-    Lplayer[0]->hide();
+    // The column arrays get their boxes at load, one per row.
+    T.resize(Count);
 
     // Headings above the grid (the lower sets are placed under the TOTALS row at load).
     const auto heading = [this](const QString& name, const QString& text, double left, double width,
@@ -288,15 +283,21 @@ void FrmBatStats::buildControls() {
     Timer1 = closeOthersTimer(m_ctx, WindowName::frmBatStats, this);
 }
 
-// One row of boxes per player and the TOTALS row, made at load from the templates.
+int FrmBatStats::typedLength(int column) {
+    constexpr int unlimited = 32767; // a box's own limit when the column has none
+    const int limit = inputLimit(column);
+    return limit ? limit : unlimited;
+}
+
+// One row of boxes per player and the TOTALS row, made at load.
 void FrmBatStats::buildGridRows() {
     const int players = playerRows();
     const QColor entry(255, 224, 192), computed(255, 128, 128);
-    for (int r = 1; r <= players + 1; ++r) {
+    for (int r = 0; r <= players; ++r) {
         const double top = rowTop(r, players);
         for (int c = 0; c < Count; ++c) {
             auto* e = new QLineEdit(this);
-            e->setObjectName(QStringLiteral("%1_%2").arg(arrayName(c)).arg(r));
+            e->setObjectName(elementName(arrayName(c), r));
             e->setGeometry(twips(kGridLeft + kColumnPitch * screenPosition(c), top, kCellWidth, kCellHeight));
             e->setFrame(false);
             e->setTextMargins(0, 0, 0, 0);
@@ -306,21 +307,21 @@ void FrmBatStats::buildGridRows() {
             connect(e, &QLineEdit::textChanged, e, [e, font] { CellFit::fitText(e, font); });
             e->setFocusPolicy(Qt::ClickFocus); // not a tab stop: arrows and the mouse move
             e->setEnabled(false);
-            e->setMaxLength(T[c][0]->maxLength()); // typed input, see syncCell
+            e->setMaxLength(typedLength(c)); // typed input, see syncCell
             const bool computedColumn = c == T13 || c == T17 || c == T19;
             paint(e, QPalette::Base, computedColumn ? computed : entry);
             paint(e, QPalette::Text, Qt::black);
             e->installEventFilter(this);
             connect(e, &QLineEdit::textEdited, this,
-                    [this, c, r](const QString& text) { cellEdited(c, r - 1, text); });
+                    [this, c, r](const QString& text) { cellEdited(c, r, text); });
             T[c].append(e);
         }
-        QLabel* caption = makeLabel(this, QStringLiteral("Lplayer_%1").arg(r), QString(),
+        QLabel* caption = makeLabel(this, elementName(QStringLiteral("Lplayer"), r), QString(),
                                     twips(60, top, 2025, kRowHeight), Qt::AlignLeft);
-        caption->setFont(smallFont(11, r == players + 1));
+        caption->setFont(smallFont(11, r == players));
         Lplayer.append(caption);
     }
-    for (int r = 1; r <= players + 1; ++r) {
+    for (int r = 0; r <= players; ++r) {
         for (int c = 0; c < Count; ++c)
             T[c][r]->show();
         Lplayer[r]->show();
@@ -330,7 +331,7 @@ void FrmBatStats::buildGridRows() {
 
 // The lower headings stand 1.2 row heights under the TOTALS row.
 void FrmBatStats::placeLowerHeadings() {
-    const int top = px(rowTop(playerRows() + 1, playerRows()) + 1.2 * kRowHeight);
+    const int top = px(rowTop(playerRows(), playerRows()) + 1.2 * kRowHeight);
     for (int i = 19; i < Label8.size(); ++i)
         Label8[i]->move(Label8[i]->x(), top);
     for (int i = 17; i < Label2.size(); ++i)

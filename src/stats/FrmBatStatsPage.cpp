@@ -88,7 +88,7 @@ StatsPageInput FrmBatStats::pageInput() const {
     in.filterDescription = Label5->text();
     in.homeCaption = Lhome->text();
     in.awayCaption = Laway->text();
-    for (int box = 1; box <= StatGrid::ScoreBoxes; ++box) {
+    for (int box = 0; box < StatGrid::ScoreBoxes; ++box) {
         in.homeScores.append(Thome[box]->text());
         in.awayScores.append(taway[box]->text());
     }

@@ -69,7 +69,7 @@ void FrmFilter::Form_Load() {
     }
     pnlall->setText(GameFilter::AllTeams);
     txtyear->setText(QString::number(m_ctx.clock.today().year()));
-    s.keepOpponentList = 0;
+    m_keepOpponentList = false;
     if (s.scheduleCount() > 0) cmdAllrounds_Click();
 }
 
@@ -86,10 +86,9 @@ void FrmFilter::showEvent(QShowEvent* e) {
 }
 
 void FrmFilter::Form_Activate() {
-    TeamState& s = m_ctx.state;
-    s.keepOpponentList = 1;
-    if (s.filterRecount == 1) {
-        s.filterRecount = 0;
+    m_keepOpponentList = true;
+    if (m_filterRecount) {
+        m_filterRecount = false;
         recount();
     }
 }
@@ -129,18 +128,18 @@ void FrmFilter::setToDate(const QDate& date) {
 // dialog is active again then: the activation the recount used to wait for may have come
 // (and been spent) while the calendar was still open.
 void FrmFilter::countPickedDate() {
-    m_ctx.state.filterRecount = 0;
+    m_filterRecount = false;
     QTimer::singleShot(0, this, [this] {
-        m_ctx.state.keepOpponentList = 1;
+        m_keepOpponentList = true;
         recount();
     });
 }
 
 void FrmFilter::openCalendar(qint16 target) {
     TeamState& s = m_ctx.state;
-    s.filterRecount = 1;
-    s.filterByType = 0;
-    MarkTypeButton(s.filterGameType);
+    m_filterRecount = true;
+    m_filterByType = false;
+    MarkTypeButton(m_filterGameType);
     showYearEntry(false);
     s.filterDateTarget = target;
     // The calendar opens on the month of the date to change.
@@ -180,12 +179,12 @@ void FrmFilter::recount() {
     for (;;) {
         s.filterMatchCount = 0;
         const GameFilter::Count count = GameFilter::recount(s.statGames, conditions());
-        if (s.keepOpponentList == 0) {
+        if (!m_keepOpponentList) {
             Combo1->clear();
             Combo1->addItems(count.opponents);
             Combo1->setCurrentIndex(-1);
         }
-        s.keepOpponentList = 0;
+        m_keepOpponentList = false;
         s.filterMatchCount = count.games;
         pnltotround->setText(QString::number(count.games));
         if (isVisible()) cmdApply->setFocus();
@@ -200,7 +199,7 @@ void FrmFilter::recount() {
             m_ctx.prompter.message(ToEarlierText, Prompter::Exclamation, DateChangeTitle);
         }
         s.filterDateCode = 0;
-        s.keepOpponentList = 0; // the corrected count lists its own opponents
+        m_keepOpponentList = false; // the corrected count lists its own opponents
     }
 }
 
@@ -230,18 +229,17 @@ void FrmFilter::cmdAllrounds_Click() {
         setFrom(s.statGames.first().GameDate, Form::Spaced);
         setTo(s.statGames.last().GameDate, Form::Spaced);
     }
-    s.filterGameType = GameFilter::AllTypes;
-    s.filterByType = 0;
+    m_filterGameType = GameFilter::AllTypes;
+    m_filterByType = false;
     MarkTypeButton(GameFilter::AllTypes);
     s.filterMatchCount = 0;
     recount();
 }
 
 void FrmFilter::typeButton_Click(qint16 type) {
-    TeamState& s = m_ctx.state;
-    s.keepOpponentList = 0;
-    s.filterGameType = type;
-    s.filterByType = 1;
+    m_keepOpponentList = false;
+    m_filterGameType = type;
+    m_filterByType = true;
     MarkTypeButton(type);
     recount();
 }
@@ -265,13 +263,13 @@ void FrmFilter::Command3D1_Click() {
 
 void FrmFilter::Combo1_Click(int index) {
     TeamState& s = m_ctx.state;
-    s.filterByType = 0;
-    MarkTypeButton(s.filterGameType);
+    m_filterByType = false;
+    MarkTypeButton(m_filterGameType);
     const QString picked = Combo1->itemText(index);
     pnlall->setText(trimBlanks(picked).isEmpty() ? GameFilter::AllTeams : picked);
     cmdApply->setFocus();
     s.filterMatchCount = 0;
-    s.keepOpponentList = 1;
+    m_keepOpponentList = true;
     recount();
 }
 
@@ -285,9 +283,8 @@ void FrmFilter::EnableMonthButtons() {
 }
 
 void FrmFilter::Command1_Click(int index) {
-    TeamState& s = m_ctx.state;
-    s.keepOpponentList = 1;
-    MarkTypeButton(s.filterGameType);
+    m_keepOpponentList = true;
+    MarkTypeButton(m_filterGameType);
     SetMonthRange(index + 1);
 }
 
@@ -295,7 +292,7 @@ void FrmFilter::SetMonthRange(int month) {
     const GameFilter::Range range = GameFilter::monthRange(m_from.year(), month);
     setFrom(range.from, Form::Tight);
     setTo(range.to, Form::Tight);
-    if (m_markedType != GameFilter::AllTypes) m_ctx.state.filterByType = 1;
+    if (m_markedType != GameFilter::AllTypes) m_filterByType = true;
     recount();
 }
 
@@ -306,8 +303,8 @@ void FrmFilter::showYearEntry(bool shown) {
 }
 
 void FrmFilter::cmdyear_Click() {
-    m_ctx.state.filterByType = 0;
-    MarkTypeButton(m_ctx.state.filterGameType);
+    m_filterByType = false;
+    MarkTypeButton(m_filterGameType);
     showYearEntry(true);
     txtyear->setFocus();
     txtyear->selectAll();
@@ -332,7 +329,7 @@ void FrmFilter::yearStep(bool marking) {
         b->setEnabled(false);
     if (marking) MarkTypeButton(GameFilter::AllTypes);
     EnableMonthButtons();
-    s.keepOpponentList = 0;
+    m_keepOpponentList = false;
     recount();
     m_inYearStep = false;
 }
@@ -354,7 +351,7 @@ void FrmFilter::cmdapply_click() {
         m_ctx.prompter.message(NoGamesText, Prompter::Information, NoGamesTitle);
         return;
     }
-    s.filterRecount = 1;
+    m_filterRecount = true;
     // The Stats Manager totals the games (its edits of a game asked about first: kept,
     // they stop the Apply here); then the description, and the team graph.
     auto* stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats));

@@ -39,6 +39,11 @@ public:
     QDate toDate() const { return m_to; }
     // The type whose button is bold: 0 every type, 2, 3 or 4.
     qint16 markedType() const { return m_markedType; }
+    // The hand-over values of the handlers; see the members.
+    qint16 filterGameType() const { return m_filterGameType; }
+    bool filterByType() const { return m_filterByType; }
+    bool filterRecount() const { return m_filterRecount; }
+    bool keepOpponentList() const { return m_keepOpponentList; }
 
 protected:
     bool event(QEvent* event) override;
@@ -85,6 +90,11 @@ private:
     QDate m_from, m_to; // what pnlfrom and pnlto show
     qint16 m_markedType = GameFilter::AllTypes;
     bool m_inYearStep = false;
+    // What the handlers hand each other.
+    qint16 m_filterGameType = GameFilter::AllTypes; // type button last chosen: 0 every type, 2, 3 or 4
+    bool m_filterByType = false;                    // after a type button (or a month button under one)
+    bool m_filterRecount = false;                   // the next activation recounts (From, To, Apply)
+    bool m_keepOpponentList = false;                // the next recount leaves the opponent list as it is
 
     QGroupBox* Frame1;         // "Date Filter"
     QGroupBox* Frame2;         // "Game Filter"

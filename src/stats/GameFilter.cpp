@@ -1,6 +1,7 @@
 #include "stats/GameFilter.h"
 
 #include "common/LeadingNumber.h"
+#include "common/TeamState.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -9,9 +10,7 @@
 
 using RecordText::trimBlanks;
 
-namespace {
-constexpr qint16 GoalieView = 496;
-}
+namespace {}
 
 QString GameFilter::listedName(const FixedText<40>& opponent) {
     QString name = opponent.raw();
@@ -119,6 +118,7 @@ QString GameFilter::description(const QString& countText, qint16 type, const QSt
 
 QString GameFilter::teamGraphTitle(const QString& teamName, qint16 screenMode, const QString& description) {
     return teamName +
-           (screenMode == GoalieView ? QStringLiteral("  Goalie - ") : QStringLiteral("  Offensive - ")) +
+           (screenMode == TeamState::GoalieScreenMode ? QStringLiteral("  Goalie - ")
+                                                      : QStringLiteral("  Offensive - ")) +
            description;
 }

@@ -88,7 +88,7 @@ QString typeWord(qint16 type);
 // "5  Games with All Teams from Oct. 05, 2003 to Feb. 01, 2025".
 QString description(const QString& countText, qint16 type, const QString& opponentText,
                     const QString& fromCaption, const QString& toCaption);
-// The team graph's title in the filter view: the goalie view (screen mode 496) says
+// The team graph's title in the filter view: the goalie view (GoalieScreenMode) says
 // "Goalie", every other "Offensive".
 QString teamGraphTitle(const QString& teamName, qint16 screenMode, const QString& description);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TeamState.h"
 #include "stats/GameStatsRecord.h"
 
 #include <QString>
@@ -24,12 +25,10 @@ QString arrayName(int column);
 int inputLimit(int column);
 } // namespace StatColumn
 
-// The two views of one record. The screen mode values are those the other screens read.
+// The two views of one record, as screenMode names them.
 enum class StatView { Skater, Goalie };
-inline constexpr qint16 SkaterScreenMode = 490;
-inline constexpr qint16 GoalieScreenMode = 496;
 inline StatView viewOf(qint16 screenMode) {
-    return screenMode == GoalieScreenMode ? StatView::Goalie : StatView::Skater;
+    return screenMode == TeamState::GoalieScreenMode ? StatView::Goalie : StatView::Skater;
 }
 
 // One per-player array of the record: an Integer or a Single array.

@@ -41,38 +41,38 @@ void StatGrid::cellChange(int column, int row) {
     switch (column) {
     case T13:
     case T17:
-        s.changesMade = 1;
+        s.changesMade = true;
         return;
     case T19:
-        if (s.totalsMode != 1) s.changesMade = 1;
+        if (!s.totalsMode) s.changesMade = true;
         return;
     case T6:
         if (!goalie()) break;
         // GAO keeps the row's GA current even while a game is loaded.
-        if (s.totalsMode == 1) return;
-        if (s.loadingGrid == 0) storeAndTotal(column, row);
+        if (s.totalsMode) return;
+        if (!s.loadingGrid) storeAndTotal(column, row);
         RecalcGoalsAgainst(row);
         return;
     case T15:
         if (!goalie()) break;
         // GAA is computed: a change only marks the game.
-        if (s.totalsMode != 1 && s.loadingGrid == 0) s.changesMade = 1;
+        if (!s.totalsMode && !s.loadingGrid) s.changesMade = true;
         return;
     case T16:
         if (!goalie()) break;
         // SV is computed: it only renews the row's SV%, also while loading.
-        if (s.totalsMode != 1) RecalcSavePct(row);
+        if (!s.totalsMode) RecalcSavePct(row);
         return;
     default:
         break;
     }
-    if (s.totalsMode == 1 || s.loadingGrid != 0) return;
+    if (s.totalsMode || s.loadingGrid) return;
     storeAndTotal(column, row);
     runDerived(column, row);
 }
 
 void StatGrid::storeAndTotal(int column, int row) {
-    m_state.changesMade = 1;
+    m_state.changesMade = true;
     m_value[column][row] = StatNumber::toSingle(Val(m_text[column][row]));
     float sum = 0;
     for (int r = 0; r < m_players; ++r)
@@ -171,7 +171,7 @@ void StatGrid::RecalcGoalsAgainst(int row) {
     };
     setText(T14, row, sumOf(row));
     // While a game is loaded its TOTALS row is built from the rows' values alone.
-    if (m_state.loadingGrid != 0) return;
+    if (m_state.loadingGrid) return;
     setText(T14, totalsRow(), sumOf(totalsRow()));
 }
 
@@ -216,7 +216,7 @@ void StatGrid::setScore(Side side, int box, const QString& text) {
     if (m_score[side][box] == text) return;
     m_score[side][box] = text;
     if (scoreChanged) scoreChanged(side, box);
-    m_state.changesMade = 1;
+    m_state.changesMade = true;
 }
 
 void StatGrid::editScore(Side side, int box, const QString& text) {
@@ -240,5 +240,5 @@ void StatGrid::setNotes(const QString& text) {
     if (m_notes == text) return;
     m_notes = text;
     if (notesChanged) notesChanged();
-    m_state.changesMade = 1;
+    m_state.changesMade = true;
 }

@@ -17,7 +17,7 @@
 // text really changes, the cell's change handling runs before the write returns, and it
 // may write other cells (the column's TOTALS cell, the computed cells), whose handling
 // runs in turn. The shared flags loadingGrid and totalsMode make the handling hold back
-// while code fills the grid; every edit sets changesMade.
+// while code fills the grid (raised and lowered by GridFill); every edit sets changesMade.
 //
 // Rows are 0-based: players 0 .. playerRows() - 1 in roster order, then the TOTALS row.
 class StatGrid {

@@ -1,6 +1,7 @@
 #include "stats/StatsSheet.h"
 
 #include "stats/FilterTotals.h"
+#include "stats/GridFill.h"
 #include "stats/StatNumber.h"
 #include "stats/StatsFile.h"
 
@@ -64,7 +65,7 @@ void StatsSheet::clearCaches() {
 bool StatsSheet::loadGame(qint16 gameId) {
     TeamState& s = m_state;
     StatGrid& g = m_grid;
-    s.loadingGrid = 1;
+    const GridFill loading(s, GridFill::Loading, GridFill::ClearChanges);
     m_totalsShown = false;
     clearCaches();
     g.setNotes(QString());
@@ -115,8 +116,6 @@ bool StatsSheet::loadGame(qint16 gameId) {
         deriveTotals();
         emptyZeros();
     }
-    s.loadingGrid = 0;
-    s.changesMade = 0;
     return found >= 0;
 }
 
@@ -125,15 +124,7 @@ void StatsSheet::showFilterTotals(const FilterConditions* conditions) {
     StatGrid& g = m_grid;
     FilterWins = FilterLosses = FilterTies = 0;
     // The writes below must not run the editing rules, whatever happens on the way.
-    s.totalsMode = 1;
-    struct Restore {
-        TeamState& s;
-        ~Restore() {
-            s.changesMade = 0;
-            s.loadingGrid = 0;
-            s.totalsMode = 0;
-        }
-    } restore{s};
+    const GridFill writing(s, GridFill::Totals, GridFill::ClearChanges);
 
     FilterTotals::Input input;
     input.games = &s.statGames;

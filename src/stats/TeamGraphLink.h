@@ -17,7 +17,7 @@ public:
     virtual void redrawAfterFilter() = 0;
 
     // After an Apply has handed its totals to the Stats Manager: the open team graph gets
-    // the filter's title (while graphFormOpen is 1; graphSwitching becomes 1) and, when it
-    // opened the filter (filterForGraph 1), draws again.
+    // the filter's title (graphSwitching is raised) and, when it opened the filter
+    // (filterForGraph), draws again.
     static void filterApplied(AppContext& ctx);
 };

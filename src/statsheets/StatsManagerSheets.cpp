@@ -20,7 +20,7 @@ StatSheet statSheet(const FrmBatStats& stats, const TeamState& state) {
     StatSheet sheet;
     sheet.teamName = state.teamName;
     sheet.goalieView = goalieView(state);
-    sheet.filterView = state.filterFromStats != 0;
+    sheet.filterView = state.filterFromStats;
     sheet.gameText = stats.gameText();
     sheet.date = stats.dateCaption();
     sheet.time = stats.timeCaption();

@@ -156,7 +156,7 @@ private slots:
         state.dataFolder = fx.paths().teamFolder(QStringLiteral("Gone"));
         TeamLoader::Report report;
         QVERIFY(!TeamLoader::startupLoad(state, clock, &report));
-        QCOMPARE(state.noTeam, qint16(1));
+        QCOMPARE(state.noTeam, true);
         QVERIFY(state.dataFolder.isEmpty());
         QCOMPARE(report.message(), QStringLiteral("The team folder %1 cannot be opened: it does not exist.")
                                        .arg(fx.paths().teamFolder(QStringLiteral("Gone")).chopped(1)));

@@ -202,7 +202,7 @@ private slots:
             QVERIFY(!dialog->isVisible());
             p.main()->show();
             QTRY_VERIFY(dialog->isVisible());
-            QCOMPARE(p.ctx.state.noTeam, qint16(1));
+            QCOMPARE(p.ctx.state.noTeam, true);
         }
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
@@ -324,7 +324,7 @@ private slots:
         for (const char* command : {"mnuStats", "mnuLineup", "mnuSchedule", "mnuteam", "mnuStats"}) {
             p.trigger(command);
             QCOMPARE(p.ctx.registry.openForms(), QStringList{"filefrm"});
-            QCOMPARE(p.ctx.state.noTeam, qint16(1));
+            QCOMPARE(p.ctx.state.noTeam, true);
             QVERIFY(p.ctx.registry.close(WindowName::filefrm));
         }
 
@@ -333,7 +333,7 @@ private slots:
         QVERIFY(dialog);
         dialog->filelist->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);
-        QCOMPARE(p.ctx.state.noTeam, qint16(0));
+        QCOMPARE(p.ctx.state.noTeam, false);
         p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
         p.trigger("mnuSchedule");
         QCOMPARE(p.ctx.registry.openForms(), QStringList{"frmSchedule"});
@@ -403,7 +403,7 @@ private slots:
         p.ctx.registry.show(WindowName::frmLineup);
         p.ctx.registry.show(WindowName::Velmora);
         p.ctx.state.helpContext = 420;
-        p.ctx.state.changesMade = qint16(changesMade);
+        p.ctx.state.changesMade = changesMade != 0;
         p.trigger("mnumain");
         QCOMPARE(p.ctx.registry.openForms(), QStringList());
         QCOMPARE(p.checkedItems(), QStringList{"mnumain"});
@@ -537,7 +537,7 @@ private slots:
             QCOMPARE(p.prompter.shown[0].title, QString());
         }
         // The e-mail mode lasts for the e-mail command only, refused or not.
-        QCOMPARE(p.ctx.state.emailMode, qint16(0));
+        QCOMPARE(p.ctx.state.emailMode, false);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
 

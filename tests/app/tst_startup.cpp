@@ -45,7 +45,7 @@ private slots:
         TeamState state;
         const auto result = StartupLoader::run(state, fx.paths(), clock);
         QVERIFY(!result.teamLoaded);
-        QCOMPARE(state.noTeam, qint16(1));
+        QCOMPARE(state.noTeam, true);
         QVERIFY(state.dataFolder.isEmpty());
         QCOMPARE(state.pickedDate, kNow);
         QCOMPARE(ddir(fx), fx.paths().programFolder + QStringLiteral("/Reports/"));
@@ -85,7 +85,7 @@ private slots:
         fx.activate(QStringLiteral("Gone"));
         TeamState state;
         QVERIFY(!StartupLoader::run(state, fx.paths(), clock).teamLoaded);
-        QCOMPARE(state.noTeam, qint16(1));
+        QCOMPARE(state.noTeam, true);
         QVERIFY(state.dataFolder.isEmpty());
         QVERIFY(!QDir(fx.paths().teamFolder(QStringLiteral("Gone"))).exists());
     }
@@ -103,7 +103,7 @@ private slots:
             PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), value, fx.paths().teamsIni()));
         TeamState state;
         QVERIFY(!StartupLoader::run(state, fx.paths(), clock).teamLoaded);
-        QCOMPARE(state.noTeam, qint16(1));
+        QCOMPARE(state.noTeam, true);
     }
 
     void validTeamLoads() {
@@ -117,7 +117,7 @@ private slots:
         const auto result = StartupLoader::run(state, fx.paths(), clock);
         QVERIFY(result.teamLoaded);
         QCOMPARE(result.teamValue, QStringLiteral("\\Eagles\\"));
-        QCOMPARE(state.noTeam, qint16(0));
+        QCOMPARE(state.noTeam, false);
         QCOMPARE(state.dataFolder, fx.paths().teamFolder(QStringLiteral("Eagles")));
         QCOMPARE(state.teamName, QStringLiteral("Eagles"));
         QCOMPARE(ddir(fx), QStringLiteral("/home/coach/pages/")); // an existing setting stays
@@ -259,7 +259,7 @@ private slots:
         splash->show();
         QTest::qWait(1000);
         QVERIFY(!ctx.existingMainWindow());
-        QCOMPARE(ctx.state.noTeam, qint16(1));
+        QCOMPARE(ctx.state.noTeam, true);
         QTRY_VERIFY_WITH_TIMEOUT(ctx.existingMainWindow() && ctx.existingMainWindow()->isVisible(), 4000);
         QVERIFY(!ctx.existingMainWindow()->windowTitle().contains(u'\\'));
     }
@@ -280,7 +280,7 @@ private slots:
              .title = QString()});
         QVERIFY(splashShowsABox(ctx, prompter));
         QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
-        QCOMPARE(ctx.state.noTeam, qint16(1));
+        QCOMPARE(ctx.state.noTeam, true);
     }
 
     // A Teams.ini that cannot be read looks like no team at all; the splash's load says
@@ -315,7 +315,7 @@ private slots:
         QVERIFY(splashShowsABox(ctx, prompter));
         QFile::setPermissions(teams, QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
-        QCOMPARE(ctx.state.noTeam, qint16(1));
+        QCOMPARE(ctx.state.noTeam, true);
     }
 
     // The program cannot make its folder or its lock file (a read-only folder, a full

@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(p.ctx.state.teamFormMode, qint16(mode));
         p.ctx.state.noTeam = 0;
         QVERIFY(p.ctx.registry.close(WindowName::filefrm));
-        QCOMPARE(p.ctx.state.noTeam, qint16(1));
+        QCOMPARE(p.ctx.state.noTeam, true);
     }
 
     // Typing a name and pressing Return adds the team and makes it the active one.
@@ -166,7 +166,7 @@ private slots:
                  QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\"));
         QCOMPARE(p.ctx.state.dataFolder, folder);
         QCOMPARE(p.ctx.state.selectedTeamName, QStringLiteral("Eagles"));
-        QCOMPARE(p.ctx.state.noTeam, qint16(0));
+        QCOMPARE(p.ctx.state.noTeam, false);
         QVERIFY(!p.dialogOpen());
         QCOMPARE(p.ctx.registry.openForms(), QStringList{"frmTeam"});
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
@@ -363,7 +363,7 @@ private slots:
         // From the new team (a stored 0 reads as 9), whatever the Team Manager does next.
         QCOMPARE(p.ctx.state.minutesPerGame, qint16(9));
         QCOMPARE(p.ctx.state.pickedDate, p.clock.now());
-        QCOMPARE(p.ctx.state.noTeam, qint16(0));
+        QCOMPARE(p.ctx.state.noTeam, false);
         QCOMPARE(p.ctx.mainWindow()->windowTitle(),
                  QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\"));
         QCOMPARE(p.ctx.registry.openForms(), QStringList{"frmTeam"});
@@ -545,7 +545,7 @@ private slots:
         if (active) {
             QCOMPARE(activeTeamValue(p.fx.paths()), QString());
             QCOMPARE(p.ctx.mainWindow()->windowTitle(), QStringLiteral("Zududi Puckbook Version 5.11 "));
-            QCOMPARE(p.ctx.state.noTeam, qint16(1));
+            QCOMPARE(p.ctx.state.noTeam, true);
             QVERIFY(p.ctx.state.dataFolder.isEmpty());
             QCOMPARE(p.ctx.state.playerCount() + p.ctx.state.scheduleCount(), 0);
             QVERIFY(p.ctx.state.teamName.isEmpty());
@@ -557,7 +557,7 @@ private slots:
         } else {
             QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Eagles\\"));
             QCOMPARE(p.ctx.mainWindow()->windowTitle(), eaglesTitle);
-            QCOMPARE(p.ctx.state.noTeam, qint16(0));
+            QCOMPARE(p.ctx.state.noTeam, false);
             QCOMPARE(p.ctx.state.dataFolder, eagles);
             QCOMPARE(p.ctx.state.playerCount(), 1);
             QCOMPARE(p.ctx.state.teamName, QStringLiteral("Eagles"));

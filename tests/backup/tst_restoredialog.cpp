@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(p.lastFolder(), p.backups);
 
         // No team: empty tables, the title without a team, Teams.ini still naming Eagles.
-        QCOMPARE(p.ctx.state.noTeam, qint16(1));
+        QCOMPARE(p.ctx.state.noTeam, true);
         QCOMPARE(p.ctx.state.dataFolder, QString());
         QCOMPARE(p.ctx.state.playerCount(), 0);
         QCOMPARE(p.title(), QStringLiteral("Zududi Puckbook Version 5.11 "));
@@ -168,7 +168,7 @@ private slots:
         const QStringList roster = listed(manager->findChild<QListWidget*>("lstTeam"));
         QCOMPARE(roster.size(), 2);
         QVERIFY(roster.join(u' ').contains("Nadia"));
-        QCOMPARE(p.ctx.state.noTeam, qint16(0));
+        QCOMPARE(p.ctx.state.noTeam, false);
     }
 
     // No (also Return, No being the default): nothing changes.
@@ -181,7 +181,7 @@ private slots:
         QTRY_VERIFY(!p.isOpen(WindowName::restore));
         QCOMPARE(teamsOf(p.program), before);
         QCOMPARE(p.title(), QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\"));
-        QCOMPARE(p.ctx.state.noTeam, qint16(0));
+        QCOMPARE(p.ctx.state.noTeam, false);
         QCOMPARE(p.ctx.state.playerCount(), 1);
         p.item("mnuteam")->trigger();
         QVERIFY(p.isOpen(WindowName::frmTeam));
@@ -204,7 +204,7 @@ private slots:
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QTRY_VERIFY(!p.isOpen(WindowName::restore));
         QCOMPARE(teamsOf(p.program), before);
-        QCOMPARE(p.ctx.state.noTeam, qint16(1));
+        QCOMPARE(p.ctx.state.noTeam, true);
         QCOMPARE(p.ctx.state.dataFolder, QString());
         QCOMPARE(p.title(), QStringLiteral("Zududi Puckbook Version 5.11 "));
         QCOMPARE(p.lastFolder(), p.backups + "/Empty");
@@ -220,7 +220,7 @@ private slots:
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QTRY_VERIFY(!p.isOpen(WindowName::restore));
         QCOMPARE(teamsOf(p.program), before);
-        QCOMPARE(p.ctx.state.noTeam, qint16(1));
+        QCOMPARE(p.ctx.state.noTeam, true);
     }
 
     // The program's own folder is refused before the question; the dialog stays.
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(p.isOpen(WindowName::restore));
         QVERIFY(dialog->Command2->isVisible() && !dialog->l11->isVisible());
         QCOMPARE(teamsOf(p.program), before);
-        QCOMPARE(p.ctx.state.noTeam, qint16(0));
+        QCOMPARE(p.ctx.state.noTeam, false);
     }
 
     // Between the list and the click, the backup's team information and schedule of Eagles
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(QDir(p.program).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  (QStringList{"Eagles", "Hawks"}));
         QCOMPARE(snapshot(outside), outsideBefore);
-        QCOMPARE(p.ctx.state.noTeam, qint16(1));
+        QCOMPARE(p.ctx.state.noTeam, true);
 
         dialog = p.openRestore();
         QCOMPARE(listed(dialog->filelist), (QStringList{"a\\b", "Hawks", "Owls"}));
@@ -308,7 +308,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(p.program + "/BACKUP"));
         QCOMPARE(seen, (QStringList{"  Copying from " + p.backups + " Eagles|129|0",
                                     "  Copying from " + p.backups + " Hawks|193|0"}));
-        QCOMPARE(p.ctx.state.noTeam, qint16(1));
+        QCOMPARE(p.ctx.state.noTeam, true);
     }
 };
 

@@ -126,9 +126,9 @@ private slots:
         QVERIFY(g);
         QVERIFY(g->isWindow());
         QCOMPARE(g->size(), QSize(778, 536));
-        QCOMPARE(h.ctx->state.graphFormOpen, qint16(1));
-        QCOMPARE(h.ctx->state.filterForGraph, qint16(1));
-        QCOMPARE(h.ctx->state.graphSwitching, qint16(0));
+        QVERIFY(h.ctx->registry.find(WindowName::frmGDif));
+        QCOMPARE(h.ctx->state.filterForGraph, true);
+        QCOMPARE(h.ctx->state.graphSwitching, false);
         QCOMPARE(h.ctx->state.helpContext, qint16(422));
         QCOMPARE(g->caption(), QStringLiteral("Eagles Offensive Stats for Hawks at Eagles  ") +
                                    h.selectorDate() + QStringLiteral("  Jan. 10, 2003 at 7:00 PM"));
@@ -246,8 +246,8 @@ private slots:
         QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Assists"));
         h.click("cmdcancel");
         QTRY_VERIFY(!h.graphForm());
-        QCOMPARE(h.ctx->state.graphFormOpen, qint16(0));
-        QCOMPARE(h.ctx->state.filterForGraph, qint16(0));
+        QVERIFY(!h.ctx->registry.find(WindowName::frmGDif));
+        QCOMPARE(h.ctx->state.filterForGraph, false);
         h.openGraph();
         QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Assists"));
     }
@@ -271,7 +271,7 @@ private slots:
         s.graphStatIndex = qint16(handed);
         h.openGraph();
         QCOMPARE(h.graph()->chartTitle(), title);
-        QCOMPARE(s.graphSwitching, qint16(0));
+        QCOMPARE(s.graphSwitching, false);
     }
 
     void playerGraphsHandsOver() {
@@ -282,11 +282,11 @@ private slots:
         h.click("Command2");
         QVERIFY(h.log.contains("open playergraph"));
         QTRY_VERIFY(!h.graphForm());
-        QCOMPARE(h.ctx->state.graphSwitching, qint16(1));
+        QCOMPARE(h.ctx->state.graphSwitching, true);
         QCOMPARE(h.ctx->state.graphStatIndex, qint16(4));
         QCOMPARE(h.ctx->state.graphGameIndex, qint16(1));
         // Closed another way than Exit: a later Apply finds nothing to redraw.
-        QCOMPARE(h.ctx->state.filterForGraph, qint16(0));
+        QCOMPARE(h.ctx->state.filterForGraph, false);
         TeamGraphLink::filterApplied(*h.ctx);
         QVERIFY(!h.graphForm());
         QCOMPARE(h.stats->gameIndex(), 1);
@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(h.ctx->state.filterGameIndex, qint16(1));
         QCOMPARE(h.w<QComboBox>("cb1")->currentIndex(), 0);
         QCOMPARE(h.stats->gameIndex(), 0);
-        QCOMPARE(h.ctx->state.filterForGraph, qint16(1));
+        QCOMPARE(h.ctx->state.filterForGraph, true);
         QVERIFY(g->caption().contains(QStringLiteral("Game Filter")));
         QVERIFY(g->caption() != before);
         // Apply: the caption names the filtered games and the graph is drawn again.
@@ -316,7 +316,7 @@ private slots:
                  QStringLiteral("Eagles  Offensive - 2  Games with All Teams from Jan. 10, 2003 to "
                                 "Feb. 01, 2003"));
         QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Shots On Goal"));
-        QCOMPARE(h.ctx->state.graphSwitching, qint16(1));
+        QCOMPARE(h.ctx->state.graphSwitching, true);
     }
 
     void filterCancelKeepsTheGraph() {
@@ -353,7 +353,7 @@ private slots:
         FrmGDif* g = h.openGraph();
         QVERIFY(g);
         QCOMPARE(h.w<QComboBox>("cb1")->currentIndex(), -1);
-        QCOMPARE(h.ctx->state.filterForGraph, qint16(0));
+        QCOMPARE(h.ctx->state.filterForGraph, false);
         QVERIFY(QTest::qWaitForWindowActive(g));
         h.ctx->existingMainWindow()->activateWindow();
         QTRY_VERIFY(!h.graphForm());
@@ -365,7 +365,7 @@ private slots:
         h.openGraph();
         h.ctx->registry.close(WindowName::frmBatStats);
         QTRY_VERIFY(!h.graphForm());
-        QCOMPARE(h.ctx->state.graphFormOpen, qint16(0));
+        QVERIFY(!h.ctx->registry.find(WindowName::frmGDif));
         // Apply after the graph is gone touches nothing.
         TeamGraphLink::filterApplied(*h.ctx);
         QVERIFY(!h.graphForm());

@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(g->shownStatIndex(), 17);
         QVERIFY(h.w<QRadioButton>(g, "o1_1")->isChecked());
         QCOMPARE(g->graph()->chartKind(), Graph::ChartKind::Line);
-        QCOMPARE(h.ctx->state.graphSwitching, qint16(0));
+        QCOMPARE(h.ctx->state.graphSwitching, false);
 
         // The goalie view: periods played, the caption with two blanks.
         h.click(g, "Command3");
@@ -201,7 +201,7 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.form(), g);
         QCOMPARE(h.ctx->state.screenMode, qint16(496));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for  All Games"));
         QCOMPARE(h.w<QPushButton>(g, "Command3")->text(), QStringLiteral("Offense Stats"));
     }
@@ -259,7 +259,7 @@ private slots:
         PlayerGraph* g = h.open();
         QCOMPARE(g->shownPlayerIndex(), 1);
         QCOMPARE(g->graph()->chartTitle(), QStringLiteral("Points for #12  Ann  Lee"));
-        QCOMPARE(s.graphSwitching, qint16(0));
+        QCOMPARE(s.graphSwitching, false);
     }
 
     void goalieViewStartsOnPeriodsPlayed() {

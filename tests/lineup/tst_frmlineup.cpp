@@ -97,11 +97,11 @@ private slots:
         QCOMPARE(h.board(), Ann + "|Right Wing|Left Wing|Right Defence|Left Defence|" + Cy);
         QCOMPARE(h.position(0)->font().pointSize(), 8);
         QCOMPARE(h.position(1)->font().pointSize(), 12);
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         QVERIFY(!QFile::exists(h.lineupPath(7)));
 
         h.click("Command2");
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         const QByteArray file = h.lineup(7);
         QCOMPARE(file.size(), 20682);
         const QStringList ice = {"7   Ann  Lee",  "Right Wing",   "Left Wing",
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(h.form->windowTitle(), QStringLiteral("Lineup Manager"));
         QCOMPARE(s.helpContext, qint16(420));
         QCOMPARE(s.activeManager, qint16(TeamState::LineupManager));
-        QCOMPARE(s.changesMade, qint16(0));
+        QCOMPARE(s.changesMade, false);
 
         // The six positions over the rink, at their fractions of the picture.
         const int places[6][4] = {{1722, 1944, 2145, 405}, {3180, 2322, 1848, 708}, {210, 2322, 1695, 825},
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(h.label("lopk")->text(), QStringLiteral("3rd Line"));
         QCOMPARE(h.board(),
                  QStringLiteral("Center|Right Wing|12  Bob  Moss|Right Defence|Left Defence|Goalie"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         QCOMPARE(h.column(1), QStringLiteral("Ce,,Go"));
         const QByteArray saved = h.lineup(7);
         QCOMPARE(saved.size(), stored.size());
@@ -263,12 +263,12 @@ private slots:
                  Ann + QStringLiteral("|Right Wing|Left Wing|Right Defence|Left Defence|Cy  Nash"));
         QCOMPARE(h.column(3), QStringLiteral(",LW,"));
         QCOMPARE(h.lineup(7), saved);
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
 
         // The line shown already: nothing asked or reloaded, the highlight painted again.
         h.dragPlayer(2, 4);
         h.lineButton(0);
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         QCOMPARE(h.columnColor(1), Yellow);
         QCOMPARE(h.columnColor(3), Cyan);
 
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(h.board(), PositionNames.join(u'|'));
         QCOMPARE(h.column(1), QStringLiteral(",,"));
         QVERIFY(!QFile::exists(h.lineupPath(7)));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
 
         // Yes: the six lines are created and the button's line is shown.
         h.dragPlayer(1, 0);
@@ -351,7 +351,7 @@ private slots:
         h.drag(h.label("Label3"), h.position(0));
         h.doubleClick(0); // shows its name already
         QCOMPARE(h.board(), "Center|Right Wing|Left Wing|" + Cy + "|Left Defence|Goalie");
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         QVERIFY(h.w("dragOutline")->isHidden());
         QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
     }
@@ -397,7 +397,7 @@ private slots:
         h.click("Command3");
         QVERIFY(!QFile::exists(h.lineupPath(7)));
         QCOMPARE(h.ctx->state.lineRecordCount(), 0);
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         QCOMPARE(h.board(), PositionNames.join(u'|'));
         QCOMPARE(h.column(1), QStringLiteral(",,"));
         QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
@@ -420,7 +420,7 @@ private slots:
         QVERIFY(QDir().rename(h.folder, away));
         h.prompter.expect(failedSave());
         h.click("Command2");
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         QCOMPARE(h.ctx->state.lineRecordCount(), 0);
         QCOMPARE(h.board(), Ann + "|Right Wing|Left Wing|Right Defence|Left Defence|Goalie");
 
@@ -430,7 +430,7 @@ private slots:
         h.choose(1);
         QCOMPARE(h.combo()->currentIndex(), 0);
         QCOMPARE(h.ctx->state.selectedGame, qint16(7));
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         QCOMPARE(h.columnColor(1), Yellow);
 
         QVERIFY(QDir().rename(away, h.folder));
@@ -446,7 +446,7 @@ private slots:
         QCOMPARE(h.form->Sinning(), 1);
         QCOMPARE(h.label("lopk")->text(), QStringLiteral("1st Line"));
         QCOMPARE(h.board(), Ann + "|Right Wing|Left Wing|Right Defence|Left Defence|" + Bob);
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         QCOMPARE(h.columnColor(1), Yellow);
         QCOMPARE(h.columnColor(4), Cyan);
         QVERIFY(QDir().rename(away, h.folder));
@@ -526,7 +526,7 @@ private slots:
         // The focus reload has no game to reload.
         h.ctx->state.reloadLineup = 1;
         h.form->Form_GotFocus();
-        QCOMPARE(h.ctx->state.reloadLineup, qint16(0));
+        QCOMPARE(h.ctx->state.reloadLineup, false);
         QVERIFY(!QFile::exists(h.lineupPath(0)));
         QCOMPARE(h.combo()->currentIndex(), -1);
         QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
@@ -545,7 +545,7 @@ private slots:
             h.lineupPath(7), TeamFixture::bytesOf(sixLines(7, {{}, {}, {{1, "RW"}, {3, "Go"}}}, {3, 1, 2})));
         h.ctx->state.reloadLineup = 1;
         h.form->Form_GotFocus();
-        QCOMPARE(h.ctx->state.reloadLineup, qint16(0));
+        QCOMPARE(h.ctx->state.reloadLineup, false);
         QCOMPARE(h.form->Sinning(), 3);
         QCOMPARE(h.board(), "Center|" + QStringLiteral("7   Ann  Lee") +
                                 "|Left Wing|Right Defence|Left Defence|Cy  Nash");
@@ -604,7 +604,7 @@ private slots:
         QCOMPARE(h.prompter.beeps, beeps);
         QVERIFY(!QFile::exists(h.lineupPath(7)));
         QVERIFY(!main->mnuLineup->isChecked());
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
 
         // Yes saves the line.
         main->mnuLineup->trigger();
@@ -661,7 +661,7 @@ private slots:
         QVERIFY(!h.ctx->registry.close(WindowName::frmLineup));
         QCOMPARE(h.ctx->registry.find(WindowName::frmLineup), h.form);
         QCOMPARE(h.board(), Ann + "|Right Wing|Left Wing|Right Defence|Left Defence|Goalie");
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         QVERIFY(main->mnuLineup->isChecked());
 
         // The main window's Exit asks the same and stays too.
@@ -669,7 +669,7 @@ private slots:
         h.prompter.expect(failedSave());
         QVERIFY(!main->close());
         QCOMPARE(h.ctx->registry.find(WindowName::frmLineup), h.form);
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
 
         // Once the folder can be written again, Yes saves what stayed on the board.
         QVERIFY(unlock());
@@ -687,7 +687,7 @@ private slots:
         h.prompter.expect(saveQuestion(Prompter::No));
         QVERIFY(h.ctx->registry.close(WindowName::frmLineup));
         QVERIFY(!h.ctx->registry.find(WindowName::frmLineup));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         QVERIFY(!main->mnuLineup->isChecked());
         QVERIFY(unlock());
         QCOMPARE(h.lineup(7), saved);
@@ -776,7 +776,7 @@ private slots:
         h.prompter.expect(question(Prompter::Cancel));
         h.click("Cgamcopy");
         QVERIFY(panelClosed());
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         QVERIFY(!QFile::exists(h.lineupPath(12)));
         QCOMPARE(h.board(), "Center|" + Bob + "|Left Wing|Right Defence|Left Defence|Goalie");
         h.click("cmdcopy");
@@ -789,7 +789,7 @@ private slots:
         QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.lineup(12), source);
         QCOMPARE(h.lineup(7), source);
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         QCOMPARE(h.ctx->state.selectedGame, qint16(12));
         QCOMPARE(h.board(), Ann + "|Right Wing|Left Wing|Right Defence|Left Defence|Cy  Nash");
         QCOMPARE(h.column(1), QStringLiteral("Ce,,Go"));
@@ -876,7 +876,7 @@ private slots:
         h.click("cmdPrint");
         QVERIFY(savedBeforeTheDialog);
         QCOMPARE(h.lineup(7).size(), 6 * 3447);
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         QVERIFY(h.surface.texts.isEmpty());
         QCOMPARE(h.surface.pageCount(), 0);
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -892,7 +892,7 @@ private slots:
         h.prompter.expectPrinter(true);
         h.click("cmdPrint");
         QVERIFY(QDir().rename(away, h.folder));
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         QCOMPARE(h.lineup(7), before);
         QCOMPARE(h.surface.strings().mid(2),
                  QStringList({title, "1st Line", "7   Ann  Lee", "Left Wing", "Right Wing", "Left Defence",

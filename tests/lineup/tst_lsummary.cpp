@@ -96,7 +96,7 @@ private slots:
         // The Lineup Manager's screen stays the one Help and the menus know.
         QCOMPARE(h.ctx->state.helpContext, qint16(HelpContext::LineupManager));
         QCOMPARE(h.ctx->state.activeManager, qint16(TeamState::LineupManager));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
 
         // The design's captions and places.
         const QList<std::pair<QString, QString>> captions = {
@@ -150,7 +150,7 @@ private slots:
         h.prompter.expect(saveQuestion(answer));
         h.click("Command4");
         QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         QCOMPARE(listed(h.summary())[1].mid(30, 22), QStringLiteral("LW  --  --  --  RD  --"));
         if (answer == Prompter::No) {
             QCOMPARE(h.lineup(7), before);
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(h.frameOf(h.form)->isMaximized());
         QCOMPARE(h.form->Sinning(), 5);
         QCOMPARE(h.board(), "Center|Right Wing|Left Wing|" + Bob + "|Left Defence|Cy  Nash");
-        QCOMPARE(h.ctx->state.reloadLineup, qint16(0)); // the reload has taken it
+        QCOMPARE(h.ctx->state.reloadLineup, false); // the reload has taken it
         QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
     }
 
@@ -218,7 +218,7 @@ private slots:
         h.choose(0);
         h.click("Command4");
         QVERIFY(h.ctx->registry.close(WindowName::frmLSummary));
-        QCOMPARE(h.ctx->state.reloadLineup, qint16(0));
+        QCOMPARE(h.ctx->state.reloadLineup, false);
         QVERIFY(!h.frameOf(h.form)->isMaximized());
     }
 

@@ -212,7 +212,7 @@ private slots:
         QVERIFY(h.w<QCheckBox>("Chcap")->isChecked());
         QCOMPARE(h.w<QLabel>("Lplayers")->text(), QStringLiteral("3"));
         QCOMPARE(h.w<QLabel>("lblStatus")->text(), QStringLiteral("Click Player to view information"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         QCOMPARE(h.ctx->state.helpContext, qint16(410));
 
         // Three new players; the city of the player shown is kept for the next one.
@@ -243,7 +243,7 @@ private slots:
         QVERIFY(h.shownAndVisible("cmdsavenew"));
         QCOMPARE(h.box("Textnamefirst")->text(), QString());
         QVERIFY(!h.w<QCheckBox>("Chjersey")->isChecked());
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
 
         h.type("Textnamefirst", QStringLiteral("Frank"));
         h.type("Textnamelast", QStringLiteral("Smith"));
@@ -292,7 +292,7 @@ private slots:
         filesHold("edit");
         QCOMPARE(h.list()->currentRow(), 5);
         QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Zimmer"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
 
         // Remove Lee: the last player fills the gap and the roster is sorted again.
         h.clickRow(1);
@@ -327,7 +327,7 @@ private slots:
         filesHold("switch, No");
         QCOMPARE(h.box("Textnamefirst")->text(), QStringLiteral("Dave"));
         QCOMPARE(h.box("Textleague")->text(), QString());
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
 
         // Closing with an unsaved edit: a beep, the question, and Yes saves.
         h.type("textemail", QStringLiteral("dave@example.com"));
@@ -339,7 +339,7 @@ private slots:
         dave.Email.set(QStringLiteral("dave@example.com"));
         expected = {frank, carl, xavier, dave, zimmer};
         filesHold("close");
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         QVERIFY(!h.ctx->registry.find(WindowName::frmTeam));
 
         // A restart reads back exactly what was saved.
@@ -484,7 +484,7 @@ private slots:
         QTest::keyClicks(minutes, keys);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(minutes->text(), left);
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         // What is left is stored, rounded.
         h.click("Command6");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
@@ -516,7 +516,7 @@ private slots:
              .beep = true});
         h.click("cmdsavenew");
         QCOMPARE(h.prompter.shown.last().title, QStringLiteral("Puckbook....Save Warning"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         QCOMPARE(h.box("Textnamefirst")->text(), QStringLiteral("Eve"));
         QCOMPARE(h.file("teammem.dah"), roster);
         QCOMPARE(h.file("playercnt.dah"), counterBytes(1, 0));
@@ -572,7 +572,7 @@ private slots:
             QCOMPARE(h.box("Textnamelast")->text(), last);
             QCOMPARE(h.box("Textphone1")->text(), QStringLiteral("555-4321"));
             QCOMPARE(h.list()->currentRow(), 0);
-            QCOMPARE(h.ctx->state.changesMade, qint16(1));
+            QCOMPARE(h.ctx->state.changesMade, true);
         };
         h.prompter.expect(needsNames);
         h.click("Command6");
@@ -592,7 +592,7 @@ private slots:
         h.click("Command6");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.playerRecords[0].Phone1.text(), QStringLiteral("555-4321"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
     }
 
     // Remove Player asks before typed team information goes.
@@ -649,7 +649,7 @@ private slots:
         h.prompter.expect(deleteQuestion(Prompter::Cancel));
         h.click("Command4");
         QCOMPARE(h.box("Textnamefirst")->text(), QStringLiteral("Eve"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
 
         h.prompter.expect(deleteQuestion(Prompter::Ok));
         h.click("Command4");
@@ -662,7 +662,7 @@ private slots:
         QCOMPARE(h.box("Txtinnings")->text(), QStringLiteral("45"));
         QVERIFY(h.shownAndVisible("cmdsavenew") && !h.shownAndVisible("Command2"));
         QCOMPARE(h.list()->count(), 0);
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         QCOMPARE(h.file("admin.dah"), admin);
         QCOMPARE(h.file("teammem.dah"), roster);
     }
@@ -680,7 +680,7 @@ private slots:
         h.prompter.expect(addAnother(Prompter::No));
         h.click("cmdsavenew");
         QCOMPARE(decodeRecord<TeamInfoRecord>(h.file("admin.dah")).AllowFloat, qint16(1));
-        QCOMPARE(h.ctx->state.allowFloatFlag, qint16(1));
+        QCOMPARE(h.ctx->state.allowFloatFlag, true);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
 
@@ -697,7 +697,7 @@ private slots:
         h.prompter.expect(addAnother(Prompter::No));
         h.click("cmdsavenew");
         QCOMPARE(h.ctx->state.playerCount(), 2);
-        QCOMPARE(h.ctx->state.noTeam, qint16(1));
+        QCOMPARE(h.ctx->state.noTeam, true);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
 
@@ -717,7 +717,7 @@ private slots:
         QVERIFY(h.prompter.shown.last().text.contains(QStringLiteral("teammem.dah")));
         QCOMPARE(h.ctx->state.playerRecords, before);
         QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Zimmer"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         // Switching players asks; Yes fails again and the edit stays on the screen.
         h.prompter.expect(saveQuestion(Prompter::Yes))
             .expect(failure(QStringLiteral("The player was not saved.")));
@@ -779,7 +779,7 @@ private slots:
         QCOMPARE(h.ctx->registry.find(WindowName::frmTeam), h.form);
         QVERIFY(main->isVisible());
         QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Zimmer"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
 
         QDir(h.folder + blocked).removeRecursively();
         TeamFixture::writeFile(h.folder + blocked, stored);
@@ -909,7 +909,7 @@ private slots:
         QCOMPARE(h.file("teammem.dah"), roster);
         QCOMPARE(h.file("admin.dah"), admin);
         QCOMPARE(h.box(qPrintable(box))->text(), text);
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
     }
 
     // A long name stored by other means widens the name boxes while it is shown; Add
@@ -954,13 +954,13 @@ private slots:
         QCOMPARE(h.prompter.beeps, beeps + 1);
         QCOMPARE(h.file("teammem.dah"), roster);
         QCOMPARE(h.box("Textphone1")->text(), QStringLiteral("555-4242"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         h.prompter.expect(saveQuestion(Prompter::Yes));
         h.click("Command3");
         PlayerRecord saved = asSaved(ann);
         saved.Phone1.set(QStringLiteral("555-4242"));
         QCOMPARE(h.file("teammem.dah"), TeamFixture::bytesOf(QList<PlayerRecord>{saved}));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
 
         h.ctx->state.activeManager = TeamState::StatsManager;
         h.click("Command8");

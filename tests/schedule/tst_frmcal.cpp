@@ -122,8 +122,8 @@ private slots:
         QTest::keyClick(h.bar(), Qt::Key_Left);
         QTest::keyClick(h.bar(), Qt::Key_PageUp);
         QCOMPARE(h.caption(), QStringLiteral("December 1903"));
-        QCOMPARE(h.ctx->state.calendarYear, 1903);
-        QCOMPARE(h.ctx->state.calendarMonth, 12);
+        QCOMPARE(h.cal->shownMonth().year(), 1903);
+        QCOMPARE(h.cal->shownMonth().month(), 12);
 
         // The ends of the range.
         h.bar()->setValue(h.bar()->minimum());
@@ -150,7 +150,7 @@ private slots:
         QTest::mouseClick(h.cal->findChild<QPushButton*>(QStringLiteral("cmdtoday")), Qt::LeftButton);
         QCOMPARE(h.colour(m.cellOfDay(15)), 0xFF0000u);
         QCOMPARE(h.colour(m.cellOfDay(3)), 0x00FFFFu);
-        QCOMPARE(h.ctx->state.calendarDay, 15);
+        QCOMPARE(h.cal->todayDay(), 15);
         QCOMPARE(h.ctx->state.pickedDate.date(), QDate(2003, 3, 1)); // Today picks nothing
         QVERIFY(h.calendarOpen());
         QTest::keyClick(h.bar(), Qt::Key_Right);
@@ -217,7 +217,7 @@ private slots:
                  QStringLiteral("Mar. 05, 2003"));
         QVERIFY(schedule->findChild<QLabel*>(QStringLiteral("lclick"))->isHidden());
         QCOMPARE(schedule->shownDate(), QDate(2003, 3, 5));
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         QVERIFY(!h.calendarOpen());
     }
 
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(team->findChild<QLabel*>(QStringLiteral("Lblbirth"))->text(), caption);
         QCOMPARE(team->findChild<QLabel*>(QStringLiteral("lblage"))->text(), age);
         QCOMPARE(Ages::parseBirthDate(caption), birth);
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         QVERIFY(!h.calendarOpen());
     }
 

@@ -135,7 +135,7 @@ struct Harness : ProgramHarness {
     QByteArray file(const QString& name) const { return TeamFixture::readFile(folder + name); }
     bool shown(const QString& name) const { return !w<QWidget>(name)->isHidden(); }
     bool enabled(const QString& name) const { return w<QWidget>(name)->isEnabled(); }
-    qint16 changes() const { return ctx->state.changesMade; }
+    bool changes() const { return ctx->state.changesMade; }
     // Wins, losses, ties and "/" before the points, as the four labels show them.
     QString standings() const {
         return caption("Lwin") + u' ' + caption("Lloss") + u' ' + caption("Ltie") + u' ' + u'/' +
@@ -180,13 +180,13 @@ private slots:
         QCOMPARE(h.standings(), QStringLiteral("0 0 0 /")); // no win and no tie: no points
         QCOMPARE(h.caption("lclick"), QStringLiteral("   <--- Click button"));
         QCOMPARE(h.form->focusWidget(), h.combo("comteam"));
-        QCOMPARE(h.changes(), qint16(0));
+        QCOMPARE(h.changes(), false);
         QCOMPARE(h.ctx->state.helpContext, qint16(415));
         QCOMPARE(h.ctx->state.activeManager, qint16(2));
 
         // Typing only the opponent counts as an edit.
         h.type("comteam", QStringLiteral("Lions"));
-        QCOMPARE(h.changes(), qint16(1));
+        QCOMPARE(h.changes(), true);
         h.prompter.expect({.text = QStringLiteral("You must select a date before saving."),
                            .style = 64,
                            .title = kSaveTitle,
@@ -194,7 +194,7 @@ private slots:
         h.click("Command1");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(h.enabled("ccancel"));
-        QCOMPARE(h.changes(), qint16(1));
+        QCOMPARE(h.changes(), true);
         QVERIFY(!QFile::exists(h.folder + "schedule.dah") || h.file("schedule.dah").isEmpty());
 
         h.form->setPickedDate(QDate(2003, 3, 5));
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(h.list()->currentRow(), 0);
         QVERIFY(h.w<QRadioButton>("gstate(1)")->isChecked());
         QCOMPARE(h.box("txtAScore")->text(), QString());
-        QCOMPARE(h.changes(), qint16(0));
+        QCOMPARE(h.changes(), false);
         QCOMPARE(h.combo("comteam")->count(), 1); // "Lions"; a blank name is not listed
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
 
@@ -299,7 +299,7 @@ private slots:
         expected[5].TeamScore = 7;
         expected[5] = asSaved(expected[5]);
         QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(expected));
-        QCOMPARE(h.changes(), qint16(0));
+        QCOMPARE(h.changes(), false);
 
         // Typing only the opponent, then another line: asked; No drops the edit.
         h.type("comteam", QStringLiteral("Ravens"));
@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(expected));
         QCOMPARE(h.list()->currentRow(), 9);
         QCOMPARE(h.caption("txtdate"), QStringLiteral("Feb. 03, 2003"));
-        QCOMPARE(h.changes(), qint16(0));
+        QCOMPARE(h.changes(), false);
 
         // Print saves pending edits without asking, then prints the saved list.
         h.tick("cwin");
@@ -334,7 +334,7 @@ private slots:
         QCOMPARE(h.printed, 1);
         QCOMPARE(h.printedLines, ScheduleList::build(expected).listLines);
         QVERIFY(h.printedLines[9].contains(QStringLiteral("DEF -")));
-        QCOMPARE(h.changes(), qint16(0));
+        QCOMPARE(h.changes(), false);
 
         // Closing with an edit: a beep and the question; Yes saves.
         h.tick("awayopt");
@@ -344,7 +344,7 @@ private slots:
         expected[9].HomeGame = 0;
         QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(expected));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QCOMPARE(h.changes(), qint16(0));
+        QCOMPARE(h.changes(), false);
     }
 
     // The exclusive pairs: ticking one unticks its partner; both may be unticked.
@@ -358,7 +358,7 @@ private slots:
         QVERIFY(!h.w<QCheckBox>("cwin")->isChecked() && !h.w<QCheckBox>("cloose")->isChecked());
         h.tick("awayopt");
         QVERIFY(!h.w<QCheckBox>("homeopt")->isChecked());
-        QCOMPARE(h.changes(), qint16(1));
+        QCOMPARE(h.changes(), true);
     }
 
     // A save that is refused (bad score) keeps the screen marked changed, whoever started
@@ -391,7 +391,7 @@ private slots:
         else
             QVERIFY(!h.ctx->registry.close(WindowName::frmSchedule));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QCOMPARE(h.changes(), qint16(1));
+        QCOMPARE(h.changes(), true);
         QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(stored));
         QCOMPARE(h.printed, 0);
         QCOMPARE(h.list()->currentRow(), 2);
@@ -456,7 +456,7 @@ private slots:
                                    "Command2:S- cmdPrint:S- lclick:SE");
         QCOMPARE(h.standings(), QStringLiteral("0 0 0 /"));
         QCOMPARE(h.combo("comteam")->currentText(), QString());
-        QCOMPARE(h.changes(), qint16(0));
+        QCOMPARE(h.changes(), false);
     }
 
     // A write that fails is reported and changes nothing; the edits stay on the screen.
@@ -474,7 +474,7 @@ private slots:
         h.click("Command7");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.scheduleRecords, stored);
-        QCOMPARE(h.changes(), qint16(1));
+        QCOMPARE(h.changes(), true);
         QCOMPARE(h.box("txtAScore")->text(), QStringLiteral("9"));
 
         h.prompter.expect(kSaveQuestion, Prompter::No);
@@ -534,7 +534,7 @@ private slots:
         QTemporaryDir elsewhere;
         const QString ddir = h.fx.paths().defaultReportsFolder();
         h.open();
-        h.ctx->state.emailMode = qint16(emailMode);
+        h.ctx->state.emailMode = emailMode != 0;
         h.ctx->state.htmlPagePath = QStringLiteral("old");
         const auto resolve = [&](QString p) {
             return p.replace(QStringLiteral("ddir/"), ddir)
@@ -557,12 +557,12 @@ private slots:
             GetIniValue(h.fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir"));
         if (written.isEmpty()) {
             QCOMPARE(h.ctx->state.htmlPagePath, QString());
-            QCOMPARE(h.ctx->state.emailMode, qint16(0)); // a cancelled page for e-mail too
-            QCOMPARE(setting, kIniMissing);              // unchanged: never written in this fixture
+            QCOMPARE(h.ctx->state.emailMode, false); // a cancelled page for e-mail too
+            QCOMPARE(setting, kIniMissing);          // unchanged: never written in this fixture
             QVERIFY(QDir(ddir).entryList(QDir::Files).isEmpty());
         } else {
             QCOMPARE(h.ctx->state.htmlPagePath, path);
-            QCOMPARE(h.ctx->state.emailMode, qint16(0));
+            QCOMPARE(h.ctx->state.emailMode, false);
             QCOMPARE(setting, QFileInfo(path).absolutePath() + u'/');
             QCOMPARE(desktop.files, emailMode == 0 ? QStringList{path} : QStringList{});
             SchedulePageInput page;
@@ -641,7 +641,7 @@ private slots:
         main->mnuemailsch->trigger();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(!h.ctx->registry.find(WindowName::email2));
-        QCOMPARE(h.ctx->state.emailMode, qint16(0));
+        QCOMPARE(h.ctx->state.emailMode, false);
 
         const QString path = h.fx.paths().defaultReportsFolder() + QStringLiteral("Hawks-Schedule.htm");
         h.prompter.expectFile(ScriptedPrompter::kProposal)
@@ -664,7 +664,7 @@ private slots:
         h.form->emailHtmlPage();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.activeManager, qint16(2));
-        QCOMPARE(h.ctx->state.emailMode, qint16(0));
+        QCOMPARE(h.ctx->state.emailMode, false);
         QVERIFY(QFile::exists(h.ctx->state.htmlPagePath));
         QWidget* mail = h.ctx->registry.find(WindowName::email2);
         QVERIFY(mail);

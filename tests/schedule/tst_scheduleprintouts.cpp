@@ -422,7 +422,7 @@ private slots:
         auto* cal = qobject_cast<FrmCal*>(p.ctx.registry.find(WindowName::frmCal));
         QVERIFY(cal);
         QCOMPARE(p.ctx.registry.openForms(), QStringList{QStringLiteral("frmCal")});
-        QCOMPARE(p.ctx.state.noTeam, qint16(1));
+        QCOMPARE(p.ctx.state.noTeam, true);
 
         p.expectPrintout();
         QTest::mouseClick(cal->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);

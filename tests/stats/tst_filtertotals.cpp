@@ -36,7 +36,7 @@ GameStatsRecord record(qint16 id, const QList<qint16>& players) {
 struct Team {
     TeamState state;
     std::unique_ptr<StatsSheet> sheet;
-    explicit Team(qint16 screenMode = SkaterScreenMode, qint16 minutes = 60) {
+    explicit Team(qint16 screenMode = TeamState::SkaterScreenMode, qint16 minutes = 60) {
         state.screenMode = screenMode;
         state.minutesPerGame = minutes;
         sheet = std::make_unique<StatsSheet>(state, QList<qint16>{11, 12, 13});
@@ -148,9 +148,9 @@ private slots:
         QCOMPARE(t.scores(StatGrid::Away), (QStringList{"", "", "", "", "0"}));
         QCOMPARE(t.sheet->FilterWins + t.sheet->FilterLosses + t.sheet->FilterTies, 0);
         QVERIFY(t.sheet->totalsShown());
-        QCOMPARE(t.state.changesMade, qint16(0));
-        QCOMPARE(t.state.totalsMode, qint16(0));
-        QCOMPARE(t.state.loadingGrid, qint16(0));
+        QCOMPARE(t.state.changesMade, false);
+        QCOMPARE(t.state.totalsMode, false);
+        QCOMPARE(t.state.loadingGrid, false);
     }
 
     // Nothing matching after a game was shown: every cell empties, Pts included.
@@ -165,7 +165,7 @@ private slots:
                 QCOMPARE(t.cell(c, row), QString());
         QCOMPARE(t.scores(StatGrid::Home), (QStringList{"", "", "", "", "0"}));
         QCOMPARE(t.sheet->FilterWins, 0);
-        QCOMPARE(t.state.changesMade, qint16(0));
+        QCOMPARE(t.state.changesMade, false);
     }
 
     // Per-player rates from the summed cells, each over two games.
@@ -282,7 +282,7 @@ private slots:
         QFETCH(QList<int>, first);
         QFETCH(QList<int>, second);
         QFETCH(QStringList, cells);
-        Team t(GoalieScreenMode, qint16(minutesPerGame));
+        Team t(TeamState::GoalieScreenMode, qint16(minutesPerGame));
         t.addTwo([&](GameStatsRecord& r, int game) {
             const QList<int>& v = game == 0 ? first : second;
             r.GoalieMinutesPlayed[0] = qint16(v[0]);
@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(t.sheet->FilterTies, 1);
         QCOMPARE(t.scores(StatGrid::Home), (QStringList{"3", "4", "1", "1", "9"}));
         QCOMPARE(t.scores(StatGrid::Away), (QStringList{"3", "4", "1", "0", "8"}));
-        QCOMPARE(t.state.changesMade, qint16(0));
+        QCOMPARE(t.state.changesMade, false);
     }
 
     // Only roster players add up, each in the row of their id whatever their slot.
@@ -371,7 +371,7 @@ private slots:
     // The grid's editing rules hold back while the totals are written: no TOTALS rewrite,
     // no rate worked out by the grid, no value stored.
     void editingRulesHoldBack() {
-        Team t(GoalieScreenMode);
+        Team t(TeamState::GoalieScreenMode);
         t.add(entry(1, QDate(2003, 10, 1)), [](GameStatsRecord& r) {
             r.GoalsAgainstP1[0] = 2;
             r.GoalsAgainstOT[0] = 1;
@@ -382,7 +382,7 @@ private slots:
         QCOMPARE(t.cell(T14, 0), QStringLiteral("5"));
         QCOMPARE(t.cell(T17, 0), QStringLiteral("750"));
         QCOMPARE(t.grid().value(T3, 0), 0.0f);
-        QCOMPARE(t.state.changesMade, qint16(0));
+        QCOMPARE(t.state.changesMade, false);
     }
 };
 

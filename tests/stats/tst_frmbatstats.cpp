@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(h.ctx->state.statGames[0].GameId, qint16(5));
         QCOMPARE(h.ctx->state.gameCaptions.size(), 3);
         QCOMPARE(h.ctx->state.gameCaptions[1].trimmed(), QStringLiteral("Hawks at Eagles"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
     }
 
     void othersCloseHalfASecondLater() {
@@ -196,8 +196,8 @@ private slots:
         QVERIFY(!h.shown("tclick"));
         QVERIFY(h.enabled("Command3") && h.enabled("cmdPrint") && h.enabled("cmdGNotes"));
         QVERIFY(h.cell(T4, 0)->isEnabled() && !h.cell(T4, 0)->isReadOnly());
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
-        QCOMPARE(h.ctx->state.filterFromStats, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
+        QCOMPARE(h.ctx->state.filterFromStats, false);
         QCOMPARE(h.cell(T4, 3)->palette().color(QPalette::Base), QColor(255, 128, 128));
         QCOMPARE(h.cell(T4, 0)->palette().color(QPalette::Base), QColor(255, 224, 192));
         QVERIFY(h.filesUnchanged());
@@ -248,10 +248,10 @@ private slots:
         h.choose(0);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(h.filter() && h.filter()->isVisible());
-        QCOMPARE(h.ctx->state.filterFromStats, qint16(1));
+        QCOMPARE(h.ctx->state.filterFromStats, true);
         QCOMPARE(h.cell(T4, 3)->text(), QStringLiteral("1")); // the game stays shown
         QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 12, 2003"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         QCOMPARE(h.stored()[1].Penalties[1], qint16(answer == Prompter::Yes ? 4 : 1));
         QCOMPARE(h.cell(T11, 1)->text(), answer ? QStringLiteral("4") : QString());
         QVERIFY(!h.cell(T11, 1)->isReadOnly());
@@ -292,9 +292,9 @@ private slots:
             QVERIFY(h.cell(c, 0)->isEnabled() && h.cell(c, 0)->isReadOnly());
         QVERIFY(h.w<QLineEdit>("Thome_1")->isReadOnly() && h.w<QLineEdit>("taway_5")->isReadOnly());
         QCOMPARE(h.cell(T4, 3)->palette().color(QPalette::Base), QColor(255, 128, 128));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
-        QCOMPARE(h.ctx->state.totalsMode, qint16(0));
-        QCOMPARE(h.ctx->state.filterFromStats, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, false);
+        QCOMPARE(h.ctx->state.totalsMode, false);
+        QCOMPARE(h.ctx->state.filterFromStats, true);
         QVERIFY(h.filesUnchanged());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
@@ -309,7 +309,7 @@ private slots:
         h.typeBox("Thome_1", "5");
         QCOMPARE(h.cell(T4, 0)->text(), QStringLiteral("1"));
         QCOMPARE(h.w<QLineEdit>("Thome_1")->text(), QStringLiteral("1"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         // Even a pending-changes question answered Yes stores nothing over a game.
         h.ctx->state.changesMade = 1;
         h.expectSaveQuestion(Prompter::Yes);
@@ -416,7 +416,6 @@ private slots:
         h.open();
         QTRY_VERIFY(!h.ctx->registry.find(WindowName::frmTeam)); // the Stats Manager has closed the others
         h.ctx->registry.open(WindowName::frmGDif);
-        h.ctx->state.graphFormOpen = 1;
         h.ctx->state.filterForGraph = 1;
         h.applyFilter();
         QCOMPARE(graph,
@@ -490,8 +489,8 @@ private slots:
         QCOMPARE(h.w<QLabel>("Label8_19")->y(), lowerTop);
         // The graphs hear of each switch once the grid holds the new view.
         QCOMPARE(heard, (QStringList{"Offense Stats 2", "Goalie Stats 3"}));
-        QCOMPARE(h.ctx->state.loadingGrid, qint16(0));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.loadingGrid, false);
+        QCOMPARE(h.ctx->state.changesMade, false);
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(h.filesUnchanged());
@@ -552,9 +551,9 @@ private slots:
         QCOMPARE(h.scores("Thome"), (QStringList{"", "", "", "", "0"}));
         QCOMPARE(h.scores("taway"), (QStringList{"", "", "", "", "0"}));
         QCOMPARE(h.form->filterWins() + h.form->filterLosses() + h.form->filterTies(), 0);
-        QCOMPARE(h.ctx->state.totalsMode, qint16(0));
-        QCOMPARE(h.ctx->state.loadingGrid, qint16(0));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.totalsMode, false);
+        QCOMPARE(h.ctx->state.loadingGrid, false);
+        QCOMPARE(h.ctx->state.changesMade, false);
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(h.cell(T3, 0)->isReadOnly());
         // The filter applied later totals its games.
@@ -592,7 +591,7 @@ private slots:
         h.key(Qt::Key_Right);
         QTest::keyClicks(h.focused(), "1");
         QCOMPARE(h.w<QLineEdit>("Thome_5")->text(), QStringLiteral("3"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
 
         QTest::mouseClick(h.w<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(h.stored().size(), 3);
@@ -604,7 +603,7 @@ private slots:
         QCOMPARE(saved.Points[0], qint16(3));
         QCOMPARE(saved.TeamGoals[4], qint16(3));
         QVERIFY(h.shown("Command4") && !h.shown("Command1"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
 
         // Away and back: the same values, nothing asked.
         h.choose(2);
@@ -651,7 +650,7 @@ private slots:
         QCOMPARE(h.focused(), h.w<QWidget>("taway_4"));
         h.key(Qt::Key_Up);
         QCOMPARE(h.focused(), h.w<QWidget>("Thome_4"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0)); // moving is no edit
+        QCOMPARE(h.ctx->state.changesMade, false); // moving is no edit
     }
 
     // A click on a computed cell hands the keys on to its neighbour, and only the cell that
@@ -797,7 +796,7 @@ private slots:
         h.expectSaveQuestion(answer);
         h.choose(3);
         QCOMPARE(h.caption("Laway"), QStringLiteral("Lynx"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         const GameStatsRecord five = h.stored()[1];
         // Saved, the slots follow the roster: Brown (row 2) in slot 2, Clark in slot 3 with
         // his goalie values; not saved, slot 2 is still Adams's.
@@ -823,7 +822,7 @@ private slots:
         h.expectSaveQuestion(answer);
         QVERIFY(h.ctx->registry.close(WindowName::frmBatStats));
         QCOMPARE(h.stored().size(), answer == Prompter::Yes ? 3 : 2);
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         QVERIFY(!h.ctx->registry.find(WindowName::frmBatStats));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
@@ -845,7 +844,7 @@ private slots:
         h.choose(3);
         QCOMPARE(h.games()->currentIndex(), 2); // still on the game with the edits
         QCOMPARE(h.cell(T16, 0)->text(), QStringLiteral("1e39"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         // Closing asks again and stays open when the save is refused again.
         h.expectSaveQuestion(Prompter::Yes);
         h.prompter.expect({.text = refusal, .answer = Prompter::Ok});
@@ -871,7 +870,7 @@ private slots:
                            .beep = false});
         QTest::mouseClick(h.w<QPushButton>("Command4"), Qt::LeftButton);
         QCOMPARE(h.ctx->state.statsRecords[1].Penalties[1], qint16(1)); // the table as it was
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
 
@@ -884,7 +883,7 @@ private slots:
         QTest::mouseClick(h.w<QPushButton>("Command4"), Qt::LeftButton);
         QCOMPARE(h.stored(), QList<GameStatsRecord>{gameFive()});
         QVERIFY(h.shown("Command1") && !h.shown("Command4"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
     }
 
     // Typing, and pasting, stop at the column's limit; the columns without one take any

@@ -44,14 +44,14 @@ private slots:
         Commands h(program());
         h.choose(1); // Owls: no record yet
         h.type(T4, 0, "2");
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         h.click("cmdPrint");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.prompter.beeps, 0);
         QCOMPARE(h.stored().size(), 3);
         QCOMPARE(h.stored().last().GameId, qint16(7));
         QCOMPARE(h.stored().last().Goals[0], qint16(2));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         QVERIFY(h.shown("Command4") && !h.shown("Command1"));
         QVERIFY(h.log.contains("open statprint"));
         QVERIFY(h.ctx->registry.find(WindowName::statprint));
@@ -78,7 +78,7 @@ private slots:
         h.click("cmdPrint");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(!h.log.contains("open statprint"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         QCOMPARE(h.cell(T16, 0)->text(), QStringLiteral("1e39"));
         QVERIFY(h.filesUnchanged());
     }
@@ -136,10 +136,10 @@ private slots:
         }
         h.click("Command6");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         QCOMPARE(h.ctx->state.filterGameIndex, qint16(std::max(game, 0)));
         QCOMPARE(h.games()->currentIndex(), 0);
-        QCOMPARE(h.ctx->state.filterFromStats, qint16(1));
+        QCOMPARE(h.ctx->state.filterFromStats, true);
         QWidget* filter = h.ctx->registry.find(WindowName::frmFilter);
         QVERIFY(filter);
         QVERIFY(filter->isVisible());
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(h.notesButton()->text(), QStringLiteral("Hide Notes"));
         QVERIFY(h.notesButton()->font().bold());
         QCOMPARE(h.notes()->toPlainText(), QStringLiteral("Tight game"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
 
         // The grey box lies 90 twips right and 120 lower, behind the notes.
         QWidget* grey = h.w<QWidget>(QStringLiteral("lblGNotes"));
@@ -201,14 +201,14 @@ private slots:
         QTest::mouseClick(h.notes()->viewport(), Qt::LeftButton);
         h.notes()->moveCursor(QTextCursor::End);
         QTest::keyClicks(h.notes(), QStringLiteral(", won late"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(1));
+        QCOMPARE(h.ctx->state.changesMade, true);
         h.ctx->state.changesMade = 0;
 
         h.click("cmdGNotes");
         QVERIFY(!h.notesOpen() && !h.shown("lblGNotes"));
         QCOMPARE(h.notesButton()->text(), QStringLiteral("Game Notes"));
         QVERIFY(!h.notesButton()->font().bold());
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
         QCOMPARE(h.form->notesText(), QStringLiteral("Tight game, won late"));
 
         // A double click on the open box closes it; the text stays.
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(!h.notesOpen());
         QCOMPARE(h.notesButton()->text(), QStringLiteral("Game Notes"));
         QCOMPARE(h.form->notesText(), QStringLiteral("Tight game, won late"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
 
         // Another game closes the panel and shows its notes.
         h.click("cmdGNotes");
@@ -296,7 +296,7 @@ private slots:
         const GameStatsRecord saved = h.stored().last();
         QCOMPARE(saved.GameId, qint16(7));
         QCOMPARE(RecordText::trimBlanks(saved.GameNotes.text()), QStringLiteral("Snow storm\r\nBus late"));
-        QCOMPARE(h.ctx->state.changesMade, qint16(0));
+        QCOMPARE(h.ctx->state.changesMade, false);
     }
 };
 

@@ -123,7 +123,7 @@ private slots:
     void gamePageInTheGoalieView() {
         Harness h(program(), threePlayers());
         h.open();
-        h.ctx->state.screenMode = GoalieScreenMode;
+        h.ctx->state.screenMode = TeamState::GoalieScreenMode;
         h.choose(2);
         QTemporaryDir elsewhere;
         const QString path = elsewhere.filePath(QStringLiteral("goalies.htm"));
@@ -156,7 +156,7 @@ private slots:
         h.applyFilter();
         h.switchView();
         QVERIFY(h.form->totalsShown());
-        QCOMPARE(h.ctx->state.screenMode, GoalieScreenMode);
+        QCOMPARE(h.ctx->state.screenMode, TeamState::GoalieScreenMode);
         const QString description = RecordText::trimBlanks(h.form->filterDescription());
         QCOMPARE(description, QStringLiteral("1  Game with All Teams from Oct. 12, 2003 to Oct. 12, 2003"));
         const QString name = QStringLiteral("1  Game with All Teams from Oct 12 2003 to Oct 12 2003");
@@ -292,7 +292,7 @@ private slots:
             h.ctx->existingMainWindow()->mnuemailsch->trigger();
             QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
             QVERIFY(!h.ctx->registry.find(WindowName::email2));
-            QCOMPARE(h.ctx->state.emailMode, qint16(0)); // a refused e-mail leaves no mode behind
+            QCOMPARE(h.ctx->state.emailMode, false); // a refused e-mail leaves no mode behind
         }
     }
 
@@ -329,7 +329,7 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(ddirSetting(h), h.fx.paths().defaultReportsFolder());
         QCOMPARE(h.ctx->state.htmlPagePath, QString());
-        QCOMPARE(h.ctx->state.emailMode, qint16(0));
+        QCOMPARE(h.ctx->state.emailMode, false);
         QVERIFY(QDir(h.fx.paths().defaultReportsFolder()).entryList(QDir::Files).isEmpty());
     }
 
@@ -345,7 +345,7 @@ private slots:
         main->mnuemailsch->trigger();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(!h.ctx->registry.find(WindowName::email2));
-        QCOMPARE(h.ctx->state.emailMode, qint16(0));
+        QCOMPARE(h.ctx->state.emailMode, false);
         QCOMPARE(h.ctx->state.htmlPagePath, QString());
 
         // Save/View now: the view question, as always.
@@ -355,7 +355,7 @@ private slots:
         expectView(h, first, Prompter::Yes);
         main->mnusshtm->trigger();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QCOMPARE(h.ctx->state.emailMode, qint16(0));
+        QCOMPARE(h.ctx->state.emailMode, false);
         QCOMPARE(h.desktop.files, QStringList{first});
         QVERIFY(!h.ctx->registry.find(WindowName::email2));
 
@@ -364,7 +364,7 @@ private slots:
         h.prompter.expectFile(path);
         main->mnuemailsch->trigger();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QCOMPARE(h.ctx->state.emailMode, qint16(0));
+        QCOMPARE(h.ctx->state.emailMode, false);
         QCOMPARE(h.ctx->state.htmlPagePath, path);
         QVERIFY(QFile::exists(path));
         QCOMPARE(h.ctx->state.activeManager, qint16(TeamState::StatsManager));

@@ -194,9 +194,9 @@ private slots:
         for (const char* hidden : {"txtyear", "pnlyearview", "Pnlenter"})
             QVERIFY(h.w(QString::fromLatin1(hidden))->isHidden());
         QVERIFY(!h.w("pnltotround")->isEnabled());
-        QCOMPARE(h.ctx->state.filterGameType, qint16(0));
+        QCOMPARE(h.form->filterGameType(), qint16(0));
         QCOMPARE(h.ctx->state.filterMatchCount, 5);
-        QCOMPARE(h.ctx->state.keepOpponentList, qint16(1)); // the activation
+        QCOMPARE(h.form->keepOpponentList(), true); // the activation
         QVERIFY(h.form->isWindow());
         QVERIFY(!h.form->isModal());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
@@ -290,13 +290,13 @@ private slots:
         QCOMPARE(h.to(), QStringLiteral("Nov. 30,2003"));
         QCOMPARE(h.count(), QStringLiteral("0")); // the November game is a playoff game
         QCOMPARE(h.marked(), QStringLiteral("Command3"));
-        QCOMPARE(h.ctx->state.filterByType, qint16(1));
+        QCOMPARE(h.form->filterByType(), true);
         // The month keeps the opponent list of the range before.
         QCOMPARE(h.opponents(), (QStringList{padded("Hawks"), padded("Wolves")}));
         h.click("cmdAllrounds");
         h.click("Command1(10)");
         QCOMPARE(h.count(), QStringLiteral("1"));
-        QCOMPARE(h.ctx->state.filterByType, qint16(0));
+        QCOMPARE(h.form->filterByType(), false);
         // Buttons are only ever enabled: the range of one month leaves the others on.
         QCOMPARE(h.enabledMonths(), (QList<int>{10, 11, 12}));
     }
@@ -392,8 +392,8 @@ private slots:
         h.enterYear(QStringLiteral("2003"), enter);
         QCOMPARE(h.marked(), marked);
         QCOMPARE(h.count(), count);
-        QCOMPARE(h.ctx->state.filterGameType, qint16(2)); // the year step leaves it
-        QCOMPARE(h.ctx->state.filterByType, qint16(0));
+        QCOMPARE(h.form->filterGameType(), qint16(2)); // the year step leaves it
+        QCOMPARE(h.form->filterByType(), false);
     }
 
     // A month of FROM's year, also when TO lies in the next year.
@@ -450,14 +450,14 @@ private slots:
         h.click(fromButton ? "Command3d2" : "Command3d3");
         QVERIFY(h.calendar());
         QCOMPARE(h.ctx->state.filterDateTarget, qint16(fromButton ? 1 : 2));
-        QCOMPARE(h.ctx->state.filterRecount, qint16(1));
+        QCOMPARE(h.form->filterRecount(), true);
         if (!message.isEmpty())
             h.prompter.expect({.text = message, .style = 48, .title = QStringLiteral("Date Change")});
         h.pickInCalendar(picked);
         QCOMPARE(h.from(), from);
         QCOMPARE(h.to(), to);
         QCOMPARE(h.count(), count);
-        QCOMPARE(h.ctx->state.filterRecount, qint16(0));
+        QCOMPARE(h.form->filterRecount(), false);
         QCOMPARE(h.ctx->state.filterDateCode, qint16(message.isEmpty() ? (fromButton ? 5 : 10) : 0));
         QCOMPARE(h.form->fromDate(), FilterDateText::read(from));
         QCOMPARE(h.form->toDate(), FilterDateText::read(to));
@@ -583,8 +583,8 @@ private slots:
         h.click(name);
         QCOMPARE(h.marked(), name);
         QCOMPARE(h.count(), count);
-        QCOMPARE(h.ctx->state.filterGameType, qint16(type));
-        QCOMPARE(h.ctx->state.filterByType, qint16(type == 0 ? 0 : 1));
+        QCOMPARE(h.form->filterGameType(), qint16(type));
+        QCOMPARE(h.form->filterByType(), type != 0);
         QCOMPARE(h.form->markedType(), qint16(type));
     }
 
@@ -633,7 +633,6 @@ private slots:
         QStringList graph;
         h.registerGraph(&graph);
         h.ctx->registry.open(WindowName::frmGDif);
-        h.ctx->state.graphFormOpen = 1;
         h.ctx->state.filterForGraph = 1;
         h.ctx->state.filterCaption = QStringLiteral("the filter before");
         h.open();
@@ -648,8 +647,8 @@ private slots:
         QVERIFY(h.isOpen());
         QVERIFY(h.form->isHidden());
         QCOMPARE(h.ctx->state.filterCaption, QStringLiteral("the filter before"));
-        QCOMPARE(h.ctx->state.filterRecount, qint16(0));
-        QCOMPARE(h.ctx->state.graphSwitching, qint16(0));
+        QCOMPARE(h.form->filterRecount(), false);
+        QCOMPARE(h.ctx->state.graphSwitching, false);
         QCOMPARE(graph, QStringList{});
         // Shown again, it holds the conditions it was left with.
         h.open();
@@ -682,16 +681,15 @@ private slots:
         h.registerGraph(&graph);
         if (graphOpen) {
             h.ctx->registry.open(WindowName::frmGDif);
-            h.ctx->state.graphFormOpen = 1;
         }
-        h.ctx->state.filterForGraph = qint16(forGraph);
+        h.ctx->state.filterForGraph = forGraph != 0;
         h.ctx->state.screenMode = qint16(mode);
         h.open();
         h.click("cmdApply");
         QCOMPARE(graph, heard);
-        QCOMPARE(h.ctx->state.graphSwitching, qint16(graphOpen ? 1 : 0));
+        QCOMPARE(h.ctx->state.graphSwitching, graphOpen);
         QCOMPARE(h.ctx->registry.find(WindowName::frmGDif) != nullptr, graphOpen);
-        QCOMPARE(h.ctx->state.filterRecount, qint16(1));
+        QCOMPARE(h.form->filterRecount(), true);
     }
 
     // Names are shown as typed, never as markup.

@@ -19,7 +19,8 @@ GameStatsRecord recordFor(const QList<qint16>& players) {
 struct Team {
     TeamState state;
     std::unique_ptr<StatsSheet> sheet;
-    Team(const QList<GameStatsRecord>& records, qint16 screenMode = SkaterScreenMode, int players = 3) {
+    Team(const QList<GameStatsRecord>& records, qint16 screenMode = TeamState::SkaterScreenMode,
+         int players = 3) {
         state.statsRecords = records;
         state.screenMode = screenMode;
         state.minutesPerGame = 60;
@@ -71,8 +72,8 @@ private slots:
         QCOMPARE(t.sheet->StatsRecordIndex, -1);
         QCOMPARE(t.totals(T4), QString());
         QCOMPARE(t.grid().score(StatGrid::Home, StatGrid::TotalBox), QString());
-        QCOMPARE(t.state.changesMade, qint16(0));
-        QCOMPARE(t.state.loadingGrid, qint16(0));
+        QCOMPARE(t.state.changesMade, false);
+        QCOMPARE(t.state.loadingGrid, false);
     }
 
     void totalsShootingRate_data() {
@@ -141,7 +142,7 @@ private slots:
         r.FaceoffPercent[0] = 3.5f;
         r.PenaltyMinutes[0] = 4;
         {
-            Team t({r}, SkaterScreenMode);
+            Team t({r}, TeamState::SkaterScreenMode);
             t.sheet->loadGame(5);
             QCOMPARE(t.sheet->cached(T6, 0), 2.0); // whole-number caches round halves to even
             QCOMPARE(t.sheet->cached(T15, 0), 4.0);
@@ -149,7 +150,7 @@ private slots:
             QCOMPARE(t.sheet->cached(T16, 0), 0.0); // the view shown is not kept
         }
         {
-            Team t({r}, GoalieScreenMode);
+            Team t({r}, TeamState::GoalieScreenMode);
             t.sheet->loadGame(5);
             QCOMPARE(t.sheet->cached(T16, 0), 2.0);
             QCOMPARE(t.sheet->cached(T17, 0), 4.0);
@@ -169,7 +170,7 @@ private slots:
         r.SavesP1[1] = 27;
         r.Saves[1] = 27;
         r.SavePercent[1] = 900;
-        Team t({r}, GoalieScreenMode, 2);
+        Team t({r}, TeamState::GoalieScreenMode, 2);
         t.sheet->loadGame(5);
         QCOMPARE(t.totals(T14), QStringLiteral("3"));
         QCOMPARE(t.totals(T15), QStringLiteral("300"));
@@ -184,7 +185,7 @@ private slots:
         r.GoalsAgainstAverage[0] = 250;
         r.GoalsAgainstAverage[1] = 100;
         r.GoalsAgainst[0] = 2;
-        Team t({r}, GoalieScreenMode, 2);
+        Team t({r}, TeamState::GoalieScreenMode, 2);
         t.sheet->loadGame(5);
         QCOMPARE(t.totals(T15), QString());
         QCOMPARE(t.totals(T17), QStringLiteral("000")); // goals against, no saves
@@ -200,7 +201,7 @@ private slots:
         QCOMPARE(t.sheet->StatsRecordIndex, 1);
         QCOMPARE(t.sheet->SelectedGameId, qint16(5));
         QCOMPARE(t.grid().notes(), QStringLiteral("Tight game"));
-        QCOMPARE(t.state.changesMade, qint16(0));
+        QCOMPARE(t.state.changesMade, false);
     }
 };
 

@@ -83,7 +83,7 @@ private slots:
         QTest::addColumn<int>("minutes");
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("checks");
-        const int S = SkaterScreenMode, G = GoalieScreenMode;
+        const int S = TeamState::SkaterScreenMode, G = TeamState::GoalieScreenMode;
 
         QTest::newRow("goal into row 2") << 3 << S << 45 << "T3.1=4;T3.2=3;T3.3=16;T4.1=1;T4.3=2;T4.2=3"
                                          << "T4.T=6;T19.2=1000;t13.2=3;T19.T=261;T19.1=250;T19.3=125;t13.T=6";
@@ -180,11 +180,11 @@ private slots:
             const qsizetype eq = check.indexOf(u'=');
             QCOMPARE(t.textAt(parse(check.left(eq))), check.mid(eq + 1));
         }
-        QCOMPARE(t.state.changesMade, qint16(1));
+        QCOMPARE(t.state.changesMade, true);
     }
 
     void typedBoxTotalGivesWayOnKeyRelease() {
-        Team t(1, SkaterScreenMode, 45);
+        Team t(1, TeamState::SkaterScreenMode, 45);
         t.grid.editScore(StatGrid::Home, 0, QStringLiteral("2"));
         t.grid.editScore(StatGrid::Home, StatGrid::TotalBox, QStringLiteral("9"));
         QCOMPARE(t.grid.score(StatGrid::Home, StatGrid::TotalBox), QStringLiteral("9"));
@@ -193,7 +193,7 @@ private slots:
     }
 
     void loadingHoldsBack() {
-        Team t(2, GoalieScreenMode, 45);
+        Team t(2, TeamState::GoalieScreenMode, 45);
         t.state.loadingGrid = 1;
         t.grid.setText(T3, 0, QStringLiteral("2"));
         QCOMPARE(t.grid.value(T3, 0), 0.0f);
@@ -208,14 +208,14 @@ private slots:
     }
 
     void totalsModeHoldsBack() {
-        Team t(1, SkaterScreenMode, 45);
+        Team t(1, TeamState::SkaterScreenMode, 45);
         t.state.totalsMode = 1;
         t.grid.setText(T4, 0, QStringLiteral("2"));
         t.grid.setText(T19, 0, QStringLiteral("500"));
         QCOMPARE(t.grid.text(T4, 1), QString());
-        QCOMPARE(t.state.changesMade, qint16(0));
+        QCOMPARE(t.state.changesMade, false);
         t.grid.setText(T13, 0, QStringLiteral("2")); // Pts marks a change whatever the mode
-        QCOMPARE(t.state.changesMade, qint16(1));
+        QCOMPARE(t.state.changesMade, true);
     }
 };
 

@@ -17,7 +17,8 @@ struct Team {
     TeamState state;
     std::unique_ptr<StatsSheet> sheet;
 
-    Team(const QList<qint16>& roster, const QList<GameStatsRecord>& records, qint16 mode = SkaterScreenMode) {
+    Team(const QList<qint16>& roster, const QList<GameStatsRecord>& records,
+         qint16 mode = TeamState::SkaterScreenMode) {
         state.dataFolder = dir.path() + u'/';
         state.screenMode = mode;
         state.minutesPerGame = 45;
@@ -104,7 +105,7 @@ private slots:
     }
 
     void newRecordFromTheGoalieView() {
-        Team t({5, 6}, {}, GoalieScreenMode);
+        Team t({5, 6}, {}, TeamState::GoalieScreenMode);
         t.sheet->loadGame(9);
         t.type(T3, 1, "2");
         t.type(T18, 1, "20");
@@ -214,7 +215,7 @@ private slots:
         stored.PeriodsPlayed[0] = 2.5f;
         stored.Goals[0] = 2;
         stored.Assists[0] = 1;
-        Team t({1}, {stored}, GoalieScreenMode);
+        Team t({1}, {stored}, TeamState::GoalieScreenMode);
         QVERIFY(t.sheet->loadGame(9));
         QCOMPARE(t.sheet->saveUpdate().kind, Outcome::Updated);
         const GameStatsRecord saved = t.state.statsRecords[0];

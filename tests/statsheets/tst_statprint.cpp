@@ -331,7 +331,7 @@ private slots:
         auto* filter = qobject_cast<FrmFilter*>(h.ctx->registry.find(WindowName::frmFilter));
         QVERIFY(filter);
         QTest::mouseClick(filter->findChild<QPushButton*>(QStringLiteral("cmdApply")), Qt::LeftButton);
-        QCOMPARE(h.ctx->state.filterFromStats, qint16(1));
+        QCOMPARE(h.ctx->state.filterFromStats, true);
         QVERIFY(h.stats->notesText().startsWith(QStringLiteral("Strong first period")));
         h.open();
         h.print(0);
