@@ -23,7 +23,7 @@ struct Program {
     ProgramContext ctx{fx.paths(), clock, prompter};
 
     Velmora* openAbout() {
-        ctx.state.noTeam = 1;
+        ctx.state.noTeam = true;
         MDIForm1* main = ctx.mainWindow();
         ctx.registry.closeAllExcept(WindowName::MDIForm1);
         main->show();

@@ -117,7 +117,7 @@ private slots:
         FixedClock clock(kNow);
         WidgetPrompter prompter;
         ProgramContext ctx(fx.paths(), clock, prompter);
-        ctx.state.noTeam = 1;
+        ctx.state.noTeam = true;
         ctx.mainWindow()->show();
         ctx.registry.closeAllExcept(WindowName::MDIForm1);
         ctx.registry.registerForm(

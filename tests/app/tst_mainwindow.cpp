@@ -50,7 +50,7 @@ struct Program {
 
     // A loaded team: the team folder and the tables, as a load leaves them.
     void loadTeam(const QString& teamName, int players, const QList<qint16>& gameTypes) {
-        ctx.state.noTeam = 0;
+        ctx.state.noTeam = false;
         ctx.state.teamInfoRecords[0] = {};
         if (!teamName.isNull()) ctx.state.teamInfoRecords[0].TeamName.set(teamName);
         ctx.state.dataFolder = fx.makeTeam(QStringLiteral("Eagles"), &ctx.state.teamInfoRecords[0]);
@@ -188,7 +188,7 @@ private slots:
         if (withTeam)
             prepare(p, NameOnly);
         else
-            p.ctx.state.noTeam = 1;
+            p.ctx.state.noTeam = true;
         p.main();
         QCOMPARE(p.checkedItems(), QStringList{"mnuteam"});
         QCOMPARE(p.ctx.state.helpContext, qint16(405));
@@ -319,7 +319,7 @@ private slots:
         prepare(p, Full);
         p.main()->show();
         p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
-        p.ctx.state.noTeam = 1;
+        p.ctx.state.noTeam = true;
 
         for (const char* command : {"mnuStats", "mnuLineup", "mnuSchedule", "mnuteam", "mnuStats"}) {
             p.trigger(command);
@@ -419,7 +419,7 @@ private slots:
         for (const QString& n : WindowItems)
             p.item(n)->setChecked(true);
 
-        p.ctx.state.changesMade = 0;
+        p.ctx.state.changesMade = false;
         CloseChildFormsIfChanged(p.ctx);
         QCOMPARE(p.ctx.registry.openForms(), (QStringList{"frmTeam", "frmSchedule"}));
         QCOMPARE(p.checkedItems(), QStringList());
@@ -432,7 +432,7 @@ private slots:
         p.ctx.registry.show(WindowName::frmTeam);
         CloseChildFormsExcept(p.ctx, WindowName::frmTeam);
         QCOMPARE(p.ctx.registry.openForms(), QStringList{"frmTeam"});
-        p.ctx.state.changesMade = 1;
+        p.ctx.state.changesMade = true;
         CloseChildFormsIfChanged(p.ctx);
         QCOMPARE(p.ctx.registry.openForms(), QStringList());
     }
@@ -521,7 +521,7 @@ private slots:
             form->tclick->setVisible(hint);
         }
         p.ctx.state.activeManager = qint16(manager);
-        p.ctx.state.emailMode = 0;
+        p.ctx.state.emailMode = false;
         if (!message.isEmpty()) p.prompter.expect(message);
 
         p.trigger(command);
@@ -724,7 +724,7 @@ private slots:
         FixedClock clock(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
         ScriptedPrompter prompter;
         ProgramContext ctx(fx.paths(), clock, prompter);
-        ctx.state.noTeam = 1;
+        ctx.state.noTeam = true;
         ctx.state.screenMode = 490;
         MDIForm1* main = ctx.mainWindow();
         ctx.registry.closeAllExcept(WindowName::MDIForm1);

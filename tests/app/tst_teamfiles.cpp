@@ -58,7 +58,7 @@ struct Program {
 
     Program() {
         StandInForm::registerAs(ctx, ManagerForms, &log);
-        ctx.state.noTeam = 1;
+        ctx.state.noTeam = true;
     }
 
     // Opens the dialog in a mode, over a visible main window.
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(!dialog->Command4->isVisible() && !dialog->Command3->isVisible());
         QCOMPARE(dialog->Label1->text(), QStringLiteral("Type in Team Name then Click Add"));
         QCOMPARE(p.ctx.state.teamFormMode, qint16(mode));
-        p.ctx.state.noTeam = 0;
+        p.ctx.state.noTeam = false;
         QVERIFY(p.ctx.registry.close(WindowName::filefrm));
         QCOMPARE(p.ctx.state.noTeam, true);
     }
@@ -463,7 +463,7 @@ private slots:
         const QString eagles = p.fx.makeTeam("Eagles");
         const QString hawks = p.fx.makeTeam("Hawks");
         p.ctx.state.dataFolder = eagles;
-        p.ctx.state.noTeam = 0;
+        p.ctx.state.noTeam = false;
         MDIForm1* main = p.ctx.mainWindow(); // opens the Team Manager on Eagles
         main->show();
         auto* old = dynamic_cast<StandInForm*>(p.ctx.registry.find(WindowName::frmTeam));
@@ -510,7 +510,7 @@ private slots:
         p.fx.activate("Eagles");
         // Eagles is the loaded team.
         p.ctx.state.dataFolder = eagles;
-        p.ctx.state.noTeam = 0;
+        p.ctx.state.noTeam = false;
         p.ctx.state.playerRecords = {TeamFixture::player("A", "B", 1)};
         p.ctx.state.scheduleRecords = {TeamFixture::game(1, QDate(2026, 1, 1))};
         p.ctx.state.teamInfoRecords[0] = info;
@@ -605,7 +605,7 @@ private slots:
         p.fx.activate("Eagles");
         Filefrm* dialog = p.open(3);
         p.ctx.state.dataFolder = eagles;
-        p.ctx.state.noTeam = 0;
+        p.ctx.state.noTeam = false;
         QVERIFY(p.ctx.registry.open(WindowName::frmTeam));
         QVERIFY(p.ctx.registry.open(WindowName::frmSchedule));
         p.select(dialog, "Eagles");
@@ -672,7 +672,7 @@ private slots:
         StandInForm::registerAs(ctx, ManagerForms);
         const QString hawks = fx.makeTeam("Hawks");
         fx.makeTeam("Eagles");
-        ctx.state.noTeam = 1;
+        ctx.state.noTeam = true;
         MDIForm1* main = ctx.mainWindow();
         main->show();
         QTRY_VERIFY(ctx.registry.find(WindowName::filefrm) &&

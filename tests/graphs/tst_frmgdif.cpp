@@ -267,7 +267,7 @@ private slots:
         h.stats->setGameIndex(1);
         h.stats->switchView();
         TeamState& s = h.ctx->state;
-        s.graphSwitching = 1;
+        s.graphSwitching = true;
         s.graphStatIndex = qint16(handed);
         h.openGraph();
         QCOMPARE(h.graph()->chartTitle(), title);

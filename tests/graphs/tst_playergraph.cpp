@@ -191,7 +191,7 @@ private slots:
         Harness h(program());
         h.stats->setGameIndex(2);
         PlayerGraph* g = h.open();
-        h.ctx->state.changesMade = 1;
+        h.ctx->state.changesMade = true;
         h.prompter.expect({.text = QStringLiteral("Changes have been made...Do you want to save Changes?"),
                            .style = Prompter::YesNo | Prompter::Question,
                            .title = QStringLiteral("Puckbook....Save Warning"),
@@ -253,7 +253,7 @@ private slots:
     void handedOverPastTheRoster() {
         Harness h(program());
         TeamState& s = h.ctx->state;
-        s.graphSwitching = 1;
+        s.graphSwitching = true;
         s.graphPlayerIndex = 9;
         s.graphStatIndex = 0;
         PlayerGraph* g = h.open();

@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(h.position(5)->font().pointSize(), 12);
 
         // A drop beside the positions, or of a heading, changes nothing.
-        h.ctx->state.changesMade = 0;
+        h.ctx->state.changesMade = false;
         h.drag(h.bench(1), h.w("Image1"));
         h.drag(h.label("Label3"), h.position(0));
         h.doubleClick(0); // shows its name already
@@ -524,7 +524,7 @@ private slots:
         h.lineButton(2);
         QCOMPARE(h.board(), PositionNames.join(u'|'));
         // The focus reload has no game to reload.
-        h.ctx->state.reloadLineup = 1;
+        h.ctx->state.reloadLineup = true;
         h.form->Form_GotFocus();
         QCOMPARE(h.ctx->state.reloadLineup, false);
         QVERIFY(!QFile::exists(h.lineupPath(0)));
@@ -543,7 +543,7 @@ private slots:
         // The file changed meanwhile; the reload shows it on the same line.
         TeamFixture::writeFile(
             h.lineupPath(7), TeamFixture::bytesOf(sixLines(7, {{}, {}, {{1, "RW"}, {3, "Go"}}}, {3, 1, 2})));
-        h.ctx->state.reloadLineup = 1;
+        h.ctx->state.reloadLineup = true;
         h.form->Form_GotFocus();
         QCOMPARE(h.ctx->state.reloadLineup, false);
         QCOMPARE(h.form->Sinning(), 3);

@@ -690,7 +690,7 @@ private slots:
         Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))),
                   {TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1)});
         h.open();
-        h.ctx->state.noTeam = 1;
+        h.ctx->state.noTeam = true;
         h.click("Command2");
         h.type("Textnamefirst", QStringLiteral("Eve"));
         h.type("Textnamelast", QStringLiteral("Adams"));

@@ -609,7 +609,7 @@ private slots:
         h.open();
         const QString ddir = h.fx.paths().defaultReportsFolder();
         QVERIFY(QDir().mkpath(ddir + QStringLiteral("St Marys-Schedule.htm/inside")));
-        h.ctx->state.emailMode = 1;
+        h.ctx->state.emailMode = true;
         h.prompter.expectFile(ScriptedPrompter::kProposal)
             .expect({.text = ddir + QStringLiteral("St Marys-Schedule.htm"),
                      .part = true,
@@ -659,7 +659,7 @@ private slots:
     void emailPage() {
         Harness h(program(), season());
         h.open();
-        h.ctx->state.emailMode = 1;
+        h.ctx->state.emailMode = true;
         h.prompter.expectFile(ScriptedPrompter::kProposal);
         h.form->emailHtmlPage();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));

@@ -417,7 +417,7 @@ private slots:
         PrintingProgram p; // no team; today is 15 March 2026
         MDIForm1* main = p.ctx.mainWindow();
         p.ctx.registry.closeAllExcept(WindowName::MDIForm1); // the Teams dialog it offered
-        p.ctx.state.noTeam = 1;
+        p.ctx.state.noTeam = true;
         main->mnupsche->trigger();
         auto* cal = qobject_cast<FrmCal*>(p.ctx.registry.find(WindowName::frmCal));
         QVERIFY(cal);

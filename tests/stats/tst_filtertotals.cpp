@@ -139,7 +139,7 @@ private slots:
     // flags come back as they were.
     void noConditionsTotalsNoGame() {
         Team t = season();
-        t.state.changesMade = 1;
+        t.state.changesMade = true;
         t.sheet->showFilterTotals(nullptr);
         for (int row = 0; row <= 3; ++row)
             for (int c = 0; c < Count; ++c)

@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(h.w<QLineEdit>("Thome_1")->text(), QStringLiteral("1"));
         QCOMPARE(h.ctx->state.changesMade, false);
         // Even a pending-changes question answered Yes stores nothing over a game.
-        h.ctx->state.changesMade = 1;
+        h.ctx->state.changesMade = true;
         h.expectSaveQuestion(Prompter::Yes);
         h.choose(2);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
@@ -416,7 +416,7 @@ private slots:
         h.open();
         QTRY_VERIFY(!h.ctx->registry.find(WindowName::frmTeam)); // the Stats Manager has closed the others
         h.ctx->registry.open(WindowName::frmGDif);
-        h.ctx->state.filterForGraph = 1;
+        h.ctx->state.filterForGraph = true;
         h.applyFilter();
         QCOMPARE(graph,
                  (QStringList{"title Eagles  Offensive - " + kFiveDescription + " / G 1", "redraw / G 1"}));

@@ -202,7 +202,7 @@ private slots:
         h.notes()->moveCursor(QTextCursor::End);
         QTest::keyClicks(h.notes(), QStringLiteral(", won late"));
         QCOMPARE(h.ctx->state.changesMade, true);
-        h.ctx->state.changesMade = 0;
+        h.ctx->state.changesMade = false;
 
         h.click("cmdGNotes");
         QVERIFY(!h.notesOpen() && !h.shown("lblGNotes"));

@@ -277,7 +277,7 @@ private slots:
             QVERIFY(!h.shown("tclick"));
         }
         h.ctx->state.htmlPagePath = QStringLiteral("old");
-        h.ctx->state.emailMode = 0;
+        h.ctx->state.emailMode = false;
         expectNoStats(h);
         h.ctx->existingMainWindow()->mnusshtm->trigger();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
@@ -323,7 +323,7 @@ private slots:
         h.choose(2);
         QCOMPARE(ddirSetting(h), kIniMissing);
         h.ctx->state.htmlPagePath = QStringLiteral("old");
-        h.ctx->state.emailMode = 0;
+        h.ctx->state.emailMode = false;
         h.prompter.expectFile(QString());
         h.form->writeHtmlPage();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
@@ -406,7 +406,7 @@ private slots:
         QVERIFY(!h.ctx->registry.find(WindowName::email2));
         QVERIFY(h.desktop.files.isEmpty());
         QVERIFY(QFileInfo(path).isDir());
-        h.ctx->state.emailMode = 0;
+        h.ctx->state.emailMode = false;
     }
 };
 

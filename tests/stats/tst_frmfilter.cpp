@@ -633,7 +633,7 @@ private slots:
         QStringList graph;
         h.registerGraph(&graph);
         h.ctx->registry.open(WindowName::frmGDif);
-        h.ctx->state.filterForGraph = 1;
+        h.ctx->state.filterForGraph = true;
         h.ctx->state.filterCaption = QStringLiteral("the filter before");
         h.open();
         h.enterYear(QStringLiteral("2010"), true);

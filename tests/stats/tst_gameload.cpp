@@ -196,7 +196,7 @@ private slots:
         a.GameId = 4;
         b.GameNotes.set(QStringLiteral("  Tight game  "));
         Team t({a, b});
-        t.state.changesMade = 1;
+        t.state.changesMade = true;
         QVERIFY(t.sheet->loadGame(5));
         QCOMPARE(t.sheet->StatsRecordIndex, 1);
         QCOMPARE(t.sheet->SelectedGameId, qint16(5));

@@ -49,7 +49,7 @@ struct Team {
         for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away})
             for (int box = 0; box < StatGrid::ScoreBoxes; ++box)
                 grid.setScore(side, box, QString());
-        state.changesMade = 0;
+        state.changesMade = false;
     }
     int rowOf(const Address& a) const { return a.row == -2 ? grid.totalsRow() : a.row; }
     void run(const QString& step) {
@@ -194,7 +194,7 @@ private slots:
 
     void loadingHoldsBack() {
         Team t(2, TeamState::GoalieScreenMode, 45);
-        t.state.loadingGrid = 1;
+        t.state.loadingGrid = true;
         t.grid.setText(T3, 0, QStringLiteral("2"));
         QCOMPARE(t.grid.value(T3, 0), 0.0f);
         QCOMPARE(t.grid.text(T3, 2), QString());
@@ -209,7 +209,7 @@ private slots:
 
     void totalsModeHoldsBack() {
         Team t(1, TeamState::SkaterScreenMode, 45);
-        t.state.totalsMode = 1;
+        t.state.totalsMode = true;
         t.grid.setText(T4, 0, QStringLiteral("2"));
         t.grid.setText(T19, 0, QStringLiteral("500"));
         QCOMPARE(t.grid.text(T4, 1), QString());

@@ -101,7 +101,7 @@ constexpr int HeaderLines = 3; // the header and two empty lines
 
 struct Program : PrintingProgram {
     void loadTeam() {
-        ctx.state.noTeam = 0;
+        ctx.state.noTeam = false;
         ctx.state.teamName = QStringLiteral("Eagles");
         ctx.state.teamInfoRecords[0].TeamName.set(QStringLiteral("Eagles"));
         ctx.state.dataFolder = fx.makeTeam(QStringLiteral("Eagles"), &ctx.state.teamInfoRecords[0]);
@@ -149,7 +149,7 @@ private slots:
         if (team)
             p.loadTeam();
         else
-            p.ctx.state.noTeam = 1;
+            p.ctx.state.noTeam = true;
         p.expectPrintout();
         p.print(owner);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
@@ -192,7 +192,7 @@ private slots:
     void cancelPrintsNothing() {
         QFETCH(QString, owner);
         Program p;
-        p.ctx.state.noTeam = 1;
+        p.ctx.state.noTeam = true;
         p.expectPrintout(PrintingProgram::Cancelled);
         p.print(owner);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
@@ -204,7 +204,7 @@ private slots:
     void failureAfterTheHeaderEndsThePartialPage() {
         QFETCH(QString, owner);
         Program p;
-        p.ctx.state.noTeam = 1;
+        p.ctx.state.noTeam = true;
         // Texts 1 and 2 are the header, 3 the title; the 5th is "(Pts) Points ".
         p.surface.failAt(RecordingSurface::Op::Text, 5);
         p.expectPrintout(PrintingProgram::Failed);
@@ -216,7 +216,7 @@ private slots:
 
     void printsToPdf() {
         Program p;
-        p.ctx.state.noTeam = 1;
+        p.ctx.state.noTeam = true;
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("definitions.pdf"));
         p.ctx.setPrintSurface(nullptr); // the real printer, writing a PDF file

@@ -68,7 +68,7 @@ Program::Program(bool realTeamManager) {
     if (realTeamManager) standIns.removeAll(WindowName::frmTeam);
     StandInForm::registerAs(ctx, standIns);
     registerBackupForms(ctx, volumes, ops);
-    ctx.state.noTeam = 1;
+    ctx.state.noTeam = true;
     ctx.mainWindow()->show();
     ctx.registry.closeAllExcept(WindowName::MDIForm1);
 }

@@ -36,7 +36,7 @@ MDIForm1* TestProgram::showMainWindow() {
 }
 
 void TestProgram::tearDown() {
-    ctx->state.changesMade = 0;
+    ctx->state.changesMade = false;
     ctx.reset();
 }
 
