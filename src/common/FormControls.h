@@ -35,15 +35,39 @@ inline QTimer* oneShot(const QString& name, int delayMs, QObject* parent) {
     return t;
 }
 
-// Where a control sits in the design, in twips (15 to a pixel).
+// How a screen turns the design's twips into pixels (15 twips to a pixel). Each screen
+// keeps the rounding it was laid out with: another would move its controls by a pixel.
+enum class TwipsRounding {
+    Truncate,   // each number cut down
+    Round,      // each number rounded
+    RoundEdges, // each edge rounded: boxes side by side keep their gaps
+};
+
+// A place in the design, in pixels.
+inline QRect twipsRect(int left, int top, int width, int height,
+                       TwipsRounding rounding = TwipsRounding::Truncate) {
+    const auto px = [](int twips) { return qRound(twips / 15.0); };
+    switch (rounding) {
+    case TwipsRounding::Truncate:
+        return QRect(left / 15, top / 15, width / 15, height / 15);
+    case TwipsRounding::Round:
+        return QRect(px(left), px(top), px(width), px(height));
+    case TwipsRounding::RoundEdges:
+        return QRect(QPoint(px(left), px(top)), QPoint(px(left + width) - 1, px(top + height) - 1));
+    }
+    return {};
+}
+
+// Where a control sits in the design, in twips.
 struct TwipsPlace {
     QWidget* control;
     int left, top, width, height;
 };
 // Places each control at its design position, converted to pixels.
-inline void placeInTwips(std::initializer_list<TwipsPlace> places) {
+inline void placeInTwips(std::initializer_list<TwipsPlace> places,
+                         TwipsRounding rounding = TwipsRounding::Truncate) {
     for (const TwipsPlace& p : places)
-        p.control->setGeometry(p.left / 15, p.top / 15, p.width / 15, p.height / 15);
+        p.control->setGeometry(twipsRect(p.left, p.top, p.width, p.height, rounding));
 }
 
 } // namespace FormControls

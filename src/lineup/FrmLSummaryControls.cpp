@@ -10,10 +10,6 @@
 
 namespace {
 
-QRect twips(int left, int top, int width, int height) {
-    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
-}
-
 QFont designFont(const QStringList& families, double points, bool bold) {
     QFont f;
     f.setFamilies(families);
@@ -34,26 +30,22 @@ constexpr int ClientHeight = 7230;
 
 void FrmLSummary::buildControls() {
     setFont(sansFont(8.25, false));
-    const auto label = [this](const char* name, const QString& caption, const QRect& at, const QFont& font,
+    const auto label = [this](const char* name, const QString& caption, const QFont& font,
                               Qt::Alignment alignment) {
         QLabel* l = FormControls::plainLabel(QString::fromLatin1(name), caption, this);
-        l->setGeometry(at);
         l->setFont(font);
         l->setAlignment(alignment | Qt::AlignTop);
         return l;
     };
-    l2 = label("l2", QString(), twips(1020, 90, 9015, 345), sansFont(11.25, true), Qt::AlignHCenter);
-    l3 = label("l3", QString(), twips(1020, 510, 4575, 375), sansFont(9, true), Qt::AlignLeft);
-    Label39 = label("Label39", QStringLiteral("Lines"), twips(5790, 600, 2535, 255), sansFont(8.25, true),
-                    Qt::AlignHCenter);
-    Label38 = label("Label38", QStringLiteral(" #       Player    "), twips(2250, 870, 8355, 495),
-                    sansFont(8.25, true), Qt::AlignLeft);
+    l2 = label("l2", QString(), sansFont(11.25, true), Qt::AlignHCenter);
+    l3 = label("l3", QString(), sansFont(9, true), Qt::AlignLeft);
+    Label39 = label("Label39", QStringLiteral("Lines"), sansFont(8.25, true), Qt::AlignHCenter);
+    Label38 = label("Label38", QStringLiteral(" #       Player    "), sansFont(8.25, true), Qt::AlignLeft);
     static const char* const captions[6] = {"1st", "2nd", "3rd", "4th", "PP", "SH"};
-    static constexpr int lefts[6] = {5730, 6210, 6690, 7170, 7680, 8160};
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = QStringLiteral("l1(%1)").arg(i + 1).toLatin1();
-        l1[i] = label(name.constData(), QString::fromLatin1(captions[i]), twips(lefts[i], 870, 375, 195),
-                      sansFont(8.25, true), Qt::AlignRight);
+        l1[i] =
+            label(name.constData(), QString::fromLatin1(captions[i]), sansFont(8.25, true), Qt::AlignRight);
     }
     // The captions stand in front of Label38, whose box reaches under them.
     for (QLabel* l : l1)
@@ -64,21 +56,31 @@ void FrmLSummary::buildControls() {
     Lst1->setSortingEnabled(false);
     Lst1->setFont(
         designFont({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}, 9.75, false));
-    Lst1->setGeometry(twips(2220, 1080, 6825, 4860));
 
-    const auto button = [this](const char* name, const QString& caption, const QRect& at) {
-        QPushButton* b = FormControls::button(QString::fromLatin1(name), caption, this);
-        b->setGeometry(at);
-        return b;
-    };
-    Command3 = button("Command3", QStringLiteral("Print Player List"), twips(3060, 6300, 1785, 375));
-    Command1 = button("Command1", QStringLiteral("Print Lineup"), twips(4980, 6300, 1095, 375));
-    Command2 = button("Command2", QStringLiteral("Close"), twips(6270, 6300, 1095, 375));
+    Command3 = FormControls::button(QStringLiteral("Command3"), QStringLiteral("Print Player List"), this);
+    Command1 = FormControls::button(QStringLiteral("Command1"), QStringLiteral("Print Lineup"), this);
+    Command2 = FormControls::button(QStringLiteral("Command2"), QStringLiteral("Close"), this);
     setTabOrder(Lst1, Command3);
     setTabOrder(Command3, Command1);
     setTabOrder(Command1, Command2);
 
-    setMinimumSize(twips(0, 0, ClientWidth, ClientHeight).size());
+    FormControls::placeInTwips({{l2, 1020, 90, 9015, 345},
+                                {l3, 1020, 510, 4575, 375},
+                                {Label39, 5790, 600, 2535, 255},
+                                {Label38, 2250, 870, 8355, 495},
+                                {l1[0], 5730, 870, 375, 195},
+                                {l1[1], 6210, 870, 375, 195},
+                                {l1[2], 6690, 870, 375, 195},
+                                {l1[3], 7170, 870, 375, 195},
+                                {l1[4], 7680, 870, 375, 195},
+                                {l1[5], 8160, 870, 375, 195},
+                                {Lst1, 2220, 1080, 6825, 4860},
+                                {Command3, 3060, 6300, 1785, 375},
+                                {Command1, 4980, 6300, 1095, 375},
+                                {Command2, 6270, 6300, 1095, 375}},
+                               FormControls::TwipsRounding::Round);
+    setMinimumSize(
+        FormControls::twipsRect(0, 0, ClientWidth, ClientHeight, FormControls::TwipsRounding::Round).size());
     resize(minimumSize());
 }
 

@@ -24,7 +24,7 @@ int px(int twips) {
 }
 
 QRect twips(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
+    return FormControls::twipsRect(left, top, width, height, FormControls::TwipsRounding::Round);
 }
 
 // A design colour written &HBBGGRR.
@@ -74,20 +74,17 @@ constexpr int ClientHeight = 8070;
 void FrmLineup::buildControls() {
     using namespace LineupLayout;
     setFont(designFont(kDefaultPoints));
-    const auto label = [](QWidget* parent, const char* name, const QString& caption, const QRect& at) {
+    const auto label = [](QWidget* parent, const char* name, const QString& caption) {
         QLabel* l = FormControls::plainLabel(QString::fromLatin1(name), caption, parent);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setGeometry(at);
         return l;
     };
-    const auto button = [this](const QString& name, const QString& caption, const QRect& at) {
-        QPushButton* b = FormControls::button(name, caption, this);
-        b->setGeometry(at);
-        return b;
+    const auto button = [this](const QString& name, const QString& caption) {
+        return FormControls::button(name, caption, this);
     };
-    const auto shownValue = [&label, this](const char* name, const QRect& at) {
-        QLabel* l = label(this, name, QString(), at);
+    const auto shownValue = [&label, this](const char* name) {
+        QLabel* l = label(this, name, QString());
         l->setAlignment(Qt::AlignCenter);
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         setBackColor(l, bgr(0xE0E0E0));
@@ -95,17 +92,14 @@ void FrmLineup::buildControls() {
     };
 
     // The rink first, so that everything placed over it stays in front.
-    Image1 = label(this, "Image1", QString(), twips(210, 810, 5400, 5400));
-    Image1->setPixmap(RinkPicture::rink(Image1->width()));
+    Image1 = label(this, "Image1", QString());
 
     Combo1 = new QComboBox(this);
 
     ComboPopup::fitToItems(Combo1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(twips(144, 120, 3465, 288));
     tclick = new QLineEdit(QStringLiteral("     Click Arrow to select game ---->"), this);
     tclick->setObjectName(QStringLiteral("tclick"));
-    tclick->setGeometry(twips(192, 180, 3135, 195));
     tclick->setFont(designFont(kDefaultPoints, true));
     tclick->setFrame(false);
     tclick->setEnabled(false);
@@ -117,20 +111,18 @@ void FrmLineup::buildControls() {
         tclick->setPalette(pal);
     }
 
-    Label25[0] = label(this, "Label25(0)", QStringLiteral("Date:"), twips(3720, 120, 495, 255));
-    Label25[1] = label(this, "Label25(1)", QStringLiteral("Time:"), twips(3720, 480, 495, 255));
+    Label25[0] = label(this, "Label25(0)", QStringLiteral("Date:"));
+    Label25[1] = label(this, "Label25(1)", QStringLiteral("Time:"));
     for (QLabel* l : Label25)
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    txtdate = shownValue("txtdate", twips(4290, 120, 1245, 285));
-    txttime = shownValue("txttime", twips(4290, 480, 1245, 285));
+    txtdate = shownValue("txtdate");
+    txttime = shownValue("txttime");
 
-    lopk = label(this, "lopk", Lineup::lineName(1), twips(210, 870, 5400, 525));
+    lopk = label(this, "lopk", Lineup::lineName(1));
     lopk->setFont(designFont(15.75, true));
     lopk->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     setTextColor(lopk, bgr(0x404040));
-    // On the band along the rink's top edge, above the line's name (at its design top the
-    // two would cover each other).
-    Label17 = label(this, "Label17", QStringLiteral("DEFENSIVE LINEUP"), twips(1890, 810, 2175, 255));
+    Label17 = label(this, "Label17", QStringLiteral("DEFENSIVE LINEUP"));
     Label17->setFont(designFont(11.25, true));
     Label17->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextColor(Label17, Qt::white);
@@ -138,7 +130,8 @@ void FrmLineup::buildControls() {
     // The six ice positions; load places them over the rink.
     for (int p = 0; p < Lineup::PositionCount; ++p) {
         const QString name = QStringLiteral("lbl1(%1)").arg(p);
-        QLabel* l = label(this, qPrintable(name), Lineup::positionName(p), QRect());
+        QLabel* l = label(this, qPrintable(name), Lineup::positionName(p));
+        l->setGeometry(QRect()); // no place until load
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setFont(designFont(12));
         setTextColor(l, p == 3 ? bgr(0x000000) : bgr(0x404040));
@@ -146,14 +139,13 @@ void FrmLineup::buildControls() {
         lbl1[p] = l;
     }
 
-    Label14 = label(this, "Label14", QStringLiteral("The Bench"), twips(5790, 60, 1665, 255));
+    Label14 = label(this, "Label14", QStringLiteral("The Bench"));
     Label14->setFont(designFont(9.75, false, true));
     setTextColor(Label14, bgr(0x0000C0));
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Frame1->setGeometry(twips(5640, Frame1Top, 3195, 330));
 
     Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));
@@ -162,57 +154,50 @@ void FrmLineup::buildControls() {
 
     f1 = new QGroupBox(QStringLiteral(" 1       2       3       4     PP    SH"), this);
     f1->setObjectName(QStringLiteral("f1"));
-    f1->setGeometry(twips(8940, Frame1Top, 2415, 330));
     // The line buttons stand over the caption and head the columns; only slivers of the
     // caption would show between them.
     f1->setStyleSheet(QStringLiteral("QGroupBox::title { color: transparent; }"));
 
-    Label3 = label(this, "Label3", QStringLiteral("Lines"), twips(9870, 30, 1725, 285));
+    Label3 = label(this, "Label3", QStringLiteral("Lines"));
     Label3->setFont(designFont(9.75));
     setTextColor(Label3, bgr(0x0000C0));
     Label3->installEventFilter(this);
 
     static const char* const lineCaptions[Lineup::LineCount] = {"1", "2", "3", "4", "PP", "SH"};
     for (int i = 0; i < Lineup::LineCount; ++i) {
-        const int width = i < 4 ? 330 : 380;
-        Command6[i] = button(QStringLiteral("Command6(%1)").arg(i), QString::fromLatin1(lineCaptions[i]),
-                             twips(9030 + 390 * i, 270, width, 285));
+        Command6[i] = button(QStringLiteral("Command6(%1)").arg(i), QString::fromLatin1(lineCaptions[i]));
         Command6[i]->setStyleSheet(QStringLiteral("padding: 0px;"));
     }
 
-    Command4 =
-        button(QStringLiteral("Command4"), QStringLiteral("View Summary"), twips(270, 6420, 1635, 465));
-    Command3 = button(QStringLiteral("Command3"), QStringLiteral("Delete Game Lineup"),
-                      twips(2010, 6420, 1635, 465));
-    Command2 = button(QStringLiteral("Command2"), QStringLiteral("Save Line"), twips(3840, 6420, 1635, 465));
-    cmdcopy = button(QStringLiteral("cmdcopy"), QStringLiteral("Copy Lineup From Previous Game"),
-                     twips(240, 6930, 3405, 465));
-    cmdPrint = button(QStringLiteral("cmdPrint"), QStringLiteral("Print Line"), twips(3840, 6930, 765, 465));
-    Command1 = button(QStringLiteral("Command1"), QStringLiteral("Help"), twips(4710, 6930, 765, 465));
+    Command4 = button(QStringLiteral("Command4"), QStringLiteral("View Summary"));
+    Command3 = button(QStringLiteral("Command3"), QStringLiteral("Delete Game Lineup"));
+    Command2 = button(QStringLiteral("Command2"), QStringLiteral("Save Line"));
+    cmdcopy = button(QStringLiteral("cmdcopy"), QStringLiteral("Copy Lineup From Previous Game"));
+    cmdPrint = button(QStringLiteral("cmdPrint"), QStringLiteral("Print Line"));
+    Command1 = button(QStringLiteral("Command1"), QStringLiteral("Help"));
 
     // The copy panel, along the bottom where the three buttons above stand.
     Combo2 = new QComboBox(this);
     ComboPopup::fitToItems(Combo2);
     Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setGeometry(twips(120, 7020, 3465, 315));
     Combo2->hide();
-    Label4 = label(this, "Label4", QStringLiteral("Date:"), twips(3720, 7050, 495, 255));
+    Label4 = label(this, "Label4", QStringLiteral("Date:"));
     Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label4->hide();
     Label4->installEventFilter(this);
-    Ldate = shownValue("Ldate", twips(4290, 7020, 1245, 285));
+    Ldate = shownValue("Ldate");
     Ldate->hide();
-    Cgamcopy = button(QStringLiteral("Cgamcopy"), QStringLiteral("Copy Lineup"), twips(810, 7440, 2115, 315));
+    Cgamcopy = button(QStringLiteral("Cgamcopy"), QStringLiteral("Copy Lineup"));
     Cgamcopy->hide();
 
     Label38 = label(this, "Label38",
-                    QStringLiteral("Select line to edit and Drag player from bench into ice position"),
-                    twips(5880, 7680, 5385, 345));
+                    QStringLiteral("Select line to edit and Drag player from bench into ice position"));
     Label38->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextColor(Label38, bgr(0x0000FF));
     Label38->hide();
 
-    benchNote = label(this, "benchNote", QString(), QRect());
+    benchNote = label(this, "benchNote", QString());
+    benchNote->setGeometry(QRect()); // placed under the bench when it has something to say
     setTextColor(benchNote, bgr(0x0000C0));
     benchNote->hide();
 
@@ -224,6 +209,41 @@ void FrmLineup::buildControls() {
     dragOutline->hide();
 
     Timer1 = closeOthersTimer(m_ctx, WindowName::frmLineup, this);
+
+    FormControls::placeInTwips({{Image1, 210, 810, 5400, 5400},
+                                {Combo1, 144, 120, 3465, 288},
+                                {tclick, 192, 180, 3135, 195},
+                                {Label25[0], 3720, 120, 495, 255},
+                                {Label25[1], 3720, 480, 495, 255},
+                                {txtdate, 4290, 120, 1245, 285},
+                                {txttime, 4290, 480, 1245, 285},
+                                {lopk, 210, 870, 5400, 525},
+                                // On the band along the rink's top edge, above the line's name
+                                // (at its design top the two would cover each other).
+                                {Label17, 1890, 810, 2175, 255},
+                                {Label14, 5790, 60, 1665, 255},
+                                {Frame1, 5640, Frame1Top, 3195, 330},
+                                {f1, 8940, Frame1Top, 2415, 330},
+                                {Label3, 9870, 30, 1725, 285},
+                                {Command6[0], 9030, 270, 330, 285},
+                                {Command6[1], 9420, 270, 330, 285},
+                                {Command6[2], 9810, 270, 330, 285},
+                                {Command6[3], 10200, 270, 330, 285},
+                                {Command6[4], 10590, 270, 380, 285},
+                                {Command6[5], 10980, 270, 380, 285},
+                                {Command4, 270, 6420, 1635, 465},
+                                {Command3, 2010, 6420, 1635, 465},
+                                {Command2, 3840, 6420, 1635, 465},
+                                {cmdcopy, 240, 6930, 3405, 465},
+                                {cmdPrint, 3840, 6930, 765, 465},
+                                {Command1, 4710, 6930, 765, 465},
+                                {Combo2, 120, 7020, 3465, 315},
+                                {Label4, 3720, 7050, 495, 255},
+                                {Ldate, 4290, 7020, 1245, 285},
+                                {Cgamcopy, 810, 7440, 2115, 315},
+                                {Label38, 5880, 7680, 5385, 345}},
+                               FormControls::TwipsRounding::Round);
+    Image1->setPixmap(RinkPicture::rink(Image1->width())); // drawn at its placed size
 
     setMinimumSize(px(ClientWidth), px(ClientHeight));
     resize(minimumSize());

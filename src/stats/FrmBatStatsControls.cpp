@@ -86,8 +86,7 @@ void FrmBatStats::buildControls() {
     setFixedSize(px(11880), px(8235));
 
     // The dark band along the top and its frame lines.
-    Label13 =
-        makeLabel(this, QStringLiteral("Label13"), QString(), twips(12, -12, 11508, 972), Qt::AlignLeft);
+    Label13 = makeLabel(this, QStringLiteral("Label13"), QString(), QRect(), Qt::AlignLeft);
     Label13->setAutoFillBackground(true);
     paint(Label13, QPalette::Window, kBand);
     Label13->setEnabled(false);
@@ -109,14 +108,12 @@ void FrmBatStats::buildControls() {
     ComboPopup::fitToItems(cboGame);
     cboGame->setObjectName(QStringLiteral("cboGame"));
     cboGame->setEditable(false);
-    cboGame->setGeometry(twips(180, 150, 3696, 315));
     cboGame->setMaxVisibleItems(20);
     cboGame->hide();
 
     // The hint lies over the selector's text; clicks go through it to the selector.
     tclick = new QLineEdit(QStringLiteral(" Click Arrow to select game ---->"), this);
     tclick->setObjectName(QStringLiteral("tclick"));
-    tclick->setGeometry(twips(180, 180, 3420, 255));
     tclick->setFrame(false);
     tclick->setEnabled(false);
     tclick->setFocusPolicy(Qt::NoFocus);
@@ -125,23 +122,22 @@ void FrmBatStats::buildControls() {
     paint(tclick, QPalette::Text, Qt::black);
 
     Command6 = FormControls::button(QStringLiteral("Command6"), QStringLiteral("Filter"), this);
-    Command6->setGeometry(twips(3912, 180, 660, 285));
 
-    const auto bandLabel = [this](const char* name, const QRect& place, Qt::Alignment align, bool bold) {
-        QLabel* l = makeLabel(this, QString::fromLatin1(name), QString(), place, align);
+    const auto bandLabel = [this](const char* name, Qt::Alignment align, bool bold) {
+        QLabel* l = makeLabel(this, QString::fromLatin1(name), QString(), QRect(), align);
         l->setFont(smallFont(bold ? 13 : 12, bold));
         paint(l, QPalette::WindowText, Qt::white);
         return l;
     };
-    Ldate = bandLabel("Ldate", twips(150, 600, 1515, 285), Qt::AlignHCenter, false);
-    Ltime = bandLabel("Ltime", twips(1710, 600, 1125, 285), Qt::AlignHCenter, false);
-    Label5 = bandLabel("Label5", twips(60, 600, 5925, 285), Qt::AlignHCenter, false);
+    Ldate = bandLabel("Ldate", Qt::AlignHCenter, false);
+    Ltime = bandLabel("Ltime", Qt::AlignHCenter, false);
+    Label5 = bandLabel("Label5", Qt::AlignHCenter, false);
     // The description covers the game's date and time while totals are shown.
     Label5->setAutoFillBackground(true);
     paint(Label5, QPalette::Window, kBand);
     Label5->hide();
-    Lhome = bandLabel("Lhome", twips(6090, 330, 1635, 255), Qt::AlignLeft, true);
-    Laway = bandLabel("Laway", twips(6090, 600, 1665, 255), Qt::AlignLeft, true);
+    Lhome = bandLabel("Lhome", Qt::AlignLeft, true);
+    Laway = bandLabel("Laway", Qt::AlignLeft, true);
 
     const struct {
         const char* text;
@@ -149,8 +145,8 @@ void FrmBatStats::buildControls() {
     } headings[] = {
         {"1", 8910, 375}, {"G", 10830, 375}, {"OT", 10140, 435}, {"3", 9750, 375}, {"2", 9330, 375}};
     for (int i = 0; i < 5; ++i) {
-        QLabel* l =
-            bandLabel("", twips(headings[i].left, 30, headings[i].width, 255), Qt::AlignHCenter, true);
+        QLabel* l = bandLabel("", Qt::AlignHCenter, true);
+        l->setGeometry(twips(headings[i].left, 30, headings[i].width, 255));
         l->setObjectName(QStringLiteral("Label12_%1").arg(i));
         l->setText(QString::fromLatin1(headings[i].text));
         Label12.append(l);
@@ -246,39 +242,57 @@ void FrmBatStats::buildControls() {
     for (QLabel* l : std::as_const(Label2))
         l->hide();
 
-    const auto button = [this](const char* name, const QString& caption, double top) {
+    const auto button = [this](const char* name, const QString& caption) {
         auto* b = new WrapButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(twips(10830, top, 705, 675));
         b->setFont(smallFont(11));
         b->setAutoDefault(false);
         b->setEnabled(false);
         return b;
     };
-    Command3 = button("Command3", QStringLiteral("Goalie Stats"), 1380);
-    Command2 = button("Command2", QStringLiteral("Help"), 2070);
-    cmdPrint = button("cmdPrint", QStringLiteral("Print"), 2760);
-    Command5 = button("Command5", QStringLiteral("Team Graphs"), 3450);
-    cpgraph = button("cpgraph", QStringLiteral("Player Graphs"), 4140);
-    Command1 = button("Command1", QStringLiteral("Save"), 4830);
-    Command4 = button("Command4", QStringLiteral("Save"), 4830);
-    cmdGNotes = button("cmdGNotes", QStringLiteral("Game Notes"), 5520);
+    Command3 = button("Command3", QStringLiteral("Goalie Stats"));
+    Command2 = button("Command2", QStringLiteral("Help"));
+    cmdPrint = button("cmdPrint", QStringLiteral("Print"));
+    Command5 = button("Command5", QStringLiteral("Team Graphs"));
+    cpgraph = button("cpgraph", QStringLiteral("Player Graphs"));
+    Command1 = button("Command1", QStringLiteral("Save"));
+    Command4 = button("Command4", QStringLiteral("Save"));
+    cmdGNotes = button("cmdGNotes", QStringLiteral("Game Notes"));
     Command1->hide();
     Command4->hide();
 
     // The notes, over a grey box set a little right and down as its shadow.
     lblGNotes = new QFrame(this);
     lblGNotes->setObjectName(QStringLiteral("lblGNotes"));
-    lblGNotes->setGeometry(twips(960 + 90, 4200 + 120, 9135, 1215));
     lblGNotes->setAutoFillBackground(true);
     paint(lblGNotes, QPalette::Window, QColor(128, 128, 128));
     lblGNotes->hide();
     txtGNotes = new QPlainTextEdit(this);
     txtGNotes->setObjectName(QStringLiteral("txtGNotes"));
-    txtGNotes->setGeometry(twips(960, 4200, 9135, 1215));
     txtGNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtGNotes->setTabChangesFocus(true);
     txtGNotes->hide();
+
+    FormControls::placeInTwips({{Label13, 12, -12, 11508, 972},
+                                {cboGame, 180, 150, 3696, 315},
+                                {tclick, 180, 180, 3420, 255},
+                                {Command6, 3912, 180, 660, 285},
+                                {Ldate, 150, 600, 1515, 285},
+                                {Ltime, 1710, 600, 1125, 285},
+                                {Label5, 60, 600, 5925, 285},
+                                {Lhome, 6090, 330, 1635, 255},
+                                {Laway, 6090, 600, 1665, 255},
+                                {Command3, 10830, 1380, 705, 675},
+                                {Command2, 10830, 2070, 705, 675},
+                                {cmdPrint, 10830, 2760, 705, 675},
+                                {Command5, 10830, 3450, 705, 675},
+                                {cpgraph, 10830, 4140, 705, 675},
+                                {Command1, 10830, 4830, 705, 675},
+                                {Command4, 10830, 4830, 705, 675},
+                                {cmdGNotes, 10830, 5520, 705, 675},
+                                {lblGNotes, 960 + 90, 4200 + 120, 9135, 1215},
+                                {txtGNotes, 960, 4200, 9135, 1215}},
+                               FormControls::TwipsRounding::RoundEdges);
 
     Timer1 = closeOthersTimer(m_ctx, WindowName::frmBatStats, this);
 }
