@@ -10,11 +10,17 @@
 // Waits on what marks a moment, never on a fixed time. Each returns false when the
 // moment did not come within Qt Test's usual five seconds; callers check it with QVERIFY.
 
-// A manager screen closes the other managers once, a moment after it opens: true once
-// its timer has done so.
+// A manager screen closes the other managers once, a moment after it opens: that moment
+// is brought forward to now (its timer fires as it would when due), so a test that only
+// needs the others gone does not sit out the delay. True once the timer has fired.
 [[nodiscard]] inline bool othersClosedBy(const QWidget* manager) {
-    const auto* timer = manager ? manager->findChild<QTimer*>(QStringLiteral("Timer1")) : nullptr;
-    return timer && QTest::qWaitFor([timer] { return !timer->isActive(); });
+    auto* timer = manager ? manager->findChild<QTimer*>(QStringLiteral("Timer1")) : nullptr;
+    if (!timer) return false;
+    if (timer->isActive()) {
+        timer->stop();
+        if (!QMetaObject::invokeMethod(timer, "timeout")) return false;
+    }
+    return !timer->isActive();
 }
 
 // True once the work posted so far (zero-delay timers, queued calls) has run: they run
