@@ -2,6 +2,7 @@
 // and the window registry waits for the box before it closes a form.
 #include "BoxAnswerer.h"
 #include "TeamFixture.h"
+#include "WaitFor.h"
 #include "app/Form2.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
@@ -38,7 +39,22 @@ struct StartingProgram {
         ctx->registry.adopt(splash);
         splash->show();
     }
+
+    // The splash's timers keep their intervals (the loader at 400 ms, the main window at
+    // 3 s); the tests bring their moments forward rather than sit them out.
+    bool runLoaderNow() const {
+        return splash && splash->Timer2->interval() == 400 && splash->Timer1->interval() == 3000 &&
+               fireNow(splash->Timer2);
+    }
+    // The splash's 3 s are over (called while a box of the load is up; once, at the first).
+    void splashTimeIsUp() {
+        if (!splashTimeWasUp) splashTimeWasUp = splash && fireNow(splash->Timer1);
+    }
+    bool splashTimeWasUp = false;
 };
+
+// The most a box is left up waiting for what the test looks for.
+constexpr int kMostABoxWaits = 5000;
 
 } // namespace
 
@@ -51,16 +67,20 @@ private slots:
     // The active team's admin.dah cannot be written: the Team Manager's opening save
     // fails while the splash is up, and its message stays open past the splash's 3 s.
     void startupMessageOutlivesTheSplash() {
-        StartingProgram p(QStringLiteral("admin.dah"), Form2::MainWindowDelayMs + 600);
+        StartingProgram p(QStringLiteral("admin.dah"), kMostABoxWaits);
         ProgramContext& ctx = *p.ctx;
         // The splash runs the load that shows the box: it stays until the load is done,
         // rather than being destroyed from under its own handler at 3 s.
         bool splashDuringTheBox = false, mainWindowDuringTheBox = false;
-        QTimer::singleShot(Form2::MainWindowDelayMs + 300, [&] {
+        p.answerer.whenUp = [&] { p.splashTimeIsUp(); };
+        p.answerer.answerWhen = [&] {
             splashDuringTheBox = p.splash && QApplication::activeModalWidget();
             mainWindowDuringTheBox = ctx.existingMainWindow() && ctx.existingMainWindow()->isVisible();
-        });
+            return splashDuringTheBox && mainWindowDuringTheBox;
+        };
+        QVERIFY(p.runLoaderNow());
         QTRY_VERIFY_WITH_TIMEOUT(p.answerer.texts.size() >= 1, 10000);
+        QVERIFY(p.splashTimeWasUp);
         QVERIFY(splashDuringTheBox);
         QVERIFY(mainWindowDuringTheBox);
         QTRY_VERIFY_WITH_TIMEOUT(!ctx.registry.find(WindowName::Form2), 5000);
@@ -83,19 +103,23 @@ private slots:
     void startupMessageStaysInFrontOfTheMainWindow() {
         QFETCH(QString, blocked);
         QFETCH(bool, teamOpens);
-        StartingProgram p(blocked, Form2::MainWindowDelayMs + 800);
+        StartingProgram p(blocked, kMostABoxWaits);
         ProgramContext& ctx = *p.ctx;
         bool boxUp = false, mainWindowShown = false, boxActive = false, boxOnTheMainWindow = false;
         QString active;
-        QTimer::singleShot(Form2::MainWindowDelayMs + 400, [&] {
+        p.answerer.whenUp = [&] { p.splashTimeIsUp(); };
+        p.answerer.answerWhen = [&] {
             QWidget* box = QApplication::activeModalWidget();
             boxUp = box != nullptr;
             mainWindowShown = ctx.existingMainWindow() && ctx.existingMainWindow()->isVisible();
             boxActive = box && QApplication::activeWindow() == box;
             boxOnTheMainWindow = box && box->parentWidget() == ctx.existingMainWindow();
             active = QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QString();
-        });
+            return boxUp && mainWindowShown && boxActive && boxOnTheMainWindow;
+        };
+        QVERIFY(p.runLoaderNow());
         QTRY_VERIFY_WITH_TIMEOUT(p.answerer.texts.size() >= 1, 10000);
+        QVERIFY(p.splashTimeWasUp);
         QVERIFY(boxUp);
         QVERIFY(mainWindowShown);
         QVERIFY2(boxActive, qPrintable(QStringLiteral("active: ") + active));

@@ -2,6 +2,7 @@
 // handing over to the main window, and one running copy.
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
+#include "WaitFor.h"
 #include "app/Form2.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
@@ -10,6 +11,7 @@
 #include "common/StartupLoader.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,11 +26,13 @@ QString ddir(const TeamFixture& fx) {
     return GetIniValue(fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir"));
 }
 
-// Starts the splash as the program does and waits until its load has shown a box.
+// Starts the splash as the program does, its loader brought forward to now, and waits
+// until its load has shown a box.
 bool splashShowsABox(ProgramContext& ctx, const ScriptedPrompter& prompter) {
     auto* splash = new Form2(ctx);
     ctx.registry.adopt(splash);
     splash->show();
+    if (!fireNow(splash->Timer2)) return false;
     return QTest::qWaitFor([&] { return !prompter.shown.isEmpty(); }, 3000);
 }
 
@@ -254,13 +258,19 @@ private slots:
         TeamFixture fx;
         ScriptedPrompter prompter;
         ProgramContext ctx(fx.paths(), clock, prompter);
-        auto* splash = new Form2(ctx);
+        QPointer<Form2> splash = new Form2(ctx);
         ctx.registry.adopt(splash);
         splash->show();
-        QTest::qWait(1000);
+        // The load (at 400 ms) finds no team and leaves the main window to the splash's 3 s.
+        QTRY_VERIFY(splash && !splash->Timer2->isActive());
+        QVERIFY(postedWorkRan());
         QVERIFY(!ctx.existingMainWindow());
         QCOMPARE(ctx.state.noTeam, true);
-        QTRY_VERIFY_WITH_TIMEOUT(ctx.existingMainWindow() && ctx.existingMainWindow()->isVisible(), 4000);
+        QVERIFY(splash->Timer1->isActive());
+        QCOMPARE(splash->Timer1->interval(), 3000);
+        // The 3 s are brought forward to now rather than sat out.
+        QVERIFY(fireNow(splash->Timer1));
+        QTRY_VERIFY(ctx.existingMainWindow() && ctx.existingMainWindow()->isVisible());
         QVERIFY(!ctx.existingMainWindow()->windowTitle().contains(u'\\'));
     }
 

@@ -12,12 +12,7 @@ puckbook_test(common qtdesktop)
 
 # [[nodiscard]] on the file results: the compiler refuses a dropped one, and only that.
 function(puckbook_dropped_results_test name)
-  add_test(NAME ${name}
-           COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -Werror=unused-result -fPIC ${ARGN}
-                   "-I$<JOIN:$<TARGET_PROPERTY:puckbook_core,INCLUDE_DIRECTORIES>,;-I>"
-                   "-I$<JOIN:$<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>,;-I>"
-                   ${CMAKE_CURRENT_SOURCE_DIR}/tests/common/dropped_results.cpp
-           COMMAND_EXPAND_LISTS)
+  puckbook_compile_check(${name} common/dropped_results.cpp -Werror=unused-result ${ARGN})
 endfunction()
 puckbook_dropped_results_test(dropped_results_kept)
 foreach(type FILE_RESULT FILE_OP_RESULT)

@@ -1,14 +1,7 @@
 # Window names are typed: the compiler refuses a misspelt name, a string and a name made
 # on the spot, and accepts the header's constants.
 function(puckbook_window_names_test name)
-  add_test(NAME ${name}
-           COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -fPIC ${ARGN}
-                   "-I$<JOIN:$<TARGET_PROPERTY:puckbook_core,INCLUDE_DIRECTORIES>,;-I>"
-                   "-I$<JOIN:$<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>,;-I>"
-                   "-I$<JOIN:$<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>,;-I>"
-                   "-I$<JOIN:$<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>,;-I>"
-                   ${CMAKE_CURRENT_SOURCE_DIR}/tests/shell/window_names.cpp
-           COMMAND_EXPAND_LISTS)
+  puckbook_compile_check(${name} shell/window_names.cpp ${ARGN})
 endfunction()
 puckbook_window_names_test(window_names_kept)
 puckbook_window_names_test(window_names_misspelt -DMISSPELT)

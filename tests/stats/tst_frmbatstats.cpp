@@ -1,6 +1,7 @@
 // The Stats Manager driven through its real widgets: opening, the game selector, and a
 // game's statistics shown in both views.
 #include "StatsManagerFixture.h"
+#include "WaitFor.h"
 #include "app/MDIForm1.h"
 #include "common/TeamLoader.h"
 #include "shell/AppContext.h"
@@ -414,7 +415,8 @@ private slots:
             WindowName::frmGDif, [&h, &graph] { return new StandInGraph(*h.ctx, &graph); },
             WindowRegistry::Placement::TopLevel);
         h.open();
-        QTRY_VERIFY(!h.ctx->registry.find(WindowName::frmTeam)); // the Stats Manager has closed the others
+        QVERIFY(othersClosedBy(h.form));
+        QVERIFY(!h.ctx->registry.find(WindowName::frmTeam)); // the Stats Manager has closed the others
         h.ctx->registry.open(WindowName::frmGDif);
         h.ctx->state.filterForGraph = true;
         h.applyFilter();

@@ -8,10 +8,13 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 // Answers the real message boxes of a test: each box that comes up is left open for
 // `holdMs` (so that timers can fire under it) and then answered with its default button.
-// It notes every box's text and whether the window it hangs on was still there when it
-// was answered.
+// A test may instead act when a box comes up (`whenUp`) and have it answered as soon as
+// `answerWhen` holds, `holdMs` then being the most it waits. It notes every box's text
+// and whether the window it hangs on was still there when it was answered.
 class BoxAnswerer : public QObject {
 public:
     explicit BoxAnswerer(int holdMs) : m_holdMs(holdMs) {
@@ -20,8 +23,10 @@ public:
         m_poll.start();
     }
 
-    QStringList texts;   // every box answered, in order
-    QStringList orphans; // boxes whose parent went away while they were up
+    QStringList texts;                // every box answered, in order
+    QStringList orphans;              // boxes whose parent went away while they were up
+    std::function<void()> whenUp;     // run once as each box comes up
+    std::function<bool()> answerWhen; // a box is answered once this holds
 
 private:
     void poll() {
@@ -32,9 +37,11 @@ private:
             m_parent = box->parentWidget();
             m_hadParent = m_parent != nullptr;
             m_since.start();
+            if (whenUp) whenUp();
             return;
         }
-        if (m_since.elapsed() < m_holdMs) return;
+        const bool ready = answerWhen && answerWhen();
+        if (!ready && m_since.elapsed() < m_holdMs) return;
         texts.append(box->text());
         if (m_hadParent && !m_parent) orphans.append(box->text());
         QAbstractButton* answer = box->defaultButton();
