@@ -2,6 +2,7 @@
 
 #include "app/MDIForm1.h"
 #include "common/TeamLoader.h"
+#include "stats/FrmBatStats.h"
 
 #include <QTest>
 
@@ -33,6 +34,13 @@ MDIForm1* TestProgram::showMainWindow() {
     const bool shown = QTest::qWaitForWindowExposed(main) && QTest::qWaitForWindowActive(main);
     if (!shown) QTest::qFail("the main window never came", __FILE__, __LINE__);
     return shown ? main : nullptr;
+}
+
+FrmBatStats* TestProgram::openStatsManager() {
+    ctx->mainWindow()->mnuStats->trigger();
+    auto* stats = qobject_cast<FrmBatStats*>(ctx->registry.find(WindowName::frmBatStats));
+    if (!stats) qFatal("no Stats Manager");
+    return stats;
 }
 
 void TestProgram::tearDown() {

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class FrmBatStats;
 class MDIForm1;
 
 // The program as one test function finds it: a program folder of its own with the team
@@ -40,6 +41,8 @@ struct TestProgram {
     void startupLoad();
     // The main window shown and active; nullptr (and the test failed) when it never came.
     MDIForm1* showMainWindow();
+    // Window > Stats Manager, as the coach opens it.
+    FrmBatStats* openStatsManager();
 
 private:
     // Nothing may be pending when the program goes: no edits to ask about, no window left.
