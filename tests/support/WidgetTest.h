@@ -72,7 +72,8 @@ class WidgetTest : public QObject {
 protected:
     TestProgram& program() { return *m_program; }
 
-private slots:
+protected slots:
+    // A test with set-up or checks of its own calls these around them.
     void init();
     void cleanup();
 
