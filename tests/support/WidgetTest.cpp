@@ -4,6 +4,7 @@
 #include "common/TeamLoader.h"
 #include "stats/FrmBatStats.h"
 
+#include <QDir>
 #include <QTest>
 
 TestProgram::TestProgram()
@@ -12,6 +13,11 @@ TestProgram::TestProgram()
 
 void TestProgram::useTeamFolder(const QString& name) {
     folder = fx.makeTeam(name);
+}
+
+void TestProgram::withoutTeamFolder() {
+    QDir(folder).removeRecursively();
+    folder.clear();
 }
 
 void TestProgram::writeTeam(const TeamInfoRecord& info) {

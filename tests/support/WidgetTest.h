@@ -33,6 +33,8 @@ struct TestProgram {
 
     // The team folder `name` becomes the test's team folder, in place of Eagles'.
     void useTeamFolder(const QString& name);
+    // No team folder at all: the program folder as the first start finds it.
+    void withoutTeamFolder();
     // The team's admin.dah.
     void writeTeam(const TeamInfoRecord& info);
     // One of the team's files, by name.
