@@ -1,6 +1,5 @@
 // The About box.
-#include "ScriptedPrompter.h"
-#include "TeamFixture.h"
+#include "WidgetTest.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "app/Velmora.h"
@@ -16,33 +15,29 @@
 
 namespace {
 
-struct Program {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 30))};
-    ScriptedPrompter prompter;
-    ProgramContext ctx{fx.paths(), clock, prompter};
-
-    Velmora* openAbout() {
-        ctx.state.noTeam = true;
-        MDIForm1* main = ctx.mainWindow();
-        ctx.registry.closeAllExcept(WindowName::MDIForm1);
-        main->show();
-        main->findChild<QAction*>("mnuAbout")->trigger();
-        return qobject_cast<Velmora*>(ctx.registry.find(WindowName::Velmora));
-    }
-};
+// The About box opened from the main window of the program with no team.
+Velmora* openAbout(TestProgram& p) {
+    p.clock.set(QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
+    ProgramContext& ctx = *p.ctx;
+    ctx.state.noTeam = true;
+    MDIForm1* main = ctx.mainWindow();
+    ctx.registry.closeAllExcept(WindowName::MDIForm1);
+    main->show();
+    main->findChild<QAction*>("mnuAbout")->trigger();
+    return qobject_cast<Velmora*>(ctx.registry.find(WindowName::Velmora));
+}
 
 } // namespace
 
-class TestAbout : public QObject {
+class TestAbout : public WidgetTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void layout() {
-        Program p;
-        Velmora* about = p.openAbout();
+        TestProgram& p = program();
+        Velmora* about = openAbout(p);
         QVERIFY(about);
         QVERIFY(about->isVisible());
         QVERIFY(!about->isModal());
@@ -69,27 +64,27 @@ private slots:
     // Ok closes the box at once, while it is still the active window: the click did it,
     // not a turn to another window.
     void okCloses() {
-        Program p;
-        QPointer<Velmora> about = p.openAbout();
+        TestProgram& p = program();
+        QPointer<Velmora> about = openAbout(p);
         QTRY_COMPARE(QApplication::activeWindow(), about.data());
         QTest::mouseClick(about->Command1, Qt::LeftButton);
         QVERIFY(!about || !about->isVisible());
-        QTRY_VERIFY(!p.ctx.registry.find(WindowName::Velmora));
+        QTRY_VERIFY(!p.ctx->registry.find(WindowName::Velmora));
     }
 
     void aSecondAboutBringsTheSameBoxForward() {
-        Program p;
-        Velmora* about = p.openAbout();
-        p.ctx.mainWindow()->findChild<QAction*>("mnuAbout")->trigger();
-        QCOMPARE(qobject_cast<Velmora*>(p.ctx.registry.find(WindowName::Velmora)), about);
+        TestProgram& p = program();
+        Velmora* about = openAbout(p);
+        p.ctx->mainWindow()->findChild<QAction*>("mnuAbout")->trigger();
+        QCOMPARE(qobject_cast<Velmora*>(p.ctx->registry.find(WindowName::Velmora)), about);
     }
 
     void turningToTheMainWindowClosesIt() {
-        Program p;
-        Velmora* about = p.openAbout();
+        TestProgram& p = program();
+        Velmora* about = openAbout(p);
         QTRY_COMPARE(QApplication::activeWindow(), about);
-        p.ctx.mainWindow()->activateWindow();
-        QTRY_VERIFY(!p.ctx.registry.find(WindowName::Velmora));
+        p.ctx->mainWindow()->activateWindow();
+        QTRY_VERIFY(!p.ctx->registry.find(WindowName::Velmora));
     }
 };
 

@@ -1,6 +1,5 @@
 // A game's date as the coach sees it on a desktop in another language: the Schedule, Stats
 // and Lineup Managers and the game filter all write "Oct. 05, 2003".
-#include "ProgramOnTeam.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
@@ -56,7 +55,7 @@ private slots:
         QCOMPARE(caption(schedule, "txtdate"), QStringLiteral("Oct. 05, 2003"));
         QVERIFY(othersClosedBy(schedule)); // each manager closes the others once
 
-        FrmBatStats* stats = openStatsManager(*ctx);
+        FrmBatStats* stats = p.openStatsManager();
         QVERIFY(othersClosedBy(stats));
         stats->setGameIndex(2);
         QCOMPARE(stats->dateCaption(), QStringLiteral("Mar. 01, 2004"));

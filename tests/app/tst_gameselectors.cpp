@@ -2,10 +2,10 @@
 // games, the team graph's games, the Lineup Manager's games and its copy sources. Each
 // lists its games in schedule order, the box keeps its designed width, and its drop-down
 // list is as wide as its longest game, wherever that game stands in the list.
-#include "ProgramOnTeam.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
+#include "WidgetTest.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "lineup/LineupFile.h"
@@ -17,26 +17,19 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
-
 namespace {
 
 const QString kLong = QStringLiteral("North Shore Ice Dogs Junior B");
 
-struct Harness {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2003, 12, 20), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    QStringList log;
-    std::unique_ptr<ProgramContext> ctx;
+struct Harness : ProgramHarness {
     MDIForm1* main = nullptr;
 
-    Harness() {
-        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 45);
-        const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
-        TeamFixture::writeFile(folder + "teammem.dah", TeamFixture::bytesOf(QList<PlayerRecord>{
-                                                           TeamFixture::player("Al", "Adams", 11),
-                                                           TeamFixture::player("Bo", "Brown", 12)}));
+    explicit Harness(TestProgram& p) : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2003, 12, 20), QTime(10, 0)));
+        p.writeTeam(TeamFixture::teamInfo(QStringLiteral("Eagles"), 45));
+        p.write("teammem.dah",
+                TeamFixture::bytesOf(QList<PlayerRecord>{TeamFixture::player("Al", "Adams", 11),
+                                                         TeamFixture::player("Bo", "Brown", 12)}));
         // The longest game in the middle, a practice that no selector lists.
         QList<ScheduleRecord> schedule = {
             TeamFixture::homeGame(1, QDate(2003, 12, 1), "Owls", "7:00 PM", "Eagles"),
@@ -45,20 +38,20 @@ struct Harness {
             TeamFixture::homeGame(4, QDate(2003, 12, 6), "Lynx", "", "Eagles"),
             TeamFixture::homeGame(5, QDate(2003, 12, 9), "Kings", "", "Eagles")};
         schedule[3].GameType = ScheduleRecord::Practice;
-        TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(schedule));
+        p.write("schedule.dah", TeamFixture::bytesOf(schedule));
         GameStatsRecord stats;
         stats.GameId = 2;
         stats.PlayerIds[0] = 11;
-        TeamFixture::writeFile(folder + "stats.dah", TeamFixture::bytesOf(QList<GameStatsRecord>{stats}));
+        p.write("stats.dah", TeamFixture::bytesOf(QList<GameStatsRecord>{stats}));
         for (qint16 id : {1, 3, 5}) {
             LineRecord line;
             line.GameId = id;
             line.LineNumber = 1;
             QVERIFY(LineupFile::write(LineupFileName::path(folder, id), {line}));
         }
-        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
         StandInForm::registerAs(*ctx, {WindowName::frmTeam}, &log);
-        main = showProgramOn(*ctx, folder, clock);
+        p.startupLoad();
+        main = p.showMainWindow();
     }
 
     QComboBox* open(WindowName screen, const QString& selector) {
@@ -84,7 +77,7 @@ QStringList itemsOf(const QComboBox* box) {
 
 } // namespace
 
-class TestGameSelectors : public QObject {
+class TestGameSelectors : public WidgetTest {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -112,7 +105,7 @@ private slots:
         QFETCH(WindowName, screen);
         QFETCH(QString, selector);
         QFETCH(QStringList, items);
-        Harness h;
+        Harness h(program());
         QComboBox* box = h.open(screen, selector);
         QVERIFY(box);
         const QStringList listed = itemsOf(box);

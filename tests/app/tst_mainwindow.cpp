@@ -5,6 +5,7 @@
 #include "StandInForm.h"
 #include "StandInHelpers.h"
 #include "TeamFixture.h"
+#include "WidgetTest.h"
 #include "app/Filefrm.h"
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
@@ -31,41 +32,34 @@ const QList<WindowName> Managers = {WindowName::frmTeam, WindowName::frmSchedule
                                     WindowName::frmBatStats, WindowName::frmLSummary};
 const QStringList WindowItems = {"mnumain", "mnuteam", "mnuSchedule", "mnuLineup", "mnuStats"};
 
-// One program with its own folders, dialogs and desktop; every manager is a stand-in.
-struct Program {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    RecordingDesktop desktop;
-    QStringList log;
-    ProgramContext ctx{fx.paths(), clock, prompter};
-
-    Program() {
-        ctx.setDesktop(&desktop);
-        StandInForm::registerAs(ctx, Managers, &log);
-        StandInForm::registerAs(ctx, {WindowName::copydat, WindowName::restore, WindowName::frmCal}, &log,
+// The test's program with its desktop recorded; every manager is a stand-in.
+struct Program : ProgramHarness {
+    explicit Program(TestProgram& p) : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+        ctx->setDesktop(&desktop);
+        StandInForm::registerAs(*ctx, Managers, &log);
+        StandInForm::registerAs(*ctx, {WindowName::copydat, WindowName::restore, WindowName::frmCal}, &log,
                                 WindowRegistry::Placement::TopLevel);
     }
-    ~Program() { ctx.registry.closeAllExcept(WindowName::MDIForm1); }
 
     // A loaded team: the team folder and the tables, as a load leaves them.
     void loadTeam(const QString& teamName, int players, const QList<qint16>& gameTypes) {
-        ctx.state.noTeam = false;
-        ctx.state.teamInfoRecords[0] = {};
-        if (!teamName.isNull()) ctx.state.teamInfoRecords[0].TeamName.set(teamName);
-        ctx.state.dataFolder = fx.makeTeam(QStringLiteral("Eagles"), &ctx.state.teamInfoRecords[0]);
+        ctx->state.noTeam = false;
+        ctx->state.teamInfoRecords[0] = {};
+        if (!teamName.isNull()) ctx->state.teamInfoRecords[0].TeamName.set(teamName);
+        ctx->state.dataFolder = fx.makeTeam(QStringLiteral("Eagles"), &ctx->state.teamInfoRecords[0]);
         for (int i = 1; i <= players; ++i)
-            ctx.state.playerRecords.append(TeamFixture::player("P", QString::number(i), qint16(i)));
+            ctx->state.playerRecords.append(TeamFixture::player("P", QString::number(i), qint16(i)));
         qint16 id = 1;
         for (qint16 type : gameTypes) {
             ScheduleRecord r = TeamFixture::game(id, QDate(2026, 1, id));
             ++id;
             r.GameType = type;
-            ctx.state.scheduleRecords.append(r);
+            ctx->state.scheduleRecords.append(r);
         }
     }
 
-    MDIForm1* main() { return ctx.mainWindow(); }
+    MDIForm1* main() { return ctx->mainWindow(); }
     QAction* item(const QString& name) { return main()->findChild<QAction*>(name); }
     void trigger(const QString& name) {
         QAction* a = item(name);
@@ -136,14 +130,14 @@ const QString StatsRefusal =
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public WidgetTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void menuBarFollowsTheDesign() {
-        Program p;
+        Program p(program());
         p.loadTeam(QStringLiteral("Eagles"), 0, {});
         QMenuBar* bar = p.main()->menuBar();
         QStringList top;
@@ -184,25 +178,26 @@ private slots:
     }
     void loadChecksTeamManager() {
         QFETCH(bool, withTeam);
-        Program p;
+        Program p(program());
         if (withTeam)
             prepare(p, NameOnly);
         else
-            p.ctx.state.noTeam = true;
+            p.ctx->state.noTeam = true;
         p.main();
         QCOMPARE(p.checkedItems(), QStringList{"mnuteam"});
-        QCOMPARE(p.ctx.state.helpContext, qint16(405));
+        QCOMPARE(p.ctx->state.helpContext, qint16(405));
         QVERIFY(!p.htmlMenuVisible());
-        QCOMPARE(p.ctx.state.teamFormMode, qint16(1));
-        QCOMPARE(p.ctx.registry.openForms(), QStringList{withTeam ? "frmTeam" : "filefrm"});
-        QCOMPARE(p.ctx.state.activeManager, qint16(withTeam ? TeamState::TeamManager : TeamState::NoManager));
+        QCOMPARE(p.ctx->state.teamFormMode, qint16(1));
+        QCOMPARE(p.ctx->registry.openForms(), QStringList{withTeam ? "frmTeam" : "filefrm"});
+        QCOMPARE(p.ctx->state.activeManager,
+                 qint16(withTeam ? TeamState::TeamManager : TeamState::NoManager));
         // Without a team the dialog comes up with the window, not before it.
-        QWidget* dialog = p.ctx.registry.find(WindowName::filefrm);
+        QWidget* dialog = p.ctx->registry.find(WindowName::filefrm);
         if (!withTeam) {
             QVERIFY(!dialog->isVisible());
             p.main()->show();
             QTRY_VERIFY(dialog->isVisible());
-            QCOMPARE(p.ctx.state.noTeam, true);
+            QCOMPARE(p.ctx->state.noTeam, true);
         }
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
@@ -272,19 +267,19 @@ private slots:
         QFETCH(int, htmlMenu);
         QFETCH(int, activeManager);
 
-        Program p;
+        Program p(program());
         prepare(p, Setup(setup));
         p.main()->show();
         // Start from a quiet window: nothing open, only Main Screen checked.
-        p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
+        p.ctx->registry.closeAllExcept(WindowName::MDIForm1);
         p.main()->clearWindowChecks();
         p.item("mnumain")->setChecked(true);
-        p.ctx.state.activeManager = 0;
+        p.ctx->state.activeManager = 0;
         if (!refusal.isEmpty()) p.prompter.expect(refusal);
 
         p.trigger(command);
 
-        QCOMPARE(p.ctx.registry.openForms(), opens.isEmpty() ? QStringList() : QStringList{opens});
+        QCOMPARE(p.ctx->registry.openForms(), opens.isEmpty() ? QStringList() : QStringList{opens});
         QCOMPARE(p.checkedItems(), checked);
         QCOMPARE(p.htmlMenuVisible(), htmlMenu != 0);
         if (htmlMenu == 2) {
@@ -294,7 +289,7 @@ private slots:
             QCOMPARE(p.main()->mnusshtm->text(), QStringLiteral("Save/View Stats  as htm"));
             QCOMPARE(p.main()->mnuemailsch->text(), QStringLiteral("email current stat screen data"));
         }
-        QCOMPARE(p.ctx.state.activeManager, qint16(activeManager));
+        QCOMPARE(p.ctx->state.activeManager, qint16(activeManager));
         QCOMPARE(p.prompter.beeps, refusal.isEmpty() ? 0 : 1);
         if (!refusal.isEmpty()) {
             QCOMPARE(p.prompter.shown.size(), 1);
@@ -303,69 +298,69 @@ private slots:
             QCOMPARE(p.prompter.shown[0].title, QStringLiteral("Puckbook"));
         }
         if (opens == u"filefrm") {
-            QCOMPARE(p.ctx.state.teamFormMode, qint16(1));
-            QVERIFY(p.ctx.registry.find(WindowName::filefrm)->isVisible());
+            QCOMPARE(p.ctx->state.teamFormMode, qint16(1));
+            QVERIFY(p.ctx->registry.find(WindowName::filefrm)->isVisible());
         }
         if (opens == u"frmBatStats")
             QVERIFY(
-                !p.ctx.registry.find(WindowName::frmBatStats)->findChild<QWidget*>("cboGame")->isHidden());
+                !p.ctx->registry.find(WindowName::frmBatStats)->findChild<QWidget*>("cboGame")->isHidden());
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
 
     // A restore marks "no team" without reloading: every manager command keeps asking
     // for a team until one is applied, however often it is chosen.
     void noTeamHoldsUntilATeamIsApplied() {
-        Program p;
+        Program p(program());
         prepare(p, Full);
         p.main()->show();
-        p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
-        p.ctx.state.noTeam = true;
+        p.ctx->registry.closeAllExcept(WindowName::MDIForm1);
+        p.ctx->state.noTeam = true;
 
         for (const char* command : {"mnuStats", "mnuLineup", "mnuSchedule", "mnuteam", "mnuStats"}) {
             p.trigger(command);
-            QCOMPARE(p.ctx.registry.openForms(), QStringList{"filefrm"});
-            QCOMPARE(p.ctx.state.noTeam, true);
-            QVERIFY(p.ctx.registry.close(WindowName::filefrm));
+            QCOMPARE(p.ctx->registry.openForms(), QStringList{"filefrm"});
+            QCOMPARE(p.ctx->state.noTeam, true);
+            QVERIFY(p.ctx->registry.close(WindowName::filefrm));
         }
 
         p.trigger("mnuStats");
-        auto* dialog = qobject_cast<Filefrm*>(p.ctx.registry.find(WindowName::filefrm));
+        auto* dialog = qobject_cast<Filefrm*>(p.ctx->registry.find(WindowName::filefrm));
         QVERIFY(dialog);
         dialog->filelist->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);
-        QCOMPARE(p.ctx.state.noTeam, false);
-        p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
+        QCOMPARE(p.ctx->state.noTeam, false);
+        p.ctx->registry.closeAllExcept(WindowName::MDIForm1);
         p.trigger("mnuSchedule");
-        QCOMPARE(p.ctx.registry.openForms(), QStringList{"frmSchedule"});
+        QCOMPARE(p.ctx->registry.openForms(), QStringList{"frmSchedule"});
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
 
     // A team files dialog left open in another mode gives way to one that selects.
     void noTeamRedirectOpensTheDialogInSelectMode() {
-        Program p;
+        Program p(program());
         p.main()->show();
-        p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
+        p.ctx->registry.closeAllExcept(WindowName::MDIForm1);
         p.fx.makeTeam("Eagles");
-        p.ctx.state.teamFormMode = 3;
-        p.ctx.registry.show(WindowName::filefrm);
+        p.ctx->state.teamFormMode = 3;
+        p.ctx->registry.show(WindowName::filefrm);
         p.trigger("mnuStats");
-        auto* dialog = qobject_cast<Filefrm*>(p.ctx.registry.find(WindowName::filefrm));
+        auto* dialog = qobject_cast<Filefrm*>(p.ctx->registry.find(WindowName::filefrm));
         QVERIFY(dialog);
         QVERIFY(dialog->Command4->isVisible());
         QVERIFY(!dialog->Command3->isVisible());
     }
 
     void teamsCommandsOpenTheDialogOnceInTheLastMode() {
-        Program p;
+        Program p(program());
         prepare(p, Full);
         p.main()->show();
-        p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
+        p.ctx->registry.closeAllExcept(WindowName::MDIForm1);
         for (const WindowName m : {WindowName::frmSchedule, WindowName::frmTeam, WindowName::frmLSummary})
-            p.ctx.registry.show(m);
+            p.ctx->registry.show(m);
         p.trigger("mnuSchedule"); // leaves the report menu shown
         p.log.clear();
         int opened = 0;
-        connect(&p.ctx.registry, &WindowRegistry::formOpened, this, [&opened](const QString& name) {
+        connect(&p.ctx->registry, &WindowRegistry::formOpened, this, [&opened](const QString& name) {
             if (name == u"filefrm") ++opened;
         });
 
@@ -374,16 +369,16 @@ private slots:
         p.trigger("mnuat");
         QCOMPARE(p.log, (QStringList{"close frmTeam", "close frmLSummary", "close frmSchedule"}));
         QVERIFY(!p.htmlMenuVisible());
-        QCOMPARE(p.ctx.state.teamFormMode, qint16(2));
+        QCOMPARE(p.ctx->state.teamFormMode, qint16(2));
         QTest::qWait(300);
         p.trigger("mnudt");
-        QCOMPARE(p.ctx.state.teamFormMode, qint16(3));
+        QCOMPARE(p.ctx->state.teamFormMode, qint16(3));
         QVERIFY(p.main()->Timer2->remainingTime() <= 650); // the second command did not restart the delay
-        QTRY_VERIFY_WITH_TIMEOUT(p.ctx.registry.find(WindowName::filefrm), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(p.ctx->registry.find(WindowName::filefrm), 3000);
         QVERIFY(since.elapsed() >= 850);
         QTRY_VERIFY(!p.main()->Timer2->isActive()); // nothing left that could open it again
         QCOMPARE(opened, 1);
-        auto* dialog = qobject_cast<Filefrm*>(p.ctx.registry.find(WindowName::filefrm));
+        auto* dialog = qobject_cast<Filefrm*>(p.ctx->registry.find(WindowName::filefrm));
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(dialog->Command3->isVisible());
         QVERIFY(!dialog->Command4->isVisible() && !dialog->Command1->isVisible());
@@ -397,44 +392,44 @@ private slots:
     }
     void mainScreenClosesEveryForm() {
         QFETCH(int, changesMade);
-        Program p;
+        Program p(program());
         prepare(p, Full);
         p.main()->show();
-        p.ctx.registry.show(WindowName::frmLineup);
-        p.ctx.registry.show(WindowName::Velmora);
-        p.ctx.state.helpContext = 420;
-        p.ctx.state.changesMade = changesMade != 0;
+        p.ctx->registry.show(WindowName::frmLineup);
+        p.ctx->registry.show(WindowName::Velmora);
+        p.ctx->state.helpContext = 420;
+        p.ctx->state.changesMade = changesMade != 0;
         p.trigger("mnumain");
-        QCOMPARE(p.ctx.registry.openForms(), QStringList());
+        QCOMPARE(p.ctx->registry.openForms(), QStringList());
         QCOMPARE(p.checkedItems(), QStringList{"mnumain"});
-        QCOMPARE(p.ctx.state.helpContext, qint16(405));
+        QCOMPARE(p.ctx->state.helpContext, qint16(405));
     }
 
     void closeChildFormsHelpers() {
-        Program p;
+        Program p(program());
         prepare(p, Full);
         p.main()->show();
         for (const WindowName m : {WindowName::frmSchedule, WindowName::frmTeam})
-            p.ctx.registry.show(m);
+            p.ctx->registry.show(m);
         for (const QString& n : WindowItems)
             p.item(n)->setChecked(true);
 
-        p.ctx.state.changesMade = false;
-        CloseChildFormsIfChanged(p.ctx);
-        QCOMPARE(p.ctx.registry.openForms(), (QStringList{"frmTeam", "frmSchedule"}));
+        p.ctx->state.changesMade = false;
+        CloseChildFormsIfChanged(*p.ctx);
+        QCOMPARE(p.ctx->registry.openForms(), (QStringList{"frmTeam", "frmSchedule"}));
         QCOMPARE(p.checkedItems(), QStringList());
 
         // A name that no open form carries keeps none of them.
-        CloseChildFormsExcept(p.ctx, WindowName());
-        QCOMPARE(p.ctx.registry.openForms(), QStringList());
+        CloseChildFormsExcept(*p.ctx, WindowName());
+        QCOMPARE(p.ctx->registry.openForms(), QStringList());
 
-        p.ctx.registry.show(WindowName::frmSchedule);
-        p.ctx.registry.show(WindowName::frmTeam);
-        CloseChildFormsExcept(p.ctx, WindowName::frmTeam);
-        QCOMPARE(p.ctx.registry.openForms(), QStringList{"frmTeam"});
-        p.ctx.state.changesMade = true;
-        CloseChildFormsIfChanged(p.ctx);
-        QCOMPARE(p.ctx.registry.openForms(), QStringList());
+        p.ctx->registry.show(WindowName::frmSchedule);
+        p.ctx->registry.show(WindowName::frmTeam);
+        CloseChildFormsExcept(*p.ctx, WindowName::frmTeam);
+        QCOMPARE(p.ctx->registry.openForms(), QStringList{"frmTeam"});
+        p.ctx->state.changesMade = true;
+        CloseChildFormsIfChanged(*p.ctx);
+        QCOMPARE(p.ctx->registry.openForms(), QStringList());
     }
 
     void backupAndRestore_data() {
@@ -446,25 +441,25 @@ private slots:
     void backupAndRestore() {
         QFETCH(QString, command);
         QFETCH(WindowName, form);
-        Program p;
+        Program p(program());
         prepare(p, Full);
         p.main()->show();
         p.trigger("mnuStats");
         QVERIFY(p.htmlMenuVisible());
         p.trigger(command);
-        QVERIFY(p.ctx.registry.find(form));
+        QVERIFY(p.ctx->registry.find(form));
         QCOMPARE(p.checkedItems(), QStringList{"mnumain"});
         QVERIFY(!p.htmlMenuVisible());
     }
 
     void printScheduleOpensTheCalendarInPrintMode() {
-        Program p;
+        Program p(program());
         prepare(p, Full);
-        p.ctx.state.screenMode = 490;
+        p.ctx->state.screenMode = 490;
         p.trigger("mnupsche");
-        QVERIFY(p.ctx.registry.find(WindowName::frmCal));
-        QCOMPARE(p.ctx.state.screenMode, qint16(999));
-        QCOMPARE(p.ctx.state.savedScreenMode, qint16(490));
+        QVERIFY(p.ctx->registry.find(WindowName::frmCal));
+        QCOMPARE(p.ctx->state.screenMode, qint16(999));
+        QCOMPARE(p.ctx->state.savedScreenMode, qint16(490));
     }
 
     // The report menu works on the manager that is open and never opens one itself.
@@ -508,25 +503,25 @@ private slots:
         QFETCH(int, written);
         QFETCH(int, mailed);
 
-        Program p;
+        Program p(program());
         prepare(p, Full);
         p.main()->show();
-        p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
+        p.ctx->registry.closeAllExcept(WindowName::MDIForm1);
         const WindowName name = manager == 4 ? WindowName::frmBatStats : WindowName::frmSchedule;
         StandInForm* form = nullptr;
         if (open) {
-            form = static_cast<StandInForm*>(p.ctx.registry.show(name));
+            form = static_cast<StandInForm*>(p.ctx->registry.show(name));
             for (int i = 0; i < lines; ++i)
                 form->lstSchedule->addItem(QString::number(i));
             form->tclick->setVisible(hint);
         }
-        p.ctx.state.activeManager = qint16(manager);
-        p.ctx.state.emailMode = false;
+        p.ctx->state.activeManager = qint16(manager);
+        p.ctx->state.emailMode = false;
         if (!message.isEmpty()) p.prompter.expect(message);
 
         p.trigger(command);
 
-        QCOMPARE(p.ctx.registry.openForms(), open ? QStringList{name.text()} : QStringList());
+        QCOMPARE(p.ctx->registry.openForms(), open ? QStringList{name.text()} : QStringList());
         if (form) {
             QCOMPARE(form->pagesWritten, written);
             QCOMPARE(form->pagesMailed, mailed);
@@ -537,7 +532,7 @@ private slots:
             QCOMPARE(p.prompter.shown[0].title, QString());
         }
         // The e-mail mode lasts for the e-mail command only, refused or not.
-        QCOMPARE(p.ctx.state.emailMode, false);
+        QCOMPARE(p.ctx->state.emailMode, false);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
 
@@ -570,10 +565,10 @@ private slots:
         QFETCH(int, context);
         QFETCH(QString, page);
         QFETCH(QString, heading);
-        Program p;
+        Program p(program());
         prepare(p, Full);
         p.main();
-        p.ctx.state.helpContext = qint16(context);
+        p.ctx->state.helpContext = qint16(context);
         p.trigger(command);
         HelpWindow* help = findHelpWindow();
         QVERIFY(help);
@@ -591,15 +586,16 @@ private slots:
     void helpBeforeTheMainWindowGoesWithTheProgram() {
         QPointer<HelpWindow> help;
         {
-            Program p;
-            QVERIFY(!p.ctx.existingMainWindow());
-            p.ctx.showHelp(HelpContext::TeamManager);
+            TestProgram ending; // a program of its own, to end within the test
+            Program p(ending);
+            QVERIFY(!p.ctx->existingMainWindow());
+            p.ctx->showHelp(HelpContext::TeamManager);
             help = findHelpWindow();
             QVERIFY(help);
             QVERIFY(help->isVisible());
             help->close();
             QTRY_VERIFY(!help);
-            p.ctx.showHelp(HelpContext::TeamManager);
+            p.ctx->showHelp(HelpContext::TeamManager);
             help = findHelpWindow();
             QVERIFY(help);
             p.main(); // the main window comes later: the help window stays as it is
@@ -610,9 +606,9 @@ private slots:
     }
 
     void helpPagesLinkToEachOther() {
-        Program p;
+        Program p(program());
         p.main();
-        p.ctx.showHelp(405);
+        p.ctx->showHelp(405);
         HelpWindow* help = findHelpWindow();
         const QString html = help->helpBrowser->toHtml();
         for (const QString page :
@@ -629,9 +625,9 @@ private slots:
     // The contents page says what Teams > Delete does: only deleting the active team leaves
     // no team active.
     void helpTellsWhatDeleteKeeps() {
-        Program p;
+        Program p(program());
         p.main();
-        p.ctx.showHelp(405);
+        p.ctx->showHelp(405);
         const QString text = findHelpWindow()->helpBrowser->toPlainText().simplified();
         const qsizetype from = text.indexOf(QStringLiteral("Teams > Delete"));
         const qsizetype to = text.indexOf(QStringLiteral("Teams > Backup"));
@@ -670,7 +666,7 @@ private slots:
         QFETCH(bool, desktopWorks);
         QFETCH(QString, opened);
         QFETCH(QString, message);
-        Program p;
+        Program p(program());
         p.main();
         const QString ini = p.fx.paths().settingsFile();
         if (!setting.isNull()) QVERIFY(PutIniValue(WebSite::Section, WebSite::Key, setting, ini));
@@ -686,11 +682,11 @@ private slots:
     // Help > Visit our Web site with no web browser on the desktop: xdg-open ends with
     // status 3, and the user is told why nothing opened.
     void webSiteWithoutABrowserIsSaid() {
-        Program p;
+        Program p(program());
         p.main();
         QVERIFY(PutIniValue(WebSite::Section, WebSite::Key, "https://example.org/puck",
                             p.fx.paths().settingsFile()));
-        p.ctx.setDesktop(nullptr); // the real one
+        p.ctx->setDesktop(nullptr); // the real one
         StandInHelpers helpers;
         helpers.add(QStringLiteral("xdg-open"), 3, QStringLiteral("xdg-open: no method available"));
         p.prompter.expect(
@@ -702,28 +698,28 @@ private slots:
         p.trigger("mnuweb");
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(helpers.arguments(QStringLiteral("xdg-open")), QStringList{"https://example.org/puck"});
-        p.ctx.setDesktop(&p.desktop);
+        p.ctx->setDesktop(&p.desktop);
     }
 
     void exitClosesEveryFormAndTheWindow() {
-        Program p;
+        Program p(program());
         prepare(p, Full);
         p.main()->show();
-        p.ctx.registry.show(WindowName::frmSchedule);
-        p.ctx.registry.show(WindowName::Velmora);
-        p.ctx.showHelp(405);
+        p.ctx->registry.show(WindowName::frmSchedule);
+        p.ctx->registry.show(WindowName::Velmora);
+        p.ctx->showHelp(405);
         p.trigger("mnuExit");
-        QCOMPARE(p.ctx.registry.openForms(), QStringList());
+        QCOMPARE(p.ctx->registry.openForms(), QStringList());
         QVERIFY(!p.main()->isVisible());
         QVERIFY(!findHelpWindow()->isVisible());
     }
 
     void commandsOfLaterScreensDoNothingUntilTheyExist() {
         // The program's own catalogue, where the screens of later work may be missing.
-        TeamFixture fx;
-        FixedClock clock(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
-        ScriptedPrompter prompter;
-        ProgramContext ctx(fx.paths(), clock, prompter);
+        TestProgram& p = program();
+        p.clock.set(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+        ScriptedPrompter& prompter = p.prompter;
+        ProgramContext& ctx = *p.ctx;
         ctx.state.noTeam = true;
         ctx.state.screenMode = 490;
         MDIForm1* main = ctx.mainWindow();

@@ -2,6 +2,7 @@
 #include "ScriptedPrompter.h"
 #include "StandInHelpers.h"
 #include "TeamFixture.h"
+#include "WidgetTest.h"
 #include "app/HelpWindow.h"
 #include "app/ProgramContext.h"
 #include "app/ReportViewer.h"
@@ -21,24 +22,16 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include <memory>
-
 namespace {
 
-struct Harness {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    RecordingDesktop desktop;
-    std::unique_ptr<ProgramContext> ctx;
+struct Harness : ProgramHarness {
     QTemporaryDir elsewhere;
 
-    Harness() {
-        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
+    explicit Harness(TestProgram& p) : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2003, 3, 15), QTime(10, 0)));
         ctx->setDesktop(&desktop);
         ctx->state.teamName = QStringLiteral("Hawks");
     }
-    ~Harness() { ctx->setDesktop(nullptr); }
     QString ddir() const {
         return GetIniValue(fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir"));
     }
@@ -78,7 +71,7 @@ const QString kRefused =
 
 } // namespace
 
-class TestReportViewer : public QObject {
+class TestReportViewer : public WidgetTest {
     Q_OBJECT
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
@@ -107,7 +100,7 @@ private slots:
     void whatOpensWhere() {
         QFETCH(QString, name);
         QFETCH(QString, opensIn);
-        Harness h;
+        Harness h(program());
         h.setDdir(h.fx.paths().defaultReportsFolder());
         const QString path = name.endsWith(u"jpg", Qt::CaseInsensitive) ? h.picture(name) : h.file(name);
         h.prompter.expectFile(path);
@@ -145,7 +138,7 @@ private slots:
     }
     void cancelChangesNothing() {
         QFETCH(QString, setting);
-        Harness h;
+        Harness h(program());
         if (!setting.isEmpty()) h.setDdir(setting);
         const QString before = h.ddir();
         h.prompter.expectFile(QString());
@@ -177,7 +170,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, value);
         QFETCH(bool, counts);
-        Harness h;
+        Harness h(program());
         QTemporaryDir started, tmp;
         value.replace("<tmp>", tmp.path());
         h.setDdir(value);
@@ -212,7 +205,7 @@ private slots:
     }
 
     void unreadablePictureIsSaid() {
-        Harness h;
+        Harness h(program());
         const QString path = h.file("broken.jpg", "not a picture");
         h.prompter.expectFile(path).expect(
             {.text = QStringLiteral("The picture %1 could not be read.").arg(path),
@@ -225,7 +218,7 @@ private slots:
     }
 
     void pageThatWillNotOpenIsSaid() {
-        Harness h;
+        Harness h(program());
         h.desktop.result = false;
         const QString path = h.file("page.htm");
         h.prompter.expectFile(path).expect({.text = path, .part = true, .style = 48});
@@ -236,7 +229,7 @@ private slots:
     // With no web browser on the desktop, xdg-open ends with status 3: View says why the
     // page did not open.
     void pageWithoutABrowserIsSaid() {
-        Harness h;
+        Harness h(program());
         h.ctx->setDesktop(nullptr); // the real one
         StandInHelpers helpers;
         helpers.add(QStringLiteral("xdg-open"), 3,
@@ -257,7 +250,7 @@ private slots:
 
     // Select Graph in the viewer chooses the same way, graphs first.
     void selectGraphInTheViewer() {
-        Harness h;
+        Harness h(program());
         const QString first = h.picture("first.jpg");
         const QString second = h.picture("second.jpg", QSize(300, 200));
         h.prompter.expectFile(first);
@@ -281,7 +274,7 @@ private slots:
     // One graph after another: red from View Reports/Graphs, blue from another folder
     // with Select Graph; then Cancel, a broken picture and a script change nothing.
     void selectGraphOneAfterAnother() {
-        Harness h;
+        Harness h(program());
         QTemporaryDir other;
         const QString red = h.picture("red.jpg");
         const QString blue = other.filePath(QStringLiteral("blue.jpg"));
@@ -337,7 +330,7 @@ private slots:
     }
 
     void f1ShowsTheGraphsHelp() {
-        Harness h;
+        Harness h(program());
         h.prompter.expectFile(h.picture("g.jpg"));
         h.view();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(h.viewer()));
@@ -348,7 +341,7 @@ private slots:
     }
 
     void viewerClosesWhenTheUserTurnsAway() {
-        Harness h;
+        Harness h(program());
         QWidget other;
         other.show();
         h.prompter.expectFile(h.picture("g.jpg"));

@@ -3,6 +3,7 @@
 #include "StandInForm.h"
 #include "TeamFixture.h"
 #include "WaitFor.h"
+#include "WidgetTest.h"
 #include "app/Filefrm.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
@@ -48,26 +49,22 @@ QStringList folders(const QString& folder) {
     return QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// A program whose managers are stand-ins, with the main window up.
-struct Program {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 30))};
-    ScriptedPrompter prompter;
-    QStringList log;
-    ProgramContext ctx{fx.paths(), clock, prompter};
-
-    Program() {
-        StandInForm::registerAs(ctx, ManagerForms, &log);
-        ctx.state.noTeam = true;
+// The test's program on a program folder without teams, its managers stand-ins.
+struct Program : ProgramHarness {
+    explicit Program(TestProgram& p) : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
+        p.withoutTeamFolder();
+        StandInForm::registerAs(*ctx, ManagerForms, &log);
+        ctx->state.noTeam = true;
     }
 
     // Opens the dialog in a mode, over a visible main window.
     Filefrm* open(int mode) {
-        MDIForm1* main = ctx.mainWindow();
-        ctx.registry.closeAllExcept(WindowName::MDIForm1);
+        MDIForm1* main = ctx->mainWindow();
+        ctx->registry.closeAllExcept(WindowName::MDIForm1);
         main->show();
-        ctx.state.teamFormMode = qint16(mode);
-        auto* dialog = qobject_cast<Filefrm*>(ctx.registry.show(WindowName::filefrm));
+        ctx->state.teamFormMode = qint16(mode);
+        auto* dialog = qobject_cast<Filefrm*>(ctx->registry.show(WindowName::filefrm));
         return dialog;
     }
     void select(Filefrm* dialog, const QString& name) {
@@ -77,19 +74,19 @@ struct Program {
         QTest::mouseClick(dialog->filelist->viewport(), Qt::LeftButton, {}, r.center());
         QCOMPARE(dialog->filelist->selectedItems(), QList<QListWidgetItem*>{found.front()});
     }
-    bool dialogOpen() const { return ctx.registry.find(WindowName::filefrm) != nullptr; }
+    bool dialogOpen() const { return ctx->registry.find(WindowName::filefrm) != nullptr; }
 };
 
 } // namespace
 
-class TestTeamFiles : public QObject {
+class TestTeamFiles : public WidgetTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void listsTheFoldersHoldingTeamInformation() {
-        Program p;
+        Program p(program());
         p.fx.makeTeam("Hawks");
         p.fx.makeTeam("eagles");
         p.fx.makeTeam("Bears");
@@ -118,7 +115,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, button);
         QFETCH(QString, prompt);
-        Program p;
+        Program p(program());
         p.fx.makeTeam("Eagles");
         Filefrm* dialog = p.open(mode);
         QCOMPARE(dialog->Label1->text(), prompt);
@@ -138,20 +135,20 @@ private slots:
     }
     void withoutTeamsTheDialogAdds() {
         QFETCH(int, mode);
-        Program p;
+        Program p(program());
         Filefrm* dialog = p.open(mode);
         QVERIFY(dialog->Text1->isVisible() && dialog->Command1->isVisible() && dialog->Command1->isDefault());
         QVERIFY(!dialog->Command4->isVisible() && !dialog->Command3->isVisible());
         QCOMPARE(dialog->Label1->text(), QStringLiteral("Type in Team Name then Click Add"));
-        QCOMPARE(p.ctx.state.teamFormMode, qint16(mode));
-        p.ctx.state.noTeam = false;
-        QVERIFY(p.ctx.registry.close(WindowName::filefrm));
-        QCOMPARE(p.ctx.state.noTeam, true);
+        QCOMPARE(p.ctx->state.teamFormMode, qint16(mode));
+        p.ctx->state.noTeam = false;
+        QVERIFY(p.ctx->registry.close(WindowName::filefrm));
+        QCOMPARE(p.ctx->state.noTeam, true);
     }
 
     // Typing a name and pressing Return adds the team and makes it the active one.
     void addCreatesTheTeamAndAppliesIt() {
-        Program p;
+        Program p(program());
         p.fx.makeTeam("Bears");
         Filefrm* dialog = p.open(2);
         QTest::keyClicks(dialog->Text1, "  Eagles ");
@@ -162,18 +159,18 @@ private slots:
         for (const QString& f : SixFiles)
             QCOMPARE(QFileInfo(folder + f).size(), 0);
         QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Eagles\\"));
-        QCOMPARE(p.ctx.mainWindow()->windowTitle(),
+        QCOMPARE(p.ctx->mainWindow()->windowTitle(),
                  QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\"));
-        QCOMPARE(p.ctx.state.dataFolder, folder);
-        QCOMPARE(p.ctx.state.selectedTeamName, QStringLiteral("Eagles"));
-        QCOMPARE(p.ctx.state.noTeam, false);
+        QCOMPARE(p.ctx->state.dataFolder, folder);
+        QCOMPARE(p.ctx->state.selectedTeamName, QStringLiteral("Eagles"));
+        QCOMPARE(p.ctx->state.noTeam, false);
         QVERIFY(!p.dialogOpen());
-        QCOMPARE(p.ctx.registry.openForms(), QStringList{"frmTeam"});
+        QCOMPARE(p.ctx->registry.openForms(), QStringList{"frmTeam"});
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
 
     void addOfAnExistingTeamKeepsItsFiles() {
-        Program p;
+        Program p(program());
         const TeamInfoRecord info = TeamFixture::teamInfo("Eagles of the North", 40);
         const QString folder = p.fx.makeTeam("Eagles", &info);
         const QList<PlayerRecord> players = {TeamFixture::player("Ann", "Lee", 1)};
@@ -183,8 +180,8 @@ private slots:
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
         QCOMPARE(TeamFixture::readFile(folder + "admin.dah"), encodeRecord(info));
         QCOMPARE(TeamFixture::readFile(folder + "teammem.dah"), TeamFixture::bytesOf(players));
-        QCOMPARE(p.ctx.state.playerCount(), 1);
-        QCOMPARE(p.ctx.state.teamName, QStringLiteral("Eagles of the North"));
+        QCOMPARE(p.ctx->state.playerCount(), 1);
+        QCOMPARE(p.ctx->state.teamName, QStringLiteral("Eagles of the North"));
         QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Eagles\\"));
     }
 
@@ -197,7 +194,7 @@ private slots:
     }
     void addWithABlankNameDoesNothing() {
         QFETCH(QString, name);
-        Program p;
+        Program p(program());
         p.fx.makeTeam("Zebras");
         p.fx.activate("Zebras");
         const QString program = p.fx.paths().programFolder;
@@ -209,7 +206,7 @@ private slots:
         QVERIFY(p.prompter.shown.isEmpty());
         QCOMPARE(entries(program), before);
         QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Zebras\\"));
-        QVERIFY(p.ctx.state.dataFolder.isEmpty());
+        QVERIFY(p.ctx->state.dataFolder.isEmpty());
         QVERIFY(p.dialogOpen());
         QCOMPARE(dialog->Text1->text(), name);
     }
@@ -236,7 +233,7 @@ private slots:
         QFETCH(QStringList, teams);
         QFETCH(QString, typed);
         QFETCH(QString, opened);
-        Program p;
+        Program p(program());
         const QList<PlayerRecord> players = {TeamFixture::player("Ann", "Lee", 1)};
         for (const QString& team : teams) {
             // A name ending in "/" stands for a plain folder, holding no team information.
@@ -254,15 +251,15 @@ private slots:
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(folders(p.fx.paths().programFolder), before);
         QCOMPARE(activeTeamValue(p.fx.paths()), "\\" + opened + "\\");
-        QCOMPARE(p.ctx.state.dataFolder, p.fx.paths().teamFolder(opened));
-        QCOMPARE(p.ctx.state.selectedTeamName, opened);
+        QCOMPARE(p.ctx->state.dataFolder, p.fx.paths().teamFolder(opened));
+        QCOMPARE(p.ctx->state.selectedTeamName, opened);
         QVERIFY(QFileInfo(p.fx.paths().teamFolder(opened) + "admin.dah").isFile());
         QVERIFY(!p.dialogOpen());
     }
 
     // "<backup>" is the backup folder too.
     void addRefusesTheBackupFolderInAnyCase() {
-        Program p;
+        Program p(program());
         const QStringList before = entries(p.fx.paths().programFolder);
         Filefrm* dialog = p.open(2);
         dialog->Text1->setText("<Backup>");
@@ -299,7 +296,7 @@ private slots:
     void addRefusesNamesThatCannotBeFolders() {
         QFETCH(QString, name);
         QFETCH(QString, message);
-        Program p;
+        Program p(program());
         p.fx.makeTeam("Zebras"); // the last team in the list: what a bad name used to apply
         p.fx.activate("Zebras");
         const QString program = p.fx.paths().programFolder;
@@ -314,16 +311,16 @@ private slots:
         QCOMPARE(entries(program), before);
         QCOMPARE(entries(outside), beforeOutside);
         QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Zebras\\"));
-        QVERIFY(p.ctx.state.dataFolder.isEmpty());
+        QVERIFY(p.ctx->state.dataFolder.isEmpty());
         QVERIFY(p.dialogOpen());
-        QCOMPARE(p.ctx.registry.openForms(), QStringList{"filefrm"});
+        QCOMPARE(p.ctx->registry.openForms(), QStringList{"filefrm"});
         QCOMPARE(p.prompter.shown.size(), 1);
         QCOMPARE(p.prompter.shown[0].style, 48);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
 
     void applyMakesTheSelectedTeamActive() {
-        Program p;
+        Program p(program());
         const TeamInfoRecord info = TeamFixture::teamInfo("Eagles", 0);
         const QString folder = p.fx.makeTeam("Eagles", &info);
         p.fx.makeTeam("Hawks");
@@ -338,12 +335,12 @@ private slots:
                                TeamFixture::bytesOf(QList<PlayerRecord>{TeamFixture::player("A", "B", 3),
                                                                         TeamFixture::player("C", "D", 5)}));
         // What the previous team left in memory.
-        p.ctx.state.playerRecords = {TeamFixture::player("Old", "One", 1),
-                                     TeamFixture::player("Old", "Two", 2),
-                                     TeamFixture::player("Old", "Three", 3)};
-        p.ctx.state.statsRecords.resize(4);
-        p.ctx.state.locationRecords.resize(2);
-        p.ctx.state.minutesPerGame = 33;
+        p.ctx->state.playerRecords = {TeamFixture::player("Old", "One", 1),
+                                      TeamFixture::player("Old", "Two", 2),
+                                      TeamFixture::player("Old", "Three", 3)};
+        p.ctx->state.statsRecords.resize(4);
+        p.ctx->state.locationRecords.resize(2);
+        p.ctx->state.minutesPerGame = 33;
 
         Filefrm* dialog = p.open(1);
         p.select(dialog, "Eagles");
@@ -352,24 +349,24 @@ private slots:
         QTest::keyClick(dialog->filelist, Qt::Key_Return);
 
         QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Eagles\\"));
-        QCOMPARE(p.ctx.state.dataFolder, folder);
-        QCOMPARE(p.ctx.state.scheduleCount(), 2);
-        QCOMPARE(p.ctx.state.lastGameId, qint16(9));
-        QCOMPARE(p.ctx.state.playerCount(), 2);
-        QCOMPARE(p.ctx.state.statsCount(), 0);
-        QCOMPARE(p.ctx.state.locationCount(), 0);
-        QCOMPARE(p.ctx.state.lastPlayerId, qint16(17));
-        QCOMPARE(p.ctx.state.teamName, QStringLiteral("Eagles"));
+        QCOMPARE(p.ctx->state.dataFolder, folder);
+        QCOMPARE(p.ctx->state.scheduleCount(), 2);
+        QCOMPARE(p.ctx->state.lastGameId, qint16(9));
+        QCOMPARE(p.ctx->state.playerCount(), 2);
+        QCOMPARE(p.ctx->state.statsCount(), 0);
+        QCOMPARE(p.ctx->state.locationCount(), 0);
+        QCOMPARE(p.ctx->state.lastPlayerId, qint16(17));
+        QCOMPARE(p.ctx->state.teamName, QStringLiteral("Eagles"));
         // From the new team (a stored 0 reads as 9), whatever the Team Manager does next.
-        QCOMPARE(p.ctx.state.minutesPerGame, qint16(9));
-        QCOMPARE(p.ctx.state.pickedDate, p.clock.now());
-        QCOMPARE(p.ctx.state.noTeam, false);
-        QCOMPARE(p.ctx.mainWindow()->windowTitle(),
+        QCOMPARE(p.ctx->state.minutesPerGame, qint16(9));
+        QCOMPARE(p.ctx->state.pickedDate, p.clock.now());
+        QCOMPARE(p.ctx->state.noTeam, false);
+        QCOMPARE(p.ctx->mainWindow()->windowTitle(),
                  QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\"));
-        QCOMPARE(p.ctx.registry.openForms(), QStringList{"frmTeam"});
+        QCOMPARE(p.ctx->registry.openForms(), QStringList{"frmTeam"});
         QCOMPARE(entries(folder), SixFiles);
         // Apply neither checks nor clears a Window item.
-        QVERIFY(p.ctx.mainWindow()->mnuteam->isChecked());
+        QVERIFY(p.ctx->mainWindow()->mnuteam->isChecked());
     }
 
     // Folders made outside the program whose names differ only by blanks at the ends:
@@ -384,19 +381,19 @@ private slots:
     void applyTakesTheFolderNameAsListed() {
         QFETCH(QString, picked);
         QFETCH(int, minutes);
-        Program p;
+        Program p(program());
         for (const auto& [name, m] : {std::pair{"Eagles", 40}, {"Eagles ", 60}, {" Eagles", 50}}) {
             const TeamInfoRecord info = TeamFixture::teamInfo(name, qint16(m));
             p.fx.makeTeam(name, &info);
         }
-        p.ctx.state.minutesPerGame = 33;
+        p.ctx->state.minutesPerGame = 33;
         Filefrm* dialog = p.open(1);
         p.select(dialog, picked);
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);
-        QCOMPARE(p.ctx.state.dataFolder, p.fx.paths().teamFolder(picked));
-        QCOMPARE(p.ctx.state.minutesPerGame, qint16(minutes));
+        QCOMPARE(p.ctx->state.dataFolder, p.fx.paths().teamFolder(picked));
+        QCOMPARE(p.ctx->state.minutesPerGame, qint16(minutes));
         QCOMPARE(activeTeamValue(p.fx.paths()), u'\\' + picked + u'\\');
-        QCOMPARE(p.ctx.mainWindow()->windowTitle(),
+        QCOMPARE(p.ctx->mainWindow()->windowTitle(),
                  QStringLiteral("Zududi Puckbook Version 5.11 \\") + picked + u'\\');
 
         TeamState next;
@@ -408,7 +405,7 @@ private slots:
 
     void applyRefusesAFolderNameTeamsIniCannotKeep() {
         // Made outside the program: a name Windows-1252 cannot hold.
-        Program p;
+        Program p(program());
         p.fx.makeTeam("Łódź");
         p.fx.makeTeam("Eagles");
         p.fx.activate("Eagles");
@@ -419,12 +416,12 @@ private slots:
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(TeamFixture::readFile(p.fx.paths().teamsIni()), ini);
-        QVERIFY(p.ctx.state.dataFolder.isEmpty());
-        QVERIFY(!p.ctx.registry.find(WindowName::frmTeam));
+        QVERIFY(p.ctx->state.dataFolder.isEmpty());
+        QVERIFY(!p.ctx->registry.find(WindowName::frmTeam));
     }
 
     void applyWithNothingSelectedDoesNothing() {
-        Program p;
+        Program p(program());
         p.fx.makeTeam("Eagles");
         p.fx.activate("Eagles");
         const QByteArray ini = TeamFixture::readFile(p.fx.paths().teamsIni());
@@ -432,7 +429,7 @@ private slots:
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);
         QCOMPARE(TeamFixture::readFile(p.fx.paths().teamsIni()), ini);
         QVERIFY(p.dialogOpen());
-        QVERIFY(p.ctx.state.dataFolder.isEmpty());
+        QVERIFY(p.ctx->state.dataFolder.isEmpty());
     }
 
     void doubleClickAppliesInEveryMode_data() {
@@ -442,7 +439,7 @@ private slots:
     }
     void doubleClickAppliesInEveryMode() {
         QFETCH(int, mode);
-        Program p;
+        Program p(program());
         p.fx.makeTeam("Eagles");
         const QString hawks = p.fx.makeTeam("Hawks");
         Filefrm* dialog = p.open(mode);
@@ -450,7 +447,7 @@ private slots:
         const QPoint at = dialog->filelist->visualItemRect(item).center();
         QTest::mouseClick(dialog->filelist->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(dialog->filelist->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(p.ctx.state.dataFolder, hawks);
+        QCOMPARE(p.ctx->state.dataFolder, hawks);
         QVERIFY(QFileInfo(hawks + "admin.dah").exists());
         QVERIFY(!p.dialogOpen());
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
@@ -459,24 +456,24 @@ private slots:
     // Apply while a manager still shows the previous team: it is closed (saving there if it
     // wants to) and the Team Manager comes up afresh on the new team.
     void applyReopensTheTeamManagerOnTheNewTeam() {
-        Program p;
+        Program p(program());
         const QString eagles = p.fx.makeTeam("Eagles");
         const QString hawks = p.fx.makeTeam("Hawks");
-        p.ctx.state.dataFolder = eagles;
-        p.ctx.state.noTeam = false;
-        MDIForm1* main = p.ctx.mainWindow(); // opens the Team Manager on Eagles
+        p.ctx->state.dataFolder = eagles;
+        p.ctx->state.noTeam = false;
+        MDIForm1* main = p.ctx->mainWindow(); // opens the Team Manager on Eagles
         main->show();
-        auto* old = dynamic_cast<StandInForm*>(p.ctx.registry.find(WindowName::frmTeam));
+        auto* old = dynamic_cast<StandInForm*>(p.ctx->registry.find(WindowName::frmTeam));
         QVERIFY(old);
         QCOMPARE(old->openedOn, eagles);
         QPointer<StandInForm> oldForm(old);
-        p.ctx.registry.show(WindowName::frmSchedule);
+        p.ctx->registry.show(WindowName::frmSchedule);
         p.log.clear();
 
-        QVERIFY(TeamApply::apply(p.ctx, "Hawks", p.fx.paths().programFolder + "/Hawks"));
+        QVERIFY(TeamApply::apply(*p.ctx, "Hawks", p.fx.paths().programFolder + "/Hawks"));
         QCOMPARE(p.log.mid(0, 2), (QStringList{"close frmTeam", "close frmSchedule"}));
         QCOMPARE(p.log.last(), QStringLiteral("open frmTeam"));
-        auto* fresh = dynamic_cast<StandInForm*>(p.ctx.registry.find(WindowName::frmTeam));
+        auto* fresh = dynamic_cast<StandInForm*>(p.ctx->registry.find(WindowName::frmTeam));
         QVERIFY(fresh);
         QCOMPARE(fresh->openedOn, hawks);
         QTRY_VERIFY(!oldForm);
@@ -498,7 +495,7 @@ private slots:
         QFETCH(QString, victim);
         QFETCH(QString, survivor);
         QFETCH(bool, active);
-        Program p;
+        Program p(program());
         const TeamInfoRecord info = TeamFixture::teamInfo("Eagles");
         const QString eagles = p.fx.makeTeam("Eagles", &info);
         const QString hawks = p.fx.makeTeam("Hawks");
@@ -509,15 +506,15 @@ private slots:
         TeamFixture::writeFile(hawks + "teammem.dah", "keep");
         p.fx.activate("Eagles");
         // Eagles is the loaded team.
-        p.ctx.state.dataFolder = eagles;
-        p.ctx.state.noTeam = false;
-        p.ctx.state.playerRecords = {TeamFixture::player("A", "B", 1)};
-        p.ctx.state.scheduleRecords = {TeamFixture::game(1, QDate(2026, 1, 1))};
-        p.ctx.state.teamInfoRecords[0] = info;
-        p.ctx.state.teamName = "Eagles";
+        p.ctx->state.dataFolder = eagles;
+        p.ctx->state.noTeam = false;
+        p.ctx->state.playerRecords = {TeamFixture::player("A", "B", 1)};
+        p.ctx->state.scheduleRecords = {TeamFixture::game(1, QDate(2026, 1, 1))};
+        p.ctx->state.teamInfoRecords[0] = info;
+        p.ctx->state.teamName = "Eagles";
         Filefrm* dialog = p.open(3);
         const QString eaglesTitle = QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\");
-        p.ctx.mainWindow()->setWindowTitle(eaglesTitle);
+        p.ctx->mainWindow()->setWindowTitle(eaglesTitle);
         p.select(dialog, victim);
 
         p.prompter.expect({.text = "Are you sure you want to delete  " + victim,
@@ -544,23 +541,23 @@ private slots:
 
         if (active) {
             QCOMPARE(activeTeamValue(p.fx.paths()), QString());
-            QCOMPARE(p.ctx.mainWindow()->windowTitle(), QStringLiteral("Zududi Puckbook Version 5.11 "));
-            QCOMPARE(p.ctx.state.noTeam, true);
-            QVERIFY(p.ctx.state.dataFolder.isEmpty());
-            QCOMPARE(p.ctx.state.playerCount() + p.ctx.state.scheduleCount(), 0);
-            QVERIFY(p.ctx.state.teamName.isEmpty());
-            QCOMPARE(p.ctx.state.teamInfoRecords[0], TeamInfoRecord{});
+            QCOMPARE(p.ctx->mainWindow()->windowTitle(), QStringLiteral("Zududi Puckbook Version 5.11 "));
+            QCOMPARE(p.ctx->state.noTeam, true);
+            QVERIFY(p.ctx->state.dataFolder.isEmpty());
+            QCOMPARE(p.ctx->state.playerCount() + p.ctx->state.scheduleCount(), 0);
+            QVERIFY(p.ctx->state.teamName.isEmpty());
+            QCOMPARE(p.ctx->state.teamInfoRecords[0], TeamInfoRecord{});
             // Nothing acts on the deleted team now: a manager command asks for a team.
-            p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
-            p.ctx.mainWindow()->mnuSchedule->trigger();
-            QCOMPARE(p.ctx.registry.openForms(), QStringList{"filefrm"});
+            p.ctx->registry.closeAllExcept(WindowName::MDIForm1);
+            p.ctx->mainWindow()->mnuSchedule->trigger();
+            QCOMPARE(p.ctx->registry.openForms(), QStringList{"filefrm"});
         } else {
             QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Eagles\\"));
-            QCOMPARE(p.ctx.mainWindow()->windowTitle(), eaglesTitle);
-            QCOMPARE(p.ctx.state.noTeam, false);
-            QCOMPARE(p.ctx.state.dataFolder, eagles);
-            QCOMPARE(p.ctx.state.playerCount(), 1);
-            QCOMPARE(p.ctx.state.teamName, QStringLiteral("Eagles"));
+            QCOMPARE(p.ctx->mainWindow()->windowTitle(), eaglesTitle);
+            QCOMPARE(p.ctx->state.noTeam, false);
+            QCOMPARE(p.ctx->state.dataFolder, eagles);
+            QCOMPARE(p.ctx->state.playerCount(), 1);
+            QCOMPARE(p.ctx->state.teamName, QStringLiteral("Eagles"));
         }
     }
 
@@ -584,7 +581,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, victim);
         QFETCH(bool, cleared);
-        Program p;
+        Program p(program());
         for (const QString& team : teams)
             p.fx.makeTeam(team);
         QVERIFY(PutIniValue("TEAMS", "TEAMNAME", stored, p.fx.paths().teamsIni()));
@@ -600,14 +597,14 @@ private slots:
     // A manager left open over the deleted team (opened while the Teams command waited)
     // would write its boxes back into a team that is gone; it closes first.
     void deleteClosesTheManagersOfTheTeam() {
-        Program p;
+        Program p(program());
         const QString eagles = p.fx.makeTeam("Eagles");
         p.fx.activate("Eagles");
         Filefrm* dialog = p.open(3);
-        p.ctx.state.dataFolder = eagles;
-        p.ctx.state.noTeam = false;
-        QVERIFY(p.ctx.registry.open(WindowName::frmTeam));
-        QVERIFY(p.ctx.registry.open(WindowName::frmSchedule));
+        p.ctx->state.dataFolder = eagles;
+        p.ctx->state.noTeam = false;
+        QVERIFY(p.ctx->registry.open(WindowName::frmTeam));
+        QVERIFY(p.ctx->registry.open(WindowName::frmSchedule));
         p.select(dialog, "Eagles");
 
         p.prompter.expect("Are you sure you want to delete  Eagles", Prompter::Ok);
@@ -615,12 +612,12 @@ private slots:
 
         QVERIFY(!QFileInfo::exists(eagles));
         QVERIFY(p.log.contains("close frmTeam") && p.log.contains("close frmSchedule"));
-        QCOMPARE(p.ctx.registry.openForms(), QStringList{"filefrm"});
+        QCOMPARE(p.ctx->registry.openForms(), QStringList{"filefrm"});
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
 
     void deleteCancelledKeepsEverything() {
-        Program p;
+        Program p(program());
         const QString hawks = p.fx.makeTeam("Hawks");
         p.fx.activate("Hawks");
         Filefrm* dialog = p.open(3);
@@ -633,7 +630,7 @@ private slots:
     }
 
     void deleteLeavesOtherFilesAndTheWorldOutside() {
-        Program p;
+        Program p(program());
         const QString hawks = p.fx.makeTeam("Hawks");
         TeamFixture::writeFile(hawks + "notes.txt", "mine");
         TeamFixture::writeFile(hawks + "stats.dah", "s");
@@ -713,7 +710,7 @@ private slots:
     }
 
     void escapeClosesTheDialog() {
-        Program p;
+        Program p(program());
         p.fx.makeTeam("Eagles");
         Filefrm* dialog = p.open(1);
         QTest::keyClick(dialog, Qt::Key_Escape);

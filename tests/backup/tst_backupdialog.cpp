@@ -32,7 +32,7 @@
 using namespace BackupDialogs;
 using BackupFixture::EaglesCopied;
 
-class TestBackupDialog : public QObject {
+class TestBackupDialog : public WidgetTest {
     Q_OBJECT
 
 private slots:
@@ -69,7 +69,7 @@ private slots:
         QFETCH(QString, copyText);
         QFETCH(QString, folderList);
         QFETCH(QStringList, labels);
-        Program p;
+        Program p(program());
         p.ctx.registry.show(WindowName::frmTeam);
         p.ctx.state.helpContext = 405;
         p.ctx.mainWindow()->setEnabled(false);
@@ -121,7 +121,7 @@ private slots:
     void closesWhenAnotherWindowBecomesActive() {
         QFETCH(QString, command);
         QFETCH(WindowName, form);
-        Program p;
+        Program p(program());
         p.item(qPrintable(command))->trigger();
         QWidget* dialog = p.ctx.registry.find(form);
         QTRY_COMPARE(QApplication::activeWindow(), dialog);
@@ -137,7 +137,7 @@ private slots:
 
     // Teams are the folders holding an admin.dah, but not BACKUP or Long (exactly those).
     void listsTheTeamsOfTheProgramFolder() {
-        Program p;
+        Program p(program());
         p.makeTeams();
         QDir().mkpath(p.program + "/ Owls ");
         TeamFixture::writeFile(p.program + "/ Owls /admin.dah", "");
@@ -166,7 +166,7 @@ private slots:
 
     // The whole fixture backed up: exactly the ordinary files, byte for byte.
     void backsUpTheSelectedTeams() {
-        Program p;
+        Program p(program());
         p.makeTeams();
         const auto before = teamsOf(p.program);
         Copydat* dialog = p.openBackup();
@@ -208,7 +208,7 @@ private slots:
     void backingUpAgain() {
         QFETCH(QString, into);
         QFETCH(QString, base);
-        Program p;
+        Program p(program());
         p.makeTeams();
         Copydat* dialog = p.openBackup();
         QVERIFY(clickFolder(dialog->Dir2, p.backups));
@@ -237,7 +237,7 @@ private slots:
     // Either dialog opens where either left off; the backup keeps the folder of its last
     // backup (or of its first closing) for the rest of the run.
     void lastFolder() {
-        Program p;
+        Program p(program());
         QDir().mkpath(p.backups + "/X");
         QDir().mkpath(p.backups + "/Y");
         QVERIFY(p.lastFolder() == kIniMissing);
@@ -272,7 +272,7 @@ private slots:
     void aLastFolderThatCannotBeStoredIsTold() {
         QFETCH(bool, backup);
         QFETCH(QString, caption);
-        Program p;
+        Program p(program());
         TeamsCopyDialog* dialog = backup ? static_cast<TeamsCopyDialog*>(p.openBackup()) : p.openRestore();
         QVERIFY(dialog);
         const QString teamsIni = p.fx.paths().teamsIni();
@@ -308,7 +308,7 @@ private slots:
         QFETCH(QString, last);
         QFETCH(int, entry);
         QFETCH(QString, folder);
-        Program p;
+        Program p(program());
         const QString stick = p.home + "/media/STICK", gone = p.home + "/media/GONE";
         QDir().mkpath(stick + "/Season");
         TeamFixture::writeFile(p.home + "/file.txt", "");
@@ -337,7 +337,7 @@ private slots:
     // Each volume opens at the folder last opened on it; home always at home; a volume
     // that cannot be read gives way to home.
     void choosingADrive() {
-        Program p;
+        Program p(program());
         const QString stick = p.home + "/media/STICK";
         QDir().mkpath(stick + "/Season");
         QDir().mkpath(p.backups);
@@ -366,7 +366,7 @@ private slots:
     // The folder list: the folders from the root down, then the subfolders that are not
     // hidden; a click or Return opens one.
     void theFolderList() {
-        Program p;
+        Program p(program());
         QDir().mkpath(p.backups + "/B");
         QDir().mkpath(p.backups + "/a");
         QDir().mkpath(p.backups + "/.hidden");
@@ -395,7 +395,7 @@ private slots:
 
     // The restore list follows its folder; the selection goes with each move.
     void theRestoreListFollowsItsFolder() {
-        Program p;
+        Program p(program());
         for (const char* t : {"Owls", "Bears"}) {
             QDir().mkpath(p.backups + "/Season/" + t);
             TeamFixture::writeFile(p.backups + "/Season/" + t + "/admin.dah", "");
@@ -424,7 +424,7 @@ private slots:
     void theTeamsOwnFolderIsRefused() {
         QFETCH(QString, destination);
         QFETCH(QString, target);
-        Program p;
+        Program p(program());
         p.makeTeams();
         const auto before = teamsOf(p.program);
         Copydat* dialog = p.openBackup();
@@ -465,7 +465,7 @@ private slots:
         QFETCH(int, how);
         QFETCH(QString, text);
         QFETCH(QString, title);
-        Program p;
+        Program p(program());
         p.makeTeams();
         const auto before = teamsOf(p.program);
         Copydat* dialog = p.openBackup();
@@ -491,7 +491,7 @@ private slots:
     // A destination that cannot be read: the message names the volume, the folder and
     // the reason; nothing is written.
     void anUnreadableDestination() {
-        Program p;
+        Program p(program());
         p.makeTeams();
         Copydat* dialog = p.openBackup();
         QVERIFY(clickFolder(dialog->Dir2, p.backups));
@@ -511,7 +511,7 @@ private slots:
 
     // The bar grows by one step per entry, selected or not: with four entries a quarter.
     void theBarStepsPerEntry() {
-        Program p;
+        Program p(program());
         for (const char* t : {"Bears", "Eagles", "Hawks", "Owls"})
             p.fx.makeTeam(t);
         Copydat* dialog = p.openBackup();
@@ -535,7 +535,7 @@ private slots:
 
     // Nothing selected: nothing is written, and the dialog keeps no backup folder.
     void nothingSelected() {
-        Program p;
+        Program p(program());
         p.makeTeams();
         Copydat* dialog = p.openBackup();
         QVERIFY(clickFolder(dialog->Dir2, p.backups));
@@ -548,7 +548,7 @@ private slots:
 
     // The list shows a name without its blanks; the copy uses the folder's real name.
     void aNameWithBlanksKeepsItsFolder() {
-        Program p;
+        Program p(program());
         TeamFixture::writeFile(p.fx.makeTeam(" Hawks") + "teammem.dah", "blank");
         p.fx.makeTeam("Hawks");
         Copydat* dialog = p.openBackup();

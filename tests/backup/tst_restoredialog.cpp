@@ -43,7 +43,7 @@ void writeTeam(const QString& folder, const QString& tag, const QStringList& pla
 
 // The program folder's active Eagles and the backups of Eagles, Hawks and "a\b".
 struct Restoring : Program {
-    Restoring() : Program(true) {
+    explicit Restoring(TestProgram& test) : Program(test, true) {
         eagles = program + "/Eagles";
         writeTeam(eagles, "Old", {"Olga"}, {" 2.dah", " 7.dah"});
         TeamFixture::writeFile(eagles + "/notes.txt", "program notes");
@@ -90,7 +90,7 @@ struct Restoring : Program {
 
 } // namespace
 
-class TestRestoreDialog : public QObject {
+class TestRestoreDialog : public WidgetTest {
     Q_OBJECT
 
 private slots:
@@ -100,7 +100,7 @@ private slots:
     // replaced kept, the name that cannot be a folder told; then no team is loaded until
     // one is applied.
     void restoresAfterYes() {
-        Restoring p;
+        Restoring p(program());
         const auto oldEagles = snapshot(p.eagles);
         QCOMPARE(p.title(), QStringLiteral("Zududi Puckbook Version 5.11 \\Eagles\\"));
         Restore* dialog = p.openRestore();
@@ -173,7 +173,7 @@ private slots:
 
     // No (also Return, No being the default): nothing changes.
     void noLeavesEverything() {
-        Restoring p;
+        Restoring p(program());
         const auto before = teamsOf(p.program);
         p.expectConfirmation(p.backups, Prompter::No);
         QVERIFY(p.restoreAll());
@@ -190,7 +190,7 @@ private slots:
 
     // An empty list and Yes: "No Data Found..", then no team all the same.
     void anEmptyListFindsNoData() {
-        Restoring p;
+        Restoring p(program());
         QDir().mkpath(p.backups + "/Empty");
         p.setLastFolder(p.backups + "/Empty");
         const auto before = teamsOf(p.program);
@@ -212,7 +212,7 @@ private slots:
 
     // Nothing selected and Yes: nothing copied, no message, no team.
     void nothingSelected() {
-        Restoring p;
+        Restoring p(program());
         const auto before = teamsOf(p.program);
         Restore* dialog = p.openRestore();
         p.expectConfirmation(p.backups, Prompter::Yes);
@@ -225,7 +225,7 @@ private slots:
 
     // The program's own folder is refused before the question; the dialog stays.
     void theProgramFolderIsRefused() {
-        Restoring p;
+        Restoring p(program());
         p.setLastFolder(p.program);
         const auto before = teamsOf(p.program);
         Restore* dialog = p.openRestore();
@@ -248,7 +248,7 @@ private slots:
     // named with their reasons and left exactly as they were, the sound team is restored.
     // Opened again, the list no longer offers Eagles.
     void aTeamWhoseBackupHoldsLinksIsNotRestored() {
-        Restoring p;
+        Restoring p(program());
         const QString outside = p.home + "/outside";
         QDir().mkpath(outside + "/team");
         TeamFixture::writeFile(outside + "/team/admin.dah", encodeRecord(TeamFixture::teamInfo("Owls")));
@@ -285,7 +285,7 @@ private slots:
     // A failure in one team: that team as it was, named in the message; the others
     // restored. The bar and the status line as the run goes.
     void aFailedTeamIsToldAndTheOthersRestored() {
-        Restoring p;
+        Restoring p(program());
         const auto before = snapshot(p.eagles);
         Restore* dialog = p.openRestore();
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);

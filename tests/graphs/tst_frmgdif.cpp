@@ -1,6 +1,5 @@
 // The team graph driven as a coach drives it: opened from the Stats Manager over a game,
 // stat buttons, bar order, the view switch, another game, the filter, and its closing.
-#include "ProgramOnTeam.h"
 #include "RecordingDesktop.h"
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
@@ -73,7 +72,7 @@ struct Harness : ProgramHarness {
                                 WindowRegistry::Placement::TopLevel);
         p.startupLoad();
         QVERIFY(p.showMainWindow());
-        stats = openStatsManager(*ctx);
+        stats = program.openStatsManager();
         QVERIFY(othersClosedBy(stats));
     }
 

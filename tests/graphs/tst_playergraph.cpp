@@ -1,7 +1,6 @@
 // The player graph driven as a coach drives it: opened from the Stats Manager, a player
 // and a statistic, bars and line, the view switch, the team graph and back, closing.
 #include "PdfText.h"
-#include "ProgramOnTeam.h"
 #include "RecordingDesktop.h"
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
@@ -75,7 +74,7 @@ struct Harness : ProgramHarness {
         StandInForm::registerAs(*ctx, {WindowName::frmTeam});
         p.startupLoad();
         QVERIFY(p.showMainWindow());
-        stats = openStatsManager(*ctx);
+        stats = program.openStatsManager();
         QVERIFY(othersClosedBy(stats));
     }
 

@@ -80,7 +80,7 @@ QMap<int, std::pair<int, int>> verticalRuns(const QImage& img, int minimum) {
 
 } // namespace
 
-class TestLineupPrintouts : public QObject {
+class TestLineupPrintouts : public WidgetTest {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -88,9 +88,9 @@ private slots:
     // The printed line: the header and at once the title, the line's name, the captions
     // where the players stand, and the half rink at its points with its pens.
     void thePrintedLine() {
-        PrintingProgram p;
+        PrintingProgram p(program());
         p.expectPrintout();
-        LineupPrint::PrintLine(p.ctx, aLine());
+        LineupPrint::PrintLine(*p.ctx, aLine());
         const RecordingSurface& s = p.surface;
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(s.pageCount(), 1);
@@ -150,12 +150,12 @@ private slots:
 
     // Empty date and time, and a position without a player: printed as they stand.
     void aLineWithEmptyParts() {
-        PrintingProgram p;
+        PrintingProgram p(program());
         p.expectPrintout();
         LineupPrintouts::PrintedLine line;
         line.positions = {"Center", "Right Wing", "Left Wing", "Right Defence", "Left Defence", "Goalie"};
         line.lineName = QStringLiteral("1st Line");
-        LineupPrint::PrintLine(p.ctx, line);
+        LineupPrint::PrintLine(*p.ctx, line);
         QCOMPARE(p.surface.strings().mid(2),
                  QStringList({"Lineup for  on  at", "1st Line", "Center", "Left Wing", "Right Wing",
                               "Left Defence", "Right Defence", "Goalie"}));
@@ -172,10 +172,10 @@ private slots:
     }
     void theLinesSummary() {
         QFETCH(int, players);
-        PrintingProgram p;
+        PrintingProgram p(program());
         p.expectPrintout();
         const QStringList rows = playerRows(players);
-        LineupPrint::PrintLineupSummary(p.ctx, QStringLiteral(" Hawks at Eagles  1/10/26 "),
+        LineupPrint::PrintLineupSummary(*p.ctx, QStringLiteral(" Hawks at Eagles  1/10/26 "),
                                         QStringLiteral(" Jan. 10, 2026 at 7:30 PM "), rows);
         const RecordingSurface& s = p.surface;
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
@@ -237,10 +237,10 @@ private slots:
     void thePlayerList() {
         QFETCH(int, players);
         QFETCH(int, pages);
-        PrintingProgram p;
+        PrintingProgram p(program());
         p.expectPrintout();
         const QStringList rows = playerRows(players);
-        LineupPrint::PrintPlayerList(p.ctx, QStringLiteral("Hawks at Eagles"),
+        LineupPrint::PrintPlayerList(*p.ctx, QStringLiteral("Hawks at Eagles"),
                                      QStringLiteral("Jan. 10, 2026 at 7:30 PM"), rows);
         const RecordingSurface& s = p.surface;
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
@@ -296,15 +296,15 @@ private slots:
     void cancelAndFailure() {
         QFETCH(int, printout);
         QFETCH(int, outcome);
-        PrintingProgram p;
+        PrintingProgram p(program());
         p.expectPrintout(PrintingProgram::Outcome(outcome));
         if (outcome == PrintingProgram::Failed)
             p.surface.failAt(printout == 0 ? RecordingSurface::Op::Circle : RecordingSurface::Op::Text,
                              printout == 0 ? 1 : 5);
         const QStringList rows = playerRows(4);
-        if (printout == 0) LineupPrint::PrintLine(p.ctx, aLine());
-        if (printout == 1) LineupPrint::PrintLineupSummary(p.ctx, "g", "d", rows);
-        if (printout == 2) LineupPrint::PrintPlayerList(p.ctx, "g", "d", rows);
+        if (printout == 0) LineupPrint::PrintLine(*p.ctx, aLine());
+        if (printout == 1) LineupPrint::PrintLineupSummary(*p.ctx, "g", "d", rows);
+        if (printout == 2) LineupPrint::PrintPlayerList(*p.ctx, "g", "d", rows);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QVERIFY(!busy());
         if (outcome == PrintingProgram::Cancelled) {
@@ -319,11 +319,11 @@ private slots:
     // To PDF: the rink measured on the rendered page, the texts read back.
     void thePrintedLineAsPdf() {
         QTemporaryDir dir;
-        PrintingProgram p;
-        p.ctx.setPrintSurface(nullptr);
+        PrintingProgram p(program());
+        p.ctx->setPrintSurface(nullptr);
         const QString pdf = dir.filePath(QStringLiteral("line.pdf"));
         p.prompter.expectPrinter(true, pdf);
-        LineupPrint::PrintLine(p.ctx, aLine());
+        LineupPrint::PrintLine(*p.ctx, aLine());
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         const PdfText text(pdf);
         QCOMPARE(text.pages(), 1);
@@ -348,12 +348,12 @@ private slots:
 
     void thePlayerListAsPdf() {
         QTemporaryDir dir;
-        PrintingProgram p;
-        p.ctx.setPrintSurface(nullptr);
+        PrintingProgram p(program());
+        p.ctx->setPrintSurface(nullptr);
         const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
         p.prompter.expectPrinter(true, pdf);
         const QStringList rows = playerRows(25);
-        LineupPrint::PrintPlayerList(p.ctx, "Hawks at Eagles", "Jan. 10, 2026 at 7:30 PM", rows);
+        LineupPrint::PrintPlayerList(*p.ctx, "Hawks at Eagles", "Jan. 10, 2026 at 7:30 PM", rows);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         const PdfText text(pdf);
         QCOMPARE(text.pages(), 2);
@@ -366,11 +366,12 @@ private slots:
 
     void theLinesSummaryAsPdf() {
         QTemporaryDir dir;
-        PrintingProgram p;
-        p.ctx.setPrintSurface(nullptr);
+        PrintingProgram p(program());
+        p.ctx->setPrintSurface(nullptr);
         const QString pdf = dir.filePath(QStringLiteral("summary.pdf"));
         p.prompter.expectPrinter(true, pdf);
-        LineupPrint::PrintLineupSummary(p.ctx, "Hawks at Eagles", "Jan. 10, 2026 at 7:30 PM", playerRows(25));
+        LineupPrint::PrintLineupSummary(*p.ctx, "Hawks at Eagles", "Jan. 10, 2026 at 7:30 PM",
+                                        playerRows(25));
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         const PdfText text(pdf);
         QCOMPARE(text.pages(), 1);

@@ -414,15 +414,15 @@ private slots:
     // File > Print Schedule with no active team: the calendar opens on today's month and
     // prints it as a blank month, with no team's name.
     void printScheduleWithoutATeam() {
-        PrintingProgram p; // no team; today is 15 March 2026
-        MDIForm1* main = p.ctx.mainWindow();
-        p.ctx.registry.closeAllExcept(WindowName::MDIForm1); // the Teams dialog it offered
-        p.ctx.state.noTeam = true;
+        PrintingProgram p(program()); // no team; today is 15 March 2026
+        MDIForm1* main = p.ctx->mainWindow();
+        p.ctx->registry.closeAllExcept(WindowName::MDIForm1); // the Teams dialog it offered
+        p.ctx->state.noTeam = true;
         main->mnupsche->trigger();
-        auto* cal = qobject_cast<FrmCal*>(p.ctx.registry.find(WindowName::frmCal));
+        auto* cal = qobject_cast<FrmCal*>(p.ctx->registry.find(WindowName::frmCal));
         QVERIFY(cal);
-        QCOMPARE(p.ctx.registry.openForms(), QStringList{QStringLiteral("frmCal")});
-        QCOMPARE(p.ctx.state.noTeam, true);
+        QCOMPARE(p.ctx->registry.openForms(), QStringList{QStringLiteral("frmCal")});
+        QCOMPARE(p.ctx->state.noTeam, true);
 
         p.expectPrintout();
         QTest::mouseClick(cal->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);

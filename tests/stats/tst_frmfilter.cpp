@@ -2,6 +2,7 @@
 // change, dates from the calendar, months, the year box and the opponents.
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
+#include "WidgetTest.h"
 #include "app/ProgramContext.h"
 #include "common/TeamLoader.h"
 #include "schedule/FrmCal.h"
@@ -15,8 +16,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -69,19 +68,16 @@ QString padded(const QString& name) {
     return name.leftJustified(40, u' ');
 }
 
-struct Harness {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2003, 3, 15), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    std::unique_ptr<ProgramContext> ctx;
+struct Harness : ProgramHarness {
     FrmFilter* form = nullptr;
 
-    Harness(const QList<ScheduleRecord>& schedule = season(), const QList<qint16>& statIds = SeasonStats) {
-        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
-        const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
-        TeamFixture::writeFile(folder + "schedule.dah", TeamFixture::bytesOf(schedule));
-        TeamFixture::writeFile(folder + "stats.dah", TeamFixture::bytesOf(statsFor(statIds)));
-        ctx = std::make_unique<ProgramContext>(fx.paths(), clock, prompter);
+    explicit Harness(TestProgram& p, const QList<ScheduleRecord>& schedule = season(),
+                     const QList<qint16>& statIds = SeasonStats)
+        : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2003, 3, 15), QTime(10, 0)));
+        p.writeTeam(TeamFixture::teamInfo(QStringLiteral("Eagles")));
+        p.write("schedule.dah", TeamFixture::bytesOf(schedule));
+        p.write("stats.dah", TeamFixture::bytesOf(statsFor(statIds)));
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
         ctx->state.teamName = QStringLiteral("Eagles");
@@ -167,14 +163,14 @@ struct Harness {
 
 } // namespace
 
-class TestFrmFilter : public QObject {
+class TestFrmFilter : public WidgetTest {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
     // Opening: every game with statistics, its range, the count, every opponent, All Games.
     void opening() {
-        Harness h;
+        Harness h(program());
         h.open();
         QCOMPARE(h.form->windowTitle(), QStringLiteral("Game Filter"));
         QList<qint16> ids;
@@ -244,7 +240,7 @@ private slots:
     void captions() {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        Harness h;
+        Harness h(program());
         h.open();
         QWidget* control = h.w(name);
         QVERIFY(control);
@@ -266,7 +262,7 @@ private slots:
     void nothingToCount() {
         QFETCH(bool, schedule);
         QFETCH(QString, count);
-        Harness h(schedule ? season() : QList<ScheduleRecord>{}, {});
+        Harness h(program(), schedule ? season() : QList<ScheduleRecord>{}, {});
         h.open();
         QCOMPARE(h.from(), QStringLiteral("Mar. 15, 2003"));
         QCOMPARE(h.to(), QStringLiteral("Mar. 15, 2003"));
@@ -281,7 +277,7 @@ private slots:
 
     // A season within one year offers exactly its months; a month narrows the range.
     void monthsOfOneSeason() {
-        Harness h(season(), {1, 2, 3});
+        Harness h(program(), season(), {1, 2, 3});
         h.open();
         QCOMPARE(h.enabledMonths(), (QList<int>{10, 11, 12}));
         h.click("Command3");
@@ -353,7 +349,7 @@ private slots:
         QFETCH(QString, count);
         QFETCH(QList<int>, months);
         QFETCH(int, opponents);
-        Harness h;
+        Harness h(program());
         h.open();
         h.enterYear(typed, enter);
         QCOMPARE(h.w<QLineEdit>("txtyear")->text(), shown);
@@ -385,7 +381,7 @@ private slots:
         QFETCH(bool, enter);
         QFETCH(QString, marked);
         QFETCH(QString, count);
-        Harness h;
+        Harness h(program());
         h.open();
         h.click("Command3");
         QCOMPARE(h.count(), QStringLiteral("3"));
@@ -398,7 +394,7 @@ private slots:
 
     // A month of FROM's year, also when TO lies in the next year.
     void monthInFromsYear() {
-        Harness h;
+        Harness h(program());
         h.open();
         h.enterYear(QStringLiteral("2003"), true);
         h.form->setToDate(QDate(2004, 6, 30)); // as the calendar writes it
@@ -445,7 +441,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QString, count);
-        Harness h;
+        Harness h(program());
         h.open();
         h.click(fromButton ? "Command3d2" : "Command3d3");
         QVERIFY(h.calendar());
@@ -474,7 +470,7 @@ private slots:
     }
     void countFollowsEveryPick() {
         QFETCH(bool, activatedByTheClick);
-        Harness h;
+        Harness h(program());
         h.open();
         QCOMPARE(h.count(), QStringLiteral("5"));
         const auto pick = [&](const char* button, const QDate& day) {
@@ -524,7 +520,7 @@ private slots:
         QFETCH(QStringList, regulars);
         QList<ScheduleRecord> schedule = season();
         schedule.append(entry(8, QDate(2004, 2, 2), "", ScheduleRecord::Game));
-        Harness h(schedule, SeasonStats + QList<qint16>{8});
+        Harness h(program(), schedule, SeasonStats + QList<qint16>{8});
         h.open();
         QCOMPARE(h.opponents(), (QStringList{padded(""), padded("Bears"), padded("HAWKS"), padded("Hawks"),
                                              padded("Wolves")}));
@@ -544,7 +540,7 @@ private slots:
 
     // Typing in the opponent list picks nothing; a typed opponent counts at the next recount.
     void typedOpponent() {
-        Harness h;
+        Harness h(program());
         h.open();
         QTest::keyClicks(h.combo()->lineEdit(), QStringLiteral("Wolves"));
         QCOMPARE(h.opponent(), QStringLiteral(" ALL TEAMS"));
@@ -577,7 +573,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, type);
         QFETCH(QString, count);
-        Harness h;
+        Harness h(program());
         h.open();
         h.click("Command4"); // something else first
         h.click(name);
@@ -590,7 +586,7 @@ private slots:
 
     // &From marks the chosen type again; the recount on the way back counts that type.
     void calendarKeepsType() {
-        Harness h;
+        Harness h(program());
         h.open();
         h.click("Command3");
         h.click("Command3d3");
@@ -602,7 +598,7 @@ private slots:
 
     // Cancel then opening again starts afresh with every opponent listed.
     void cancelAndReopen() {
-        Harness h;
+        Harness h(program());
         h.open();
         h.pickOpponent(QStringLiteral("Wolves"));
         h.click("Command3");
@@ -616,7 +612,7 @@ private slots:
 
     // Saving a schedule entry closes the filter, so that it counts afresh next time.
     void scheduleSaveClosesIt() {
-        Harness h;
+        Harness h(program());
         h.open();
         auto* schedule = h.ctx->registry.show(WindowName::frmSchedule);
         QVERIFY(schedule);
@@ -629,7 +625,7 @@ private slots:
 
     // Apply with nothing to count: the dialog goes, a message says why, nothing is handed on.
     void refusedApply() {
-        Harness h;
+        Harness h(program());
         QStringList graph;
         h.registerGraph(&graph);
         h.ctx->registry.open(WindowName::frmGDif);
@@ -676,7 +672,7 @@ private slots:
         QFETCH(int, forGraph);
         QFETCH(int, mode);
         QFETCH(QStringList, heard);
-        Harness h;
+        Harness h(program());
         QStringList graph;
         h.registerGraph(&graph);
         if (graphOpen) {
@@ -696,7 +692,7 @@ private slots:
     void plainNames() {
         QList<ScheduleRecord> schedule = season();
         schedule.append(entry(8, QDate(2004, 2, 2), "<b>Owls</b>", ScheduleRecord::Game));
-        Harness h(schedule, SeasonStats + QList<qint16>{8});
+        Harness h(program(), schedule, SeasonStats + QList<qint16>{8});
         h.open();
         QVERIFY(h.opponents().contains(padded("<b>Owls</b>")));
         h.pickOpponent(QStringLiteral("<b>Owls</b>"));

@@ -100,23 +100,25 @@ void ownerRows() {
 constexpr int HeaderLines = 3; // the header and two empty lines
 
 struct Program : PrintingProgram {
+    using PrintingProgram::PrintingProgram;
+
     void loadTeam() {
-        ctx.state.noTeam = false;
-        ctx.state.teamName = QStringLiteral("Eagles");
-        ctx.state.teamInfoRecords[0].TeamName.set(QStringLiteral("Eagles"));
-        ctx.state.dataFolder = fx.makeTeam(QStringLiteral("Eagles"), &ctx.state.teamInfoRecords[0]);
-        ctx.state.playerRecords.append(TeamFixture::player("Zoë", "Adams", 1));
+        ctx->state.noTeam = false;
+        ctx->state.teamName = QStringLiteral("Eagles");
+        ctx->state.teamInfoRecords[0].TeamName.set(QStringLiteral("Eagles"));
+        ctx->state.dataFolder = fx.makeTeam(QStringLiteral("Eagles"), &ctx->state.teamInfoRecords[0]);
+        ctx->state.playerRecords.append(TeamFixture::player("Zoë", "Adams", 1));
     }
 
     // Runs the page the way `owner` does: File > Print Stat Definitions of the main
     // window, or the third option of the Print Stats dialog. Notes which window the print
     // dialog was shown over.
     void print(const QString& owner) {
-        MDIForm1* main = ctx.mainWindow();
-        ctx.registry.closeAllExcept(WindowName::MDIForm1);
-        prompter.whilePrinterShown = [this] { printDialogOwner = ctx.dialogParent()->objectName(); };
+        MDIForm1* main = ctx->mainWindow();
+        ctx->registry.closeAllExcept(WindowName::MDIForm1);
+        prompter.whilePrinterShown = [this] { printDialogOwner = ctx->dialogParent()->objectName(); };
         if (owner == WindowName::statprint) {
-            auto* dialog = qobject_cast<StatPrint*>(ctx.registry.show(WindowName::statprint));
+            auto* dialog = qobject_cast<StatPrint*>(ctx->registry.show(WindowName::statprint));
             QTest::mouseClick(dialog->Option1[2], Qt::LeftButton);
             QTest::mouseClick(dialog->Command1, Qt::LeftButton);
         } else {
@@ -128,7 +130,7 @@ struct Program : PrintingProgram {
 
 } // namespace
 
-class TestStatDefinitions : public QObject {
+class TestStatDefinitions : public WidgetTest {
     Q_OBJECT
 
 private slots:
@@ -145,11 +147,11 @@ private slots:
     void everyLine() {
         QFETCH(QString, owner);
         QFETCH(bool, team);
-        Program p;
+        Program p(program());
         if (team)
             p.loadTeam();
         else
-            p.ctx.state.noTeam = true;
+            p.ctx->state.noTeam = true;
         p.expectPrintout();
         p.print(owner);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
@@ -191,8 +193,8 @@ private slots:
     void cancelPrintsNothing_data() { ownerRows(); }
     void cancelPrintsNothing() {
         QFETCH(QString, owner);
-        Program p;
-        p.ctx.state.noTeam = true;
+        Program p(program());
+        p.ctx->state.noTeam = true;
         p.expectPrintout(PrintingProgram::Cancelled);
         p.print(owner);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
@@ -203,8 +205,8 @@ private slots:
     void failureAfterTheHeaderEndsThePartialPage_data() { ownerRows(); }
     void failureAfterTheHeaderEndsThePartialPage() {
         QFETCH(QString, owner);
-        Program p;
-        p.ctx.state.noTeam = true;
+        Program p(program());
+        p.ctx->state.noTeam = true;
         // Texts 1 and 2 are the header, 3 the title; the 5th is "(Pts) Points ".
         p.surface.failAt(RecordingSurface::Op::Text, 5);
         p.expectPrintout(PrintingProgram::Failed);
@@ -215,11 +217,11 @@ private slots:
     }
 
     void printsToPdf() {
-        Program p;
-        p.ctx.state.noTeam = true;
+        Program p(program());
+        p.ctx->state.noTeam = true;
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("definitions.pdf"));
-        p.ctx.setPrintSurface(nullptr); // the real printer, writing a PDF file
+        p.ctx->setPrintSurface(nullptr); // the real printer, writing a PDF file
         p.prompter.expectPrinter(true, pdf);
         p.print(QStringLiteral("MDIForm1"));
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));

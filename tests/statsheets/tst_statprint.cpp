@@ -2,7 +2,6 @@
 // its captions by view, the sheet and the worksheet of what the Stats Manager shows, the
 // ways it closes and the ways a printout ends.
 #include "ExpectedTexts.h"
-#include "ProgramOnTeam.h"
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
@@ -114,7 +113,7 @@ struct Harness : ProgramHarness {
             prompter.expect({.text = QStringLiteral("This team has %1 players").arg(players.size()),
                              .part = true,
                              .answer = Prompter::Ok});
-        stats = openStatsManager(*ctx);
+        stats = program.openStatsManager();
         QVERIFY(othersClosedBy(stats));
         stats->setGameIndex(1); // its buttons wait for a game: "Hawks at Eagles"
     }

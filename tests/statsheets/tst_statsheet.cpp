@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 const QString FixtureNotes =
@@ -81,14 +83,14 @@ const QString TableDashes(173, u'-');
 
 } // namespace
 
-class TestStatSheet : public QObject {
+class TestStatSheet : public WidgetTest {
     Q_OBJECT
 
-    PrintingProgram* p = nullptr;
+    std::unique_ptr<PrintingProgram> p;
 
     void print(const StatSheet& sheet, PrintingProgram::Outcome outcome = PrintingProgram::Printed) {
         p->expectPrintout(outcome);
-        SheetPrintouts::printStatSheet(p->ctx, nullptr, sheet);
+        SheetPrintouts::printStatSheet(*p->ctx, nullptr, sheet);
     }
 
     // The lines of 9 pt from the first row on: names, "-" for the dash lines, "" for empty lines.
@@ -109,10 +111,13 @@ class TestStatSheet : public QObject {
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() { p = new PrintingProgram; }
+    void init() {
+        WidgetTest::init();
+        p = std::make_unique<PrintingProgram>(program());
+    }
     void cleanup() {
         QVERIFY2(p->prompter.clean(), qPrintable(p->prompter.report()));
-        delete p;
+        WidgetTest::cleanup();
     }
 
     void topOfTheSheet_data() {
@@ -398,10 +403,10 @@ private slots:
     void printsToPdf() {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-        p->ctx.setPrintSurface(nullptr); // the real printer, writing a PDF file
+        p->ctx->setPrintSurface(nullptr); // the real printer, writing a PDF file
         p->prompter.expectPrinter(true, pdf);
         StatSheet sheet = fixtureSheet(false);
-        SheetPrintouts::printStatSheet(p->ctx, nullptr, sheet);
+        SheetPrintouts::printStatSheet(*p->ctx, nullptr, sheet);
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 PlayerRecord player(const QString& number, const QString& first, const QString& last) {
@@ -47,14 +49,14 @@ using Rule = WorksheetLayout::Rule;
 
 } // namespace
 
-class TestWorksheet : public QObject {
+class TestWorksheet : public WidgetTest {
     Q_OBJECT
 
-    PrintingProgram* p = nullptr;
+    std::unique_ptr<PrintingProgram> p;
 
     void print(const Worksheet& sheet, PrintingProgram::Outcome outcome = PrintingProgram::Printed) {
         p->expectPrintout(outcome);
-        SheetPrintouts::printWorksheet(p->ctx, nullptr, sheet);
+        SheetPrintouts::printWorksheet(*p->ctx, nullptr, sheet);
     }
 
     QList<Rule> recordedRules() const {
@@ -68,10 +70,13 @@ class TestWorksheet : public QObject {
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() { p = new PrintingProgram; }
+    void init() {
+        WidgetTest::init();
+        p = std::make_unique<PrintingProgram>(program());
+    }
     void cleanup() {
         QVERIFY2(p->prompter.clean(), qPrintable(p->prompter.report()));
-        delete p;
+        WidgetTest::cleanup();
     }
 
     void texts_data() {
@@ -262,9 +267,9 @@ private slots:
         QFETCH(QString, headings);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("worksheet.pdf"));
-        p->ctx.setPrintSurface(nullptr); // the real printer, writing a PDF file
+        p->ctx->setPrintSurface(nullptr); // the real printer, writing a PDF file
         p->prompter.expectPrinter(true, pdf);
-        SheetPrintouts::printWorksheet(p->ctx, nullptr, fixtureSheet(goalies));
+        SheetPrintouts::printWorksheet(*p->ctx, nullptr, fixtureSheet(goalies));
         QVERIFY2(p->prompter.clean(), qPrintable(p->prompter.report()));
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));

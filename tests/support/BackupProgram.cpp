@@ -58,7 +58,10 @@ QMap<QString, QByteArray> teamsOf(const QString& programFolder) {
     return s;
 }
 
-Program::Program(bool realTeamManager) {
+Program::Program(TestProgram& test, bool realTeamManager)
+    : fx(test.fx), prompter(test.prompter), ctx(*test.ctx) {
+    test.clock.set(QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
+    test.withoutTeamFolder();
     program = fx.paths().programFolder;
     home = QFileInfo(program).path();
     backups = home + "/Backups";

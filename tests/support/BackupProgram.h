@@ -4,6 +4,7 @@
 #include "FakeVolumes.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
+#include "WidgetTest.h"
 #include "app/ProgramContext.h"
 
 #include <QByteArray>
@@ -29,11 +30,12 @@ bool clickFolder(FolderList* list, const QString& folder);
 // Everything below the program folder but Teams.ini, which the dialogs write as they close.
 QMap<QString, QByteArray> teamsOf(const QString& programFolder);
 
-// A program whose home folder holds the program folder (program/) and a Backups folder;
-// the dialogs work on fake volumes and through a file-operations seam. The managers are
-// stand-ins, but for the real Team Manager when asked.
+// The test's program, its home folder holding the program folder (program/), with no team
+// in it, and a Backups folder; the dialogs work on fake volumes and through a
+// file-operations seam. The managers are stand-ins, but for the real Team Manager when asked.
 struct Program {
-    explicit Program(bool realTeamManager = false);
+    explicit Program(TestProgram& test, bool realTeamManager = false);
+    // The dialogs use this program's volumes and file operations: they close with it.
     ~Program();
 
     // The backup fixture: Eagles (its six files, a lineup file, a note, a hidden file, a
@@ -47,12 +49,11 @@ struct Program {
     void setLastFolder(const QString& folder) const;
     bool isOpen(WindowName name) const;
 
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 30))};
-    ScriptedPrompter prompter;
+    TeamFixture& fx;
+    ScriptedPrompter& prompter;
     FakeVolumes volumes;
     FailingFileOps ops;
-    ProgramContext ctx{fx.paths(), clock, prompter};
+    ProgramContext& ctx;
     QString home, program, backups;
 };
 

@@ -4,21 +4,18 @@
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
+#include "WidgetTest.h"
 #include "app/ProgramContext.h"
 
 #include <QDateTime>
 
-// A program whose printouts go to a recording surface, with scripted dialogs and a fixed
-// clock: what a printout test needs.
-struct PrintingProgram {
-    TeamFixture fx;
-    FixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(10, 0))};
-    ScriptedPrompter prompter;
-    RecordingSurface surface;
-    ProgramContext ctx{fx.paths(), clock, prompter};
-
-    PrintingProgram() { ctx.setPrintSurface(&surface); }
-    ~PrintingProgram() { ctx.registry.closeAllExcept(WindowName::MDIForm1); }
+// The test's program with no team read, its printouts going to the recording surface, the
+// dialogs scripted and the clock at 15 March 2026: what a printout test needs.
+struct PrintingProgram : ProgramHarness {
+    explicit PrintingProgram(TestProgram& p) : ProgramHarness(p) {
+        clock.set(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+        ctx->setPrintSurface(&surface);
+    }
 
     // The printing failure message, as every printout shows it.
     void expectPrintFailure() {

@@ -2,7 +2,9 @@
 
 #include "app/MDIForm1.h"
 #include "common/TeamLoader.h"
+#include "stats/FrmBatStats.h"
 
+#include <QDir>
 #include <QTest>
 
 TestProgram::TestProgram()
@@ -11,6 +13,11 @@ TestProgram::TestProgram()
 
 void TestProgram::useTeamFolder(const QString& name) {
     folder = fx.makeTeam(name);
+}
+
+void TestProgram::withoutTeamFolder() {
+    QDir(folder).removeRecursively();
+    folder.clear();
 }
 
 void TestProgram::writeTeam(const TeamInfoRecord& info) {
@@ -33,6 +40,13 @@ MDIForm1* TestProgram::showMainWindow() {
     const bool shown = QTest::qWaitForWindowExposed(main) && QTest::qWaitForWindowActive(main);
     if (!shown) QTest::qFail("the main window never came", __FILE__, __LINE__);
     return shown ? main : nullptr;
+}
+
+FrmBatStats* TestProgram::openStatsManager() {
+    ctx->mainWindow()->mnuStats->trigger();
+    auto* stats = qobject_cast<FrmBatStats*>(ctx->registry.find(WindowName::frmBatStats));
+    if (!stats) qFatal("no Stats Manager");
+    return stats;
 }
 
 void TestProgram::tearDown() {

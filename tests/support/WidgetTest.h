@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class FrmBatStats;
 class MDIForm1;
 
 // The program as one test function finds it: a program folder of its own with the team
@@ -32,6 +33,8 @@ struct TestProgram {
 
     // The team folder `name` becomes the test's team folder, in place of Eagles'.
     void useTeamFolder(const QString& name);
+    // No team folder at all: the program folder as the first start finds it.
+    void withoutTeamFolder();
     // The team's admin.dah.
     void writeTeam(const TeamInfoRecord& info);
     // One of the team's files, by name.
@@ -40,6 +43,8 @@ struct TestProgram {
     void startupLoad();
     // The main window shown and active; nullptr (and the test failed) when it never came.
     MDIForm1* showMainWindow();
+    // Window > Stats Manager, as the coach opens it.
+    FrmBatStats* openStatsManager();
 
 private:
     // Nothing may be pending when the program goes: no edits to ask about, no window left.
@@ -69,7 +74,8 @@ class WidgetTest : public QObject {
 protected:
     TestProgram& program() { return *m_program; }
 
-private slots:
+protected slots:
+    // A test with set-up or checks of its own calls these around them.
     void init();
     void cleanup();
 
