@@ -10,10 +10,10 @@ failures=0
 # Writes a tree: each argument is "path:header,header,..." (headers may be empty).
 tree() {
     rm -rf "$root/src"
-    local spec path headers h
-    for spec in "$@"; do
-        path=${spec%%:*}
-        headers=${spec#*:}
+    local file path headers h
+    for file in "$@"; do
+        path=${file%%:*}
+        headers=${file#*:}
         mkdir -p "$root/src/$(dirname "$path")"
         : >"$root/src/$path"
         IFS=, read -ra list <<<"$headers"
