@@ -29,4 +29,5 @@ target_sources(puckbook_ui PRIVATE
   src/common/ReportPageFlow.cpp
   src/common/NotesBox.cpp
   src/common/ComboPopup.cpp
+  src/common/WidestText.cpp
 )
