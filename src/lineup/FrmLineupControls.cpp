@@ -95,8 +95,7 @@ void FrmLineup::buildControls() {
     Image1 = label(this, "Image1", QString());
 
     Combo1 = new QComboBox(this);
-
-    ComboPopup::fitToItems(Combo1);
+    ComboPopup::makeGameSelector(Combo1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     tclick = new QLineEdit(QStringLiteral("     Click Arrow to select game ---->"), this);
     tclick->setObjectName(QStringLiteral("tclick"));
@@ -178,7 +177,7 @@ void FrmLineup::buildControls() {
 
     // The copy panel, along the bottom where the three buttons above stand.
     Combo2 = new QComboBox(this);
-    ComboPopup::fitToItems(Combo2);
+    ComboPopup::makeGameSelector(Combo2);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->hide();
     Label4 = label(this, "Label4", QStringLiteral("Date:"));

@@ -6,8 +6,16 @@
 
 namespace LineupGames {
 
+namespace {
+
+const QString SelectorGap = QStringLiteral("  ");
+const QString CopyGap = QStringLiteral("    ");
+
+} // namespace
+
 QList<LineupGame> fromSchedule(const QList<ScheduleRecord>& schedule) {
     QList<LineupGame> out;
+    out.reserve(schedule.size());
     for (const ScheduleRecord& r : schedule) {
         if (r.isPractice()) continue;
         LineupGame g;
@@ -18,24 +26,43 @@ QList<LineupGame> fromSchedule(const QList<ScheduleRecord>& schedule) {
         const QString opponent = RecordText::trimBlanks(r.Opponent.text());
         g.visitor = r.HomeGame == 1 ? opponent : team;
         g.home = r.HomeGame == 1 ? team : opponent;
-        out.append(g);
+        out.append(std::move(g));
     }
     return out;
 }
 
 QList<LineupGame> withLineupFile(const QList<LineupGame>& games, const QString& dataFolder) {
+    const QSet<qint16> withFile = LineupFile::gamesWithFile(dataFolder);
     QList<LineupGame> out;
+    out.reserve(withFile.size());
     for (const LineupGame& g : games)
-        if (LineupFile::exists(LineupFileName::path(dataFolder, g.gameId))) out.append(g);
+        if (withFile.contains(g.gameId)) out.append(g);
     return out;
 }
 
+LoadLists atLoad(const QList<LineupGame>& games, const QString& dataFolder) {
+    const QSet<qint16> withFile = LineupFile::gamesWithFile(dataFolder);
+    LoadLists lists;
+    lists.games.reserve(games.size());
+    lists.copyGames.reserve(withFile.size());
+    lists.copyItems.reserve(withFile.size());
+    for (const LineupGame& g : games) {
+        const QString teams = g.teams();
+        const QString date = shortDate(g.date);
+        lists.games.append(teams + SelectorGap + date);
+        if (!withFile.contains(g.gameId)) continue;
+        lists.copyGames.append(g);
+        lists.copyItems.append(teams + CopyGap + date);
+    }
+    return lists;
+}
+
 QString selectorItem(const LineupGame& game) {
-    return game.teams() + QStringLiteral("  ") + shortDate(game.date);
+    return game.teams() + SelectorGap + shortDate(game.date);
 }
 
 QString copyItemAtLoad(const LineupGame& game) {
-    return game.teams() + QStringLiteral("    ") + shortDate(game.date);
+    return game.teams() + CopyGap + shortDate(game.date);
 }
 
 QString copyItemRefilled(const LineupGame& game) {
