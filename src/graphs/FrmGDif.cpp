@@ -1,6 +1,7 @@
 #include "graphs/FrmGDif.h"
 
 #include "common/CloseOnDeactivate.h"
+#include "common/ComboPopup.h"
 #include "common/PageFrame.h"
 #include "common/PlainTitle.h"
 #include "graphs/Graph.h"
@@ -59,9 +60,12 @@ bool FrmGDif::load() {
     s.helpContext = HelpContext::Graphs;
 
     // The game choice: the games as the Stats Manager lists them, on the game it shows.
-    cb1->addItem(kGameFilter);
+    QStringList games;
+    games.reserve(s.gameCaptions.size() + 1);
+    games.append(kGameFilter);
     for (const QString& game : s.gameCaptions)
-        cb1->addItem(game.trimmed());
+        games.append(game.trimmed());
+    ComboPopup::setItems(cb1, games);
     if (s.graphGameIndex >= 0 && s.graphGameIndex < cb1->count()) {
         cb1->setCurrentIndex(s.graphGameIndex);
         gameChoice(false);

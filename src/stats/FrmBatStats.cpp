@@ -1,6 +1,7 @@
 #include "stats/FrmBatStats.h"
 
 #include "common/BusyCursor.h"
+#include "common/ComboPopup.h"
 #include "common/FileFailure.h"
 #include "common/GameDateCaption.h"
 #include "common/SavePrompt.h"
@@ -158,11 +159,14 @@ void FrmBatStats::FillGameSelector() {
     TeamState& s = m_ctx.state;
     m_items = GameLists::selectorItems(s.scheduleRecords, QLocale());
     GameLists::setGameCaptions(s, m_items);
-    cboGame->clear();
-    if (s.scheduleCount() == 0) return; // no "Game Filter" item either
-    cboGame->addItem(GameLists::FilterItem);
-    for (const GameLists::SelectorItem& item : std::as_const(m_items))
-        cboGame->addItem(item.caption);
+    QStringList captions;
+    if (s.scheduleCount() > 0) { // else no "Game Filter" item either
+        captions.reserve(m_items.size() + 1);
+        captions.append(GameLists::FilterItem);
+        for (const GameLists::SelectorItem& item : std::as_const(m_items))
+            captions.append(item.caption);
+    }
+    ComboPopup::setItems(cboGame, captions);
     cboGame->setCurrentIndex(-1); // nothing chosen until the user picks
 }
 

@@ -104,8 +104,7 @@ void FrmBatStats::buildControls() {
     Line4 = line("Line4", QRect(px(11490), px(60), 2, px(960) - px(60) + 2), QColor(64, 64, 64));
 
     cboGame = new QComboBox(this);
-
-    ComboPopup::fitToItems(cboGame);
+    ComboPopup::makeGameSelector(cboGame);
     cboGame->setObjectName(QStringLiteral("cboGame"));
     cboGame->setEditable(false);
     cboGame->setMaxVisibleItems(20);

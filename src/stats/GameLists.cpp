@@ -2,6 +2,8 @@
 
 #include "stats/ExchangeOrder.h"
 
+#include <QStringBuilder>
+
 #include <vector>
 
 using RecordText::trimBlanks;
@@ -9,26 +11,27 @@ using RecordText::trimBlanks;
 QList<GameLists::SelectorItem> GameLists::selectorItems(const QList<ScheduleRecord>& schedule,
                                                         const QLocale& locale) {
     QList<SelectorItem> items;
+    items.reserve(schedule.size());
     for (const ScheduleRecord& e : schedule) {
         if (e.isPractice()) continue;
         const QString team = trimBlanks(e.TeamName.text());
         const QString opponent = trimBlanks(e.Opponent.text());
         const bool home = e.HomeGame == 1;
-        const QString matchUp = (home ? opponent : team) + QStringLiteral(" at ") + (home ? team : opponent);
+        const QString matchUp = (home ? opponent : team) % u" at " % (home ? team : opponent);
         SelectorItem item;
         item.date = e.GameDate.date();
-        item.caption =
-            matchUp + QStringLiteral("  ") + locale.toString(item.date, QLocale::ShortFormat).trimmed();
+        item.caption = matchUp % u"  " % locale.toString(item.date, QLocale::ShortFormat).trimmed();
         item.shortCaption = matchUp.left(CaptionWidth).leftJustified(CaptionWidth, u' ');
         item.gameId = e.GameId;
         item.time = e.GameTime.raw();
-        items.append(item);
+        items.append(std::move(item));
     }
     return items;
 }
 
 void GameLists::setGameCaptions(TeamState& state, const QList<SelectorItem>& items) {
     state.gameCaptions.clear();
+    state.gameCaptions.reserve(items.size());
     for (const SelectorItem& item : items)
         state.gameCaptions.append(item.shortCaption);
 }
