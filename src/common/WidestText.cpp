@@ -17,6 +17,8 @@ namespace {
 constexpr char16_t FirstJoining = 0x0300;
 // A handful of texts is laid out directly.
 constexpr qsizetype FewTexts = 16;
+// How much wider than its characters' advances a text may be laid out, in pixels.
+constexpr qreal Margin = 2;
 
 class AdvanceSums {
 public:
@@ -72,7 +74,7 @@ int WidestText::of(const QFont& font, const QStringList& texts) {
 
     // The texts that can be the widest: first those near the largest sum, then any whose
     // sum lies within the margin of the widest found, which may be narrower than the sum.
-    const qreal margin = std::max(1, metrics.averageCharWidth());
+    constexpr qreal margin = Margin;
     const qreal firstBound = largest - margin;
     for (qsizetype i = 0; i < texts.size(); ++i)
         if (sum[size_t(i)] >= firstBound) layOut(texts[i]);
