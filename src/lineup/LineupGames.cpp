@@ -1,5 +1,6 @@
 #include "lineup/LineupGames.h"
 
+#include "common/RepeatedTexts.h"
 #include "lineup/LineupFile.h"
 
 #include <QLocale>
@@ -16,14 +17,15 @@ const QString CopyGap = QStringLiteral("    ");
 QList<LineupGame> fromSchedule(const QList<ScheduleRecord>& schedule) {
     QList<LineupGame> out;
     out.reserve(schedule.size());
+    RepeatedTexts texts;
     for (const ScheduleRecord& r : schedule) {
         if (r.isPractice()) continue;
         LineupGame g;
         g.gameId = r.GameId;
         g.date = r.GameDate.date();
-        g.time = r.GameTime.raw();
-        const QString team = RecordText::trimBlanks(r.TeamName.text());
-        const QString opponent = RecordText::trimBlanks(r.Opponent.text());
+        g.time = texts.raw(r.GameTime);
+        const QString team = texts.trimmed(r.TeamName);
+        const QString opponent = texts.trimmed(r.Opponent);
         g.visitor = r.HomeGame == 1 ? opponent : team;
         g.home = r.HomeGame == 1 ? team : opponent;
         out.append(std::move(g));

@@ -1,21 +1,21 @@
 #include "stats/GameLists.h"
 
+#include "common/RepeatedTexts.h"
 #include "stats/ExchangeOrder.h"
 
 #include <QStringBuilder>
 
 #include <vector>
 
-using RecordText::trimBlanks;
-
 QList<GameLists::SelectorItem> GameLists::selectorItems(const QList<ScheduleRecord>& schedule,
                                                         const QLocale& locale) {
     QList<SelectorItem> items;
     items.reserve(schedule.size());
+    RepeatedTexts texts;
     for (const ScheduleRecord& e : schedule) {
         if (e.isPractice()) continue;
-        const QString team = trimBlanks(e.TeamName.text());
-        const QString opponent = trimBlanks(e.Opponent.text());
+        const QString team = texts.trimmed(e.TeamName);
+        const QString opponent = texts.trimmed(e.Opponent);
         const bool home = e.HomeGame == 1;
         const QString matchUp = (home ? opponent : team) % u" at " % (home ? team : opponent);
         SelectorItem item;
@@ -23,7 +23,7 @@ QList<GameLists::SelectorItem> GameLists::selectorItems(const QList<ScheduleReco
         item.caption = matchUp % u"  " % locale.toString(item.date, QLocale::ShortFormat).trimmed();
         item.shortCaption = matchUp.left(CaptionWidth).leftJustified(CaptionWidth, u' ');
         item.gameId = e.GameId;
-        item.time = e.GameTime.raw();
+        item.time = texts.raw(e.GameTime);
         items.append(std::move(item));
     }
     return items;
