@@ -18,8 +18,8 @@
 #include "schedule/FrmCal.h"
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePrint.h"
-#include "stats/FrmBatStats.h"
 #include "stats/FrmFilter.h"
+#include "stats/StatsManagerLink.h"
 #include "statsheets/SheetPrintouts.h"
 #include "statsheets/StatPrint.h"
 
@@ -37,7 +37,7 @@ void registerForms(ProgramContext& ctx) {
     ctx.registry.registerForm(
         WindowName::frmSchedule, [&ctx] { return new FrmSchedule(ctx); }, Placement::MdiChild);
     ctx.registry.registerForm(
-        WindowName::frmBatStats, [&ctx] { return new FrmBatStats(ctx); }, Placement::MdiChild);
+        WindowName::frmBatStats, [&ctx] { return StatsManagerLink::create(ctx); }, Placement::MdiChild);
     ctx.registry.registerForm(
         WindowName::frmFilter, [&ctx] { return new FrmFilter(ctx, ctx.mainWidget()); }, Placement::TopLevel);
     registerBackupForms(ctx, SystemVolumes::instance(), SystemFileOps::instance());

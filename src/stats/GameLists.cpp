@@ -27,12 +27,6 @@ QList<GameLists::SelectorItem> GameLists::selectorItems(const QList<ScheduleReco
     return items;
 }
 
-void GameLists::setGameCaptions(TeamState& state, const QList<SelectorItem>& items) {
-    state.gameCaptions.clear();
-    for (const SelectorItem& item : items)
-        state.gameCaptions.append(item.shortCaption);
-}
-
 QList<GameListEntry> GameLists::statGames(const QList<GameStatsRecord>& stats,
                                           const QList<ScheduleRecord>& schedule) {
     // The games by number, each number's entries in schedule order: a game number is

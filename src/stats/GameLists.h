@@ -26,8 +26,6 @@ inline constexpr int CaptionWidth = 50;
 // Every scheduled entry that is not a practice, in schedule order; the date in the
 // locale's short format.
 QList<SelectorItem> selectorItems(const QList<ScheduleRecord>& schedule, const QLocale& locale);
-// Fills state.gameCaptions from the items.
-void setGameCaptions(TeamState& state, const QList<SelectorItem>& items);
 
 // The games that have a statistics record and a schedule entry of type 2 or more,
 // oldest first, games of one date in the order the old exchange sort left them.

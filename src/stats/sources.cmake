@@ -11,6 +11,7 @@ target_sources(puckbook_core PRIVATE
   src/stats/GameFilter.cpp
   src/stats/StatsPage.cpp
   src/stats/FilterTotals.cpp
+  src/stats/StatsManagerState.cpp
 )
 target_sources(puckbook_ui PRIVATE
   src/stats/FrmBatStats.cpp
@@ -22,4 +23,5 @@ target_sources(puckbook_ui PRIVATE
   src/stats/FrmFilter.cpp
   src/stats/FrmFilterControls.cpp
   src/stats/TeamGraphLink.cpp
+  src/stats/StatsManagerLink.cpp
 )

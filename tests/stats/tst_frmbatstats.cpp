@@ -6,6 +6,7 @@
 #include "common/TeamLoader.h"
 #include "shell/AppContext.h"
 #include "stats/FrmBatStats.h"
+#include "stats/StatsManagerLink.h"
 #include "stats/TeamGraphLink.h"
 
 #include <QApplication>
@@ -66,7 +67,7 @@ public:
 
 private:
     QString totalG() const {
-        auto* stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats));
+        const StatsManagerState* stats = StatsManagerLink::find(m_ctx.registry);
         return stats->cellText(T4, stats->totalsRow());
     }
     AppContext& m_ctx;
@@ -88,7 +89,7 @@ private slots:
         QCOMPARE(f->size(), QSize(792, 549));
         QCOMPARE(h.ctx->state.helpContext, qint16(422));
         QCOMPARE(h.ctx->state.activeManager, qint16(TeamState::StatsManager));
-        QCOMPARE(h.ctx->state.screenMode, qint16(490));
+        QCOMPARE(h.stats->view(), StatView::Skater);
         QVERIFY(h.ctx->existingMainWindow()->mnuStats->isChecked());
 
         QStringList items;
@@ -127,8 +128,8 @@ private slots:
         // The games that have statistics: game 8 is of no type, game 5 is listed.
         QCOMPARE(h.ctx->state.statGames.size(), 1);
         QCOMPARE(h.ctx->state.statGames[0].GameId, qint16(5));
-        QCOMPARE(h.ctx->state.gameCaptions.size(), 3);
-        QCOMPARE(h.ctx->state.gameCaptions[1].trimmed(), QStringLiteral("Hawks at Eagles"));
+        QCOMPARE(h.stats->games().size(), 3);
+        QCOMPARE(h.stats->games()[1].shortCaption.trimmed(), QStringLiteral("Hawks at Eagles"));
         QCOMPARE(h.ctx->state.changesMade, false);
     }
 
@@ -169,17 +170,17 @@ private slots:
     }
 
     void gameLoadInBothViews_data() {
-        QTest::addColumn<int>("screenMode");
+        QTest::addColumn<StatView>("view");
         QTest::addColumn<QList<Row>>("expected");
-        QTest::newRow("skater view") << 490 << kSkaterGameFive;
-        QTest::newRow("goalie view") << 496 << kGoalieGameFive;
+        QTest::newRow("skater view") << StatView::Skater << kSkaterGameFive;
+        QTest::newRow("goalie view") << StatView::Goalie << kGoalieGameFive;
     }
     void gameLoadInBothViews() {
-        QFETCH(int, screenMode);
+        QFETCH(StatView, view);
         QFETCH(QList<Row>, expected);
         Harness h(program(), threePlayers());
         h.open();
-        h.ctx->state.screenMode = qint16(screenMode);
+        h.stats->setView(view);
         h.choose(2);
         QCOMPARE(h.games()->currentText(), QStringLiteral("Hawks at Eagles  10/12/03"));
         QCOMPARE(h.grid(), expected);
@@ -192,13 +193,13 @@ private slots:
         QCOMPARE(h.caption("Ltime"), QStringLiteral("7:00 PM"));
         QCOMPARE(h.caption("Lhome"), QStringLiteral("Eagles"));
         QCOMPARE(h.caption("Laway"), QStringLiteral("Hawks"));
-        QCOMPARE(h.form->notesText(), QStringLiteral("Tight game"));
+        QCOMPARE(h.stats->notesText(), QStringLiteral("Tight game"));
         QVERIFY(h.shown("Command4") && !h.shown("Command1"));
         QVERIFY(!h.shown("tclick"));
         QVERIFY(h.enabled("Command3") && h.enabled("cmdPrint") && h.enabled("cmdGNotes"));
         QVERIFY(h.cell(T4, 0)->isEnabled() && !h.cell(T4, 0)->isReadOnly());
         QCOMPARE(h.ctx->state.changesMade, false);
-        QCOMPARE(h.ctx->state.filterFromStats, false);
+        QCOMPARE(h.stats->handOver.filterFromStats, false);
         QCOMPARE(h.cell(T4, 3)->palette().color(QPalette::Base), QColor(255, 128, 128));
         QCOMPARE(h.cell(T4, 0)->palette().color(QPalette::Base), QColor(255, 224, 192));
         QVERIFY(h.filesUnchanged());
@@ -213,7 +214,7 @@ private slots:
         h.choose(3);
         QCOMPARE(h.grid(), (QList<Row>{kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow}));
         QCOMPARE(h.caption("Laway"), QStringLiteral("Lynx"));
-        QCOMPARE(h.form->notesText(), QString());
+        QCOMPARE(h.stats->notesText(), QString());
         QCOMPARE(h.w<QLineEdit>("Thome_5")->text(), QString());
         QVERIFY(h.shown("Command4") && !h.shown("Command1"));
         // A game without a record: everything empty, the new-record Save.
@@ -249,7 +250,7 @@ private slots:
         h.choose(0);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(h.filter() && h.filter()->isVisible());
-        QCOMPARE(h.ctx->state.filterFromStats, true);
+        QCOMPARE(h.stats->handOver.filterFromStats, true);
         QCOMPARE(h.cell(T4, 3)->text(), QStringLiteral("1")); // the game stays shown
         QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 12, 2003"));
         QCOMPARE(h.ctx->state.changesMade, false);
@@ -260,29 +261,29 @@ private slots:
 
     // Apply on the filter's defaults: the totals over every game with statistics, read-only.
     void applyShowsTheTotals_data() {
-        QTest::addColumn<int>("screenMode");
+        QTest::addColumn<StatView>("view");
         QTest::addColumn<QList<Row>>("expected");
-        QTest::newRow("skater view") << 490 << kSkaterTotalsFive;
-        QTest::newRow("goalie view") << 496 << kGoalieTotalsFive;
+        QTest::newRow("skater view") << StatView::Skater << kSkaterTotalsFive;
+        QTest::newRow("goalie view") << StatView::Goalie << kGoalieTotalsFive;
     }
     void applyShowsTheTotals() {
-        QFETCH(int, screenMode);
+        QFETCH(StatView, view);
         QFETCH(QList<Row>, expected);
         Harness h(program(), threePlayers());
         h.open();
-        h.ctx->state.screenMode = qint16(screenMode);
+        h.stats->setView(view);
         h.choose(1); // a game without a record: the new-record Save shows
         h.applyFilter();
         QVERIFY(h.filter() && h.filter()->isHidden());
         QCOMPARE(h.grid(), expected);
         QCOMPARE(h.scores("Thome"), (QStringList{"1", "2", "0", "1", "4"}));
         QCOMPARE(h.scores("taway"), (QStringList{"0", "0", "3", "0", "3"}));
-        QCOMPARE(h.form->filterWins(), 1);
-        QCOMPARE(h.form->filterLosses() + h.form->filterTies(), 0);
-        QVERIFY(h.form->totalsShown());
+        QCOMPARE(h.stats->filterWins(), 1);
+        QCOMPARE(h.stats->filterLosses() + h.stats->filterTies(), 0);
+        QVERIFY(h.stats->totalsShown());
         QVERIFY(h.shown("Label5"));
-        QCOMPARE(h.form->filterDescription(), kFiveDescription);
-        QCOMPARE(h.ctx->state.filterCaption, kFiveDescription);
+        QCOMPARE(h.stats->filterDescription(), kFiveDescription);
+        QCOMPARE(h.stats->filterDescription(), kFiveDescription);
         QCOMPARE(h.caption("Lhome"), QStringLiteral("Eagles"));
         QCOMPARE(h.caption("Laway"), QString());
         QVERIFY(!h.shown("Command1") && !h.shown("Command4") && !h.shown("cmdGNotes"));
@@ -294,8 +295,8 @@ private slots:
         QVERIFY(h.w<QLineEdit>("Thome_1")->isReadOnly() && h.w<QLineEdit>("taway_5")->isReadOnly());
         QCOMPARE(h.cell(T4, 3)->palette().color(QPalette::Base), QColor(255, 128, 128));
         QCOMPARE(h.ctx->state.changesMade, false);
-        QCOMPARE(h.ctx->state.totalsMode, false);
-        QCOMPARE(h.ctx->state.filterFromStats, true);
+        QCOMPARE(h.stats->sheet().grid().fill().totals, false);
+        QCOMPARE(h.stats->handOver.filterFromStats, true);
         QVERIFY(h.filesUnchanged());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
@@ -317,7 +318,7 @@ private slots:
         h.choose(2);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(h.filesUnchanged());
-        QVERIFY(!h.form->totalsShown());
+        QVERIFY(!h.stats->totalsShown());
         QVERIFY(!h.shown("Label5"));
         QCOMPARE(h.grid(), kSkaterGameFive);
         QVERIFY(!h.cell(T4, 0)->isReadOnly() && !h.w<QLineEdit>("Thome_1")->isReadOnly());
@@ -342,10 +343,10 @@ private slots:
         h.expectSaveQuestion(answer);
         h.clickInFilter("cmdApply");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QVERIFY(h.form->totalsShown());
+        QVERIFY(h.stats->totalsShown());
         QCOMPARE(h.cell(T11, 1)->text(), answer == Prompter::Yes ? QStringLiteral("4") : QString());
         QCOMPARE(h.stored()[1].Penalties[1], qint16(answer == Prompter::Yes ? 4 : 1));
-        QCOMPARE(h.form->filterDescription(), kFiveDescription);
+        QCOMPARE(h.stats->filterDescription(), kFiveDescription);
         if (answer == Prompter::Yes)
             QTRY_VERIFY(!h.filter()); // closed once the Apply is over, to list the games afresh
         else
@@ -369,12 +370,12 @@ private slots:
                            .beep = false});
         h.clickInFilter("cmdApply");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QVERIFY(!h.form->totalsShown());
+        QVERIFY(!h.stats->totalsShown());
         QVERIFY(!h.shown("Label5"));
         QCOMPARE(h.caption("Laway"), QStringLiteral("Lynx"));
         QVERIFY(h.shown("Command4"));
         QVERIFY(!h.cell(T4, 0)->isReadOnly());
-        QCOMPARE(h.ctx->state.filterCaption, QString());
+        QCOMPARE(h.stats->filterDescription(), QString());
     }
 
     // The Filter button over the totals, a year without games, Apply: refused, and the
@@ -398,10 +399,10 @@ private slots:
                            .beep = false});
         h.clickInFilter("cmdApply");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QVERIFY(h.form->totalsShown());
+        QVERIFY(h.stats->totalsShown());
         QCOMPARE(h.grid(), kSkaterTotalsFive);
-        QCOMPARE(h.form->filterDescription(), kFiveDescription);
-        QCOMPARE(h.ctx->state.filterCaption, kFiveDescription);
+        QCOMPARE(h.stats->filterDescription(), kFiveDescription);
+        QCOMPARE(h.stats->filterDescription(), kFiveDescription);
         // The view switch still totals the conditions applied last.
         h.switchView();
         QCOMPARE(h.grid(), kGoalieTotalsFive);
@@ -418,7 +419,7 @@ private slots:
         QVERIFY(othersClosedBy(h.form));
         QVERIFY(!h.ctx->registry.find(WindowName::frmTeam)); // the Stats Manager has closed the others
         h.ctx->registry.open(WindowName::frmGDif);
-        h.ctx->state.filterForGraph = true;
+        h.stats->handOver.filterForGraph = true;
         h.applyFilter();
         QCOMPARE(graph,
                  (QStringList{"title Eagles  Offensive - " + kFiveDescription + " / G 1", "redraw / G 1"}));
@@ -442,12 +443,12 @@ private slots:
         h.open();
         h.choose(2);
         h.choose(0);
-        h.ctx->state.filterGameIndex = qint16(saved);
+        h.stats->handOver.filterGameIndex = qint16(saved);
         h.clickInFilter("Command2");
         QTRY_VERIFY(!h.filter());
         QCOMPARE(h.games()->currentIndex(), index);
         QCOMPARE(h.caption("Laway"), away);
-        QVERIFY(!h.form->totalsShown());
+        QVERIFY(!h.stats->totalsShown());
     }
 
     // Skater to goalie view and back: captions, columns, colours, headings, and the game
@@ -456,14 +457,14 @@ private slots:
         Harness h(program(), threePlayers());
         h.open();
         QStringList heard;
-        connect(h.form, &FrmBatStats::viewSwitched, h.form,
-                [&] { heard.append(h.form->viewButtonCaption() + " " + h.cell(T3, 3)->text()); });
+        connect(h.stats, &StatsManagerState::viewSwitched, h.form,
+                [&] { heard.append(h.stats->viewButtonCaption() + " " + h.cell(T3, 3)->text()); });
         h.choose(2);
         const int lowerTop = h.w<QLabel>("Label8_19")->y();
         const QColor entry(255, 224, 192), computed(255, 128, 128);
         h.switchView();
-        QCOMPARE(h.ctx->state.screenMode, qint16(496));
-        QCOMPARE(h.ctx->state.graphStatIndex, qint16(1));
+        QCOMPARE(h.stats->view(), StatView::Goalie);
+        QCOMPARE(h.stats->handOver.graphStatIndex, qint16(1));
         QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Offense Stats"));
         QCOMPARE(h.grid(), kGoalieGameFive);
         for (int r = 0; r <= 3; ++r) {
@@ -478,8 +479,8 @@ private slots:
         QCOMPARE(h.games()->currentIndex(), 2);
 
         h.switchView();
-        QCOMPARE(h.ctx->state.screenMode, qint16(490));
-        QCOMPARE(h.ctx->state.graphStatIndex, qint16(0));
+        QCOMPARE(h.stats->view(), StatView::Skater);
+        QCOMPARE(h.stats->handOver.graphStatIndex, qint16(0));
         QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Goalie Stats"));
         QCOMPARE(h.grid(), kSkaterGameFive);
         for (int r = 0; r <= 3; ++r)
@@ -491,7 +492,7 @@ private slots:
         QCOMPARE(h.w<QLabel>("Label8_19")->y(), lowerTop);
         // The graphs hear of each switch once the grid holds the new view.
         QCOMPARE(heard, (QStringList{"Offense Stats 2", "Goalie Stats 3"}));
-        QCOMPARE(h.ctx->state.loadingGrid, false);
+        QCOMPARE(h.stats->sheet().grid().fill().loading, false);
         QCOMPARE(h.ctx->state.changesMade, false);
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
@@ -513,7 +514,7 @@ private slots:
         h.expectSaveQuestion(answer);
         h.switchView();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QCOMPARE(h.ctx->state.screenMode, qint16(496));
+        QCOMPARE(h.stats->view(), StatView::Goalie);
         QCOMPARE(h.stored().size(), answer == Prompter::Yes ? 3 : 2);
         QVERIFY(h.shown(answer == Prompter::Yes ? "Command4" : "Command1"));
         h.switchView();
@@ -529,14 +530,14 @@ private slots:
         h.applyFilter();
         h.switchView();
         QCOMPARE(h.grid(), kGoalieTotalsFive);
-        QCOMPARE(h.form->filterWins(), 1);
-        QVERIFY(h.form->totalsShown());
-        QCOMPARE(h.form->filterDescription(), kFiveDescription);
+        QCOMPARE(h.stats->filterWins(), 1);
+        QVERIFY(h.stats->totalsShown());
+        QCOMPARE(h.stats->filterDescription(), kFiveDescription);
         QVERIFY(h.shown("Label5"));
         QVERIFY(h.cell(T3, 2)->isReadOnly());
         h.switchView();
         QCOMPARE(h.grid(), kSkaterTotalsFive);
-        QCOMPARE(h.form->filterWins(), 1);
+        QCOMPARE(h.stats->filterWins(), 1);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(h.filesUnchanged());
     }
@@ -552,9 +553,9 @@ private slots:
         QCOMPARE(h.grid(), (QList<Row>{kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow}));
         QCOMPARE(h.scores("Thome"), (QStringList{"", "", "", "", "0"}));
         QCOMPARE(h.scores("taway"), (QStringList{"", "", "", "", "0"}));
-        QCOMPARE(h.form->filterWins() + h.form->filterLosses() + h.form->filterTies(), 0);
-        QCOMPARE(h.ctx->state.totalsMode, false);
-        QCOMPARE(h.ctx->state.loadingGrid, false);
+        QCOMPARE(h.stats->filterWins() + h.stats->filterLosses() + h.stats->filterTies(), 0);
+        QCOMPARE(h.stats->sheet().grid().fill().totals, false);
+        QCOMPARE(h.stats->sheet().grid().fill().loading, false);
         QCOMPARE(h.ctx->state.changesMade, false);
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(h.cell(T3, 0)->isReadOnly());
@@ -566,11 +567,11 @@ private slots:
     void writingTheIndexRunsTheHandler() {
         Harness h(program(), threePlayers());
         h.open();
-        h.form->setGameIndex(2);
+        h.stats->setGameIndex(2);
         h.cell(T4, 0)->setText(QStringLiteral("9")); // a stray text that the reload puts back
-        h.form->setGameIndex(2);
+        h.stats->setGameIndex(2);
         QCOMPARE(h.cell(T4, 0)->text(), QStringLiteral("1"));
-        QCOMPARE(h.form->gameIndex(), 2);
+        QCOMPARE(h.stats->gameIndex(), 2);
     }
 
     // Typing a game in with the mouse and the arrow keys, saving it, and finding it again.
@@ -658,27 +659,27 @@ private slots:
     // A click on a computed cell hands the keys on to its neighbour, and only the cell that
     // takes the keys shows a caret: the clicked one is painted as before the click.
     void computedCellsShowNoCaret_data() {
-        QTest::addColumn<int>("screenMode");
+        QTest::addColumn<StatView>("view");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("clicked");
         QTest::addColumn<int>("target");
-        QTest::newRow("Pts") << 490 << 0 << int(T13) << int(T1);
-        QTest::newRow("FO%") << 490 << 0 << int(T17) << int(T16);
-        QTest::newRow("Sh%") << 490 << 0 << int(T19) << int(T16);
-        QTest::newRow("TOTALS Sh%") << 490 << 3 << int(T19) << int(T16);
-        QTest::newRow("GA") << 496 << 2 << int(T14) << int(T12);
-        QTest::newRow("GAA") << 496 << 2 << int(T15) << int(T12);
-        QTest::newRow("SV") << 496 << 2 << int(T16) << int(T12);
-        QTest::newRow("SV%") << 496 << 2 << int(T17) << int(T12);
+        QTest::newRow("Pts") << StatView::Skater << 0 << int(T13) << int(T1);
+        QTest::newRow("FO%") << StatView::Skater << 0 << int(T17) << int(T16);
+        QTest::newRow("Sh%") << StatView::Skater << 0 << int(T19) << int(T16);
+        QTest::newRow("TOTALS Sh%") << StatView::Skater << 3 << int(T19) << int(T16);
+        QTest::newRow("GA") << StatView::Goalie << 2 << int(T14) << int(T12);
+        QTest::newRow("GAA") << StatView::Goalie << 2 << int(T15) << int(T12);
+        QTest::newRow("SV") << StatView::Goalie << 2 << int(T16) << int(T12);
+        QTest::newRow("SV%") << StatView::Goalie << 2 << int(T17) << int(T12);
     }
     void computedCellsShowNoCaret() {
-        QFETCH(int, screenMode);
+        QFETCH(StatView, view);
         QFETCH(int, row);
         QFETCH(int, clicked);
         QFETCH(int, target);
         Harness h(program(), threePlayers());
         h.open();
-        h.ctx->state.screenMode = qint16(screenMode);
+        h.stats->setView(view);
         h.choose(2);
         QLineEdit* cell = h.cell(clicked, row);
         const QString text = cell->text();
@@ -755,7 +756,7 @@ private slots:
     void goalieKeysAndWinLossTie() {
         Harness h(program(), threePlayers());
         h.open();
-        h.ctx->state.screenMode = 496;
+        h.stats->setView(StatView::Goalie);
         h.choose(2);
         QTest::mouseClick(h.cell(T12, 2), Qt::LeftButton);
         h.key(Qt::Key_Right); // GA passes the focus back to T
@@ -929,15 +930,15 @@ private slots:
     // The whole TOTALS row has the TOTALS colour, GW and Sh% included, in either view, for a
     // game and for the filter totals; GW's player cells keep the entry colour.
     void totalsRowColour_data() {
-        QTest::addColumn<int>("screenMode");
+        QTest::addColumn<StatView>("view");
         QTest::addColumn<bool>("filterTotals");
-        QTest::newRow("skater game") << 490 << false;
-        QTest::newRow("goalie game") << 496 << false;
-        QTest::newRow("skater totals") << 490 << true;
-        QTest::newRow("goalie totals") << 496 << true;
+        QTest::newRow("skater game") << StatView::Skater << false;
+        QTest::newRow("goalie game") << StatView::Goalie << false;
+        QTest::newRow("skater totals") << StatView::Skater << true;
+        QTest::newRow("goalie totals") << StatView::Goalie << true;
     }
     void totalsRowColour() {
-        QFETCH(int, screenMode);
+        QFETCH(StatView, view);
         QFETCH(bool, filterTotals);
         Harness h(program(), threePlayers());
         h.open();
@@ -947,7 +948,7 @@ private slots:
         };
         for (int c = 0; c < Count; ++c) // already as the window opens
             QCOMPARE(base(c, 3), totals);
-        h.ctx->state.screenMode = qint16(screenMode);
+        h.stats->setView(view);
         h.choose(2);
         if (filterTotals) h.applyFilter();
         for (int c = 0; c < Count; ++c)
@@ -969,7 +970,7 @@ private slots:
         h.open();
         // Clark's game from a file of another program: an average of 300 but no minutes.
         h.ctx->state.statsRecords[1].GoalieMinutesPlayed[0] = 0;
-        h.ctx->state.screenMode = 496;
+        h.stats->setView(StatView::Goalie);
         h.choose(2);
         if (filterTotals) {
             h.applyFilter();
@@ -986,7 +987,7 @@ private slots:
     void goalsAgainstWithoutMinutes() {
         Harness h(program(), threePlayers());
         h.open();
-        h.ctx->state.screenMode = 496;
+        h.stats->setView(StatView::Goalie);
         h.choose(1); // Owls: no record yet
         h.type(T3, 2, "2");
         QCOMPARE(h.cell(T14, 3)->text(), QStringLiteral("2"));
@@ -1074,7 +1075,7 @@ private slots:
              .answer = Prompter::Ok,
              .beep = false});
         h.open();
-        QCOMPARE(h.form->playerRows(), 29);
+        QCOMPARE(h.stats->playerRows(), 29);
         QCOMPARE(h.caption("Lplayer_29"), QStringLiteral("29  First  Last29"));
         QCOMPARE(h.caption("Lplayer_30"), QStringLiteral("TOTALS"));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));

@@ -123,7 +123,7 @@ private slots:
     void gamePageInTheGoalieView() {
         Harness h(program(), threePlayers());
         h.open();
-        h.ctx->state.screenMode = TeamState::GoalieScreenMode;
+        h.stats->setView(StatView::Goalie);
         h.choose(2);
         QTemporaryDir elsewhere;
         const QString path = elsewhere.filePath(QStringLiteral("goalies.htm"));
@@ -155,9 +155,9 @@ private slots:
         h.open();
         h.applyFilter();
         h.switchView();
-        QVERIFY(h.form->totalsShown());
-        QCOMPARE(h.ctx->state.screenMode, TeamState::GoalieScreenMode);
-        const QString description = RecordText::trimBlanks(h.form->filterDescription());
+        QVERIFY(h.stats->totalsShown());
+        QCOMPARE(h.stats->view(), StatView::Goalie);
+        const QString description = RecordText::trimBlanks(h.stats->filterDescription());
         QCOMPARE(description, QStringLiteral("1  Game with All Teams from Oct. 12, 2003 to Oct. 12, 2003"));
         const QString name = QStringLiteral("1  Game with All Teams from Oct 12 2003 to Oct 12 2003");
         const QString path = h.fx.paths().defaultReportsFolder() + "GO-" + name + ".htm";
@@ -194,7 +194,7 @@ private slots:
 
         // A game again: its own page, no totals.
         h.choose(2);
-        QVERIFY(!h.form->totalsShown());
+        QVERIFY(!h.stats->totalsShown());
         QTemporaryDir elsewhere;
         h.prompter.expectFile(elsewhere.filePath(QStringLiteral("game")));
         expectView(h, elsewhere.filePath(QStringLiteral("game.htm")), Prompter::No);

@@ -105,10 +105,7 @@ private slots:
         QCOMPARE(items.size(), 3);
         QCOMPARE(items[0].gameId, qint16(2)); // type 0 gets an item
         QCOMPARE(items[2].gameId, qint16(4));
-        TeamState s;
-        GameLists::setGameCaptions(s, items);
-        QCOMPARE(s.gameCaptions.size(), 3);
-        QCOMPARE(s.gameCaptions[1].trimmed(), QStringLiteral("Eagles at Owls"));
+        QCOMPARE(items[1].shortCaption.trimmed(), QStringLiteral("Eagles at Owls"));
     }
 
     void longCaptionIsCut() {
