@@ -84,7 +84,6 @@ struct Harness : ProgramHarness {
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
         ctx->state.teamName = QStringLiteral("Eagles");
-        ctx->state.screenMode = 490;
     }
 
     // The Stats Manager open behind the dialog: what an Apply hands its description to.
