@@ -1041,6 +1041,100 @@ private slots:
         QCOMPARE(h.cell(T17, 0)->font(), h.cell(T3, 2)->font());
     }
 
+    // Every value the program writes into a score box, and one typed there, shows whole:
+    // the text between the frame's edges from its first character to its last, with the
+    // caret where the program left it and with the caret at either end. The boxes keep
+    // their places and sizes, and short values the boxes' font.
+    void scoreBoxesShowTheirValuesWhole_data() {
+        using Goals = QList<int>; // own team's periods 1-3 and overtime, then the opponent's
+        QTest::addColumn<Goals>("five");
+        QTest::addColumn<Goals>("seven");
+        QTest::addColumn<bool>("totals");
+        QTest::addColumn<QString>("typed"); // into taway_1, in a game
+        QTest::addColumn<QStringList>("home");
+        QTest::addColumn<QStringList>("away");
+        // The totals' game box and a typed period add the period boxes up in 16 bits, as
+        // they always did; a game's load adds them up whole.
+        QTest::newRow("totals: 4071 a period, 12213 the game")
+            << Goals{2000, 2035, 2035, 0, 9999, 9999, 9999, 9999} << Goals{2071, 2036, 2036, 0, 1, 1, 1, 1}
+            << true << QString() << QStringList{"4071", "4071", "4071", "0", "12213"}
+            << QStringList{"10000", "10000", "10000", "10000", "32767"};
+        QTest::newRow("totals: periods past 16 bits")
+            << Goals{32767, 32767, -32768, 1, -1, -1, -1, -1}
+            << Goals{32767, 32767, -32768, 1, -1, -1, -1, -1} << true << QString()
+            << QStringList{"65534", "65534", "-65536", "2", "-32766"}
+            << QStringList{"-2", "-2", "-2", "-2", "-8"};
+        QTest::newRow("a game's longest values")
+            << Goals{-32768, -32768, 0, 0, 12345, 23456, 0, 0} << Goals{} << false << QString()
+            << QStringList{"-32768", "-32768", "", "", "-65536"}
+            << QStringList{"12345", "23456", "", "", "35801"};
+        QTest::newRow("typed in a game")
+            << Goals{-32768, -32768, 0, 0, 12345, 23456, 0, 0} << Goals{} << false << QStringLiteral("-32768")
+            << QStringList{"-32768", "-32768", "", "", "-65536"}
+            << QStringList{"-32768", "23456", "", "", "-9312"};
+    }
+    void scoreBoxesShowTheirValuesWhole() {
+        QFETCH(QList<int>, five);
+        QFETCH(QList<int>, seven);
+        QFETCH(bool, totals);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, home);
+        QFETCH(QStringList, away);
+        Harness h(program(), threePlayers());
+        const auto withGoals = [](GameStatsRecord r, const QList<int>& goals) {
+            for (int box = 0; box < 4; ++box) {
+                r.TeamGoals[box] = qint16(goals[box]);
+                r.OpponentGoals[box] = qint16(goals[4 + box]);
+            }
+            return r;
+        };
+        QList<GameStatsRecord> records = {withGoals(gameFive(), five)};
+        if (!seven.isEmpty()) {
+            GameStatsRecord gameSeven;
+            gameSeven.GameId = 7;
+            records.append(withGoals(gameSeven, seven));
+        }
+        h.program.write("stats.dah", TeamFixture::bytesOf(records));
+        h.open();
+        const QFont boxFont = h.w<QLineEdit>("Thome_1")->font(); // showing "0", as it was made
+        if (totals) {
+            h.applyFilter();
+            QVERIFY(h.form->totalsShown());
+        } else {
+            h.choose(2);
+        }
+        if (!typed.isEmpty()) h.typeBox("taway_1", typed);
+        QCOMPARE(h.scores("Thome"), home);
+        QCOMPARE(h.scores("taway"), away);
+
+        for (const char* side : {"Thome", "taway"})
+            for (int box = 1; box <= 5; ++box) {
+                auto* e = h.w<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(side)).arg(box));
+                const QString text = e->text();
+                const QString name = e->objectName() + QStringLiteral(": ") + text;
+                QCOMPARE(e->size(), QSize(box == 5 ? 32 : 24, 19));
+                if (text.size() <= 1) QCOMPARE(e->font(), boxFont);
+                // The caret's place, once the box has been drawn as it stands.
+                const auto caretX = [e] {
+                    e->grab();
+                    return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+                };
+                const QFontMetricsF metrics(e->font());
+                const int frame = 1;
+                const double startAsLeft =
+                    caretX() - metrics.horizontalAdvance(text.left(e->cursorPosition()));
+                e->setCursorPosition(0);
+                const int left = caretX();
+                e->setCursorPosition(int(text.size()));
+                const int right = caretX();
+                QVERIFY2(startAsLeft >= frame - 0.5, qPrintable(name));
+                QVERIFY2(left >= frame && right < e->width() - frame, qPrintable(name));
+                QVERIFY2(right - left >= qRound(metrics.horizontalAdvance(text)) - 1, qPrintable(name));
+            }
+        // The score boxes take typing without a limit of their own.
+        QCOMPARE(h.w<QLineEdit>("Thome_1")->maxLength(), 32767);
+    }
+
     // Only typing is limited: what the program writes (a stored value, a TOTALS sum) is
     // shown whole, and a text longer than the limit can still be shortened.
     void writtenValuesAreNotCut() {
