@@ -704,34 +704,47 @@ private slots:
 
     // A cell or score box entered by the keyboard (or handed the keys by a computed cell)
     // has its text selected: a typed digit replaces it. A click puts the caret where it
-    // lands (here at the end) and selects nothing.
+    // lands (here at the end) and selects nothing. No other box shows a selection: a
+    // computed cell that hands the keys on keeps none.
     void keyboardEntrySelects_data() {
+        QTest::addColumn<bool>("goalie"); // the goalie view, Clark's T (T12_3) holding 1
         QTest::addColumn<QString>("start");
         QTest::addColumn<int>("key"); // 0: a click on the start
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("after"); // a 7 typed
         const struct {
-            const char *name, *start;
+            const char* name;
+            bool goalie;
+            const char* start;
             int key;
             const char *target, *selected, *after = "7";
         } rows[] = {
-            {"Right: SOG to G", "T3_1", Qt::Key_Right, "T4_1", "1"},
-            {"Left: G to SOG", "T4_1", Qt::Key_Left, "T3_1", "3"},
-            {"Down", "T4_1", Qt::Key_Down, "T4_2", "5"},
-            {"Up from TOTALS", "T4_4", Qt::Key_Up, "T4_3", "4"},
-            {"Right in the score", "Thome_1", Qt::Key_Right, "Thome_2", "2"},
-            {"Down in the score", "Thome_3", Qt::Key_Down, "taway_3", "3"},
-            {"Up in the score", "taway_1", Qt::Key_Up, "Thome_1", "1"},
-            {"Tab into the score", "taway_1", Qt::Key_Tab, "Thome_2", "2"},
-            {"click on FO%", "T17_1", 0, "T16_1", "1.5"},
-            {"click on SOG", "T3_1", 0, "T3_1", "", "37"},
+            {"Right: SOG to G", false, "T3_1", Qt::Key_Right, "T4_1", "1"},
+            {"Left: G to SOG", false, "T4_1", Qt::Key_Left, "T3_1", "3"},
+            {"Down", false, "T4_1", Qt::Key_Down, "T4_2", "5"},
+            {"Up from TOTALS", false, "T4_4", Qt::Key_Up, "T4_3", "4"},
+            {"Right in the score", false, "Thome_1", Qt::Key_Right, "Thome_2", "2"},
+            {"Down in the score", false, "Thome_3", Qt::Key_Down, "taway_3", "3"},
+            {"Up in the score", false, "taway_1", Qt::Key_Up, "Thome_1", "1"},
+            {"Tab into the score", false, "taway_1", Qt::Key_Tab, "Thome_2", "2"},
+            {"click on FO%", false, "T17_1", 0, "T16_1", "1.5"},
+            {"click on SOG", false, "T3_1", 0, "T3_1", "", "37"},
+            // A goalie's W, L and T hold 1 or nothing: a 7 typed into T leaves 1.
+            {"goalie: Right from T into GA", true, "T12_3", Qt::Key_Right, "T12_3", "1", "1"},
+            {"goalie: Left from T to L", true, "T12_3", Qt::Key_Left, "T11_3", "", "1"},
+            {"goalie: click on GA", true, "T14_3", 0, "T12_3", "1", "1"},
+            {"goalie: click on GAA", true, "T15_3", 0, "T12_3", "1", "1"},
+            {"goalie: click on SV", true, "T16_3", 0, "T12_3", "1", "1"},
+            {"goalie: click on SV%", true, "T17_3", 0, "T12_3", "1", "1"},
         };
         for (const auto& r : rows)
-            QTest::newRow(r.name) << QString::fromLatin1(r.start) << r.key << QString::fromLatin1(r.target)
-                                  << QString::fromLatin1(r.selected) << QString::fromLatin1(r.after);
+            QTest::newRow(r.name) << r.goalie << QString::fromLatin1(r.start) << r.key
+                                  << QString::fromLatin1(r.target) << QString::fromLatin1(r.selected)
+                                  << QString::fromLatin1(r.after);
     }
     void keyboardEntrySelects() {
+        QFETCH(bool, goalie);
         QFETCH(QString, start);
         QFETCH(int, key);
         QFETCH(QString, target);
@@ -739,15 +752,19 @@ private slots:
         QFETCH(QString, after);
         Harness h(program(), threePlayers());
         h.open();
+        if (goalie) h.ctx->state.screenMode = 496;
         h.choose(2);
         h.type(T4, 1, "5");
         h.type(T4, 2, "4");
+        if (goalie) h.type(T12, 2, "1");
         auto* from = h.w<QLineEdit>(start);
         QTest::mouseClick(from, Qt::LeftButton, {}, QPoint(from->width() - 2, from->height() / 2));
         if (key) h.key(Qt::Key(key));
         auto* to = h.w<QLineEdit>(target);
         QCOMPARE(h.focused(), to);
         QCOMPARE(to->selectedText(), selected);
+        for (QLineEdit* other : h.form->findChildren<QLineEdit*>())
+            if (other != to) QVERIFY2(!other->hasSelectedText(), qPrintable(other->objectName()));
         QTest::keyClicks(h.focused(), QStringLiteral("7"));
         QCOMPARE(to->text(), after);
     }
