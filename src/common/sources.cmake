@@ -14,6 +14,7 @@ target_sources(puckbook_core PRIVATE
   src/common/MailAddress.cpp
   src/common/ReportPage.cpp
   src/common/PrintSurface.cpp
+  src/common/FittedText.cpp
   src/common/PrintSettings.cpp
   src/common/GeneralDate.cpp
   src/common/GameDateCaption.cpp

@@ -520,7 +520,9 @@ bool FrmBatStats::eventFilter(QObject* watched, QEvent* event) {
         // A computed cell hands the focus on before its own focus handling would start a
         // caret blinking in it.
         if (type == QEvent::FocusIn) return gridFocusReceived(cell);
-        if (type == QEvent::KeyPress && arrow) gridKeyPressed(cell, key);
+        // An arrow that moved the keys is used up: it would move the caret of the box it
+        // was pressed in, which is the box a computed cell hands the keys back to.
+        if (type == QEvent::KeyPress && arrow && gridKeyPressed(cell, key)) return true;
         if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
             !m_state->totalsShown())
             grid().winLossTieKeyReleased(cell.column, cell.row, cboGame->currentIndex() != 0);
@@ -555,10 +557,11 @@ bool FrmBatStats::focusCell(int column, int row) {
 }
 
 // A box entered by the keyboard has its text selected, so that a typed digit replaces the
-// value instead of joining it, as a Tab into a box does.
+// value instead of joining it, as a Tab into a box does. A computed cell has handed the
+// keys on by the time its focus is set, and the box that took them is selected instead.
 void FrmBatStats::enterBox(QLineEdit* box) {
     box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
+    if (box->window()->focusWidget() == box) box->selectAll();
 }
 
 bool FrmBatStats::gridKeyPressed(const CellRef& cell, int key) {

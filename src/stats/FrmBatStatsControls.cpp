@@ -162,6 +162,7 @@ void FrmBatStats::buildControls() {
             e->setGeometry(twips(boxLefts[box], top, width, 285));
             e->setAlignment(Qt::AlignCenter);
             e->setFont(smallFont(12));
+            CellFit::keepWhole(e);
             e->setEnabled(false);
             list->append(e);
         }
@@ -316,9 +317,8 @@ void FrmBatStats::buildGridRows() {
             e->setFrame(false);
             e->setTextMargins(0, 0, 0, 0);
             e->setAlignment(Qt::AlignCenter);
-            const QFont font = smallFont(11, c == T13);
-            e->setFont(font);
-            connect(e, &QLineEdit::textChanged, e, [e, font] { CellFit::fitText(e, font); });
+            e->setFont(smallFont(11, c == T13));
+            CellFit::keepWhole(e);
             e->setFocusPolicy(Qt::ClickFocus); // not a tab stop: arrows and the mouse move
             e->setEnabled(false);
             e->setMaxLength(typedLength(c)); // typed input, see syncCell

@@ -705,34 +705,47 @@ private slots:
 
     // A cell or score box entered by the keyboard (or handed the keys by a computed cell)
     // has its text selected: a typed digit replaces it. A click puts the caret where it
-    // lands (here at the end) and selects nothing.
+    // lands (here at the end) and selects nothing. No other box shows a selection: a
+    // computed cell that hands the keys on keeps none.
     void keyboardEntrySelects_data() {
+        QTest::addColumn<bool>("goalie"); // the goalie view, Clark's T (T12_3) holding 1
         QTest::addColumn<QString>("start");
         QTest::addColumn<int>("key"); // 0: a click on the start
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("after"); // a 7 typed
         const struct {
-            const char *name, *start;
+            const char* name;
+            bool goalie;
+            const char* start;
             int key;
             const char *target, *selected, *after = "7";
         } rows[] = {
-            {"Right: SOG to G", "T3_1", Qt::Key_Right, "T4_1", "1"},
-            {"Left: G to SOG", "T4_1", Qt::Key_Left, "T3_1", "3"},
-            {"Down", "T4_1", Qt::Key_Down, "T4_2", "5"},
-            {"Up from TOTALS", "T4_4", Qt::Key_Up, "T4_3", "4"},
-            {"Right in the score", "Thome_1", Qt::Key_Right, "Thome_2", "2"},
-            {"Down in the score", "Thome_3", Qt::Key_Down, "taway_3", "3"},
-            {"Up in the score", "taway_1", Qt::Key_Up, "Thome_1", "1"},
-            {"Tab into the score", "taway_1", Qt::Key_Tab, "Thome_2", "2"},
-            {"click on FO%", "T17_1", 0, "T16_1", "1.5"},
-            {"click on SOG", "T3_1", 0, "T3_1", "", "37"},
+            {"Right: SOG to G", false, "T3_1", Qt::Key_Right, "T4_1", "1"},
+            {"Left: G to SOG", false, "T4_1", Qt::Key_Left, "T3_1", "3"},
+            {"Down", false, "T4_1", Qt::Key_Down, "T4_2", "5"},
+            {"Up from TOTALS", false, "T4_4", Qt::Key_Up, "T4_3", "4"},
+            {"Right in the score", false, "Thome_1", Qt::Key_Right, "Thome_2", "2"},
+            {"Down in the score", false, "Thome_3", Qt::Key_Down, "taway_3", "3"},
+            {"Up in the score", false, "taway_1", Qt::Key_Up, "Thome_1", "1"},
+            {"Tab into the score", false, "taway_1", Qt::Key_Tab, "Thome_2", "2"},
+            {"click on FO%", false, "T17_1", 0, "T16_1", "1.5"},
+            {"click on SOG", false, "T3_1", 0, "T3_1", "", "37"},
+            // A goalie's W, L and T hold 1 or nothing: a 7 typed into T leaves 1.
+            {"goalie: Right from T into GA", true, "T12_3", Qt::Key_Right, "T12_3", "1", "1"},
+            {"goalie: Left from T to L", true, "T12_3", Qt::Key_Left, "T11_3", "", "1"},
+            {"goalie: click on GA", true, "T14_3", 0, "T12_3", "1", "1"},
+            {"goalie: click on GAA", true, "T15_3", 0, "T12_3", "1", "1"},
+            {"goalie: click on SV", true, "T16_3", 0, "T12_3", "1", "1"},
+            {"goalie: click on SV%", true, "T17_3", 0, "T12_3", "1", "1"},
         };
         for (const auto& r : rows)
-            QTest::newRow(r.name) << QString::fromLatin1(r.start) << r.key << QString::fromLatin1(r.target)
-                                  << QString::fromLatin1(r.selected) << QString::fromLatin1(r.after);
+            QTest::newRow(r.name) << r.goalie << QString::fromLatin1(r.start) << r.key
+                                  << QString::fromLatin1(r.target) << QString::fromLatin1(r.selected)
+                                  << QString::fromLatin1(r.after);
     }
     void keyboardEntrySelects() {
+        QFETCH(bool, goalie);
         QFETCH(QString, start);
         QFETCH(int, key);
         QFETCH(QString, target);
@@ -740,15 +753,19 @@ private slots:
         QFETCH(QString, after);
         Harness h(program(), threePlayers());
         h.open();
+        if (goalie) h.stats->setView(StatView::Goalie);
         h.choose(2);
         h.type(T4, 1, "5");
         h.type(T4, 2, "4");
+        if (goalie) h.type(T12, 2, "1");
         auto* from = h.w<QLineEdit>(start);
         QTest::mouseClick(from, Qt::LeftButton, {}, QPoint(from->width() - 2, from->height() / 2));
         if (key) h.key(Qt::Key(key));
         auto* to = h.w<QLineEdit>(target);
         QCOMPARE(h.focused(), to);
         QCOMPARE(to->selectedText(), selected);
+        for (QLineEdit* other : h.form->findChildren<QLineEdit*>())
+            if (other != to) QVERIFY2(!other->hasSelectedText(), qPrintable(other->objectName()));
         QTest::keyClicks(h.focused(), QStringLiteral("7"));
         QCOMPARE(to->text(), after);
     }
@@ -1040,6 +1057,100 @@ private slots:
         QCOMPARE(h.cell(column, row)->size(), QSize(28, 15));
         QCOMPARE(h.cell(T17, 0)->text(), QStringLiteral("750"));
         QCOMPARE(h.cell(T17, 0)->font(), h.cell(T3, 2)->font());
+    }
+
+    // Every value the program writes into a score box, and one typed there, shows whole:
+    // the text between the frame's edges from its first character to its last, with the
+    // caret where the program left it and with the caret at either end. The boxes keep
+    // their places and sizes, and short values the boxes' font.
+    void scoreBoxesShowTheirValuesWhole_data() {
+        using Goals = QList<int>; // own team's periods 1-3 and overtime, then the opponent's
+        QTest::addColumn<Goals>("five");
+        QTest::addColumn<Goals>("seven");
+        QTest::addColumn<bool>("totals");
+        QTest::addColumn<QString>("typed"); // into taway_1, in a game
+        QTest::addColumn<QStringList>("home");
+        QTest::addColumn<QStringList>("away");
+        // The totals' game box and a typed period add the period boxes up in 16 bits, as
+        // they always did; a game's load adds them up whole.
+        QTest::newRow("totals: 4071 a period, 12213 the game")
+            << Goals{2000, 2035, 2035, 0, 9999, 9999, 9999, 9999} << Goals{2071, 2036, 2036, 0, 1, 1, 1, 1}
+            << true << QString() << QStringList{"4071", "4071", "4071", "0", "12213"}
+            << QStringList{"10000", "10000", "10000", "10000", "32767"};
+        QTest::newRow("totals: periods past 16 bits")
+            << Goals{32767, 32767, -32768, 1, -1, -1, -1, -1}
+            << Goals{32767, 32767, -32768, 1, -1, -1, -1, -1} << true << QString()
+            << QStringList{"65534", "65534", "-65536", "2", "-32766"}
+            << QStringList{"-2", "-2", "-2", "-2", "-8"};
+        QTest::newRow("a game's longest values")
+            << Goals{-32768, -32768, 0, 0, 12345, 23456, 0, 0} << Goals{} << false << QString()
+            << QStringList{"-32768", "-32768", "", "", "-65536"}
+            << QStringList{"12345", "23456", "", "", "35801"};
+        QTest::newRow("typed in a game")
+            << Goals{-32768, -32768, 0, 0, 12345, 23456, 0, 0} << Goals{} << false << QStringLiteral("-32768")
+            << QStringList{"-32768", "-32768", "", "", "-65536"}
+            << QStringList{"-32768", "23456", "", "", "-9312"};
+    }
+    void scoreBoxesShowTheirValuesWhole() {
+        QFETCH(QList<int>, five);
+        QFETCH(QList<int>, seven);
+        QFETCH(bool, totals);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, home);
+        QFETCH(QStringList, away);
+        Harness h(program(), threePlayers());
+        const auto withGoals = [](GameStatsRecord r, const QList<int>& goals) {
+            for (int box = 0; box < 4; ++box) {
+                r.TeamGoals[box] = qint16(goals[box]);
+                r.OpponentGoals[box] = qint16(goals[4 + box]);
+            }
+            return r;
+        };
+        QList<GameStatsRecord> records = {withGoals(gameFive(), five)};
+        if (!seven.isEmpty()) {
+            GameStatsRecord gameSeven;
+            gameSeven.GameId = 7;
+            records.append(withGoals(gameSeven, seven));
+        }
+        h.program.write("stats.dah", TeamFixture::bytesOf(records));
+        h.open();
+        const QFont boxFont = h.w<QLineEdit>("Thome_1")->font(); // showing "0", as it was made
+        if (totals) {
+            h.applyFilter();
+            QVERIFY(h.form->model().totalsShown());
+        } else {
+            h.choose(2);
+        }
+        if (!typed.isEmpty()) h.typeBox("taway_1", typed);
+        QCOMPARE(h.scores("Thome"), home);
+        QCOMPARE(h.scores("taway"), away);
+
+        for (const char* side : {"Thome", "taway"})
+            for (int box = 1; box <= 5; ++box) {
+                auto* e = h.w<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(side)).arg(box));
+                const QString text = e->text();
+                const QString name = e->objectName() + QStringLiteral(": ") + text;
+                QCOMPARE(e->size(), QSize(box == 5 ? 32 : 24, 19));
+                if (text.size() <= 1) QCOMPARE(e->font(), boxFont);
+                // The caret's place, once the box has been drawn as it stands.
+                const auto caretX = [e] {
+                    e->grab();
+                    return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+                };
+                const QFontMetricsF metrics(e->font());
+                const int frame = 1;
+                const double startAsLeft =
+                    caretX() - metrics.horizontalAdvance(text.left(e->cursorPosition()));
+                e->setCursorPosition(0);
+                const int left = caretX();
+                e->setCursorPosition(int(text.size()));
+                const int right = caretX();
+                QVERIFY2(startAsLeft >= frame - 0.5, qPrintable(name));
+                QVERIFY2(left >= frame && right < e->width() - frame, qPrintable(name));
+                QVERIFY2(right - left >= qRound(metrics.horizontalAdvance(text)) - 1, qPrintable(name));
+            }
+        // The score boxes take typing without a limit of their own.
+        QCOMPARE(h.w<QLineEdit>("Thome_1")->maxLength(), 32767);
     }
 
     // Only typing is limited: what the program writes (a stored value, a TOTALS sum) is
