@@ -119,15 +119,10 @@ QString Filefrm::teamFolderPath(const QString& name) const {
     return QDir(m_ctx.paths.programFolder).filePath(name);
 }
 
-QStringList Filefrm::subfolders() const {
-    return QDir(m_ctx.paths.programFolder)
-        .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-}
-
 void Filefrm::FillTeamList() {
     filelist->clear();
     const QDir program(m_ctx.paths.programFolder);
-    for (const QString& name : subfolders())
+    for (const QString& name : TeamFolder::subfolders(m_ctx.paths.programFolder))
         if (name != BackupFolder && QFileInfo(program.filePath(name) + u'/' + TeamInfoFile).isFile())
             filelist->addItem(name);
     if (filelist->count() == 0)
@@ -188,7 +183,7 @@ void Filefrm::Command1_Click() {
     // A team, or a folder, of that name in another case is the one meant: "eagles" opens
     // "Eagles" rather than making a second team beside it.
     QString name = TeamFolder::match(listedTeams(), typed);
-    if (name.isEmpty()) name = TeamFolder::match(subfolders(), typed);
+    if (name.isEmpty()) name = TeamFolder::match(TeamFolder::subfolders(m_ctx.paths.programFolder), typed);
     if (name.isEmpty()) name = typed;
     const QString folder = teamFolderPath(name);
     if (!QFileInfo(folder).isDir() && !QDir(m_ctx.paths.programFolder).mkdir(name)) {

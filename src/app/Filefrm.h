@@ -48,7 +48,6 @@ private slots:
 
 private:
     void FillTeamList();
-    QStringList subfolders() const;  // of the program folder, by name
     QStringList listedTeams() const; // the names in the list, in order
     // The entry the user picked; none until one is clicked (a current row alone is not a choice).
     QListWidgetItem* selectedEntry() const;

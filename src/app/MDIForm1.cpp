@@ -361,10 +361,14 @@ void MDIForm1::mnuweb_Click() {
         m_ctx.prompter.message(WebSite::howToSetMessage(settings, missing), Prompter::Information, title);
         return;
     }
-    if (const Desktop::Result opened = m_ctx.desktop().openWebAddress(address); !opened)
-        m_ctx.prompter.message(QStringLiteral("The web page %1 could not be opened:\n%2")
-                                   .arg(address.toString(), opened.failure),
-                               Prompter::Exclamation, title);
+    // Said at once, or when the browser fails after the desktop's wait.
+    const auto tell = [&prompter = m_ctx.prompter, address, title](const QString& failure) {
+        prompter.message(
+            QStringLiteral("The web page %1 could not be opened:\n%2").arg(address.toString(), failure),
+            Prompter::Exclamation, title);
+    };
+    if (const Desktop::Result opened = m_ctx.desktop().openWebAddress(address, tell); !opened)
+        tell(opened.failure);
 }
 
 // HTML Reports/Graphs menu. The commands work on the manager that is open; a manager

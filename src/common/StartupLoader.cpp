@@ -61,7 +61,13 @@ StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths
                            .arg(QDir::toNativeSeparators(paths.teamsIni()), teams.loadError());
     QString teamValue = GetIniValue(paths.teamsIni(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"));
     if (teamValue == kIniMissing) teamValue.clear();
-    const QString folderName = TeamFolder::nameFromStoredValue(teamValue);
+    // The team folder as Add finds it: that name, else the same name in another case (a
+    // team copied from a file system where case does not tell folders apart). Teams.ini
+    // keeps its value.
+    QString folderName = TeamFolder::nameFromStoredValue(teamValue);
+    if (const QString found = TeamFolder::match(TeamFolder::subfolders(paths.programFolder), folderName);
+        !folderName.isEmpty() && !found.isEmpty())
+        folderName = found;
     if (folderName.isEmpty()) state.noTeam = true;
     state.dataFolder = folderName.isEmpty() ? QString() : paths.teamFolder(folderName);
 

@@ -1,5 +1,6 @@
 // The statistics page as the coach makes it: HTML Reports/Graphs > Save/View and the
 // e-mail item on the Stats Manager, through the scripted prompter and a recording desktop.
+#include "LateFailure.h"
 #include "StatsManagerFixture.h"
 #include "StatsPageLines.h"
 #include "common/IniFile.h"
@@ -117,6 +118,28 @@ private slots:
         QCOMPARE(lines.size(), expected.size());
         QVERIFY(TeamFixture::readFile(path).contains("<td>Zo\xe9  Brown</td>\r\n"));
         QVERIFY(h.filesUnchanged());
+    }
+
+    // The browser fails only after the desktop's wait: the page is named then, as a failure
+    // at once is, in front of the main window.
+    void theBrowserFailsLater() {
+        Harness h(program(), players(), QStringLiteral("A<B & Co"));
+        h.open();
+        h.choose(2);
+        const QString path = h.fx.paths().defaultReportsFolder() + kSkaterGamePage + QStringLiteral(".htm");
+        h.prompter.expectFile(ScriptedPrompter::kProposal);
+        expectView(h, path, Prompter::Yes);
+        h.ctx->existingMainWindow()->mnusshtm->trigger();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.desktop.files, QStringList{path});
+        const QString failed = failLateInFrontOf(
+            h.desktop, h.prompter,
+            {.text = QStringLiteral("The page\n%1\ncould not be opened:\nxdg-open ended with status 3.")
+                         .arg(path),
+             .style = Prompter::Exclamation,
+             .title = QStringLiteral("View")},
+            QStringLiteral("xdg-open ended with status 3."), h.ctx->existingMainWindow());
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
     // The goalie view proposes "GO-" and writes the goalie columns.
