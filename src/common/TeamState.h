@@ -1,13 +1,13 @@
 #pragma once
 
+#include "common/GameListEntry.h"
+#include "common/GameStatsRecord.h"
+#include "common/LineRecord.h"
 #include "common/LocationRecord.h"
-#include "lineup/LineRecord.h"
-#include "roster/PlayerCounterRecord.h"
-#include "roster/PlayerRecord.h"
-#include "roster/TeamInfoRecord.h"
-#include "schedule/ScheduleRecord.h"
-#include "stats/GameListEntry.h"
-#include "stats/GameStatsRecord.h"
+#include "common/PlayerCounterRecord.h"
+#include "common/PlayerRecord.h"
+#include "common/ScheduleRecord.h"
+#include "common/TeamInfoRecord.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,7 +1,7 @@
 // The line record's bytes, the lineup file's name, reading and writing it, the bench
 // entry and the game lists.
 #include "TeamFixture.h"
-#include "lineup/LineRecord.h"
+#include "common/LineRecord.h"
 #include "lineup/Lineup.h"
 #include "lineup/LineupFile.h"
 #include "lineup/LineupGames.h"
