@@ -339,7 +339,7 @@ void aCopyThatCannotBeDoneKeepsTheTarget() {
     const QString to = LineupFileName::path(folder, 12);
     const QByteArray kept = encodeRecord(lineOf(1, 12));
     TeamFixture::writeFile(to, kept);
-    // A stale temporary file from the old program plays no part.
+    // A stale temporary file "Temp.fil" in the team folder plays no part.
     TeamFixture::writeFile(folder + QStringLiteral("Temp.fil"), QByteArray(3447, 'T'));
 
     // The source's lineup was deleted meanwhile.
