@@ -78,14 +78,10 @@ struct TeamState {
     qint16 filterDateTarget = 0;
     qint16 filterDateCode = 0;
     qint16 selectedGame = 0;
-    bool allowFloatFlag = false;
     qint16 teamFormMode = 0; // team files dialog: 1 select, 2 add, 3 delete
     QString selectedTeamName;
-    QString migrationTeamName;
     QString htmlPagePath;
     bool emailMode = false;
-    QString mailRecipients;
-    QString mailSubject;
 
     // Game filter dialog: the count of its last recount.
     int filterMatchCount = 0;

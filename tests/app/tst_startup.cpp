@@ -178,7 +178,6 @@ private slots:
         QCOMPARE(QDir(prog).entryList({"*dah", "*DAH"}, QDir::Files), QStringList{"LOUD.DAH"});
         // The moved team is not made active.
         QCOMPARE(state.dataFolder, fx.paths().teamFolder(QStringLiteral("Hawks")));
-        QCOMPARE(state.migrationTeamName.trimmed(), QStringLiteral("Eagles"));
     }
 
     void oldInstallationNeverOverwrites() {
