@@ -6,7 +6,7 @@
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
 #include "common/TeamFolder.h"
-#include "roster/TeamInfoRecord.h"
+#include "common/TeamInfoRecord.h"
 #include "shell/WindowHelpers.h"
 
 #include <QCloseEvent>

@@ -54,7 +54,7 @@ struct VariantDate {
 namespace RecordText {
 QString decode(const char* data, int width, bool stripPadding);
 void encodeInto(char* data, int width, const QString& value);
-// Leading and trailing blanks removed (the space character only), as the old Trim did.
+// Leading and trailing blanks removed (the space character only; tabs and line breaks stay).
 QString trimBlanks(const QString& s);
 } // namespace RecordText
 

@@ -64,8 +64,8 @@ QList<QByteArray> RecordFile::readCountFromLength(const QString& path, int lengt
 }
 
 QList<QByteArray> RecordFile::readToEnd(const QString& path, int length) {
-    // For files of whole records both reads agree; they differ only in the old program's
-    // rounding of a torn last record, which is never loaded here.
+    // For files of whole records both reads agree; they could differ only in how a torn
+    // last record is counted, and a torn last record is never loaded.
     return readCountFromLength(path, length);
 }
 

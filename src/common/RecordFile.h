@@ -7,11 +7,10 @@
 #include <functional>
 
 // Random-access files of fixed-length records. Record k starts at (k - 1) x length.
-// Reads never fail loudly: a missing file is created empty (the old program's open did
-// that, and a loaded team folder therefore always holds its files), and a torn last
-// record is not a record. Writes always produce the whole new file under a temporary
-// name of our own and then rename it over the file, so a failed or interrupted write
-// leaves the old file as it was.
+// Reads never fail loudly: a missing file is created empty (so a loaded team folder
+// always holds its files), and a torn last record is not a record. Writes always produce
+// the whole new file under a temporary name of our own and then rename it over the file,
+// so a failed or interrupted write leaves the old file as it was.
 
 struct [[nodiscard]] FileResult {
     QString error; // empty when the operation succeeded

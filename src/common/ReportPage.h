@@ -55,7 +55,7 @@ QString creditCellAt(const QUrl& address, const QString& siteName, const QDateTi
 QString dateAndTime(const QDateTime& at, const QLocale& locale = QLocale());
 
 // The first lines of every page: the document type, "<htm>", "<head>" and the body's
-// colours (the old pages open their body inside the head).
+// colours (every page opens its body inside the head).
 QStringList openingLines();
 // A page's lines as its file holds them: Windows-1252, CR LF after every line.
 QByteArray fileBytes(const QStringList& lines);

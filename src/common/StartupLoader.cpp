@@ -32,7 +32,6 @@ QStringList StartupLoader::moveOldInstallation(TeamState& state, const AppPaths&
         if (fi.fileName().endsWith(QLatin1String("dah"), Qt::CaseSensitive)) files.append(fi.fileName());
 
     const auto info = RecordFile::loadToEnd<TeamInfoRecord>(oldAdmin);
-    state.migrationTeamName = info.isEmpty() ? QString() : info[0].TeamName.raw();
     const QString folderName = RecordText::trimBlanks(info.isEmpty() ? QString() : info[0].TeamName.text());
     state.teamInfoCount = 0;
     state.teamInfoRecords = {};

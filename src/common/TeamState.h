@@ -1,13 +1,13 @@
 #pragma once
 
+#include "common/GameListEntry.h"
+#include "common/GameStatsRecord.h"
+#include "common/LineRecord.h"
 #include "common/LocationRecord.h"
-#include "lineup/LineRecord.h"
-#include "roster/PlayerCounterRecord.h"
-#include "roster/PlayerRecord.h"
-#include "roster/TeamInfoRecord.h"
-#include "schedule/ScheduleRecord.h"
-#include "stats/GameListEntry.h"
-#include "stats/GameStatsRecord.h"
+#include "common/PlayerCounterRecord.h"
+#include "common/PlayerRecord.h"
+#include "common/ScheduleRecord.h"
+#include "common/TeamInfoRecord.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -77,14 +77,10 @@ struct TeamState {
     qint16 filterDateTarget = 0;
     qint16 filterDateCode = 0;
     qint16 selectedGame = 0;
-    bool allowFloatFlag = false;
     qint16 teamFormMode = 0; // team files dialog: 1 select, 2 add, 3 delete
     QString selectedTeamName;
-    QString migrationTeamName;
     QString htmlPagePath;
     bool emailMode = false;
-    QString mailRecipients;
-    QString mailSubject;
 
     // Graphs: kept for the run.
     qint16 playerGraphType = 0; // 3 bars, 6 line, 0 not chosen yet

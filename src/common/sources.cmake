@@ -2,6 +2,11 @@ target_sources(puckbook_core PRIVATE
   src/common/Win1252.cpp
   src/common/RecordFields.cpp
   src/common/RecordFile.cpp
+  src/common/PlayerRecord.cpp
+  src/common/TeamInfoRecord.cpp
+  src/common/ScheduleRecord.cpp
+  src/common/GameStatsRecord.cpp
+  src/common/LineRecord.cpp
   src/common/IniFile.cpp
   src/common/AppPaths.cpp
   src/common/Clock.cpp

@@ -20,7 +20,7 @@ ReadResult read(const QString& path) {
         return out;
     }
     if (info.size() == 0) {
-        // An empty file is no lineup; the old program removed it as it found it.
+        // An empty file is no lineup: it is removed as it is found.
         out.file = RecordFile::remove(path);
         return out;
     }

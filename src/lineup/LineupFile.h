@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/LineRecord.h"
 #include "common/LineupFileName.h"
 #include "common/RecordFile.h"
-#include "lineup/LineRecord.h"
 
 #include <QList>
 #include <QString>

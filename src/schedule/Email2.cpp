@@ -203,7 +203,6 @@ void Email2::cmdPrint_Click() {
                                Prompter::Exclamation, kAddressTitle);
 
     if (!usable.isEmpty()) {
-        m_ctx.state.mailRecipients = usable.join(u',');
         if (!attachesPage()) {
             compose(m_ctx, usable, QString());
         } else {

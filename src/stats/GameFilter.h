@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/GameListEntry.h"
 #include "stats/FilterConditions.h"
-#include "stats/GameListEntry.h"
 #include "stats/StatColumns.h"
 
 #include <QDate>

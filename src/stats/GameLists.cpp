@@ -55,7 +55,7 @@ QList<GameListEntry> GameLists::statGames(const QList<GameStatsRecord>& stats,
             days.append(e.GameDate.toJulianDay());
         }
 
-    // Games of one date stay in the order the old exchange sort left them.
+    // Games of one date stay in the order the exchange sort leaves them (ExchangeOrder).
     QList<GameListEntry> games;
     games.reserve(joined.size());
     for (qsizetype i : ExchangeOrder::of(days))

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/GameStatsRecord.h"
 #include "common/TeamState.h"
-#include "stats/GameStatsRecord.h"
 
 #include <QString>
 

@@ -13,7 +13,7 @@
 // notes, the value of each typed cell, and the editing rules that keep the TOTALS row
 // and the computed columns current. The form mirrors it box for box.
 //
-// A write into a cell behaves like a write into a text box of the old screen: when the
+// A write into a cell behaves like a write into a text box with a change handler: when the
 // text really changes, the cell's change handling runs before the write returns, and it
 // may write other cells (the column's TOTALS cell, the computed cells), whose handling
 // runs in turn. Two fill flags make the handling hold back while code fills the grid: one

@@ -1,5 +1,4 @@
 target_sources(puckbook_core PRIVATE
-  src/stats/GameStatsRecord.cpp
   src/stats/StatNumber.cpp
   src/stats/StatColumns.cpp
   src/stats/GameLists.cpp

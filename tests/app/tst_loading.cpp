@@ -313,17 +313,22 @@ private slots:
         TeamFixture fx;
         TeamState state;
         state.dataFolder = fx.makeTeam(QStringLiteral("Long"));
-        TeamFixture::writeFile(state.dataFile("stats.dah"),
-                               randomBytes(4096 * qsizetype(GameStatsRecord::Length), 1));
-        TeamFixture::writeFile(state.dataFile("schedule.dah"),
-                               randomBytes(4096 * qsizetype(ScheduleRecord::Length), 2));
+        const QByteArray stats = randomBytes(4096 * qsizetype(GameStatsRecord::Length), 1);
+        const QByteArray schedule = randomBytes(4096 * qsizetype(ScheduleRecord::Length), 2);
+        TeamFixture::writeFile(state.dataFile("stats.dah"), stats);
+        TeamFixture::writeFile(state.dataFile("schedule.dah"), schedule);
         const qint64 load = fastestUs([&] { TeamLoader::readTeamFiles(state, clock); });
+        // The plain read takes in every byte of the six files (the load made the missing
+        // ones empty): the two written above and nothing else.
+        qint64 bytesRead = 0;
         const qint64 read = fastestUs([&] {
+            bytesRead = 0;
             for (const QString& file : kSixFiles) {
                 QFile f(state.dataFile(file));
-                if (f.open(QIODevice::ReadOnly)) QVERIFY(f.readAll().size() >= 0);
+                if (f.open(QIODevice::ReadOnly)) bytesRead += f.readAll().size();
             }
         });
+        QCOMPARE(bytesRead, stats.size() + schedule.size());
         QCOMPARE(state.statsCount(), 4096);
         QVERIFY2(load <= 3 * std::max<qint64>(read, 1),
                  qPrintable(QStringLiteral("load %1 us, plain read %2 us").arg(load).arg(read)));

@@ -420,7 +420,12 @@ private slots:
         QCOMPARE(p.ctx->registry.openForms(), (QStringList{"frmTeam", "frmSchedule"}));
         QCOMPARE(p.checkedItems(), QStringList());
 
-        // A name that no open form carries keeps none of them.
+        // A name that no open form carries keeps none of them: a form's that is not open,
+        // and the empty name.
+        CloseChildFormsExcept(*p.ctx, WindowName::frmLineup);
+        QCOMPARE(p.ctx->registry.openForms(), QStringList());
+        p.ctx->registry.show(WindowName::frmSchedule);
+        p.ctx->registry.show(WindowName::frmTeam);
         CloseChildFormsExcept(*p.ctx, WindowName());
         QCOMPARE(p.ctx->registry.openForms(), QStringList());
 

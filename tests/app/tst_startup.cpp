@@ -1,4 +1,4 @@
-// Start-up: the loader's settings and team, the move of an old installation, the splash
+// Start-up: the loader's settings and team, the move of an old single-team layout, the splash
 // handing over to the main window, and one running copy.
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(QFileInfo(QDir::cleanPath(ddir + QStringLiteral("/.."))).isDir());
     }
 
-    // Teams.ini written by the older program, in Windows-1252, names a team with an accent.
+    // A Teams.ini written in Windows-1252 names a team with an accent.
     void oldTeamsIniWithAnAccent() {
         TeamFixture fx;
         const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Montr\u00e9al"), 45);
@@ -217,7 +217,6 @@ private slots:
         QCOMPARE(QDir(prog).entryList({"*dah", "*DAH"}, QDir::Files), QStringList{"LOUD.DAH"});
         // The moved team is not made active.
         QCOMPARE(state.dataFolder, fx.paths().teamFolder(QStringLiteral("Hawks")));
-        QCOMPARE(state.migrationTeamName.trimmed(), QStringLiteral("Eagles"));
     }
 
     void oldInstallationNeverOverwrites() {

@@ -1,7 +1,7 @@
 // The line record's bytes, the lineup file's name, reading and writing it, the bench
 // entry and the game lists.
 #include "TeamFixture.h"
-#include "lineup/LineRecord.h"
+#include "common/LineRecord.h"
 #include "lineup/Lineup.h"
 #include "lineup/LineupFile.h"
 #include "lineup/LineupGames.h"
@@ -339,7 +339,7 @@ void aCopyThatCannotBeDoneKeepsTheTarget() {
     const QString to = LineupFileName::path(folder, 12);
     const QByteArray kept = encodeRecord(lineOf(1, 12));
     TeamFixture::writeFile(to, kept);
-    // A stale temporary file from the old program plays no part.
+    // A stale temporary file "Temp.fil" in the team folder plays no part.
     TeamFixture::writeFile(folder + QStringLiteral("Temp.fil"), QByteArray(3447, 'T'));
 
     // The source's lineup was deleted meanwhile.

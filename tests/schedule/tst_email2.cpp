@@ -167,7 +167,6 @@ private slots:
         QCOMPARE(h.desktop.mails.size(), 1);
         QCOMPARE(h.desktop.mails[0].mailto.toString(QUrl::FullyEncoded),
                  QStringLiteral("mailto:a@x.org,b@y.org"));
-        QCOMPARE(h.ctx->state.mailRecipients, QStringLiteral("a@x.org,b@y.org"));
         QVERIFY(!h.open());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
@@ -196,7 +195,6 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.desktop.mails.size(), 1);
         QCOMPARE(h.desktop.mails[0].arguments, (QStringList{"--attach", page, "a@x.org", "b@y.org"}));
-        QCOMPARE(h.ctx->state.mailRecipients, QStringLiteral("a@x.org,b@y.org"));
         QVERIFY(!h.open());
     }
 

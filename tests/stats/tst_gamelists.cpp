@@ -34,8 +34,8 @@ QList<qint16> idsOf(const QList<GameListEntry>& games) {
 
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
 
-// The order the statistics list always had: the exchange sort as the old program ran it,
-// over the games in the order of the statistics file.
+// The reference order: the plain exchange sort run step by step over the games in the
+// order of the statistics file.
 QList<qint16> exchangeSorted(QList<GameListEntry> games) {
     for (qsizetype i = 0; i < games.size(); ++i)
         for (qsizetype j = 0; j <= i; ++j)
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(games[0].GameDate, day.addDays(-7));
     }
 
-    // Games of one date end where the old exchange sort put them, whatever the dates
+    // Games of one date end where the plain exchange sort puts them, whatever the dates
     // and the order of the statistics file (a day offset of -1: an entry without a date).
     void statGamesKeepTheExchangeOrderOfTies_data() {
         QTest::addColumn<QList<int>>("days");

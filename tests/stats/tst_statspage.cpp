@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(lines.size(), expected.size());
     }
 
-    // The definitions close the page: 26 lines each, in the old page's words.
+    // The definitions close the page: 26 lines each, word for word.
     void definitions_data() {
         QTest::addColumn<int>("view");
         QTest::addColumn<int>("line");
