@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(ddirSetting(h), kIniMissing);
         QVERIFY(h.form->cursor().shape() != Qt::WaitCursor);
 
-        // From the e-mail item: the same single box, no e-mail dialog, the old page not sent.
+        // From the e-mail item: the same single box, no e-mail dialog, the page saved earlier not sent.
         if (filterChosen) {
             expectNoStats(h);
             h.ctx->existingMainWindow()->mnuemailsch->trigger();
