@@ -22,6 +22,12 @@ qint64 write(const QString& folder, int games, bool lineupFiles = true);
 // resident size before it.
 qint64 loadPeakBytes(const QString& folder);
 
+// Loads the team of `folder` as the start-up does, then saves its statistics as the Stats
+// Manager does, and returns the memory the save took at its peak, the loaded tables
+// included: the highest resident size during the save less the resident size before the
+// load.
+qint64 savePeakBytes(const QString& folder);
+
 // The bytes of the six team files of a team folder (the lineup files are read per game).
 qint64 tableBytes(const QString& folder);
 
