@@ -177,12 +177,14 @@ qint64 BenchTeam::loadPeakBytes(const QString& folder) {
     return statusBytes("VmHWM:") - before;
 }
 
-qint64 BenchTeam::savePeakBytes(const QString& folder) {
+BenchTeam::SavePeak BenchTeam::savePeakBytes(const QString& folder) {
     TeamState state = emptyTables(folder);
     const SystemClock clock;
-    const qint64 before = statusBytes("VmRSS:");
+    const qint64 beforeLoad = statusBytes("VmRSS:");
     TeamLoader::readTeamFiles(state, clock);
-    if (!resetPeak()) return -1;
+    if (!resetPeak()) return {};
+    const qint64 beforeSave = statusBytes("VmRSS:");
     mustSucceed(StatsFile::WriteStatsFile(state));
-    return statusBytes("VmHWM:") - before;
+    const qint64 peak = statusBytes("VmHWM:");
+    return {peak - beforeLoad, peak - beforeSave};
 }

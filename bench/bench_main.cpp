@@ -13,7 +13,7 @@
 // `puckbook_bench --load-peak FOLDER` loads that team and prints the memory the load took
 // at its peak, in bytes (the team load's benchmark starts it for a clean heap), and
 // `--save-peak FOLDER` the memory its statistics save took at its peak, the loaded tables
-// included.
+// included, then what of it the save itself took.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -27,12 +27,15 @@ int main(int argc, char** argv) {
         QTextStream(stdout) << games << " games, " << bytes << " bytes of team files\n";
         return 0;
     }
-    if (argc == 3 && (qstrcmp(argv[1], "--load-peak") == 0 || qstrcmp(argv[1], "--save-peak") == 0)) {
-        const QString folder = QString::fromLocal8Bit(argv[2]);
-        const qint64 peak = qstrcmp(argv[1], "--load-peak") == 0 ? BenchTeam::loadPeakBytes(folder)
-                                                                 : BenchTeam::savePeakBytes(folder);
+    if (argc == 3 && qstrcmp(argv[1], "--load-peak") == 0) {
+        const qint64 peak = BenchTeam::loadPeakBytes(QString::fromLocal8Bit(argv[2]));
         QTextStream(stdout) << peak << '\n';
         return peak < 0 ? 1 : 0;
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--save-peak") == 0) {
+        const BenchTeam::SavePeak peak = BenchTeam::savePeakBytes(QString::fromLocal8Bit(argv[2]));
+        QTextStream(stdout) << peak.withTables << ' ' << peak.ownBytes << '\n';
+        return peak.withTables < 0 ? 1 : 0;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

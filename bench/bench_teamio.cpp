@@ -7,8 +7,9 @@
 // - each save beside a plain write of the same bytes (one buffer, one write, one sync);
 //   "x_plain_write" likewise.
 // "peak_x_tables" is the memory a start-up load takes at its peak, "save_peak_x_tables"
-// the memory the statistics save takes at its peak on the loaded team (tables included),
-// each in a process of its own, over the bytes of the team's files.
+// the memory the statistics save takes at its peak on the loaded team (tables included)
+// and "save_own_x_tables" what of it the save itself takes, each in a process of its own,
+// over the bytes of the team's files.
 #include "BenchCheck.h"
 #include "BenchPlain.h"
 #include "BenchTeam.h"
@@ -64,12 +65,15 @@ template <class Job> double cpuNsOf(benchmark::IterationCount times, const Job& 
 
 // The memory a start-up load (--load-peak) or a statistics save (--save-peak) takes at
 // its peak, measured in a fresh process of this program, whose heap holds nothing freed
-// by other benchmarks.
-qint64 peakBytes(const char* option, const Team& t) {
+// by other benchmarks: the figures it prints, -1 each when it fails.
+QList<qint64> peakBytes(const char* option, const Team& t) {
     QProcess p;
     p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(option), t.folder});
-    if (!p.waitForFinished(600000) || p.exitCode() != 0) return -1;
-    return p.readAllStandardOutput().trimmed().toLongLong();
+    if (!p.waitForFinished(600000) || p.exitCode() != 0) return {-1, -1};
+    QList<qint64> figures;
+    for (const QByteArray& figure : p.readAllStandardOutput().simplified().split(' '))
+        figures.append(figure.toLongLong());
+    return figures;
 }
 
 void BM_LoadTeam(benchmark::State& st) {
@@ -88,7 +92,7 @@ void BM_LoadTeam(benchmark::State& st) {
     const double readNs =
         cpuNsOf(st.iterations(), [&] { benchmark::DoNotOptimize(plainReadTeam(t.folder)); });
     st.counters["x_plain_read"] = readNs > 0 ? loadNs / readNs : 0;
-    const qint64 peak = peakBytes("--load-peak", t);
+    const qint64 peak = peakBytes("--load-peak", t).first();
     st.counters["tables_MB"] = double(t.bytes) / 1e6;
     st.counters["peak_MB"] = double(peak) / 1e6;
     st.counters["peak_x_tables"] = double(peak) / double(t.bytes);
@@ -130,9 +134,10 @@ void BM_Save(benchmark::State& st, Save save, const char* file) {
     st.counters["x_plain_write"] = writeNs > 0 ? saveNs / writeNs : 0;
     st.counters["file_MB"] = double(bytes.size()) / 1e6;
     if (save == &StatsFile::WriteStatsFile) {
-        const qint64 peak = peakBytes("--save-peak", team(games));
-        st.counters["save_peak_MB"] = double(peak) / 1e6;
-        st.counters["save_peak_x_tables"] = double(peak) / double(team(games).bytes);
+        const QList<qint64> peak = peakBytes("--save-peak", team(games));
+        st.counters["save_peak_MB"] = double(peak.first()) / 1e6;
+        st.counters["save_peak_x_tables"] = double(peak.first()) / double(team(games).bytes);
+        st.counters["save_own_x_tables"] = double(peak.last()) / double(team(games).bytes);
     }
 }
 
