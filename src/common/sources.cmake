@@ -2,6 +2,7 @@ target_sources(puckbook_core PRIVATE
   src/common/Win1252.cpp
   src/common/RecordFields.cpp
   src/common/RecordFile.cpp
+  src/common/AtomicWrite.cpp
   src/common/IniFile.cpp
   src/common/AppPaths.cpp
   src/common/Clock.cpp
