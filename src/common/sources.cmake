@@ -7,6 +7,7 @@ target_sources(puckbook_core PRIVATE
   src/common/ScheduleRecord.cpp
   src/common/GameStatsRecord.cpp
   src/common/LineRecord.cpp
+  src/common/AtomicWrite.cpp
   src/common/IniFile.cpp
   src/common/AppPaths.cpp
   src/common/Clock.cpp

@@ -1,5 +1,6 @@
 // Loading a team's files into the shared tables.
 #include "CpuClock.h"
+#include "ResidentSize.h"
 #include "TeamFixture.h"
 #include "common/RecordFile.h"
 #include "common/TeamLoader.h"
@@ -41,21 +42,6 @@ QByteArray savedAgain(const TeamState& s, const QString& file) {
     if (file == u"stats.dah") return join(RecordFile::encodeAll(s.statsRecords));
     if (file == u"teammem.dah") return join(RecordFile::encodeAll(s.playerRecords));
     return join(RecordFile::encodeAll(s.locationRecords));
-}
-
-// A resident size of the process in bytes (VmRSS now, VmHWM the highest since
-// resetPeak()); -1 where the system keeps none.
-qint64 residentBytes(const char* field) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong() * 1024;
-    return -1;
-}
-bool resetPeak() {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 // CPU time of the fastest of five runs.

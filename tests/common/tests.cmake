@@ -21,3 +21,4 @@ foreach(type FILE_RESULT FILE_OP_RESULT)
   set_tests_properties(dropped_results_${type} PROPERTIES PASS_REGULAR_EXPRESSION
                         "FileO?p?Result.*nodiscard;ignoring return value of function declared with .nodiscard.")
 endforeach()
+puckbook_test(common tablesaves)
