@@ -3,6 +3,7 @@ target_sources(puckbook_core PRIVATE
   src/common/RecordFields.cpp
   src/common/RecordFile.cpp
   src/common/AtomicWrite.cpp
+  src/common/DamagedCopy.cpp
   src/common/IniFile.cpp
   src/common/AppPaths.cpp
   src/common/Clock.cpp
