@@ -1,6 +1,7 @@
 #include "common/RecordFile.h"
 
 #include "common/AtomicWrite.h"
+#include "common/DamagedCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,7 +138,9 @@ FileResult RecordFile::rewriteInPlace(const QString& path, int length, qsizetype
     if (old.exists()) {
         if (!old.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return FileResult::failure(path, QStringLiteral("cannot be read"));
-        keepEnd = old.size();
+        const qint64 size = old.size();
+        const qint64 torn = size % length;
+        keepEnd = size > end && torn != 0 && DamagedCopy::holdsFile(path) ? size - torn : size;
     }
     if (keepEnd > end && !old.seek(end)) return FileResult::failure(path, QStringLiteral("cannot be read"));
     QByteArray block = blockFor(length, std::max(end, keepEnd));

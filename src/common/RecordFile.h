@@ -42,7 +42,9 @@ void readBlocks(const QString& path, int length, const std::function<void(qsizet
 using RecordEncoder = std::function<void(qsizetype k, char* out)>;
 
 // Writes `count` records as records 1..count over the file (created when missing). What
-// the file holds past them stays as it was, so the file is never shortened. The records
+// the file holds past them stays as it was, so the file is never shortened; only a torn
+// tail (the file's length is not a whole number of records) whose damaged copy is kept
+// (DamagedCopy) is left out, the file then ending at its last whole record. The records
 // are encoded a block at a time and written as they are encoded; of the old file only
 // what lies past them is read.
 FileResult rewriteInPlace(const QString& path, int length, qsizetype count, const RecordEncoder& encode);

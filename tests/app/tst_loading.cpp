@@ -4,6 +4,10 @@
 #include "TeamFixture.h"
 #include "common/RecordFile.h"
 #include "common/TeamLoader.h"
+#include "roster/Roster.h"
+#include "roster/TeamInfoEdit.h"
+#include "schedule/Schedule.h"
+#include "stats/StatsFile.h"
 
 #include <QDir>
 #include <QLocale>
@@ -42,6 +46,16 @@ QByteArray savedAgain(const TeamState& s, const QString& file) {
     if (file == u"stats.dah") return join(RecordFile::encodeAll(s.statsRecords));
     if (file == u"teammem.dah") return join(RecordFile::encodeAll(s.playerRecords));
     return join(RecordFile::encodeAll(s.locationRecords));
+}
+
+// The save of the table a team file holds, as its manager runs it.
+FileResult saveTable(TeamState& s, const QString& file) {
+    if (file == u"schedule.dah") return Schedule::WriteScheduleFile(s);
+    if (file == u"stats.dah") return StatsFile::WriteStatsFile(s);
+    if (file == u"teammem.dah") return Roster::WriteRosterFile(s);
+    if (file == u"admin.dah")
+        return TeamInfoEdit::save(s, TeamInfoEdit::boxesOf(s.teamInfoRecords[0], false, QString()));
+    return Roster::WritePlayerCounter(s);
 }
 
 // CPU time of the fastest of five runs.
@@ -226,6 +240,85 @@ private slots:
         // Read again before anything was saved: the same damage is not copied twice.
         QCOMPARE(TeamLoader::readTeamFiles(state, clock).message(), report.message());
         QVERIFY(!QFileInfo::exists(state.dataFile("admin.dah.damaged.3")));
+    }
+
+    // A team file with bytes past its last whole record is named and copied aside at each
+    // start until it is saved; its save writes its whole records only (the tail is in the
+    // copy), so the next start names nothing and copies nothing, and the records stay as
+    // they were. A file that is only read keeps its bytes.
+    void aDamagedTeamFileIsNamedUntilItIsSaved_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("whole");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("schedule") << "schedule.dah"
+                                  << TeamFixture::bytesOf(QList<ScheduleRecord>{
+                                         TeamFixture::game(1, QDate(2003, 1, 4)),
+                                         TeamFixture::game(2, QDate(2003, 1, 11), QStringLiteral("Kings"))})
+                                  << QByteArray(17, 'z');
+        GameStatsRecord stats;
+        stats.GameId = 2;
+        stats.PlayerIds[0] = 1;
+        stats.Goals[0] = 3;
+        stats.GameNotes.set(QStringLiteral("Three for Lee"));
+        QTest::newRow("statistics") << "stats.dah" << TeamFixture::bytesOf(QList<GameStatsRecord>{stats})
+                                    << QByteArray(GameStatsRecord::Length - 1, 'x');
+        QTest::newRow("players") << "teammem.dah"
+                                 << TeamFixture::bytesOf(
+                                        QList<PlayerRecord>{TeamFixture::player("Al", "Lee", 1),
+                                                            TeamFixture::player("Bo", "Moss", 2)})
+                                 << QByteArray(400, 'x');
+        // Saved as the Team Manager stores it, so that its save writes the same bytes.
+        TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 60);
+        TeamInfoEdit::applyBoxes(info, TeamInfoEdit::boxesOf(info, false, QString()));
+        QTest::newRow("team information with a second record")
+            << "admin.dah"
+            << TeamFixture::bytesOf(QList<TeamInfoRecord>{info, TeamFixture::teamInfo("Second")})
+            << QByteArray(300, 'x');
+        QTest::newRow("player counter")
+            << "playercnt.dah" << TeamFixture::bytesOf(QList<PlayerCounterRecord>{{7, 0}})
+            << QByteArray(3, 'x');
+    }
+    void aDamagedTeamFileIsNamedUntilItIsSaved() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, whole);
+        QFETCH(QByteArray, tail);
+        TeamFixture fx;
+        TeamState state;
+        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
+        state.dataFolder = fx.makeTeam(QStringLiteral("Eagles"), &info);
+        const QString path = state.dataFile(file);
+        TeamFixture::writeFile(path, whole + tail);
+        const auto start = [&] {
+            TeamLoader::Report report;
+            if (!TeamLoader::startupLoad(state, clock, &report)) return QStringLiteral("not loaded");
+            return report.message();
+        };
+        const auto copies = [&] {
+            return QDir(state.dataFolder)
+                .entryList({file + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+        };
+        const QString named =
+            QStringLiteral("The team file %1 is damaged: it ends inside a record. It was "
+                           "copied to %1.damaged as it is; what could be read of it is kept.")
+                .arg(path);
+
+        // Two starts without a save: named each time, copied once, the file as it was.
+        QCOMPARE(start(), named);
+        QCOMPARE(start(), named);
+        QCOMPARE(TeamFixture::readFile(path), whole + tail);
+        QCOMPARE(TeamFixture::readFile(path + QStringLiteral(".damaged")), whole + tail);
+        QCOMPARE(copies(), QStringList{file + QStringLiteral(".damaged")});
+
+        // Saved: the whole records, byte for byte, and nothing past them.
+        QVERIFY(saveTable(state, file).ok());
+        QCOMPARE(TeamFixture::readFile(path), whole);
+
+        // The next start names nothing and copies nothing; a second save writes the same.
+        QCOMPARE(start(), QString());
+        QCOMPARE(copies(), QStringList{file + QStringLiteral(".damaged")});
+        QVERIFY(saveTable(state, file).ok());
+        QCOMPARE(TeamFixture::readFile(path), whole);
+        QCOMPARE(TeamFixture::readFile(path + QStringLiteral(".damaged")), whole + tail);
     }
 
     // A team file that cannot be opened at all is named, and the rest of the team is read.

@@ -2,6 +2,7 @@
 // failed or interrupted write leaves behind.
 #include "CutOffSave.h"
 #include "TeamFixture.h"
+#include "common/DamagedCopy.h"
 #include "common/RecordFile.h"
 #include "common/TeamLoader.h"
 #include "roster/Roster.h"
@@ -100,6 +101,33 @@ private slots:
             rewrite(p, 4, {block('1', 4), block('2', 4), block('3', 4), block('4', 4), block('Y', 4)}).ok());
         QCOMPARE(TeamFixture::readFile(p).size(), 20);
         QCOMPARE(TeamFixture::readFile(p).right(4), block('Y', 4));
+    }
+
+    // What lies past the records written stays, a torn tail too, until a copy of the file
+    // as it is stands aside (DamagedCopy): then the file ends at its last whole record.
+    void aTornTailGoesOnceItsCopyHoldsTheFile_data() {
+        QTest::addColumn<QStringList>("copies");
+        QTest::addColumn<bool>("tailGoes");
+        QTest::newRow("no copy") << QStringList() << false;
+        QTest::newRow("a copy of other bytes") << QStringList{"other"} << false;
+        QTest::newRow("a copy of the file as it is") << QStringList{"file"} << true;
+        QTest::newRow("the file as it is behind an earlier copy") << QStringList{"other", "file"} << true;
+    }
+    void aTornTailGoesOnceItsCopyHoldsTheFile() {
+        QFETCH(QStringList, copies);
+        QFETCH(bool, tailGoes);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("torn.dah"));
+        const QByteArray whole = block('a', 4) + block('b', 4) + block('c', 4);
+        const QByteArray file = whole + QByteArray("ta");
+        TeamFixture::writeFile(p, file);
+        for (int n = 0; n < copies.size(); ++n)
+            TeamFixture::writeFile(
+                p + (n ? QStringLiteral(".damaged.%1").arg(n + 1) : QStringLiteral(".damaged")),
+                copies[n] == u"file" ? file : QByteArray("an earlier copy"));
+        QCOMPARE(DamagedCopy::holdsFile(p), tailGoes);
+        QVERIFY(rewrite(p, 4, {block('X', 4)}).ok());
+        QCOMPARE(TeamFixture::readFile(p), block('X', 4) + whole.mid(4) + (tailGoes ? "" : "ta"));
     }
 
     void rebuildHoldsExactlyTheRecords() {

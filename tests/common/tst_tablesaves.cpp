@@ -128,6 +128,7 @@ template <class R> void checkSavesOf(int count) {
     const qint64 recordBytes = bytes.size();
     // Past the records of an older file: two whole records and a torn one.
     const QByteArray past = randomBytes(2 * R::Length + R::Length / 2 + 1, 99);
+    const QByteArray wholePast = past.left(2 * R::Length);
 
     // A missing file is made, and an older file that holds fewer records grows.
     QVERIFY(saveInPlace(folder, records).ok());
@@ -145,6 +146,11 @@ template <class R> void checkSavesOf(int count) {
     writeOlder(path, recordBytes, past);
     QVERIFY(saveInPlace(folder, records).ok());
     COMPARE_FILE(path, {bytes, past});
+    // Once a copy of the file as it is stands aside, the torn tail goes; the whole
+    // records past the saved ones stay.
+    QVERIFY(RecordFile::writeWhole(path + QStringLiteral(".damaged"), TeamFixture::readFile(path)).ok());
+    QVERIFY(saveInPlace(folder, records).ok());
+    COMPARE_FILE(path, {bytes, wholePast});
 }
 
 } // namespace
