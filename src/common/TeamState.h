@@ -10,7 +10,6 @@
 #include "common/TeamInfoRecord.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -97,11 +96,6 @@ struct TeamState {
     // The statistic the team graph drew last; the window is destroyed on close, the
     // index lives on for the next opening.
     qint16 teamGraphStatIndex = 0;
-
-    // Backup and restore dialogs: kept for the whole run, not per opening.
-    QStringList backupTeamNames;          // the backup list's team folders, in list order
-    QString backupLastFolder;             // where the last backup went; stored when the dialog closes
-    QHash<QString, QString> driveFolders; // the folder last opened on each drive entry, by its root
 
     // Game statistics: what the Stats Manager shares with the game filter, the stat
     // sheets and the graphs.
