@@ -77,7 +77,13 @@ struct TeamState {
     qint16 filterDateTarget = 0;
     qint16 filterDateCode = 0;
     qint16 selectedGame = 0;
-    qint16 teamFormMode = 0; // team files dialog: 1 select, 2 add, 3 delete
+    // What teamFormMode holds: the command the team files dialog opens for.
+    enum TeamFormMode : qint16 {
+        SelectTeamMode = 1, // Apply the team chosen (Teams > Select, and every other opening)
+        AddTeamMode = 2,    // Teams > Add
+        DeleteTeamMode = 3, // Teams > Delete
+    };
+    qint16 teamFormMode = 0;
     QString selectedTeamName;
     QString htmlPagePath;
     bool emailMode = false;
