@@ -95,7 +95,8 @@ bool Filefrm::load() {
 }
 
 void Filefrm::showMode(int mode) {
-    const bool add = mode == 2, remove = mode == 3, select = !add && !remove;
+    const bool add = mode == TeamState::AddTeamMode, remove = mode == TeamState::DeleteTeamMode,
+               select = !add && !remove;
     Text1->setVisible(add);
     Command1->setVisible(add);
     Command4->setVisible(select);
@@ -126,7 +127,7 @@ void Filefrm::FillTeamList() {
         if (name != BackupFolder && QFileInfo(program.filePath(name) + u'/' + TeamInfoFile).isFile())
             filelist->addItem(name);
     if (filelist->count() == 0)
-        showMode(2); // nothing to select or delete: the only thing to do is add a team
+        showMode(TeamState::AddTeamMode); // nothing to select or delete: the only thing to do is add a team
 }
 
 QStringList Filefrm::listedTeams() const {

@@ -40,7 +40,7 @@ void registerForms(ProgramContext& ctx) {
         WindowName::frmBatStats, [&ctx] { return StatsManagerLink::create(ctx); }, Placement::MdiChild);
     ctx.registry.registerForm(
         WindowName::frmFilter, [&ctx] { return new FrmFilter(ctx, ctx.mainWidget()); }, Placement::TopLevel);
-    registerBackupForms(ctx, SystemVolumes::instance(), SystemFileOps::instance());
+    registerBackupForms(ctx, SystemVolumes::instance(), SystemFileOps::instance(), ctx.backupMemory);
     // Printouts are procedures: they print and open no window.
     ctx.registry.registerProcedure(WindowName::PrintSchedule, [&ctx] { SchedulePrint::PrintSchedule(ctx); });
     ctx.registry.registerForm(

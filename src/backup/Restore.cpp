@@ -13,8 +13,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-Restore::Restore(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidget* parent)
-    : TeamsCopyDialog(ctx, WindowName::restore, volumes, ops, parent) {
+Restore::Restore(AppContext& ctx, const VolumeList& volumes, FileOps& ops, BackupMemory& memory,
+                 QWidget* parent)
+    : TeamsCopyDialog(ctx, WindowName::restore, volumes, ops, memory, parent) {
     setWindowTitle(QStringLiteral("Restore/Import Teams"));
     Command2 = FormControls::button(QStringLiteral("Command2"), QStringLiteral("Restore/Import"), this);
     Dir1 = makeFolderList("Dir1");

@@ -7,7 +7,8 @@
 class Restore : public TeamsCopyDialog {
     Q_OBJECT
 public:
-    Restore(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidget* parent = nullptr);
+    Restore(AppContext& ctx, const VolumeList& volumes, FileOps& ops, BackupMemory& memory,
+            QWidget* parent = nullptr);
 
     QPushButton* Command2; // Restore/Import
     FolderList* Dir1;      // the source

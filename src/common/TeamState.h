@@ -10,7 +10,6 @@
 #include "common/TeamInfoRecord.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -77,7 +76,13 @@ struct TeamState {
     qint16 filterDateTarget = 0;
     qint16 filterDateCode = 0;
     qint16 selectedGame = 0;
-    qint16 teamFormMode = 0; // team files dialog: 1 select, 2 add, 3 delete
+    // What teamFormMode holds: the command the team files dialog opens for.
+    enum TeamFormMode : qint16 {
+        SelectTeamMode = 1, // Apply the team chosen (Teams > Select, and every other opening)
+        AddTeamMode = 2,    // Teams > Add
+        DeleteTeamMode = 3, // Teams > Delete
+    };
+    qint16 teamFormMode = 0;
     QString selectedTeamName;
     QString htmlPagePath;
     bool emailMode = false;
@@ -87,11 +92,6 @@ struct TeamState {
     // The statistic the team graph drew last; the window is destroyed on close, the
     // index lives on for the next opening.
     qint16 teamGraphStatIndex = 0;
-
-    // Backup and restore dialogs: kept for the whole run, not per opening.
-    QStringList backupTeamNames;          // the backup list's team folders, in list order
-    QString backupLastFolder;             // where the last backup went; stored when the dialog closes
-    QHash<QString, QString> driveFolders; // the folder last opened on each drive entry, by its root
 
     // Game statistics: the games with statistics, oldest first, as the Stats Manager,
     // the game filter and the player graph list them.
