@@ -5,6 +5,7 @@
 #include "common/TeamLoader.h"
 #include "common/TeamState.h"
 #include "lineup/LineupFile.h"
+#include "stats/StatsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,17 +154,37 @@ qint64 statusBytes(const QByteArray& field) {
     return 0;
 }
 
+// The peak starts again from the resident size of now.
+bool resetPeak() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+TeamState emptyTables(const QString& folder) {
+    TeamState state;
+    state.dataFolder = folder.endsWith(u'/') ? folder : folder + u'/';
+    return state;
+}
+
 } // namespace
 
 qint64 BenchTeam::loadPeakBytes(const QString& folder) {
-    TeamState state;
-    state.dataFolder = folder.endsWith(u'/') ? folder : folder + u'/';
+    TeamState state = emptyTables(folder);
     const SystemClock clock;
-    // The peak starts again from the resident size of now.
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1) return -1;
-    clear.close();
+    if (!resetPeak()) return -1;
     const qint64 before = statusBytes("VmRSS:");
     TeamLoader::readTeamFiles(state, clock);
     return statusBytes("VmHWM:") - before;
+}
+
+BenchTeam::SavePeak BenchTeam::savePeakBytes(const QString& folder) {
+    TeamState state = emptyTables(folder);
+    const SystemClock clock;
+    const qint64 beforeLoad = statusBytes("VmRSS:");
+    TeamLoader::readTeamFiles(state, clock);
+    if (!resetPeak()) return {};
+    const qint64 beforeSave = statusBytes("VmRSS:");
+    mustSucceed(StatsFile::WriteStatsFile(state));
+    const qint64 peak = statusBytes("VmHWM:");
+    return {peak - beforeLoad, peak - beforeSave};
 }

@@ -22,6 +22,17 @@ qint64 write(const QString& folder, int games, bool lineupFiles = true);
 // resident size before it.
 qint64 loadPeakBytes(const QString& folder);
 
+// Loads the team of `folder` as the start-up does, then saves its statistics as the Stats
+// Manager does: the memory the save took at its peak, the loaded tables included (the
+// highest resident size during the save less the resident size before the load), and
+// what of it the save itself took (less the resident size before the save); -1 each when
+// the system keeps no peak.
+struct SavePeak {
+    qint64 withTables = -1;
+    qint64 ownBytes = -1;
+};
+SavePeak savePeakBytes(const QString& folder);
+
 // The bytes of the six team files of a team folder (the lineup files are read per game).
 qint64 tableBytes(const QString& folder);
 

@@ -54,11 +54,11 @@ TeamState season() {
 
 void BM_FilterTotals300(benchmark::State& st) {
     TeamState s = season();
-    s.screenMode = qint16(st.range(0));
     QList<qint16> ids;
     for (int p = 1; p <= Players; ++p)
         ids.append(qint16(p));
     StatsSheet sheet(s, ids);
+    sheet.grid().setView(st.range(0) ? StatView::Goalie : StatView::Skater);
     const FilterConditions all{QDate(2003, 1, 1), QDate(2005, 1, 1), QStringLiteral(" ALL TEAMS"), 0};
 
     QTemporaryDir dir;
@@ -89,4 +89,4 @@ void BM_FilterTotals300(benchmark::State& st) {
 
 } // namespace
 
-BENCHMARK(BM_FilterTotals300)->ArgName("screenMode")->Arg(490)->Arg(496);
+BENCHMARK(BM_FilterTotals300)->ArgName("goalies")->Arg(0)->Arg(1);

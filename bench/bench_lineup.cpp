@@ -1,7 +1,8 @@
 // The Lineup Manager with a full bench: choosing a game (its six records read, the board
 // and the grid of 25 rows filled) and Save Line, beside a plain read and write of the
-// same 20,682 bytes.
+// same 20,682 bytes (one read call; one write and one sync, as Save Line syncs).
 #include "BenchCheck.h"
+#include "BenchPlain.h"
 #include "BenchPrompter.h"
 #include "app/ProgramContext.h"
 #include "common/Clock.h"
@@ -11,7 +12,6 @@
 #include "lineup/LineupFile.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -90,24 +90,15 @@ void BM_LineupSaveLine(benchmark::State& s) {
 }
 
 void BM_LineupPlainRead(benchmark::State& s) {
-    for (auto _ : s) {
-        QFile f(bench().lineupPath);
-        f.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(f.readAll());
-    }
+    for (auto _ : s)
+        benchmark::DoNotOptimize(plainRead(bench().lineupPath));
 }
 
 void BM_LineupPlainWrite(benchmark::State& s) {
-    QFile src(bench().lineupPath);
-    src.open(QIODevice::ReadOnly);
-    const QByteArray bytes = src.readAll();
+    const QByteArray bytes = plainRead(bench().lineupPath);
     const QString path = bench().lineupPath + QStringLiteral(".plain");
-    for (auto _ : s) {
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        f.close();
-    }
+    for (auto _ : s)
+        plainWrite(path, bytes);
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 // `puckbook_bench --write-team FOLDER GAMES` writes the benchmarks' team of that many
 // games into FOLDER instead, for timing the real program on it by hand;
 // `puckbook_bench --load-peak FOLDER` loads that team and prints the memory the load took
-// at its peak, in bytes (the team load's benchmark starts it for a clean heap).
+// at its peak, in bytes (the team load's benchmark starts it for a clean heap), and
+// `--save-peak FOLDER` the memory its statistics save took at its peak, the loaded tables
+// included, then what of it the save itself took.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -29,6 +31,11 @@ int main(int argc, char** argv) {
         const qint64 peak = BenchTeam::loadPeakBytes(QString::fromLocal8Bit(argv[2]));
         QTextStream(stdout) << peak << '\n';
         return peak < 0 ? 1 : 0;
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--save-peak") == 0) {
+        const BenchTeam::SavePeak peak = BenchTeam::savePeakBytes(QString::fromLocal8Bit(argv[2]));
+        QTextStream(stdout) << peak.withTables << ' ' << peak.ownBytes << '\n';
+        return peak.withTables < 0 ? 1 : 0;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,13 +1,21 @@
 // The Schedule Manager's list: building the lines and standings of a long season, and
-// filling the list box with them. Each reports its time as a share of one 16 ms frame
-// ("frames" far below 1: the screen never stutters when the list is rebuilt).
+// filling the list box with them, each beside its plain job on the same rows in the same
+// run. Each reports its time as a share of one 16 ms frame ("frames" far below 1: the
+// screen never stutters when the list is rebuilt) and "x_plain", its CPU time over the
+// plain job's, run as many times.
+#include "BenchPlain.h"
 #include "schedule/ScheduleList.h"
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QListView>
 #include <QListWidget>
+#include <QStringListModel>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -30,6 +38,8 @@ QList<ScheduleRecord> season(int n) {
     return out;
 }
 
+const QLocale kLocale(QLocale::English, QLocale::UnitedStates);
+
 constexpr double kFrameMs = 16.0;
 
 void reportFrames(benchmark::State& s, const QElapsedTimer& clock) {
@@ -37,21 +47,79 @@ void reportFrames(benchmark::State& s, const QElapsedTimer& clock) {
     s.counters["frames"] = perRunMs / kFrameMs;
 }
 
-void BM_ScheduleLinesAndStandings300(benchmark::State& s) {
-    const QList<ScheduleRecord> entries = season(300);
-    const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    QElapsedTimer clock;
-    clock.start();
-    for (auto _ : s) {
-        ScheduleListTables t = ScheduleList::build(entries, locale);
-        benchmark::DoNotOptimize(t.listLines.data());
-    }
-    reportFrames(s, clock);
+// The CPU time of `times` runs of the job, in nanoseconds.
+template <class Job> double cpuNsOf(benchmark::IterationCount times, const Job& job) {
+    const qint64 start = processCpuNs();
+    for (benchmark::IterationCount i = 0; i < times; ++i)
+        job();
+    return double(processCpuNs() - start);
 }
 
-void BM_FillScheduleListBox300(benchmark::State& s) {
-    const QStringList lines = ScheduleList::build(season(300)).listLines;
-    QListWidget list;
+// The plain job of the list's lines and standings for this season's rows (games and
+// practices, every game played, none by default): each column's text copied into a line
+// of blanks, the results counted. It makes the same lines as the program, and nothing
+// beside them.
+struct PlainLines {
+    QStringList lines;
+    std::array<int, 3> standings{}; // won, lost, tied
+};
+PlainLines plainLines(const QList<ScheduleRecord>& entries) {
+    PlainLines out;
+    out.lines.reserve(entries.size());
+    for (const ScheduleRecord& e : entries) {
+        QString line(ScheduleList::LineLength, u' ');
+        const auto put = [&line](int column, QStringView text) {
+            const qsizetype n = std::min<qsizetype>(text.size(), ScheduleList::ColumnWidths[column]);
+            std::copy_n(text.data(), n, line.data() + ScheduleList::ColumnStarts[column]);
+        };
+        put(0, kLocale.toString(e.GameDate.date(), u"dd-MMM-yy"));
+        put(1, e.GameTime.text());
+        put(3, e.Location.text());
+        if (e.isPractice()) {
+            put(2, u"Practice");
+        } else {
+            const bool home = e.HomeGame == 1;
+            const QString team = e.TeamName.text(), opponent = e.Opponent.text();
+            put(2, (home ? opponent : team) + QStringLiteral(" at ") + (home ? team : opponent));
+            put(4, QString::number(home ? e.OpponentScore : e.TeamScore) + u'-' +
+                       QString::number(home ? e.TeamScore : e.OpponentScore));
+            const int d = e.TeamScore - e.OpponentScore;
+            const int result = d > 0 ? 0 : d < 0 ? 1 : 2;
+            put(5, std::array{u"WIN", u"LOSS", u"TIE"}[result]);
+            ++out.standings[result];
+        }
+        out.lines.append(line);
+    }
+    return out;
+}
+
+void BM_ScheduleLinesAndStandings300(benchmark::State& s) {
+    const QList<ScheduleRecord> entries = season(300);
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 start = processCpuNs();
+    for (auto _ : s) {
+        ScheduleListTables t = ScheduleList::build(entries, kLocale);
+        benchmark::DoNotOptimize(t.listLines.data());
+    }
+    const double buildNs = double(processCpuNs() - start);
+    reportFrames(s, clock);
+    const double plainNs = cpuNsOf(s.iterations(), [&] { benchmark::DoNotOptimize(plainLines(entries)); });
+    s.counters["x_plain"] = plainNs > 0 ? buildNs / plainNs : 0;
+}
+
+void BM_PlainScheduleLines300(benchmark::State& s) {
+    const QList<ScheduleRecord> entries = season(300);
+    const ScheduleListTables t = ScheduleList::build(entries, kLocale);
+    const PlainLines plain = plainLines(entries);
+    if (plain.lines != t.listLines || plain.standings != std::array{t.wins, t.losses, t.ties})
+        s.SkipWithError("the plain lines are not the program's");
+    for (auto _ : s)
+        benchmark::DoNotOptimize(plainLines(entries));
+}
+
+// The list box's font and size, as the Schedule Manager has it.
+void dressAsTheList(QListView& list) {
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::Monospace);
     f.setFixedPitch(true);
@@ -60,20 +128,57 @@ void BM_FillScheduleListBox300(benchmark::State& s) {
     list.setUniformItemSizes(true);
     list.resize(720, 400);
     list.show();
+}
+
+void fillListBox(QListWidget& list, const QStringList& lines) {
+    list.setUpdatesEnabled(false);
+    list.clear();
+    list.addItems(lines);
+    list.setUpdatesEnabled(true);
+    list.setCurrentRow(0);
+    list.repaint();
+}
+
+// The plain job of showing the same rows: a list view over a string model, the first row
+// current, painted.
+void fillPlainList(QListView& view, QStringListModel& model, const QStringList& lines) {
+    model.setStringList(lines);
+    view.setCurrentIndex(model.index(0));
+    view.repaint();
+}
+
+void BM_FillScheduleListBox300(benchmark::State& s) {
+    const QStringList lines = ScheduleList::build(season(300)).listLines;
+    QListWidget list;
+    dressAsTheList(list);
     QElapsedTimer clock;
     clock.start();
-    for (auto _ : s) {
-        list.setUpdatesEnabled(false);
-        list.clear();
-        list.addItems(lines);
-        list.setUpdatesEnabled(true);
-        list.setCurrentRow(0);
-        list.repaint();
-    }
+    const qint64 start = processCpuNs();
+    for (auto _ : s)
+        fillListBox(list, lines);
+    const double fillNs = double(processCpuNs() - start);
     reportFrames(s, clock);
+    QListView view;
+    QStringListModel model;
+    view.setModel(&model);
+    dressAsTheList(view);
+    const double plainNs = cpuNsOf(s.iterations(), [&] { fillPlainList(view, model, lines); });
+    s.counters["x_plain"] = plainNs > 0 ? fillNs / plainNs : 0;
+}
+
+void BM_PlainScheduleListView300(benchmark::State& s) {
+    const QStringList lines = ScheduleList::build(season(300)).listLines;
+    QListView view;
+    QStringListModel model;
+    view.setModel(&model);
+    dressAsTheList(view);
+    for (auto _ : s)
+        fillPlainList(view, model, lines);
 }
 
 } // namespace
 
-BENCHMARK(BM_ScheduleLinesAndStandings300)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FillScheduleListBox300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScheduleLinesAndStandings300)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PlainScheduleLines300)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_FillScheduleListBox300)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PlainScheduleListView300)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();

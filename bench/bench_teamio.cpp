@@ -1,19 +1,24 @@
-// Loading a team into the shared tables, on teams of 300, 4,096 and 32,767 games, beside
-// reading the same six files with plain file reads in the same run; and saving each table
-// beside writing the same bytes. "x_plain_read" is the load's time over the plain read's.
-// "peak_x_tables" is the memory a start-up load takes at its peak (in a process of its
-// own) over the bytes of the team's files.
+// Loading a team into the shared tables and saving its tables, on teams of 300, 4,096 and
+// 32,767 games, each item beside its plain job on the same bytes in the same run, timed
+// in CPU time of the process (BenchPlain.h):
+// - the load beside a plain read of the same six files (one read call per file into a
+//   buffer of its size, every buffer kept until all six are read); "x_plain_read" is the
+//   load's CPU time over the plain read's, run as many times;
+// - each save beside a plain write of the same bytes (one buffer, one write, one sync);
+//   "x_plain_write" likewise.
+// "peak_x_tables" is the memory a start-up load takes at its peak, "save_peak_x_tables"
+// the memory the statistics save takes at its peak on the loaded team (tables included)
+// and "save_own_x_tables" what of it the save itself takes, each in a process of its own,
+// over the bytes of the team's files.
 #include "BenchCheck.h"
+#include "BenchPlain.h"
 #include "BenchTeam.h"
-#include "common/RecordFile.h"
 #include "common/TeamLoader.h"
 #include "roster/Roster.h"
 #include "schedule/Schedule.h"
+#include "stats/StatsFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -43,40 +48,51 @@ const QStringList kFiles = {QStringLiteral("schedule.dah"), QStringLiteral("stat
                             QStringLiteral("teammem.dah"),  QStringLiteral("fields.dah"),
                             QStringLiteral("admin.dah"),    QStringLiteral("playercnt.dah")};
 
-void plainRead(const QString& folder) {
-    for (const QString& name : kFiles) {
-        QFile f(folder + name);
-        f.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(f.readAll());
-    }
+QList<QByteArray> plainReadTeam(const QString& folder) {
+    QList<QByteArray> kept;
+    for (const QString& name : kFiles)
+        kept.append(plainRead(folder + name));
+    return kept;
 }
 
-// The memory a start-up load of the team takes at its peak, measured in a fresh process
-// (this program with --load-peak), whose heap holds nothing freed by other benchmarks.
-qint64 peakLoadBytes(const Team& t) {
+// The CPU time of `times` runs of the job, in nanoseconds.
+template <class Job> double cpuNsOf(benchmark::IterationCount times, const Job& job) {
+    const qint64 start = processCpuNs();
+    for (benchmark::IterationCount i = 0; i < times; ++i)
+        job();
+    return double(processCpuNs() - start);
+}
+
+// The memory a start-up load (--load-peak) or a statistics save (--save-peak) takes at
+// its peak, measured in a fresh process of this program, whose heap holds nothing freed
+// by other benchmarks: the figures it prints, -1 each when it fails.
+QList<qint64> peakBytes(const char* option, const Team& t) {
     QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--load-peak"), t.folder});
-    if (!p.waitForFinished(600000) || p.exitCode() != 0) return -1;
-    return p.readAllStandardOutput().trimmed().toLongLong();
+    p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(option), t.folder});
+    if (!p.waitForFinished(600000) || p.exitCode() != 0) return {-1, -1};
+    QList<qint64> figures;
+    for (const QByteArray& figure : p.readAllStandardOutput().simplified().split(' '))
+        figures.append(figure.toLongLong());
+    return figures;
 }
 
 void BM_LoadTeam(benchmark::State& st) {
     Team& t = team(int(st.range(0)));
-    TeamState state;
-    state.dataFolder = t.folder;
-    QElapsedTimer clock;
-    clock.start();
-    for (auto _ : st) {
-        TeamLoader::readTeamFiles(state, t.clock);
-        benchmark::DoNotOptimize(state.statsRecords.data());
+    double loadNs = 0;
+    {
+        TeamState state;
+        state.dataFolder = t.folder;
+        const qint64 start = processCpuNs();
+        for (auto _ : st) {
+            TeamLoader::readTeamFiles(state, t.clock);
+            benchmark::DoNotOptimize(state.statsRecords.data());
+        }
+        loadNs = double(processCpuNs() - start);
     }
-    const double loadNs = double(clock.nsecsElapsed());
-    clock.restart();
-    for (benchmark::IterationCount i = 0; i < st.iterations(); ++i)
-        plainRead(t.folder);
-    const double readNs = double(clock.nsecsElapsed());
+    const double readNs =
+        cpuNsOf(st.iterations(), [&] { benchmark::DoNotOptimize(plainReadTeam(t.folder)); });
     st.counters["x_plain_read"] = readNs > 0 ? loadNs / readNs : 0;
-    const qint64 peak = peakLoadBytes(t);
+    const qint64 peak = peakBytes("--load-peak", t).first();
     st.counters["tables_MB"] = double(t.bytes) / 1e6;
     st.counters["peak_MB"] = double(peak) / 1e6;
     st.counters["peak_x_tables"] = double(peak) / double(t.bytes);
@@ -85,62 +101,77 @@ void BM_LoadTeam(benchmark::State& st) {
 void BM_PlainReadSameFiles(benchmark::State& st) {
     Team& t = team(int(st.range(0)));
     for (auto _ : st)
-        plainRead(t.folder);
+        benchmark::DoNotOptimize(plainReadTeam(t.folder));
 }
 
-// The saves, on the 300-game team.
-TeamState& loaded() {
-    static TeamState* state = [] {
-        auto* s = new TeamState;
-        s->dataFolder = team(300).folder;
-        TeamLoader::readTeamFiles(*s, team(300).clock);
-        return s;
-    }();
-    return *state;
-}
-
-void BM_SaveRoster(benchmark::State& s) {
-    for (auto _ : s)
-        mustSucceed(Roster::WriteRosterFile(loaded()));
-}
-
-void BM_SaveSchedule(benchmark::State& s) {
-    for (auto _ : s)
-        mustSucceed(Schedule::WriteScheduleFile(loaded()));
-}
-
-void BM_SaveStats(benchmark::State& s) {
-    for (auto _ : s)
-        mustSucceed(
-            RecordFile::saveInPlace(loaded().dataFile(QStringLiteral("stats.dah")), loaded().statsRecords));
-}
-
-template <int Which> void BM_PlainWrite(benchmark::State& s) {
-    const QString name = kFiles[Which];
-    const QString path = loaded().dataFile(QStringLiteral("plain-") + name);
-    QFile src(loaded().dataFile(name));
-    src.open(QIODevice::ReadOnly);
-    const QByteArray bytes = src.readAll();
-    for (auto _ : s) {
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        f.close();
+// The team of that many games, loaded as the program loads it, for the saves.
+TeamState& loaded(int games) {
+    static std::map<int, std::unique_ptr<TeamState>> states;
+    auto& s = states[games];
+    if (!s) {
+        s = std::make_unique<TeamState>();
+        s->dataFolder = team(games).folder;
+        TeamLoader::readTeamFiles(*s, team(games).clock);
     }
+    return *s;
+}
+
+using Save = FileResult (*)(const TeamState&);
+
+// A table saved as its manager saves it, the file unchanged (the same records).
+void BM_Save(benchmark::State& st, Save save, const char* file) {
+    const int games = int(st.range(0));
+    const TeamState& s = loaded(games);
+    const QString path = s.dataFile(QString::fromLatin1(file));
+    const qint64 start = processCpuNs();
+    for (auto _ : st)
+        mustSucceed(save(s));
+    const double saveNs = double(processCpuNs() - start);
+    const QByteArray bytes = plainRead(path);
+    const QString plain = path + QStringLiteral(".plain");
+    const double writeNs = cpuNsOf(st.iterations(), [&] { plainWrite(plain, bytes); });
+    QFile::remove(plain);
+    st.counters["x_plain_write"] = writeNs > 0 ? saveNs / writeNs : 0;
+    st.counters["file_MB"] = double(bytes.size()) / 1e6;
+    if (save == &StatsFile::WriteStatsFile) {
+        const QList<qint64> peak = peakBytes("--save-peak", team(games));
+        st.counters["save_peak_MB"] = double(peak.first()) / 1e6;
+        st.counters["save_peak_x_tables"] = double(peak.first()) / double(team(games).bytes);
+        st.counters["save_own_x_tables"] = double(peak.last()) / double(team(games).bytes);
+    }
+}
+
+void BM_PlainWrite(benchmark::State& st, const char* file) {
+    const QString path = loaded(int(st.range(0))).dataFile(QString::fromLatin1(file));
+    const QByteArray bytes = plainRead(path);
+    const QString plain = path + QStringLiteral(".plain");
+    for (auto _ : st)
+        plainWrite(plain, bytes);
+    QFile::remove(plain);
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->ArgName("games")
+        ->Arg(300)
+        ->Arg(4096)
+        ->Arg(32767)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
 }
 
 } // namespace
 
-BENCHMARK(BM_LoadTeam)->ArgName("games")->Arg(300)->Arg(4096)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainReadSameFiles)
+BENCHMARK(BM_LoadTeam)->Apply(sizes);
+BENCHMARK(BM_PlainReadSameFiles)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_Save, Stats, &StatsFile::WriteStatsFile, "stats.dah")->Apply(sizes);
+BENCHMARK_CAPTURE(BM_PlainWrite, StatsBytes, "stats.dah")->Apply(sizes);
+BENCHMARK_CAPTURE(BM_Save, Schedule, &Schedule::WriteScheduleFile, "schedule.dah")->Apply(sizes);
+BENCHMARK_CAPTURE(BM_PlainWrite, ScheduleBytes, "schedule.dah")->Apply(sizes);
+BENCHMARK_CAPTURE(BM_Save, Roster, &Roster::WriteRosterFile, "teammem.dah")
     ->ArgName("games")
     ->Arg(300)
-    ->Arg(4096)
-    ->Arg(32767)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveRoster);
-BENCHMARK(BM_PlainWrite<2>)->Name("BM_PlainWriteRosterBytes");
-BENCHMARK(BM_SaveSchedule);
-BENCHMARK(BM_PlainWrite<0>)->Name("BM_PlainWriteScheduleBytes");
-BENCHMARK(BM_SaveStats);
-BENCHMARK(BM_PlainWrite<1>)->Name("BM_PlainWriteStatsBytes");
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_PlainWrite, RosterBytes, "teammem.dah")
+    ->ArgName("games")
+    ->Arg(300)
+    ->MeasureProcessCPUTime();

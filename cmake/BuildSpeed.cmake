@@ -63,12 +63,12 @@ endfunction()
 # also defined by a file they could share a batch with: each compiles on its own.
 set_source_files_properties(
   src/app/MDIForm1.cpp
+  src/common/PlayerRecord.cpp
+  src/common/ScheduleRecord.cpp
+  src/common/TeamInfoRecord.cpp
   src/lineup/FrmLSummaryControls.cpp
   src/lineup/LineBoard.cpp
-  src/roster/PlayerRecord.cpp
-  src/roster/TeamInfoRecord.cpp
   src/schedule/SchedulePrintouts.cpp
-  src/schedule/ScheduleRecord.cpp
   src/statsheets/StatSheet.cpp
   src/statsheets/Worksheet.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -2,9 +2,8 @@
 # Fails when an include breaks the direction of the folders under src/:
 # - a feature folder (every folder but common, shell and app) includes src/app;
 # - src/shell includes anything but src/common;
-# - src/common includes a feature folder, except the record headers TeamState holds;
-# - folders include each other, directly or round a longer circle (the record headers
-#   that src/common may include count for no edge: they include src/common alone).
+# - src/common includes anything but itself;
+# - folders include each other, directly or round a longer circle.
 # Usage: check-includes.sh [--graph] [SRC_DIR]   (default: the repository's src)
 # --graph prints the include counts per folder pair as well.
 set -euo pipefail
@@ -17,19 +16,11 @@ fi
 src="${1:-$(dirname "$0")/../src}"
 cd "$src"
 
-# The record headers TeamState holds its tables in.
-allowed_from_common="lineup/LineRecord.h roster/PlayerCounterRecord.h roster/PlayerRecord.h \
-roster/TeamInfoRecord.h schedule/ScheduleRecord.h stats/GameListEntry.h stats/GameStatsRecord.h"
-
 # One line per include of another folder: file, line, from-folder, to-folder, header.
 find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort | xargs grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
     sed -E 's|^([^:]+):([0-9]+):[^"]*"([^"]+)".*$|\1 \2 \3|' |
-    awk -v allowed="$allowed_from_common" -v graph="$graph" '
-    BEGIN {
-        n = split(allowed, list, " ")
-        for (i = 1; i <= n; i++) recordHeader[list[i]] = 1
-        failed = 0
-    }
+    awk -v graph="$graph" '
+    BEGIN { failed = 0 }
     function fail(msg) { print msg > "/dev/stderr"; failed = 1 }
     {
         file = $1; line = $2; header = $3
@@ -38,18 +29,12 @@ find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort | xargs grep -Hn '^[
         split(header, b, "/"); to = b[1]
         folders[from] = 1
         where = file ":" line ": includes \"" header "\": "
-        if (file in recordHeader && to != "common")
-            fail(where "a record header of TeamState includes only src/common")
         if (from == to) next
         count[from " -> " to]++
         feature = from != "common" && from != "shell" && from != "app"
         if (feature && to == "app") fail(where "a feature folder includes nothing of src/app")
         if (from == "shell" && to != "common") fail(where "src/shell includes only src/common")
-        if (from == "common") {
-            if (header in recordHeader) next # no edge: the record header includes src/common alone
-            fail(where "src/common includes no feature folder but the record headers of TeamState")
-            next
-        }
+        if (from == "common") fail(where "src/common includes only src/common")
         edge[from, to] = 1
         folders[to] = 1
     }

@@ -6,7 +6,7 @@
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
 #include "common/TeamFolder.h"
-#include "roster/TeamInfoRecord.h"
+#include "common/TeamInfoRecord.h"
 #include "shell/WindowHelpers.h"
 
 #include <QCloseEvent>
@@ -95,7 +95,8 @@ bool Filefrm::load() {
 }
 
 void Filefrm::showMode(int mode) {
-    const bool add = mode == 2, remove = mode == 3, select = !add && !remove;
+    const bool add = mode == TeamState::AddTeamMode, remove = mode == TeamState::DeleteTeamMode,
+               select = !add && !remove;
     Text1->setVisible(add);
     Command1->setVisible(add);
     Command4->setVisible(select);
@@ -119,19 +120,14 @@ QString Filefrm::teamFolderPath(const QString& name) const {
     return QDir(m_ctx.paths.programFolder).filePath(name);
 }
 
-QStringList Filefrm::subfolders() const {
-    return QDir(m_ctx.paths.programFolder)
-        .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-}
-
 void Filefrm::FillTeamList() {
     filelist->clear();
     const QDir program(m_ctx.paths.programFolder);
-    for (const QString& name : subfolders())
+    for (const QString& name : TeamFolder::subfolders(m_ctx.paths.programFolder))
         if (name != BackupFolder && QFileInfo(program.filePath(name) + u'/' + TeamInfoFile).isFile())
             filelist->addItem(name);
     if (filelist->count() == 0)
-        showMode(2); // nothing to select or delete: the only thing to do is add a team
+        showMode(TeamState::AddTeamMode); // nothing to select or delete: the only thing to do is add a team
 }
 
 QStringList Filefrm::listedTeams() const {
@@ -188,7 +184,7 @@ void Filefrm::Command1_Click() {
     // A team, or a folder, of that name in another case is the one meant: "eagles" opens
     // "Eagles" rather than making a second team beside it.
     QString name = TeamFolder::match(listedTeams(), typed);
-    if (name.isEmpty()) name = TeamFolder::match(subfolders(), typed);
+    if (name.isEmpty()) name = TeamFolder::match(TeamFolder::subfolders(m_ctx.paths.programFolder), typed);
     if (name.isEmpty()) name = typed;
     const QString folder = teamFolderPath(name);
     if (!QFileInfo(folder).isDir() && !QDir(m_ctx.paths.programFolder).mkdir(name)) {

@@ -13,7 +13,7 @@ class QListWidgetItem;
 class QPushButton;
 
 // The team files dialog: lists the team folders and selects (applies), adds or deletes a
-// team, in the mode the opener put in teamFormMode (1 select, 2 add, 3 delete). With no
+// team, in the mode the opener put in teamFormMode (TeamState::TeamFormMode). With no
 // team on disk it always works in add mode. It closes when the user turns to another
 // window of the program.
 class Filefrm : public QDialog, public LoadableForm {
@@ -48,7 +48,6 @@ private slots:
 
 private:
     void FillTeamList();
-    QStringList subfolders() const;  // of the program folder, by name
     QStringList listedTeams() const; // the names in the list, in order
     // The entry the user picked; none until one is clicked (a current row alone is not a choice).
     QListWidgetItem* selectedEntry() const;

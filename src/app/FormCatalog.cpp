@@ -18,8 +18,8 @@
 #include "schedule/FrmCal.h"
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePrint.h"
-#include "stats/FrmBatStats.h"
 #include "stats/FrmFilter.h"
+#include "stats/StatsManagerLink.h"
 #include "statsheets/SheetPrintouts.h"
 #include "statsheets/StatPrint.h"
 
@@ -37,10 +37,10 @@ void registerForms(ProgramContext& ctx) {
     ctx.registry.registerForm(
         WindowName::frmSchedule, [&ctx] { return new FrmSchedule(ctx); }, Placement::MdiChild);
     ctx.registry.registerForm(
-        WindowName::frmBatStats, [&ctx] { return new FrmBatStats(ctx); }, Placement::MdiChild);
+        WindowName::frmBatStats, [&ctx] { return StatsManagerLink::create(ctx); }, Placement::MdiChild);
     ctx.registry.registerForm(
         WindowName::frmFilter, [&ctx] { return new FrmFilter(ctx, ctx.mainWidget()); }, Placement::TopLevel);
-    registerBackupForms(ctx, SystemVolumes::instance(), SystemFileOps::instance());
+    registerBackupForms(ctx, SystemVolumes::instance(), SystemFileOps::instance(), ctx.backupMemory);
     // Printouts are procedures: they print and open no window.
     ctx.registry.registerProcedure(WindowName::PrintSchedule, [&ctx] { SchedulePrint::PrintSchedule(ctx); });
     ctx.registry.registerForm(

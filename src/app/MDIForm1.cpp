@@ -175,7 +175,7 @@ void MDIForm1::MDIForm_Load() {
     hideHtmlMenu();
     m_ctx.state.helpContext = HelpContext::MainWindow;
     CloseChildFormsIfChanged(m_ctx);
-    m_ctx.state.teamFormMode = 1;
+    m_ctx.state.teamFormMode = TeamState::SelectTeamMode;
     mnuteam->setChecked(true);
     if (redirectWhenNoTeam()) return;
     m_ctx.state.activeManager = TeamState::TeamManager;
@@ -243,13 +243,13 @@ void MDIForm1::teamsCommand(int mode) {
 }
 
 void MDIForm1::mnuts_Click() {
-    teamsCommand(1);
+    teamsCommand(TeamState::SelectTeamMode);
 }
 void MDIForm1::mnuat_Click() {
-    teamsCommand(2);
+    teamsCommand(TeamState::AddTeamMode);
 }
 void MDIForm1::mnudt_Click() {
-    teamsCommand(3);
+    teamsCommand(TeamState::DeleteTeamMode);
 }
 
 void MDIForm1::Timer2_Timer() {
@@ -283,7 +283,7 @@ void MDIForm1::mnumain_Click() {
 
 void MDIForm1::mnuTeam_Click() {
     CloseChildFormsIfChanged(m_ctx);
-    m_ctx.state.teamFormMode = 1;
+    m_ctx.state.teamFormMode = TeamState::SelectTeamMode;
     mnuteam->setChecked(true);
     if (redirectWhenNoTeam()) return;
     m_ctx.state.activeManager = TeamState::TeamManager;
@@ -292,7 +292,7 @@ void MDIForm1::mnuTeam_Click() {
 }
 
 void MDIForm1::mnuSchedule_Click() {
-    m_ctx.state.teamFormMode = 1;
+    m_ctx.state.teamFormMode = TeamState::SelectTeamMode;
     if (redirectWhenNoTeam()) return;
     m_ctx.state.activeManager = TeamState::ScheduleManager;
     showHtmlMenu(QStringLiteral("Save/View Schedule as htm"), QStringLiteral("email Schedule"));
@@ -308,7 +308,7 @@ void MDIForm1::mnuSchedule_Click() {
 }
 
 void MDIForm1::mnuLineup_Click() {
-    m_ctx.state.teamFormMode = 1;
+    m_ctx.state.teamFormMode = TeamState::SelectTeamMode;
     if (redirectWhenNoTeam()) return;
     if (!scheduleHasGame() || !teamNameEntered() || m_ctx.state.playerCount() == 0) {
         refuse(
@@ -322,7 +322,7 @@ void MDIForm1::mnuLineup_Click() {
 }
 
 void MDIForm1::mnuStats_Click() {
-    m_ctx.state.teamFormMode = 1;
+    m_ctx.state.teamFormMode = TeamState::SelectTeamMode;
     if (redirectWhenNoTeam()) return;
     m_ctx.state.activeManager = TeamState::StatsManager;
     showHtmlMenu(QStringLiteral("Save/View Stats  as htm"), QStringLiteral("email current stat screen data"));
@@ -361,10 +361,14 @@ void MDIForm1::mnuweb_Click() {
         m_ctx.prompter.message(WebSite::howToSetMessage(settings, missing), Prompter::Information, title);
         return;
     }
-    if (const Desktop::Result opened = m_ctx.desktop().openWebAddress(address); !opened)
-        m_ctx.prompter.message(QStringLiteral("The web page %1 could not be opened:\n%2")
-                                   .arg(address.toString(), opened.failure),
-                               Prompter::Exclamation, title);
+    // Said at once, or when the browser fails after the desktop's wait.
+    const auto tell = [&prompter = m_ctx.prompter, address, title](const QString& failure) {
+        prompter.message(
+            QStringLiteral("The web page %1 could not be opened:\n%2").arg(address.toString(), failure),
+            Prompter::Exclamation, title);
+    };
+    if (const Desktop::Result opened = m_ctx.desktop().openWebAddress(address, tell); !opened)
+        tell(opened.failure);
 }
 
 // HTML Reports/Graphs menu. The commands work on the manager that is open; a manager

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backup/BackupMemory.h"
 #include "shell/AppContext.h"
 
 class MDIForm1;
@@ -20,6 +21,9 @@ public:
     void clearWindowChecks() override;
     void hideReportMenu() override;
     void showHelp(int context) override;
+
+    // What the backup and restore dialogs keep between openings.
+    BackupMemory backupMemory;
 
 private:
     MDIForm1* m_mainWindow = nullptr;

@@ -11,7 +11,8 @@
 void ReportViewer::chooseAndOpen(AppContext& ctx, Choice choice) {
     TeamState& s = ctx.state;
     const QString folder = ReportPage::dialogFolder(ctx.paths, ReportPage::folder(ctx.paths));
-    // As the old viewer did: the schedule page's usual name in the program folder.
+    // Whatever is chosen, the page path becomes the schedule page's usual name in the
+    // program folder.
     s.htmlPagePath =
         ctx.paths.programFolder + u'/' + RecordText::trimBlanks(s.teamName) + QStringLiteral("-Schedule.htm");
     const QString filter =

@@ -1,6 +1,7 @@
 #include "backup/Copydat.h"
 
 #include "backup/BackupCopy.h"
+#include "backup/BackupMemory.h"
 #include "backup/FolderList.h"
 #include "common/BusyCursor.h"
 #include "common/FormControls.h"
@@ -12,8 +13,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-Copydat::Copydat(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidget* parent)
-    : TeamsCopyDialog(ctx, WindowName::copydat, volumes, ops, parent) {
+Copydat::Copydat(AppContext& ctx, const VolumeList& volumes, FileOps& ops, BackupMemory& memory,
+                 QWidget* parent)
+    : TeamsCopyDialog(ctx, WindowName::copydat, volumes, ops, memory, parent) {
     setWindowTitle(QStringLiteral("Backup Data"));
     Command1 = FormControls::button(QStringLiteral("Command1"), QStringLiteral("Backup"), this);
     Dir2 = makeFolderList("Dir2");
@@ -40,15 +42,15 @@ Copydat::Copydat(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidg
 void Copydat::FillTeamList() {
     const QList<TeamList::Entry> teams = TeamList::teamsIn(m_ctx.paths.programFolder, false);
     showTeams(teams);
-    QStringList& names = m_ctx.state.backupTeamNames;
+    QStringList& names = m_memory.teamNames;
     names.clear();
     for (const TeamList::Entry& t : teams)
         names.append(t.folder);
 }
 
 QString Copydat::folderToStore() {
-    if (m_ctx.state.backupLastFolder.isEmpty()) m_ctx.state.backupLastFolder = Dir2->path();
-    return m_ctx.state.backupLastFolder;
+    if (m_memory.lastFolder.isEmpty()) m_memory.lastFolder = Dir2->path();
+    return m_memory.lastFolder;
 }
 
 void Copydat::Dir2_Click(const QString& folder) {
@@ -61,7 +63,7 @@ QString Copydat::sourceOf(const QListWidgetItem* item) const {
 
 void Copydat::Command1_Click() {
     const QString destination = Dir2->path();
-    const QString base = BackupCopy::baseFolder(destination, Dir2->root(), m_ctx.state.backupTeamNames);
+    const QString base = BackupCopy::baseFolder(destination, Dir2->root(), m_memory.teamNames);
 
     // Copying a team onto itself would replace each file by its own half-written copy.
     for (const QListWidgetItem* item : filelist->selectedItems()) {
@@ -92,7 +94,7 @@ void Copydat::Command1_Click() {
 
     const bool completed = forEachChosenEntry([&](QListWidgetItem* item) {
         showStatus(QStringLiteral("  Copying  ") + item->text());
-        m_ctx.state.backupLastFolder = base;
+        m_memory.lastFolder = base;
         const QString target = BackupCopy::teamTarget(base, teamFolderOf(item));
         const BackupCopy::Result r = BackupCopy::copyTeam(m_ops, sourceOf(item), target);
         if (r.ok) return true;

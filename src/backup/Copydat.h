@@ -7,7 +7,8 @@
 class Copydat : public TeamsCopyDialog {
     Q_OBJECT
 public:
-    Copydat(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidget* parent = nullptr);
+    Copydat(AppContext& ctx, const VolumeList& volumes, FileOps& ops, BackupMemory& memory,
+            QWidget* parent = nullptr);
 
     QPushButton* Command1; // Backup
     FolderList* Dir2;      // the destination

@@ -2,10 +2,9 @@
 
 #include <QListWidget>
 
-// A folder list in the old style: the folders from the drive entry's root down to the
-// open folder, each a little further in, then the open folder's subfolders (not the
-// hidden ones) by name. A click on an entry, or Return, chooses that folder; the dialog
-// then opens it.
+// A folder list: the folders from the drive entry's root down to the open folder, each a
+// little further in, then the open folder's subfolders (not the hidden ones) by name. A
+// click on an entry, or Return, chooses that folder; the dialog then opens it.
 class FolderList : public QListWidget {
     Q_OBJECT
 public:

@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
-Restore::Restore(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidget* parent)
-    : TeamsCopyDialog(ctx, WindowName::restore, volumes, ops, parent) {
+Restore::Restore(AppContext& ctx, const VolumeList& volumes, FileOps& ops, BackupMemory& memory,
+                 QWidget* parent)
+    : TeamsCopyDialog(ctx, WindowName::restore, volumes, ops, memory, parent) {
     setWindowTitle(QStringLiteral("Restore/Import Teams"));
     Command2 = FormControls::button(QStringLiteral("Command2"), QStringLiteral("Restore/Import"), this);
     Dir1 = makeFolderList("Dir1");
@@ -40,7 +42,10 @@ Restore::Restore(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidg
 
 void Restore::FillTeamList() {
     // A backup on a FAT stick may read ADMIN.DAH.
-    showTeams(TeamList::teamsIn(Dir1->path(), true));
+    const QString folder = Dir1->path();
+    const TeamList::Listing listing = TeamList::read(folder, true);
+    showTeams(listing.teams);
+    tellLeftOut(folder, listing.leftOut);
 }
 
 QString Restore::folderToStore() {
@@ -63,6 +68,24 @@ QString runReport(const QStringList& notRestored, const QString& safety) {
 }
 
 } // namespace
+
+void Restore::tellLeftOut(const QString& folder, const QList<TeamList::LeftOut>& leftOut) {
+    QStringList lines;
+    for (const TeamList::LeftOut& l : leftOut)
+        lines << l.folder + QStringLiteral(": ") + l.reason;
+    if (folder == m_listedFolder && lines == m_listedLeftOut) return; // the same list again
+    m_listedFolder = folder;
+    m_listedLeftOut = lines;
+    if (lines.isEmpty()) return;
+    // Told once the dialog is up (it fills its list while it loads), and hung on it, so
+    // that it stays open under the message.
+    const QString text = QStringLiteral("These teams are not listed:\n") + lines.join(u'\n');
+    QTimer::singleShot(0, this, [this, text] {
+        if (!isVisible()) return;
+        const auto own = m_ctx.ownDialogs(this);
+        m_ctx.prompter.message(text, Prompter::Exclamation, Title);
+    });
+}
 
 void Restore::Command2_Click() {
     const QString source = Dir1->path();

@@ -7,7 +7,8 @@
 class Restore : public TeamsCopyDialog {
     Q_OBJECT
 public:
-    Restore(AppContext& ctx, const VolumeList& volumes, FileOps& ops, QWidget* parent = nullptr);
+    Restore(AppContext& ctx, const VolumeList& volumes, FileOps& ops, BackupMemory& memory,
+            QWidget* parent = nullptr);
 
     QPushButton* Command2; // Restore/Import
     FolderList* Dir1;      // the source
@@ -20,4 +21,12 @@ private slots:
     void Command2_Click();
     void Dir1_Click(const QString& folder);
     void Dir1_Change();
+
+private:
+    // Names the folders of `folder` whose team is not listed, with the reasons, in one
+    // message in front of the dialog: once for each opening of a folder, not again when
+    // the same list is only filled again.
+    void tellLeftOut(const QString& folder, const QList<TeamList::LeftOut>& leftOut);
+    QString m_listedFolder;
+    QStringList m_listedLeftOut;
 };

@@ -6,32 +6,56 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 const QString TeamInfoFile = QStringLiteral("admin.dah");
 
-// A team information that is a link is not the team's own: such a folder is no team.
-bool holdsTeamInfo(const QString& folder, bool anyCase) {
+// Why a team information is not read: a link is not the team's own, and only a plain
+// file holds records. Empty for a plain file.
+QString notReadBecause(const QFileInfo& info) {
+    if (info.isSymLink()) return QStringLiteral("its %1 is a link, which is not read").arg(info.fileName());
+    if (info.isDir()) return QStringLiteral("its %1 is a folder, not a file").arg(info.fileName());
+    if (!info.isFile()) return QStringLiteral("its %1 is not a plain file").arg(info.fileName());
+    return QString();
+}
+
+// What the folder's team information says of it: nothing when it has none (no team),
+// empty when it is a team, else the reason its team is left out.
+std::optional<QString> teamInfoProblem(const QString& folder, bool anyCase) {
+    QFileInfoList found;
     if (!anyCase) {
         const QFileInfo info(folder + u'/' + TeamInfoFile);
-        return info.isFile() && !info.isSymLink();
+        if (info.exists() || info.isSymLink()) found.append(info);
+    } else {
+        // Name filters compare without regard to case; System lists a link to nothing.
+        found = QDir(folder).entryInfoList({TeamInfoFile}, QDir::AllEntries | QDir::Hidden | QDir::System,
+                                           QDir::Name);
     }
-    // Name filters compare without regard to case.
-    return !QDir(folder).entryList({TeamInfoFile}, QDir::Files | QDir::NoSymLinks).isEmpty();
+    if (found.isEmpty()) return std::nullopt;
+    for (const QFileInfo& info : std::as_const(found))
+        if (notReadBecause(info).isEmpty()) return QString();
+    return notReadBecause(found.front());
 }
 
 } // namespace
 
-QList<TeamList::Entry> TeamList::teamsIn(const QString& folder, bool anyCase) {
-    QList<Entry> out;
+TeamList::Listing TeamList::read(const QString& folder, bool anyCase) {
+    Listing out;
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& name :
+         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
         const QString shown = RecordText::trimBlanks(name);
         if (shown == BackupFolder || shown == u"Long") continue;
-        if (holdsTeamInfo(dir.filePath(name), anyCase)) out.append({name, shown});
+        const std::optional<QString> problem = teamInfoProblem(dir.filePath(name), anyCase);
+        if (!problem) continue;
+        if (problem->isEmpty())
+            out.teams.append({name, shown});
+        else
+            out.leftOut.append({name, *problem});
     }
-    std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
+    std::stable_sort(out.teams.begin(), out.teams.end(), [](const Entry& a, const Entry& b) {
         const int c = a.shown.compare(b.shown, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a.folder < b.folder;
     });

@@ -1,5 +1,6 @@
 #include "backup/TeamsCopyDialog.h"
 
+#include "backup/BackupMemory.h"
 #include "backup/FolderList.h"
 #include "common/CloseOnDeactivate.h"
 #include "common/FormControls.h"
@@ -33,8 +34,8 @@ int px(int twips) {
 } // namespace
 
 TeamsCopyDialog::TeamsCopyDialog(AppContext& ctx, WindowName name, const VolumeList& volumes, FileOps& ops,
-                                 QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_name(name), m_ops(ops), m_volumes(volumes) {
+                                 BackupMemory& memory, QWidget* parent)
+    : QDialog(parent), m_ctx(ctx), m_name(name), m_ops(ops), m_memory(memory), m_volumes(volumes) {
     setObjectName(name.text());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -173,14 +174,14 @@ void TeamsCopyDialog::Drive1_Change() {
     if (i < 0 || i >= m_drives.size()) return;
     const Drives::Entry& e = m_drives[i];
     // The home entry holds the program: it opens at its root, as the program's drive did.
-    const QString folder = e.home ? e.root : m_ctx.state.driveFolders.value(e.root, e.root);
+    const QString folder = e.home ? e.root : m_memory.driveFolders.value(e.root, e.root);
     if (m_folders->setPath(e.root, folder)) return;
     if (folder != e.root && m_folders->setPath(e.root, e.root)) return;
     goHome();
 }
 
 void TeamsCopyDialog::rememberFolder(const QString& path) {
-    m_ctx.state.driveFolders.insert(m_folders->root(), path);
+    m_memory.driveFolders.insert(m_folders->root(), path);
 }
 
 void TeamsCopyDialog::showTeams(const QList<TeamList::Entry>& teams) {

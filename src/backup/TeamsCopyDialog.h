@@ -12,6 +12,7 @@
 
 class AppContext;
 class FileOps;
+struct BackupMemory;
 class FolderList;
 class QComboBox;
 class QLabel;
@@ -54,7 +55,7 @@ protected:
     };
 
     TeamsCopyDialog(AppContext& ctx, WindowName name, const VolumeList& volumes, FileOps& ops,
-                    QWidget* parent);
+                    BackupMemory& memory, QWidget* parent);
     // The visible folder list; the subclass creates it with its own name.
     FolderList* makeFolderList(const char* name);
     void placeControls(int clientWidth, int clientHeight, std::initializer_list<Place> places);
@@ -77,6 +78,7 @@ protected:
     AppContext& m_ctx;
     const WindowName m_name;
     FileOps& m_ops;
+    BackupMemory& m_memory;
     FolderList* m_folders = nullptr;
 
 protected slots:

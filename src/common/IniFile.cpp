@@ -131,7 +131,7 @@ QString GetIniValue(const QString& file, const QString& section, const QString& 
     ini.load();
     const auto v = ini.value(section, key);
     if (!v || v->isEmpty()) return kIniMissing;
-    // The old reader had room for 127 characters and stopped at the first zero character.
+    // A value is at most 127 characters and ends at its first zero character.
     QString s = v->left(127);
     const qsizetype nul = s.indexOf(QChar(0));
     if (nul == 0) return kIniMissing;

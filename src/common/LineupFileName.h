@@ -6,9 +6,9 @@
 #include <string_view>
 
 // A game's lineup lives in a file of its own in the team folder, named after the game
-// number as the old program wrote it: a blank before a number that is not negative
-// (" 7.dah", " 12.dah", "-5.dah"). The Lineup Manager reads and writes it; the schedule's
-// delete removes it by the same name.
+// number, with a blank before a number that is not negative (" 7.dah", " 12.dah",
+// "-5.dah"). The Lineup Manager reads and writes it; the schedule's delete removes it by
+// the same name.
 namespace LineupFileName {
 
 QString fileName(qint16 gameId);

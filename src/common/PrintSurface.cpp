@@ -61,7 +61,7 @@ bool PrintSurface::ready() {
 void PrintSurface::print(const QString& text, Advance advance) {
     const double lineHeight = deviceLineHeight(m.font);
     if (!text.isEmpty()) {
-        // The old printer started a new page by itself when a line would pass the bottom.
+        // A line that would pass the bottom starts a new page by itself.
         if (m.y > 0 && m.y + lineHeight > devicePageSize(m.orientation).height()) {
             const double x = m.x;
             newPage();

@@ -8,7 +8,7 @@ class QPrinter;
 class QWidget;
 
 // Every message box, beep, file-name question and printer choice goes through here, so
-// that tests can answer them from a script. Styles and answers keep the old numbering:
+// that tests can answer them from a script. Styles and answers are numbered:
 // buttons 0 OK, 1 OK/Cancel, 4 Yes/No; icons 16 critical, 32 question, 48 exclamation,
 // 64 information; 256 makes the second button the default.
 class Prompter {

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -33,44 +34,72 @@ QString statusInWords(int status) {
 }
 
 // The last thing the helper said on its error output, if anything.
-QString lastWords(QFile& errors) {
-    if (!errors.open(QIODevice::ReadOnly)) return QString();
-    const QStringList lines = QString::fromLocal8Bit(errors.readAll()).split(u'\n', Qt::SkipEmptyParts);
+QString lastWords(QFile* said) {
+    if (!said || !said->isOpen() || !said->seek(0)) return QString();
+    const QStringList lines = QString::fromLocal8Bit(said->readAll()).split(u'\n', Qt::SkipEmptyParts);
     return lines.isEmpty() ? QString() : lines.last().trimmed();
+}
+
+// How a helper that has ended fared: nothing when it worked, else the reason in words.
+Desktop::Result outcome(const QProcess& process, const QString& helper, QFile* said) {
+    if (process.exitStatus() == QProcess::CrashExit)
+        return {QStringLiteral("%1 ended abnormally.").arg(helper)};
+    const int status = process.exitCode();
+    if (status == 0) return {};
+    QString failure = QStringLiteral("%1 ended with status %2").arg(helper).arg(status);
+    if (const QString words = statusInWords(status); !words.isEmpty())
+        failure += QStringLiteral(": ") + words;
+    failure += u'.';
+    if (const QString words = lastWords(said); !words.isEmpty()) failure += u'\n' + words;
+    return {failure};
+}
+
+// The helpers still at work after their wait. They are neither stopped nor waited for when
+// the program ends (a QProcess that goes stops its program), so the list is never freed:
+// what is in it when the program ends stays reachable until the end, as the helper does.
+QList<QProcess*>& atWork() {
+    static auto* const helpers = new QList<QProcess*>;
+    return *helpers;
 }
 
 } // namespace
 
-Desktop::Result QtDesktop::openWebAddress(const QUrl& address) {
+Desktop::Result QtDesktop::openWebAddress(const QUrl& address, LateFailure late) {
     if (!isWebAddress(address))
         return {QStringLiteral("Only http:// and https:// addresses are opened in the web browser.")};
-    return run(OpenHelper, {address.toString(QUrl::FullyEncoded)});
+    return run(OpenHelper, {address.toString(QUrl::FullyEncoded)}, std::move(late));
 }
 
-Desktop::Result QtDesktop::openFile(const QString& path) {
+Desktop::Result QtDesktop::openFile(const QString& path, LateFailure late) {
     const QFileInfo file(path);
     if (!file.isFile()) return {QStringLiteral("There is no file %1.").arg(path)};
-    return run(OpenHelper, {file.absoluteFilePath()});
+    return run(OpenHelper, {file.absoluteFilePath()}, std::move(late));
 }
 
-Desktop::Result QtDesktop::composeMail(const QStringList& addresses, const QString& attachment) {
+Desktop::Result QtDesktop::composeMail(const QStringList& addresses, const QString& attachment,
+                                       LateFailure late) {
     if (addresses.isEmpty()) return {QStringLiteral("There is nobody to write to.")};
     if (!attachment.isEmpty() && !QFileInfo(attachment).isFile())
         return {QStringLiteral("There is no file %1 to attach.").arg(attachment)};
-    return run(MailHelper, mailArguments(addresses, attachment));
+    return run(MailHelper, mailArguments(addresses, attachment), std::move(late));
 }
 
-Desktop::Result QtDesktop::run(const QString& helper, const QStringList& arguments) const {
+int QtDesktop::helpersAtWork() {
+    return int(atWork().size());
+}
+
+Desktop::Result QtDesktop::run(const QString& helper, const QStringList& arguments, LateFailure late) {
     // What the helper says goes to a file rather than a pipe: a program it starts and
-    // leaves running (a browser) must never write into a pipe nobody reads any more.
+    // leaves running (a browser) must never write into a pipe nobody reads any more. The
+    // file's name goes when this call returns; the helper's words are read through `said`.
     QTemporaryFile errors;
     if (!errors.open())
         return {QStringLiteral("%1 could not be started: %2").arg(helper, errors.errorString())};
     errors.close();
 
-    // Not parented: a helper still at work when the program ends must not be stopped
-    // with it. It deletes itself once it has ended.
     auto* process = new QProcess;
+    auto* said = new QFile(errors.fileName(), process);
+    (void)said->open(QIODevice::ReadOnly); // without it, the failure is told without the helper's words
     process->setProgram(helper);
     process->setArguments(arguments);
     process->setStandardInputFile(QProcess::nullDevice());
@@ -95,19 +124,25 @@ Desktop::Result QtDesktop::run(const QString& helper, const QStringList& argumen
     if (process->state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
 
     if (process->state() != QProcess::NotRunning) {
-        // Still at work: it has started what it opens and waits for it.
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        // Still at work: it has most likely started what it opens and waits for it.
+        watch(process, helper, said, std::move(late));
         return {};
     }
-    const bool crashed = process->exitStatus() == QProcess::CrashExit;
-    const int status = process->exitCode();
+    const Result result = outcome(*process, helper, said);
     delete process;
-    if (crashed) return {QStringLiteral("%1 ended abnormally.").arg(helper)};
-    if (status == 0) return {};
-    QString failure = QStringLiteral("%1 ended with status %2").arg(helper).arg(status);
-    if (const QString words = statusInWords(status); !words.isEmpty())
-        failure += QStringLiteral(": ") + words;
-    failure += u'.';
-    if (const QString said = lastWords(errors); !said.isEmpty()) failure += u'\n' + said;
-    return {failure};
+    return result;
+}
+
+void QtDesktop::watch(QProcess* process, const QString& helper, QFile* said, LateFailure late) {
+    // Not parented and never deleted while it runs: a helper still at work when the
+    // program ends must not be stopped with it.
+    atWork().append(process);
+    if (late)
+        QObject::connect(process, &QProcess::finished, &m_listeners, [process, helper, said, late] {
+            if (const Result result = outcome(*process, helper, said); !result.ok()) late(result.failure);
+        });
+    QObject::connect(process, &QProcess::finished, process, [process] {
+        atWork().removeOne(process);
+        process->deleteLater();
+    });
 }

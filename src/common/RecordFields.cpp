@@ -60,12 +60,6 @@ void FieldReader::operator()(VariantDate& v) {
     std::memcpy(&v.value, &bits, 8);
 }
 
-void FieldWriter::put(const void* in, int n) {
-    Q_ASSERT(m_pos + n <= m_data.size());
-    std::memcpy(m_data.data() + m_pos, in, n);
-    m_pos += n;
-}
-
 void FieldWriter::operator()(float v) {
     quint32 bits;
     std::memcpy(&bits, &v, 4);

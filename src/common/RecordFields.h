@@ -54,7 +54,7 @@ struct VariantDate {
 namespace RecordText {
 QString decode(const char* data, int width, bool stripPadding);
 void encodeInto(char* data, int width, const QString& value);
-// Leading and trailing blanks removed (the space character only), as the old Trim did.
+// Leading and trailing blanks removed (the space character only; tabs and line breaks stay).
 QString trimBlanks(const QString& s);
 } // namespace RecordText
 
@@ -67,6 +67,13 @@ template <int N> QString FixedText<N>::raw() const {
 template <int N> void FixedText<N>::set(const QString& value) {
     RecordText::encodeInto(bytes.data(), N, value);
 }
+
+// Integers and Singles are stored little-endian: on a little-endian machine an array of
+// them is its bytes as they stand.
+template <class T>
+inline constexpr bool StoredAsIs = (std::is_same_v<T, qint16> ||
+                                    std::is_same_v<T, float>)&&QSysInfo::ByteOrder
+                                   == QSysInfo::LittleEndian;
 
 class FieldReader {
 public:
@@ -91,8 +98,7 @@ public:
     // Fixed arrays, element by element. An array of Integers or Singles that lies whole
     // in the data is, on a little-endian machine, its bytes as they stand: one copy.
     template <class T, std::size_t N> void operator()(std::array<T, N>& a) {
-        if constexpr ((std::is_same_v<T, qint16> || std::is_same_v<T, float>)&&QSysInfo::ByteOrder ==
-                      QSysInfo::LittleEndian) {
+        if constexpr (StoredAsIs<T>) {
             static_assert(sizeof a == N * sizeof(T));
             if (m_pos + qsizetype(sizeof a) <= m_size) {
                 std::memcpy(a.data(), m_data + m_pos, sizeof a);
@@ -122,9 +128,10 @@ private:
     qsizetype m_pos = 0;
 };
 
+// Writes the fields in order into the bytes of one record, from its start.
 class FieldWriter {
 public:
-    explicit FieldWriter(int length) : m_data(length, '\0') {}
+    FieldWriter(char* data, int length) : m_data(data), m_length(length) {}
     template <int N> void operator()(const FixedText<N>& f) { put(f.bytes.data(), N); }
     template <int N> void operator()(const RawBytes<N>& f) { put(f.bytes.data(), N); }
     void operator()(qint16 v) {
@@ -137,16 +144,28 @@ public:
     }
     void operator()(float v);
     void operator()(const VariantDate& v);
+    // Fixed arrays, element by element; an array of Integers or Singles on a
+    // little-endian machine in one copy.
     template <class T, std::size_t N> void operator()(const std::array<T, N>& a) {
-        for (const T& e : a)
-            (*this)(e);
+        if constexpr (StoredAsIs<T>) {
+            static_assert(sizeof a == N * sizeof(T));
+            put(a.data(), int(sizeof a));
+        } else {
+            for (const T& e : a)
+                (*this)(e);
+        }
     }
-    QByteArray result() const { return m_data; }
-    int position() const { return m_pos; }
+    // Zero bytes from the last field written to the record's end.
+    void zeroRest() { std::memset(m_data + m_pos, 0, size_t(m_length - m_pos)); }
 
 private:
-    void put(const void* in, int n);
-    QByteArray m_data;
+    void put(const void* in, int n) {
+        Q_ASSERT(m_pos + n <= m_length);
+        std::memcpy(m_data + m_pos, in, size_t(n));
+        m_pos += n;
+    }
+    char* m_data;
+    int m_length;
     int m_pos = 0;
 };
 
@@ -173,8 +192,15 @@ template <class R> R decodeWholeFields(const QByteArray& bytes) {
     return r;
 }
 
-template <class R> QByteArray encodeRecord(const R& r) {
-    FieldWriter writer(R::Length);
+// Writes `r` as exactly R::Length bytes at `out`.
+template <class R> void encodeInto(const R& r, char* out) {
+    FieldWriter writer(out, R::Length);
     R::fields(r, writer);
-    return writer.result();
+    writer.zeroRest();
+}
+
+template <class R> QByteArray encodeRecord(const R& r) {
+    QByteArray out(R::Length, Qt::Uninitialized);
+    encodeInto(r, out.data());
+    return out;
 }

@@ -1,5 +1,8 @@
 #include "common/RecordFile.h"
 
+#include "common/AtomicWrite.h"
+#include "common/DamagedCopy.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,17 +30,25 @@ QByteArray readAll(const QString& path, bool* ok) {
 
 const QString SaveSuffix = QStringLiteral(".puckbook-save");
 
-QString systemReason(int error) {
-    if (error == ENOSPC || error == EDQUOT) return QStringLiteral("the disk is full");
-    return QString::fromLocal8Bit(std::strerror(error));
+constexpr qsizetype BlockBytes = 1 << 18;
+
+// One buffer for a write: a block of whole records, or less when the file is smaller.
+QByteArray blockFor(int length, qint64 bytes) {
+    return QByteArray(qsizetype(std::max<qint64>(length, std::min<qint64>(BlockBytes, bytes))),
+                      Qt::Uninitialized);
 }
 
-// The file a link names, through any chain of links, as a save writes it.
-QString finalTarget(const QString& path) {
-    QFileInfo info(path);
-    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? path : info.filePath();
+// The records, encoded into the block as many at a time as it holds and appended.
+void appendRecords(AtomicWrite& out, QByteArray& block, int length, qsizetype count,
+                   const RecordFile::RecordEncoder& encode) {
+    const qsizetype perBlock = block.size() / length;
+    for (qsizetype done = 0; done < count;) {
+        const qsizetype n = std::min(perBlock, count - done);
+        for (qsizetype k = 0; k < n; ++k)
+            encode(done + k, block.data() + k * length);
+        if (!out.append(block.constData(), n * length)) return;
+        done += n;
+    }
 }
 
 } // namespace
@@ -64,8 +75,8 @@ QList<QByteArray> RecordFile::readCountFromLength(const QString& path, int lengt
 }
 
 QList<QByteArray> RecordFile::readToEnd(const QString& path, int length) {
-    // For files of whole records both reads agree; they differ only in the old program's
-    // rounding of a torn last record, which is never loaded here.
+    // For files of whole records both reads agree; they could differ only in how a torn
+    // last record is counted, and a torn last record is never loaded.
     return readCountFromLength(path, length);
 }
 
@@ -95,7 +106,6 @@ void RecordFile::removeLeftovers(const QString& folder) {
 
 void RecordFile::readBlocks(const QString& path, int length, const std::function<void(qsizetype)>& begin,
                             const std::function<void(const char*, qsizetype)>& take) {
-    constexpr qsizetype BlockBytes = 1 << 18;
     ensureExists(path);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
@@ -115,63 +125,42 @@ void RecordFile::readBlocks(const QString& path, int length, const std::function
 }
 
 FileResult RecordFile::writeWhole(const QString& path, const QByteArray& bytes) {
-    const QString target = finalTarget(path);
-    const QByteArray temp = QFile::encodeName(temporaryName(target));
-    // A file of this name is what an interrupted write of ours left: it goes. Created anew
-    // (never opened through a link), it is only ever ours.
-    if (::unlink(temp.constData()) != 0 && errno != ENOENT)
-        return FileResult::failure(path, systemReason(errno));
-    struct stat old {};
-    const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0 && S_ISREG(old.st_mode);
-    // Unreadable to others until it takes the old file's permissions.
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
-    if (fd < 0) return FileResult::failure(path, systemReason(errno));
-    int error = 0;
-    // Straight to the file, so that a short write (full disk) is seen here and the old
-    // file is kept.
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = n < 0 ? errno : ENOSPC;
-            break;
-        }
-        done += n;
-    }
-    // Best effort, as some volumes (a FAT stick) keep no permissions.
-    if (!error && replacing) (void)::fchmod(fd, old.st_mode & 07777);
-    // On the disk before it takes the name, so that a power cut leaves the old file or the new.
-    if (!error && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && !error) error = errno;
-    if (!error && ::rename(temp.constData(), QFile::encodeName(target).constData()) != 0) error = errno;
-    if (error) {
-        ::unlink(temp.constData());
-        return FileResult::failure(path, systemReason(error));
-    }
-    return {};
+    AtomicWrite out(path);
+    out.append(bytes.constData(), bytes.size());
+    return out.finish();
 }
 
-FileResult RecordFile::writeRecordsAt(const QString& path, int length, int first,
-                                      const QList<QByteArray>& records) {
-    bool existed = QFile::exists(path);
-    bool ok = true;
-    QByteArray data = existed ? readAll(path, &ok) : QByteArray();
-    if (!ok) return FileResult::failure(path, QStringLiteral("cannot be read"));
-    const qsizetype start = qsizetype(first - 1) * length;
-    const qsizetype end = start + qsizetype(records.size()) * length;
-    if (data.size() < end) data.append(QByteArray(end - data.size(), '\0'));
-    for (int i = 0; i < records.size(); ++i) {
-        const QByteArray rec = records[i].leftJustified(length, '\0', true);
-        std::copy(rec.begin(), rec.end(), data.begin() + start + qsizetype(i) * length);
+FileResult RecordFile::rewriteInPlace(const QString& path, int length, qsizetype count,
+                                      const RecordEncoder& encode) {
+    const qint64 end = qint64(count) * length;
+    QFile old(path);
+    qint64 keepEnd = 0; // the old file's bytes from `end` up to here are carried over
+    if (old.exists()) {
+        if (!old.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return FileResult::failure(path, QStringLiteral("cannot be read"));
+        const qint64 size = old.size();
+        const qint64 torn = size % length;
+        keepEnd = size > end && torn != 0 && DamagedCopy::holdsFile(path) ? size - torn : size;
     }
-    return writeWhole(path, data);
+    if (keepEnd > end && !old.seek(end)) return FileResult::failure(path, QStringLiteral("cannot be read"));
+    QByteArray block = blockFor(length, std::max(end, keepEnd));
+    AtomicWrite out(path);
+    appendRecords(out, block, length, count, encode);
+    for (qint64 at = end; at < keepEnd;) {
+        const qint64 got = old.read(block.data(), std::min<qint64>(block.size(), keepEnd - at));
+        if (got <= 0) return FileResult::failure(path, QStringLiteral("cannot be read"));
+        if (!out.append(block.constData(), got)) break;
+        at += got;
+    }
+    return out.finish();
 }
 
-FileResult RecordFile::rebuild(const QString& path, const QList<QByteArray>& records) {
-    QByteArray data;
-    for (const QByteArray& r : records)
-        data.append(r);
-    return writeWhole(path, data);
+FileResult RecordFile::rebuild(const QString& path, int length, qsizetype count,
+                               const RecordEncoder& encode) {
+    QByteArray block = blockFor(length, qint64(count) * length);
+    AtomicWrite out(path);
+    appendRecords(out, block, length, count, encode);
+    return out.finish();
 }
 
 FileResult RecordFile::remove(const QString& path) {

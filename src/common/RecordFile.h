@@ -7,11 +7,10 @@
 #include <functional>
 
 // Random-access files of fixed-length records. Record k starts at (k - 1) x length.
-// Reads never fail loudly: a missing file is created empty (the old program's open did
-// that, and a loaded team folder therefore always holds its files), and a torn last
-// record is not a record. Writes always produce the whole new file under a temporary
-// name of our own and then rename it over the file, so a failed or interrupted write
-// leaves the old file as it was.
+// Reads never fail loudly: a missing file is created empty (so a loaded team folder
+// always holds its files), and a torn last record is not a record. Writes always produce
+// the whole new file under a temporary name of our own and then rename it over the file,
+// so a failed or interrupted write leaves the old file as it was.
 
 struct [[nodiscard]] FileResult {
     QString error; // empty when the operation succeeded
@@ -39,17 +38,25 @@ QList<QByteArray> readToEnd(const QString& path, int length);
 void readBlocks(const QString& path, int length, const std::function<void(qsizetype records)>& begin,
                 const std::function<void(const char* bytes, qsizetype records)>& take);
 
-// Writes records as records first, first + 1, ... (1-based) over the file; everything
-// else in the file stays as it was, and the file is never shortened.
-FileResult writeRecordsAt(const QString& path, int length, int first, const QList<QByteArray>& records);
-// Replaces the file by exactly these records.
-FileResult rebuild(const QString& path, const QList<QByteArray>& records);
+// Gives record k (0-based) of a write as exactly the record length of bytes at `out`.
+using RecordEncoder = std::function<void(qsizetype k, char* out)>;
+
+// Writes `count` records as records 1..count over the file (created when missing). What
+// the file holds past them stays as it was, so the file is never shortened; only a torn
+// tail (the file's length is not a whole number of records) whose damaged copy is kept
+// (DamagedCopy) is left out, the file then ending at its last whole record. The records
+// are encoded a block at a time and written as they are encoded; of the old file only
+// what lies past them is read.
+FileResult rewriteInPlace(const QString& path, int length, qsizetype count, const RecordEncoder& encode);
+// Replaces the file by exactly `count` records.
+FileResult rebuild(const QString& path, int length, qsizetype count, const RecordEncoder& encode);
 // Removes the file; a missing file is no error.
 FileResult remove(const QString& path);
 
-// Writes bytes to path atomically: the new file is written whole, unbuffered and synced
-// under temporaryName(path), then renamed over path. A link is followed, as before: the
-// file it names is replaced. A leftover of an earlier write of the same file is removed.
+// Writes bytes to path atomically (AtomicWrite): the new file is written whole,
+// unbuffered and synced under temporaryName(path), then renamed over path. A link is
+// followed: the file it names is replaced. A leftover of an earlier write of the same
+// file is removed.
 FileResult writeWhole(const QString& path, const QByteArray& bytes);
 
 // The name a write of `path` uses until it is done: hidden, beside the file, so that a
@@ -99,12 +106,16 @@ template <class R> QList<R> loadToEnd(const QString& path) {
     return loadCountFromLength<R>(path);
 }
 
+template <class R> RecordEncoder encoderOf(const QList<R>& records) {
+    return [&records](qsizetype k, char* out) { encodeInto(records.at(k), out); };
+}
+
 // Rewrites records 1..n in place.
 template <class R> FileResult saveInPlace(const QString& path, const QList<R>& records) {
-    return writeRecordsAt(path, R::Length, 1, encodeAll(records));
+    return rewriteInPlace(path, R::Length, records.size(), encoderOf(records));
 }
 template <class R> FileResult saveRebuilt(const QString& path, const QList<R>& records) {
-    return rebuild(path, encodeAll(records));
+    return rebuild(path, R::Length, records.size(), encoderOf(records));
 }
 
 } // namespace RecordFile

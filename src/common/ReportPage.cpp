@@ -73,14 +73,21 @@ QByteArray ReportPage::fileBytes(const QStringList& lines) {
     return out;
 }
 
+bool ReportPage::isLeftOut(char32_t code) {
+    return code < 0x20 && code != U'\t' && code != U'\n' && code != U'\r';
+}
+
 QString ReportPage::escaped(const QString& value) {
-    return value.toHtmlEscaped();
+    QString kept = value;
+    kept.removeIf([](QChar c) { return isLeftOut(c.unicode()); });
+    return kept.toHtmlEscaped();
 }
 
 QString ReportPage::pageText(const QString& value) {
     QString out;
     out.reserve(value.size());
     for (const char32_t code : value.toUcs4()) {
+        if (isLeftOut(code)) continue;
         switch (code) {
         case U'&':
             out += QStringLiteral("&amp;");

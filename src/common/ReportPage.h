@@ -55,16 +55,19 @@ QString creditCellAt(const QUrl& address, const QString& siteName, const QDateTi
 QString dateAndTime(const QDateTime& at, const QLocale& locale = QLocale());
 
 // The first lines of every page: the document type, "<htm>", "<head>" and the body's
-// colours (the old pages open their body inside the head).
+// colours (every page opens its body inside the head).
 QStringList openingLines();
 // A page's lines as its file holds them: Windows-1252, CR LF after every line.
 QByteArray fileBytes(const QStringList& lines);
 
-// A value as a page shows it: & < > " escaped, nothing else.
+// Control characters have no place in a page: every one below 0x20 but tab, CR and LF
+// is left out of every text a page writes.
+bool isLeftOut(char32_t code);
+// A value as a page shows it: & < > " escaped, control characters left out.
 QString escaped(const QString& value);
-// A value as the statistics page shows it: & < > " ' escaped, and every character that
-// Windows-1252 lacks as a numeric reference (&#8364; stays a byte, &#9731; does not), so
-// the page's bytes hold the text whole.
+// A value as the statistics page shows it: & < > " ' escaped, control characters left
+// out, and every character that Windows-1252 lacks as a numeric reference (&#8364; stays
+// a byte, &#9731; does not), so the page's bytes hold the text whole.
 QString pageText(const QString& value);
 
 } // namespace ReportPage

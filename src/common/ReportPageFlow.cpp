@@ -78,10 +78,14 @@ bool ReportPageFlow::openPage(Env env, const QString& path, const QString& title
             Prompter::Exclamation, title);
         return false;
     }
-    const Desktop::Result opened = env.desktop.openFile(path);
-    if (opened) return true;
-    env.prompter.message(QStringLiteral("The page\n%1\ncould not be opened:\n%2")
-                             .arg(QDir::toNativeSeparators(path), opened.failure),
+    // Said at once, or when the browser fails after the desktop's wait.
+    const auto tell = [&prompter = env.prompter, path, title](const QString& failure) {
+        prompter.message(QStringLiteral("The page\n%1\ncould not be opened:\n%2")
+                             .arg(QDir::toNativeSeparators(path), failure),
                          Prompter::Exclamation, title);
+    };
+    const Desktop::Result opened = env.desktop.openFile(path, tell);
+    if (opened) return true;
+    tell(opened.failure);
     return false;
 }

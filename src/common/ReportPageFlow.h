@@ -54,7 +54,8 @@ Saved savePage(Env env, const QString& title, const QString& proposedName, const
                const std::function<QByteArray()>& pageBytes, SaveOptions options = {});
 
 // Opens a saved page in the browser; when it is gone or no browser starts, says so under
-// `title`, naming the page. True when the desktop took it.
+// `title`, naming the page, also when the browser fails only after the desktop's wait.
+// True when the desktop took it.
 bool openPage(Env env, const QString& path, const QString& title);
 
 } // namespace ReportPageFlow

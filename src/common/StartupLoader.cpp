@@ -32,7 +32,6 @@ QStringList StartupLoader::moveOldInstallation(TeamState& state, const AppPaths&
         if (fi.fileName().endsWith(QLatin1String("dah"), Qt::CaseSensitive)) files.append(fi.fileName());
 
     const auto info = RecordFile::loadToEnd<TeamInfoRecord>(oldAdmin);
-    state.migrationTeamName = info.isEmpty() ? QString() : info[0].TeamName.raw();
     const QString folderName = RecordText::trimBlanks(info.isEmpty() ? QString() : info[0].TeamName.text());
     state.teamInfoCount = 0;
     state.teamInfoRecords = {};
@@ -61,7 +60,13 @@ StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths
                            .arg(QDir::toNativeSeparators(paths.teamsIni()), teams.loadError());
     QString teamValue = GetIniValue(paths.teamsIni(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"));
     if (teamValue == kIniMissing) teamValue.clear();
-    const QString folderName = TeamFolder::nameFromStoredValue(teamValue);
+    // The team folder as Add finds it: that name, else the same name in another case (a
+    // team copied from a file system where case does not tell folders apart). Teams.ini
+    // keeps its value.
+    QString folderName = TeamFolder::nameFromStoredValue(teamValue);
+    if (const QString found = TeamFolder::match(TeamFolder::subfolders(paths.programFolder), folderName);
+        !folderName.isEmpty() && !found.isEmpty())
+        folderName = found;
     if (folderName.isEmpty()) state.noTeam = true;
     state.dataFolder = folderName.isEmpty() ? QString() : paths.teamFolder(folderName);
 

@@ -3,6 +3,8 @@
 #include "common/RecordFields.h"
 #include "common/Win1252.h"
 
+#include <QDir>
+
 bool TeamFolder::isValidName(const QString& name) {
     if (name.trimmed().isEmpty() || name == u"." || name == u"..") return false;
     // File names are limited to 255 bytes on the usual Linux file systems.
@@ -30,6 +32,11 @@ QString TeamFolder::nameFromStoredValue(const QString& stored) {
 
 QString TeamFolder::storedValue(const QString& folderName) {
     return u'\\' + folderName + u'\\';
+}
+
+QStringList TeamFolder::subfolders(const QString& programFolder) {
+    return QDir(programFolder)
+        .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
 }
 
 QString TeamFolder::match(const QStringList& folders, const QString& name) {

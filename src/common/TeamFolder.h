@@ -19,6 +19,10 @@ QString invalidNameMessage(const QString& name);
 QString nameFromStoredValue(const QString& stored);
 QString storedValue(const QString& folderName);
 
+// The folders directly in `programFolder` (hidden ones too), by name without regard to
+// case: where a team's folder is looked for.
+QStringList subfolders(const QString& programFolder);
+
 // The folder among `folders` that a team name means: the one of exactly that name, else
 // the first whose name differs from it only in case (the team files come from a file
 // system where case does not tell folders apart); empty when none.

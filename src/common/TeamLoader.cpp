@@ -1,6 +1,7 @@
 #include "common/TeamLoader.h"
 
 #include "common/Ages.h"
+#include "common/DamagedCopy.h"
 #include "common/RecordFile.h"
 
 #include <QDir>
@@ -37,7 +38,7 @@ QByteArray inspect(const QString& path, int length, TeamLoader::Report& report) 
     if (QFileInfo(path).size() % length == 0) return {};
     QFile f(path);
     const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    const TeamLoader::Copy copy = TeamLoader::keepDamagedCopy(path);
+    const DamagedCopy::Copy copy = DamagedCopy::keep(path);
     report.problems.append({path, true, copy.path, copy.error});
     return bytes;
 }
@@ -79,22 +80,6 @@ QString TeamLoader::Report::message() const {
     for (const FileProblem& p : problems)
         parts.append(describe(p, QStringLiteral("team file")));
     return parts.join(QStringLiteral("\n\n"));
-}
-
-TeamLoader::Copy TeamLoader::keepDamagedCopy(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {QString(), f.errorString()};
-    const QByteArray bytes = f.readAll();
-    QString copy = path + QStringLiteral(".damaged");
-    for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n) {
-        // The same damage seen at an earlier start is already kept.
-        if (QFile earlier(copy);
-            !QFileInfo(copy).isSymLink() && earlier.open(QIODevice::ReadOnly) && earlier.readAll() == bytes)
-            return {copy, QString()};
-        copy = path + QStringLiteral(".damaged.%1").arg(n);
-    }
-    if (const FileResult written = writeWhole(copy, bytes); !written) return {QString(), written.error};
-    return {copy, QString()};
 }
 
 void TeamLoader::recomputeAges(QList<PlayerRecord>& players, const QDate& today) {

@@ -44,15 +44,6 @@ Report readTeamFiles(TeamState& state, const Clock& clock);
 // opened; otherwise the team is read. `report`, when given, receives what went wrong.
 bool startupLoad(TeamState& state, const Clock& clock, Report* report = nullptr);
 
-// Copies a damaged file to the first free name of "<file>.damaged", "<file>.damaged.2",
-// ..., unless one of them already holds the same bytes; the copy's path, or the reason
-// it failed.
-struct Copy {
-    QString path;
-    QString error;
-};
-Copy keepDamagedCopy(const QString& path);
-
 // Recomputes the age of every player whose birth date can be read.
 void recomputeAges(QList<PlayerRecord>& players, const QDate& today);
 

@@ -17,7 +17,6 @@ void TeamState::clearTeam() {
     lineRecords = {};
     changesMade = false;
     statGames = {};
-    gameCaptions.clear();
 }
 
 QString TeamState::storedTeamName() const {

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "common/GameListEntry.h"
+#include "common/GameStatsRecord.h"
+#include "common/LineRecord.h"
 #include "common/LocationRecord.h"
-#include "lineup/LineRecord.h"
-#include "roster/PlayerCounterRecord.h"
-#include "roster/PlayerRecord.h"
-#include "roster/TeamInfoRecord.h"
-#include "schedule/ScheduleRecord.h"
-#include "stats/GameListEntry.h"
-#include "stats/GameStatsRecord.h"
+#include "common/PlayerCounterRecord.h"
+#include "common/PlayerRecord.h"
+#include "common/ScheduleRecord.h"
+#include "common/TeamInfoRecord.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -61,14 +60,13 @@ struct TeamState {
     bool changesMade = false;
     qint16 activeManager = NoManager;
     // What screenMode holds: the screen that opened the calendar (and so what a pick in it
-    // does), or the Stats Manager's view.
+    // does).
     enum ScreenMode : qint16 {
         BirthDateMode = 1,       // the Team Manager's birth date
         EntryDateMode = 3,       // the Schedule Manager's date button
         AfterBrowseMode = 12,    // View Calendar once a day is picked
         BrowseMode = 99,         // View Calendar
-        SkaterScreenMode = 490,  // the Stats Manager's skater view; the game filter's dates
-        GoalieScreenMode = 496,  // the Stats Manager's goalie view; the game filter's dates
+        FilterDateMode = 490,    // the game filter's From and To
         PrintScheduleMode = 999, // File > Print Schedule
     };
     qint16 screenMode = 0;
@@ -78,44 +76,26 @@ struct TeamState {
     qint16 filterDateTarget = 0;
     qint16 filterDateCode = 0;
     qint16 selectedGame = 0;
-    bool allowFloatFlag = false;
-    qint16 teamFormMode = 0; // team files dialog: 1 select, 2 add, 3 delete
+    // What teamFormMode holds: the command the team files dialog opens for.
+    enum TeamFormMode : qint16 {
+        SelectTeamMode = 1, // Apply the team chosen (Teams > Select, and every other opening)
+        AddTeamMode = 2,    // Teams > Add
+        DeleteTeamMode = 3, // Teams > Delete
+    };
+    qint16 teamFormMode = 0;
     QString selectedTeamName;
-    QString migrationTeamName;
     QString htmlPagePath;
     bool emailMode = false;
-    QString mailRecipients;
-    QString mailSubject;
 
-    // Game filter dialog: the count of its last recount.
-    int filterMatchCount = 0;
-
-    // Graphs: what the team graph, the player graph, the Stats Manager and the game
-    // filter hand each other.
-    qint16 graphStatIndex = 0;   // statistic button (0-19) the graphs show or are about to
-    qint16 graphGameIndex = 0;   // Stats Manager game selector index the graphs show
-    bool graphSwitching = false; // while one graph window hands over to the other
-    qint16 graphPlayerIndex = 0; // the player graph's player (1-based option)
-    bool filterForGraph = false; // while a game filter opened from the team graph may apply
-    qint16 playerGraphType = 0;  // 3 bars, 6 line, 0 not chosen yet; kept for the run
+    // Graphs: kept for the run.
+    qint16 playerGraphType = 0; // 3 bars, 6 line, 0 not chosen yet
     // The statistic the team graph drew last; the window is destroyed on close, the
     // index lives on for the next opening.
     qint16 teamGraphStatIndex = 0;
 
-    // Backup and restore dialogs: kept for the whole run, not per opening.
-    QStringList backupTeamNames;          // the backup list's team folders, in list order
-    QString backupLastFolder;             // where the last backup went; stored when the dialog closes
-    QHash<QString, QString> driveFolders; // the folder last opened on each drive entry, by its root
-
-    // Game statistics: what the Stats Manager shares with the game filter, the stat
-    // sheets and the graphs.
-    QList<GameListEntry> statGames; // games with statistics, oldest first
-    QStringList gameCaptions;       // selector item k + 1 without its date, 50 characters
-    bool loadingGrid = false;       // while a game load or the view switch fills the grid
-    bool totalsMode = false;        // while the filter totals are written
-    bool filterFromStats = false;   // while the selector stands on "Game Filter"
-    qint16 filterGameIndex = 0;     // the selector index the filter's Cancel goes back to
-    QString filterCaption;          // the description of the filter last applied
+    // Game statistics: the games with statistics, oldest first, as the Stats Manager,
+    // the game filter and the player graph list them.
+    QList<GameListEntry> statGames;
 
     // Lineups: the chosen game's lines, its lineup file's records in file order (filled
     // when a game is chosen in the Lineup Manager); the summary's request that the Lineup

@@ -8,11 +8,10 @@
 namespace Win1252 {
 
 QString decode(const QByteArray& bytes);
-// Characters that Windows-1252 cannot hold become '?', as the old program stored them.
+// Characters that Windows-1252 cannot hold become '?'.
 QByteArray encode(const QString& text);
-// Upper case one character at a time, as the old program did within this code page: a
-// letter whose capital the code page lacks (ß, µ) stays as it is, so the text keeps its
-// length.
+// Upper case one character at a time, within this code page: a letter whose capital the
+// code page lacks (ß, µ) stays as it is, so the text keeps its length.
 QString toUpper(const QString& text);
 // Whether Windows-1252 has a byte for the character (a Unicode code point).
 bool holds(char32_t code);

@@ -3,6 +3,13 @@ target_sources(puckbook_core PRIVATE
   src/common/RecordFields.cpp
   src/common/RepeatedTexts.cpp
   src/common/RecordFile.cpp
+  src/common/PlayerRecord.cpp
+  src/common/TeamInfoRecord.cpp
+  src/common/ScheduleRecord.cpp
+  src/common/GameStatsRecord.cpp
+  src/common/LineRecord.cpp
+  src/common/AtomicWrite.cpp
+  src/common/DamagedCopy.cpp
   src/common/IniFile.cpp
   src/common/AppPaths.cpp
   src/common/Clock.cpp
@@ -15,6 +22,7 @@ target_sources(puckbook_core PRIVATE
   src/common/MailAddress.cpp
   src/common/ReportPage.cpp
   src/common/PrintSurface.cpp
+  src/common/FittedText.cpp
   src/common/PrintSettings.cpp
   src/common/GeneralDate.cpp
   src/common/GameDateCaption.cpp

@@ -11,8 +11,9 @@
 #include "graphs/TeamGraphStats.h"
 #include "shell/AppContext.h"
 #include "shell/Help.h"
-#include "stats/FrmBatStats.h"
 #include "stats/StatColumns.h"
+#include "stats/StatsManagerLink.h"
+#include "stats/StatsManagerState.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -35,12 +36,13 @@ FrmGDif::FrmGDif(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window)
     connectHandlers();
 }
 
-FrmBatStats* FrmGDif::stats() const {
-    return m_stats;
+bool FrmGDif::goalieView() const {
+    return m_stats && m_stats->goalieView();
 }
 
-bool FrmGDif::goalieView() const {
-    return viewOf(m_ctx.state.screenMode) == StatView::Goalie;
+StatsManagerState::HandOver& FrmGDif::handOver() {
+    // The window closes when the Stats Manager goes: only that close finds no state.
+    return m_stats ? m_stats->handOver : m_afterStats;
 }
 
 int FrmGDif::drawableIndex(int index) const {
@@ -53,21 +55,22 @@ int FrmGDif::drawableIndex(int index) const {
 bool FrmGDif::load() {
     TeamState& s = m_ctx.state;
     // The graph draws what the Stats Manager's grid shows: without it there is nothing.
-    m_stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats));
+    m_stats = StatsManagerLink::find(m_ctx.registry);
     if (!m_stats) return false;
     connect(m_stats, &QObject::destroyed, this, &QWidget::close);
-    connect(m_stats, &FrmBatStats::viewSwitched, this, &FrmGDif::followViewSwitch);
+    connect(m_stats, &StatsManagerState::viewSwitched, this, &FrmGDif::followViewSwitch);
     s.helpContext = HelpContext::Graphs;
+    StatsManagerState::HandOver& h = handOver();
 
     // The game choice: the games as the Stats Manager lists them, on the game it shows.
     QStringList games;
-    games.reserve(s.gameCaptions.size() + 1);
+    games.reserve(m_stats->games().size() + 1);
     games.append(kGameFilter);
-    for (const QString& game : s.gameCaptions)
-        games.append(game.trimmed());
+    for (const GameLists::SelectorItem& game : m_stats->games())
+        games.append(game.shortCaption.trimmed());
     ComboPopup::setItems(cb1, games);
-    if (s.graphGameIndex >= 0 && s.graphGameIndex < cb1->count()) {
-        cb1->setCurrentIndex(s.graphGameIndex);
+    if (h.graphGameIndex >= 0 && h.graphGameIndex < cb1->count()) {
+        cb1->setCurrentIndex(h.graphGameIndex);
         gameChoice(false);
     } else {
         cb1->setCurrentIndex(-1);
@@ -85,21 +88,20 @@ bool FrmGDif::load() {
     grfDif->update();
 
     // The Stats Manager on the chosen game, the caption, and the statistic drawn.
-    selectGameInStats(s.graphGameIndex, false);
+    selectGameInStats(h.graphGameIndex, false);
     setCaption(gameCaption(goalieView() ? QStringLiteral("  ") : QStringLiteral(" "), true));
-    s.graphSwitching = false;
-    c1_Click(drawableIndex(s.graphStatIndex));
+    h.graphSwitching = false;
+    c1_Click(drawableIndex(h.graphStatIndex));
     Command3->setText(m_stats->viewButtonCaption());
 
     // Stays open while a game filter it opened may still apply its totals to it.
-    CloseOnDeactivate::install(this, [this] { return !m_ctx.state.filterForGraph; });
+    CloseOnDeactivate::install(this, [this] { return !handOver().filterForGraph; });
     return true;
 }
 
 void FrmGDif::closeEvent(QCloseEvent* event) {
-    TeamState& s = m_ctx.state;
     // A later Apply must not load the graph unseen: the flag lives only with the window.
-    s.filterForGraph = false;
+    handOver().filterForGraph = false;
     m_ctx.setMainWindowEnabled(true);
     event->accept();
 }
@@ -125,7 +127,7 @@ QString FrmGDif::gameCaption(const QString& gap, bool filterTotals) const {
     if (filterTotals && cb1->currentIndex() == 0)
         return s.teamName +
                (goalieView() ? QStringLiteral("  Goalie - ") : QStringLiteral("  Offensive - ")) +
-               s.filterCaption;
+               m_stats->filterDescription();
     const QString time = m_stats->timeCaption();
     const QString timePart = time.trimmed().isEmpty() ? QString() : QStringLiteral(" at ") + time;
     const QString view =
@@ -152,12 +154,12 @@ void FrmGDif::captionStatButtons() {
 void FrmGDif::c1_Click(int index) {
     TeamState& s = m_ctx.state;
     s.teamGraphStatIndex = qint16(index);
-    s.graphStatIndex = qint16(index);
+    handOver().graphStatIndex = qint16(index);
     grfDif->setFooterText(QStringLiteral(" "));
     if (!m_stats) return;
 
     const int players = s.playerCount();
-    FrmBatStats* grid = m_stats;
+    const StatsManagerState* grid = m_stats;
     // A cell that is not on the grid is skipped, never read.
     const TeamGraphStats::CellReader cell = [grid, players](int k, int row) -> std::optional<QString> {
         if (k < 0 || k >= TeamGraphStats::ButtonCount) return std::nullopt;
@@ -179,9 +181,9 @@ void FrmGDif::c1_Click(int index) {
 }
 
 void FrmGDif::lck_Change() {
-    TeamState& s = m_ctx.state;
-    if (goalieView() && s.graphStatIndex < 2) s.graphStatIndex = 1;
-    c1_Click(drawableIndex(s.graphStatIndex));
+    StatsManagerState::HandOver& h = handOver();
+    if (goalieView() && h.graphStatIndex < 2) h.graphStatIndex = 1;
+    c1_Click(drawableIndex(h.graphStatIndex));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -199,15 +201,15 @@ void FrmGDif::cb1_Click() {
 }
 
 void FrmGDif::gameChoice(bool userPick) {
-    TeamState& s = m_ctx.state;
-    s.filterForGraph = true;
-    if (!s.graphSwitching) s.graphStatIndex = s.teamGraphStatIndex;
-    s.graphGameIndex = qint16(cb1->currentIndex());
-    selectGameInStats(s.graphGameIndex, userPick);
+    StatsManagerState::HandOver& h = handOver();
+    h.filterForGraph = true;
+    if (!h.graphSwitching) h.graphStatIndex = m_ctx.state.teamGraphStatIndex;
+    h.graphGameIndex = qint16(cb1->currentIndex());
+    selectGameInStats(h.graphGameIndex, userPick);
     if (!m_stats) return;
     setCaption(gameCaption(QStringLiteral("  "), false));
-    if (goalieView() && s.graphStatIndex < 2) s.graphStatIndex = 1;
-    c1_Click(drawableIndex(s.graphStatIndex));
+    if (goalieView() && h.graphStatIndex < 2) h.graphStatIndex = 1;
+    c1_Click(drawableIndex(h.graphStatIndex));
 }
 
 void FrmGDif::Command1_Click() {
@@ -222,11 +224,11 @@ void FrmGDif::Command1_Click() {
 }
 
 void FrmGDif::Command2_Click() {
-    TeamState& s = m_ctx.state;
     if (!m_stats) return;
-    s.graphGameIndex = qint16(m_stats->gameIndex());
-    s.graphSwitching = true;
-    s.graphStatIndex = s.teamGraphStatIndex;
+    StatsManagerState::HandOver& h = handOver();
+    h.graphGameIndex = qint16(m_stats->gameIndex());
+    h.graphSwitching = true;
+    h.graphStatIndex = m_ctx.state.teamGraphStatIndex;
     m_ctx.registry.show(WindowName::playergraph);
     close();
 }
@@ -238,27 +240,26 @@ void FrmGDif::Command3_Click() {
 }
 
 void FrmGDif::followViewSwitch() {
-    TeamState& s = m_ctx.state;
     if (!m_stats) return;
+    const StatsManagerState::HandOver& h = handOver();
     captionStatButtons();
     grfDif->update();
-    selectGameInStats(s.graphGameIndex, false);
+    selectGameInStats(h.graphGameIndex, false);
     setCaption(gameCaption(QStringLiteral("  "), true));
-    c1_Click(drawableIndex(goalieView() && !s.graphSwitching ? 1 : s.graphStatIndex));
+    c1_Click(drawableIndex(goalieView() && !h.graphSwitching ? 1 : h.graphStatIndex));
     Command3->setText(m_stats->viewButtonCaption());
 }
 
 void FrmGDif::Command4_Click() {
-    TeamState& s = m_ctx.state;
-    s.filterGameIndex = qint16(cb1->currentIndex());
+    handOver().filterGameIndex = qint16(cb1->currentIndex());
     cb1->setCurrentIndex(0);
     gameChoice(false);
     m_ctx.registry.show(WindowName::frmFilter);
-    s.filterForGraph = true;
+    handOver().filterForGraph = true;
 }
 
 void FrmGDif::cmdCancel_Click() {
-    m_ctx.state.filterForGraph = false;
+    handOver().filterForGraph = false;
     close();
 }
 

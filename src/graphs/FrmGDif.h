@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/LoadableForm.h"
+#include "stats/StatsManagerState.h"
 #include "stats/TeamGraphLink.h"
 
 #include <QList>
@@ -8,14 +9,14 @@
 #include <QWidget>
 
 class AppContext;
-class FrmBatStats;
 class Graph;
 class QComboBox;
 class QFrame;
 class QPushButton;
 
 // The team graph ("Team Stats"): one statistic for every player of the roster, read from
-// the Stats Manager's grid as it shows one game or the filtered totals. The window keeps
+// the Stats Manager's grid (its StatsManagerState) as it shows one game or the filtered
+// totals. The window keeps
 // the Stats Manager's game and view in step with its own; it lives only while the Stats
 // Manager is open.
 class FrmGDif : public QWidget, public LoadableForm, public TeamGraphLink {
@@ -56,8 +57,9 @@ private slots:
 private:
     void buildControls();
     void connectHandlers();
-    FrmBatStats* stats() const;
     bool goalieView() const;
+    // What the graphs and the game filter hand each other in the Stats Manager.
+    StatsManagerState::HandOver& handOver();
     // The index itself when the view has it, else the view's first statistic.
     int drawableIndex(int index) const;
     void captionStatButtons();
@@ -70,7 +72,8 @@ private:
 
     AppContext& m_ctx;
     QString m_caption;
-    QPointer<FrmBatStats> m_stats;
+    QPointer<StatsManagerState> m_stats;
+    StatsManagerState::HandOver m_afterStats; // what the close writes once the Stats Manager went
 
     QFrame* Frame1;
     QFrame* Frame2;

@@ -11,9 +11,10 @@
 #include "graphs/TeamGraphStats.h"
 #include "shell/AppContext.h"
 #include "shell/Help.h"
-#include "stats/FrmBatStats.h"
 #include "stats/GameLists.h"
 #include "stats/StatColumns.h"
+#include "stats/StatsManagerLink.h"
+#include "stats/StatsManagerState.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -33,7 +34,12 @@ PlayerGraph::PlayerGraph(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt:
 }
 
 bool PlayerGraph::goalieView() const {
-    return viewOf(m_ctx.state.screenMode) == StatView::Goalie;
+    return m_stats && m_stats->goalieView();
+}
+
+StatsManagerState::HandOver& PlayerGraph::handOver() {
+    // Opened without the Stats Manager, nothing is handed over.
+    return m_stats ? m_stats->handOver : m_withoutStats;
 }
 
 void PlayerGraph::setCaption(const QString& caption) {
@@ -55,7 +61,8 @@ void PlayerGraph::captionStatButtons() {
 
 bool PlayerGraph::load() {
     TeamState& s = m_ctx.state;
-    m_stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats));
+    m_stats = StatsManagerLink::find(m_ctx.registry);
+    StatsManagerState::HandOver& h = handOver();
     s.helpContext = HelpContext::Graphs;
 
     if (s.playerGraphType == kLineChosen) grfDif->setChartKind(Graph::ChartKind::Line);
@@ -64,23 +71,22 @@ bool PlayerGraph::load() {
                                            : QStringLiteral(" Offensive Stats for All Games ")))
                    .trimmed());
     GameLists::BuildStatGames(s);
-    s.filterMatchCount = int(s.statGames.size());
     buildPlayerOptions();
     captionStatButtons();
     grfDif->update();
 
     // The player handed over by the team graph, else the first.
     int pick = 1;
-    if (s.graphSwitching) {
-        if (s.graphPlayerIndex == 0) s.graphPlayerIndex = 1;
-        pick = s.graphPlayerIndex;
+    if (h.graphSwitching) {
+        if (h.graphPlayerIndex == 0) h.graphPlayerIndex = 1;
+        pick = h.graphPlayerIndex;
     }
     if (pick < 1 || pick >= o1.size()) pick = 1;
     if (pick < o1.size()) {
         o1[pick]->setChecked(true);
         o1_Click(pick);
     }
-    c1_Click(goalieView() && s.graphStatIndex < 2 ? 1 : s.graphStatIndex);
+    c1_Click(goalieView() && h.graphStatIndex < 2 ? 1 : h.graphStatIndex);
     if (m_stats) Command3->setText(m_stats->viewButtonCaption());
 
     // Tab: the players, the visible stat buttons in order, then the commands.
@@ -96,10 +102,10 @@ bool PlayerGraph::load() {
 }
 
 void PlayerGraph::closeEvent(QCloseEvent* event) {
-    const TeamState& s = m_ctx.state;
     // The Stats Manager shows the game it showed before; never opened for this.
-    if (m_stats && s.graphGameIndex >= 0 && m_stats->gameIndex() != s.graphGameIndex)
-        m_stats->setGameIndex(s.graphGameIndex);
+    if (m_stats && m_stats->handOver.graphGameIndex >= 0 &&
+        m_stats->gameIndex() != m_stats->handOver.graphGameIndex)
+        m_stats->setGameIndex(m_stats->handOver.graphGameIndex);
     event->accept();
 }
 
@@ -121,10 +127,10 @@ void PlayerGraph::keyPressEvent(QKeyEvent* event) {
 // Player and statistic
 
 void PlayerGraph::o1_Click(int index) {
-    TeamState& s = m_ctx.state;
-    if (s.graphSwitching) {
-        m_shownPlayerIndex = s.graphPlayerIndex;
-        s.graphSwitching = false;
+    StatsManagerState::HandOver& h = handOver();
+    if (h.graphSwitching) {
+        m_shownPlayerIndex = h.graphPlayerIndex;
+        h.graphSwitching = false;
     } else {
         m_shownPlayerIndex = index;
     }
@@ -133,12 +139,12 @@ void PlayerGraph::o1_Click(int index) {
     if (m_shownPlayerIndex < o1.size() && !o1[m_shownPlayerIndex]->isChecked())
         o1[m_shownPlayerIndex]->setChecked(true);
     m_shownPlayerId = m_shownPlayerIndex < l1.size() ? qint16(l1[m_shownPlayerIndex]->text().toInt()) : 0;
-    c1_Click(s.graphStatIndex);
+    c1_Click(h.graphStatIndex);
 }
 
 void PlayerGraph::c1_Click(int index) {
     TeamState& s = m_ctx.state;
-    s.graphStatIndex = qint16(index);
+    handOver().graphStatIndex = qint16(index);
     m_shownStatIndex = index;
 
     PlayerGraphSeries::Input in;
@@ -181,7 +187,7 @@ void PlayerGraph::Command3_Click() {
     setCaption((s.teamName + (goalieView() ? QStringLiteral(" Goalie Stats for  All Games ")
                                            : QStringLiteral(" Offensive Stats for All Games ")))
                    .trimmed());
-    c1_Click(goalieView() && !s.graphSwitching ? 1 : s.graphStatIndex);
+    c1_Click(goalieView() && !handOver().graphSwitching ? 1 : handOver().graphStatIndex);
     Command3->setText(m_stats->viewButtonCaption());
 }
 
@@ -198,10 +204,10 @@ void PlayerGraph::Command5_Click() {
 }
 
 void PlayerGraph::Command1_Click() {
-    TeamState& s = m_ctx.state;
-    s.graphSwitching = true;
-    s.graphStatIndex = qint16(m_shownStatIndex);
-    s.graphPlayerIndex = qint16(m_shownPlayerIndex);
+    StatsManagerState::HandOver& h = handOver();
+    h.graphSwitching = true;
+    h.graphStatIndex = qint16(m_shownStatIndex);
+    h.graphPlayerIndex = qint16(m_shownPlayerIndex);
     // The team graph becomes the active window, which closes this one.
     m_ctx.registry.show(WindowName::frmGDif);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "shell/LoadableForm.h"
+#include "stats/StatsManagerState.h"
 
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
 class AppContext;
-class FrmBatStats;
 class Graph;
 class QLabel;
 class QPushButton;
@@ -15,7 +15,7 @@ class QRadioButton;
 
 // The player graph ("Player Stats by Game"): one statistic of one player over every game
 // that has statistics, oldest first, as bars or a line, with the total or running average
-// under it. It reads the shared tables only, and the Stats Manager's view.
+// under it. It reads the shared tables only, and the Stats Manager's view (StatsManagerState).
 class PlayerGraph : public QWidget, public LoadableForm {
     Q_OBJECT
 public:
@@ -53,9 +53,12 @@ private:
     void captionStatButtons();
     void setCaption(const QString& caption);
     bool goalieView() const;
+    // What the graphs hand each other in the Stats Manager.
+    StatsManagerState::HandOver& handOver();
 
     AppContext& m_ctx;
-    QPointer<FrmBatStats> m_stats;
+    QPointer<StatsManagerState> m_stats;
+    StatsManagerState::HandOver m_withoutStats; // opened without the Stats Manager
     QString m_caption;
     int m_shownPlayerIndex = 1;
     qint16 m_shownPlayerId = 0;

@@ -103,7 +103,7 @@ QString format000(double v) {
     return r < 0 ? u'-' + digits : digits;
 }
 
-// A single-precision sum as the old number-to-text gave it: up to 7 significant digits.
+// A single-precision total as the footer shows it: up to 7 significant digits.
 QString singleText(float v) {
     if (v == 0) v = 0;
     return QString::number(double(v), 'g', 7);

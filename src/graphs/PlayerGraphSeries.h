@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stats/GameListEntry.h"
-#include "stats/GameStatsRecord.h"
+#include "common/GameListEntry.h"
+#include "common/GameStatsRecord.h"
 
 #include <QList>
 #include <QLocale>

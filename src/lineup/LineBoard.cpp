@@ -1,7 +1,7 @@
 #include "lineup/LineBoard.h"
 
+#include "common/PlayerRecord.h"
 #include "common/RecordFields.h"
-#include "roster/PlayerRecord.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lineup/LineRecord.h"
+#include "common/LineRecord.h"
 #include "lineup/Lineup.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/LineRecord.h"
 #include "common/RecordFile.h"
 #include "lineup/LineBoard.h"
-#include "lineup/LineRecord.h"
 
 #include <QList>
 

@@ -1,5 +1,6 @@
 #include "lineup/LineupFile.h"
 
+#include "common/DamagedCopy.h"
 #include "common/TeamLoader.h"
 
 #include <QFile>
@@ -36,7 +37,7 @@ ReadResult read(const QString& path) {
         return out;
     }
     if (info.size() == 0) {
-        // An empty file is no lineup; the old program removed it as it found it.
+        // An empty file is no lineup: it is removed as it is found.
         out.file = RecordFile::remove(path);
         return out;
     }
@@ -47,7 +48,7 @@ ReadResult read(const QString& path) {
     }
     const QByteArray data = f.readAll();
     if (data.size() % LineRecord::Length != 0) {
-        const TeamLoader::Copy copy = TeamLoader::keepDamagedCopy(path);
+        const DamagedCopy::Copy copy = DamagedCopy::keep(path);
         out.damage = TeamLoader::describe({path, true, copy.path, copy.error}, QStringLiteral("lineup file"));
     }
     for (qsizetype at = 0; at + LineRecord::Length <= data.size(); at += LineRecord::Length)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/LineRecord.h"
 #include "common/LineupFileName.h"
 #include "common/RecordFile.h"
-#include "lineup/LineRecord.h"
 
 #include <QList>
 #include <QSet>
@@ -28,11 +28,13 @@ struct ReadResult {
 // Reads every whole record; a torn tail is not a record. A missing file gives no lines
 // and is not created; a file of 0 bytes gives no lines and is removed. A file whose length
 // is not a whole number of records is copied aside first, as a team file is
-// (" 7.dah.damaged", never over an earlier copy), since a save writes over its tail.
+// (" 7.dah.damaged", never over an earlier copy: DamagedCopy), since a save writes over
+// its tail or, the copy being kept, leaves it out.
 ReadResult read(const QString& path);
 
 // Writes the records as records 1..n over the file (created when missing); bytes beyond
-// them stay, so the file is never shortened. Atomic: a failure leaves the old file.
+// them stay, but for a torn tail whose damaged copy is kept (RecordFile::rewriteInPlace).
+// Atomic: a failure leaves the old file.
 FileResult write(const QString& path, const QList<LineRecord>& records);
 
 struct CopyResult {

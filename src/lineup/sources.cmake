@@ -1,6 +1,5 @@
 target_sources(puckbook_core PRIVATE
   src/lineup/LineupFile.cpp
-  src/lineup/LineRecord.cpp
   src/lineup/Lineup.cpp
   src/lineup/LineupGames.cpp
   src/lineup/LineBoard.cpp

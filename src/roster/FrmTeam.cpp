@@ -489,7 +489,6 @@ void FrmTeam::showStoredTeamInfo(TeamText text, const QString& zeroMinutes, cons
     TeamInfoBoxes boxes = TeamInfoEdit::boxesOf(s.teamInfoRecords[0], text == Padded, zeroMinutes);
     if (boxes.teamName.isEmpty()) boxes.teamName = nameWhenEmpty;
     showTeamBoxes(boxes, !zeroMinutes.isNull());
-    s.allowFloatFlag = Cfloat->isChecked();
 }
 
 void FrmTeam::clearEveryBox() {

@@ -13,8 +13,9 @@ inline constexpr int MaxPlayers = 25;
 // The sort key: the whole last-name field, padding included, in upper case, as its
 // Windows-1252 bytes (compared as unsigned character codes).
 QByteArray sortKey(const PlayerRecord& p);
-// Puts the roster into last-name order with the old exchange sort, exactly: equal keys
-// are never exchanged with each other, but a run of them can change order when an
+// Puts the roster into last-name order by a plain exchange sort (each entry against every
+// one before it, exchanged when its key is smaller), whose order the file keeps: equal
+// keys are never exchanged with each other, but a run of them can change order when an
 // entry moves in front of it.
 void SortRoster(QList<PlayerRecord>& players);
 

@@ -1,8 +1,10 @@
 #include "roster/RosterPrintouts.h"
 
+#include "common/FittedText.h"
 #include "common/PrintSurface.h"
 
-#include <cmath>
+#include <array>
+#include <iterator>
 
 namespace {
 
@@ -28,70 +30,26 @@ void emptyLines(PrintSurface& s, int count) {
 
 constexpr double ContactColumns[] = {1100, 4000, 7500, 9500};
 constexpr double SheetLeft = 1200;
-constexpr double SmallestPoints = 6;
-constexpr double PointStep = 0.1; // how finely a line is made smaller
 
-// The largest size, in steps of PointStep, at which `text` takes no more than `room`, or
-// 0 when even SmallestPoints is too large.
-double sizeThatFits(PrintSurface& s, const QString& text, double room) {
-    const double size = s.font().size;
-    const double width = s.textWidth(text);
-    if (width <= room) return size;
-    // A text's width grows with its size; measuring again covers what rounding does.
-    int tenths = int(std::floor(size * room / width / PointStep));
-    const int smallest = int(std::lround(SmallestPoints / PointStep));
-    for (; tenths >= smallest; --tenths) {
-        s.setFontSize(tenths * PointStep);
-        const bool fits = s.textWidth(text) <= room;
-        s.setFontSize(size);
-        if (fits) return tenths * PointStep;
-    }
-    return 0;
-}
-
-// The longest beginning of `text` that, with "…" after it, takes no more than `room`.
-QString cutToFit(const PrintSurface& s, const QString& text, double room) {
-    const QString mark(QChar(0x2026));
-    int lo = 0, hi = int(text.size()); // the answer lies in [lo, hi]
-    while (lo < hi) {
-        const int mid = (lo + hi + 1) / 2;
-        if (s.textWidth(text.left(mid) + mark) <= room)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return text.left(lo) + mark;
-}
-
-// A line of a player's sheet never passes the right edge of the page: a line too long for
-// it is printed in a smaller size of the same font, just small enough (not below 6
-// points), and past that cut with "…". It stands at the foot of its line, and the next
-// line comes where it would have come anyway, so the blocks keep their places.
+// A line that never passes the right edge of the page; the lines below keep their places
+// (a player's sheet keeps its block, seven and eight to a page).
 void printWithinPage(PrintSurface& s, double x, const QString& text) {
-    const double room = s.scaleWidth() - x;
-    const double size = s.font().size;
-    double fitted = sizeThatFits(s, text, room);
-    if (fitted == size) {
-        printAt(s, x, text);
-        return;
-    }
-    // The page break the full-size line would take, taken first.
-    const double lineHeight = s.textHeight();
-    if (s.currentY() > 0 && s.currentY() + lineHeight > s.scaleHeight()) s.newPage();
-    const double top = s.currentY();
-    QString shown = text;
-    if (fitted == 0) {
-        fitted = SmallestPoints;
-        s.setFontSize(fitted);
-        shown = cutToFit(s, text, room);
-    }
-    s.setFontSize(fitted);
-    s.setCurrentY(top + lineHeight - s.textHeight());
-    printAt(s, x, shown, Advance::KeepPosition);
-    s.setFontSize(size);
-    s.setCurrentX(0);
-    s.setCurrentY(top + lineHeight);
+    FittedText::print(s, x, text, s.scaleWidth() - x);
 }
+
+// One line of the contact list's columns: each text ends a blank before the next column
+// (the last one before the right edge of the page), so that no name runs into the
+// contact beside it and no phone number off the page.
+void printColumns(PrintSurface& s, const std::array<QString, std::size(ContactColumns)>& texts) {
+    const double gap = s.textWidth(QStringLiteral(" "));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const bool last = i + 1 == texts.size();
+        const double end = last ? s.scaleWidth() : ContactColumns[i + 1] - gap;
+        FittedText::print(s, ContactColumns[i], texts[i], end - ContactColumns[i],
+                          last ? Advance::NextLine : Advance::KeepPosition);
+    }
+}
+
 constexpr int NotesLineBreakAt = 75; // a blank past this many characters ends a line
 constexpr int NotesScanEnd = 600;
 constexpr int NotesMaxLines = 4;
@@ -113,32 +71,28 @@ void printContactList(PrintSurface& s, const TeamInfoBoxes& boxes, const QList<P
     s.printLine();
     s.setFontBold(false);
     const QString gap = QStringLiteral("    ");
-    printAt(s, ContactColumns[0],
-            QStringLiteral("HEAD COACH:      ") + trimmed(boxes.headCoach) + gap + trimmed(boxes.headPhone));
-    printAt(s, ContactColumns[0],
-            QStringLiteral("ASSISTANT COACH: ") + trimmed(boxes.ass1) + gap + trimmed(boxes.ass1Phone));
-    printAt(s, ContactColumns[0],
-            QStringLiteral("ASSISTANT COACH: ") + trimmed(boxes.ass2) + gap + trimmed(boxes.ass2Phone));
+    const std::pair<QString, QString> coaches[] = {
+        {QStringLiteral("HEAD COACH:      ") + trimmed(boxes.headCoach), trimmed(boxes.headPhone)},
+        {QStringLiteral("ASSISTANT COACH: ") + trimmed(boxes.ass1), trimmed(boxes.ass1Phone)},
+        {QStringLiteral("ASSISTANT COACH: ") + trimmed(boxes.ass2), trimmed(boxes.ass2Phone)}};
+    for (const auto& [coach, phone] : coaches)
+        printWithinPage(s, ContactColumns[0], coach + gap + phone);
     emptyLines(s, 3);
 
     s.setFontBold(true);
-    printAt(s, ContactColumns[0], QStringLiteral("PLAYER"), Advance::KeepPosition);
-    printAt(s, ContactColumns[1], QStringLiteral("CONTACT NAME"), Advance::KeepPosition);
-    printAt(s, ContactColumns[2], QStringLiteral("PHONE #1"), Advance::KeepPosition);
-    printAt(s, ContactColumns[3], QStringLiteral("PHONE #2"));
+    printColumns(s, {QStringLiteral("PLAYER"), QStringLiteral("CONTACT NAME"), QStringLiteral("PHONE #1"),
+                     QStringLiteral("PHONE #2")});
+    // The rule under the headings reaches to the last column's texts on a Letter or an A4
+    // page: it is printed as it is.
     printAt(s, ContactColumns[0], QString(120, u'-'));
     s.setFontBold(false);
     s.printLine();
 
     for (int i = 0; i < players.size(); ++i) {
         const PlayerRecord& p = players[i];
-        printAt(s, ContactColumns[0],
-                trimmed(p.SweaterNumber) + QStringLiteral("  ") + trimmed(p.FirstName) +
-                    QStringLiteral("  ") + trimmed(p.LastName),
-                Advance::KeepPosition);
-        printAt(s, ContactColumns[1], trimmed(p.ContactName), Advance::KeepPosition);
-        printAt(s, ContactColumns[2], trimmed(p.Phone1), Advance::KeepPosition);
-        printAt(s, ContactColumns[3], trimmed(p.Phone2));
+        printColumns(s, {trimmed(p.SweaterNumber) + QStringLiteral("  ") + trimmed(p.FirstName) +
+                             QStringLiteral("  ") + trimmed(p.LastName),
+                         trimmed(p.ContactName), trimmed(p.Phone1), trimmed(p.Phone2)});
         if ((i + 1) % 3 == 0) s.printLine();
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "roster/PlayerRecord.h"
+#include "common/PlayerRecord.h"
 #include "roster/TeamInfoEdit.h"
 
 #include <QList>

@@ -1,6 +1,4 @@
 target_sources(puckbook_core PRIVATE
-  src/roster/PlayerRecord.cpp
-  src/roster/TeamInfoRecord.cpp
   src/roster/Roster.cpp
   src/roster/TeamInfoEdit.cpp
   src/roster/PlayerEdit.cpp

@@ -23,15 +23,17 @@ constexpr int MarginTwips = 120;
 constexpr int RowWidthTwips = 2800;
 
 // Starts the message in the mail program, with the page attached when there is one; when
-// that fails the user is told why.
+// that fails, at once or after the desktop's wait, the user is told why.
 void compose(AppContext& ctx, const QStringList& addresses, const QString& page) {
-    const Desktop::Result composed = ctx.desktop().composeMail(addresses, page);
-    if (composed) return;
     const QString what = page.isEmpty()
                              ? QStringLiteral("The message could not be composed:\n")
                              : QStringLiteral("The message with the page\n%1\ncould not be composed:\n")
                                    .arg(QDir::toNativeSeparators(page));
-    ctx.prompter.message(what + composed.failure, Prompter::Exclamation, kTitle);
+    const auto tell = [&prompter = ctx.prompter, what](const QString& failure) {
+        prompter.message(what + failure, Prompter::Exclamation, kTitle);
+    };
+    if (const Desktop::Result composed = ctx.desktop().composeMail(addresses, page, tell); !composed)
+        tell(composed.failure);
 }
 
 } // namespace
@@ -174,6 +176,9 @@ void Email2::Command2_Click() {
 }
 
 void Email2::Command3_Click() {
+    // Its boxes hang on this dialog, which stays open under them, also the one of a
+    // browser that fails after the desktop's wait.
+    const auto own = m_ctx.ownDialogs(this);
     ReportPageFlow::openPage({m_ctx.prompter, m_ctx.desktop(), m_ctx.state, m_ctx.paths},
                              m_ctx.state.htmlPagePath, previewCaption(m_mode));
 }
@@ -198,7 +203,6 @@ void Email2::cmdPrint_Click() {
                                Prompter::Exclamation, kAddressTitle);
 
     if (!usable.isEmpty()) {
-        m_ctx.state.mailRecipients = usable.join(u',');
         if (!attachesPage()) {
             compose(m_ctx, usable, QString());
         } else {

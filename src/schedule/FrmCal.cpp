@@ -280,7 +280,7 @@ void FrmCal::pnlday_Click(int index) {
                                           .toString(day, QStringLiteral("MMMM dd, yyyy")));
             team->setAgeCaption(QString::number(Ages::ageOn(day, m_ctx.clock.today())));
         }
-    } else if (mode == TeamState::SkaterScreenMode || mode == TeamState::GoalieScreenMode) {
+    } else if (mode == TeamState::FilterDateMode) {
         auto* filter = dynamic_cast<FilterDates*>(m_ctx.registry.find(WindowName::frmFilter));
         if (filter && (s.filterDateTarget == 1 || s.filterDateTarget == 2)) {
             if (s.filterDateTarget == 1) {

@@ -8,7 +8,8 @@
 // The schedule table and schedule.dah.
 namespace Schedule {
 
-// Date order, oldest first, with the old exchange sort exactly (no second key).
+// Date order, oldest first, by the same plain exchange sort as the roster's (no second
+// key), whose order of entries of one date the file keeps.
 void SortSchedule(QList<ScheduleRecord>& entries);
 // Rewrites records 1..n of schedule.dah in place.
 FileResult WriteScheduleFile(const TeamState& state);

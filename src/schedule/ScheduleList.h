@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedule/ScheduleRecord.h"
+#include "common/ScheduleRecord.h"
 
 #include <QList>
 #include <QLocale>

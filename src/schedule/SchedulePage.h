@@ -9,7 +9,7 @@
 #include <QStringList>
 
 // The schedule as an HTML page: a title, the "Created by" line, the standings and one
-// table row per entry (oldest first). The lines keep the old page's text exactly; every
+// table row per entry (oldest first). The page's own text is fixed to the character; every
 // value from the team's data is escaped. Written in Windows-1252 with CR LF after every
 // line.
 struct SchedulePageInput {

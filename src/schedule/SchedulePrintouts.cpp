@@ -20,7 +20,7 @@ template <int N> QString asStored(const FixedText<N>& field) {
     return text;
 }
 
-// Whole twips as the old Integer assignment made them: to the nearest, halves to even.
+// Whole twips: to the nearest, halves to even.
 int whole(double twips) {
     return int(std::nearbyint(twips));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/ScheduleRecord.h"
 #include "schedule/CalendarMonth.h"
 #include "schedule/ScheduleList.h"
-#include "schedule/ScheduleRecord.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,4 @@
 target_sources(puckbook_core PRIVATE
-  src/schedule/ScheduleRecord.cpp
   src/schedule/Schedule.cpp
   src/schedule/ScheduleList.cpp
   src/schedule/ScheduleEdit.cpp

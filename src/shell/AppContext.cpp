@@ -5,9 +5,39 @@
 #include "common/QPrinterSurface.h"
 #include "common/QtDesktop.h"
 
+// The desktop the screens are given: each call goes to the desktop in use, with the
+// caller's late failure to be told in front of the window its boxes hang on now.
+class AppContext::WindowedDesktop : public Desktop {
+public:
+    explicit WindowedDesktop(AppContext& ctx) : m_ctx(ctx) {}
+
+    Result openWebAddress(const QUrl& address, LateFailure late) override {
+        return m_ctx.m_desktop->openWebAddress(address, inFront(std::move(late)));
+    }
+    Result openFile(const QString& path, LateFailure late) override {
+        return m_ctx.m_desktop->openFile(path, inFront(std::move(late)));
+    }
+    Result composeMail(const QStringList& addresses, const QString& attachment, LateFailure late) override {
+        return m_ctx.m_desktop->composeMail(addresses, attachment, inFront(std::move(late)));
+    }
+
+private:
+    LateFailure inFront(LateFailure late) const {
+        if (!late) return {};
+        return [self = std::weak_ptr<AppContext*>(m_ctx.m_self),
+                origin = QPointer<QWidget>(m_ctx.dialogParent()),
+                late = std::move(late)](const QString& failure) {
+            if (const auto ctx = self.lock()) (*ctx)->tellLate(origin, late, failure);
+        };
+    }
+    AppContext& m_ctx;
+};
+
 AppContext::AppContext(AppPaths paths_, const Clock& clock_, Prompter& prompter_)
     : paths(std::move(paths_)), clock(clock_), prompter(prompter_),
-      m_systemDesktop(std::make_unique<QtDesktop>()), m_desktop(m_systemDesktop.get()) {
+      m_systemDesktop(std::make_unique<QtDesktop>()), m_desktop(m_systemDesktop.get()),
+      m_windowedDesktop(std::make_unique<WindowedDesktop>(*this)),
+      m_self(std::make_shared<AppContext*>(this)) {
     prompter.setDialogParent([this] { return dialogParent(); });
 }
 
@@ -15,7 +45,20 @@ AppContext::~AppContext() {
     prompter.setDialogParent({});
 }
 
+Desktop& AppContext::desktop() {
+    return *m_windowedDesktop;
+}
+
+void AppContext::tellLate(QWidget* origin, const Desktop::LateFailure& late, const QString& failure) {
+    QWidget* window = origin && origin->isVisible() ? origin : m_mainWidget;
+    // The main window hidden or gone: the program is ending, and nobody is there to tell.
+    if (m_ending || !window || !window->isVisible()) return;
+    const auto own = ownDialogs(window);
+    late(failure);
+}
+
 void AppContext::closeWindows() {
+    m_ending = true;
     registry.closeAllExcept(WindowName::MDIForm1);
     for (const QPointer<QWidget>& window : std::as_const(m_adoptedWindows))
         delete window.data();

@@ -62,8 +62,11 @@ public:
     [[nodiscard]] std::shared_ptr<void> ownDialogs(QWidget* owner);
 
     // Web pages and files go to the desktop through here: the real one unless a test
-    // installs its own (not owned; nullptr puts the real one back).
-    Desktop& desktop() { return *m_desktop; }
+    // installs its own (not owned; nullptr puts the real one back). A failure that the
+    // desktop tells late is told in front of the window the command's boxes hung on when
+    // it was handed over (dialogParent()), or the main window when that one has gone, as
+    // the command would have told it; nothing once the program is ending.
+    Desktop& desktop();
     void setDesktop(Desktop* desktop) { m_desktop = desktop ? desktop : m_systemDesktop.get(); }
 
     // Printouts draw here: the printer (made on first use, kept for the run, so the print
@@ -82,11 +85,20 @@ protected:
     void closeWindows();
 
 private:
+    class WindowedDesktop;
+    // Tells a late desktop failure as desktop() describes: `origin` is where the command's
+    // boxes hung.
+    void tellLate(QWidget* origin, const Desktop::LateFailure& late, const QString& failure);
+
     QWidget* m_mainWidget = nullptr;
+    bool m_ending = false;
     QList<QPointer<QWidget>> m_adoptedWindows;
     QPointer<QWidget> m_dialogOwner;
     std::unique_ptr<PrintSurface> m_printer;
     PrintSurface* m_surface = nullptr;
     std::unique_ptr<Desktop> m_systemDesktop;
     Desktop* m_desktop = nullptr;
+    std::unique_ptr<WindowedDesktop> m_windowedDesktop;
+    // Held while the context lives: a late failure of a desktop that outlives it finds it gone.
+    std::shared_ptr<AppContext*> m_self;
 };

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QtGlobal>
 
-// The order in which the old exchange sort of the games with statistics leaves a list:
+// The order in which an exchange sort of the games with statistics leaves a list:
 //
 //     for i = 1 to n: for j = 1 to i: if key(i) < key(j) then exchange entries i and j
 //

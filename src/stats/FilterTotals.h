@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/GameListEntry.h"
+#include "common/GameStatsRecord.h"
 #include "stats/FilterConditions.h"
-#include "stats/GameListEntry.h"
-#include "stats/GameStatsRecord.h"
 #include "stats/StatColumns.h"
 
 #include <QList>

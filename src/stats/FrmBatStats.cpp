@@ -9,6 +9,7 @@
 #include "shell/Help.h"
 #include "shell/WindowHelpers.h"
 #include "stats/GridFill.h"
+#include "stats/StatsManagerLink.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -40,16 +41,12 @@ void setBase(QWidget* w, const QColor& colour) {
     w->setPalette(pal);
 }
 
-QString rowCaptionOf(const PlayerRecord& p) {
-    const auto trimmed = [](const auto& field) { return RecordText::trimBlanks(field.text()); };
-    return trimmed(p.SweaterNumber) + QStringLiteral("  ") + trimmed(p.FirstName) + QStringLiteral("  ") +
-           trimmed(p.LastName);
-}
-
 } // namespace
 
-FrmBatStats::FrmBatStats(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
+FrmBatStats::FrmBatStats(AppContext& ctx, QWidget* parent)
+    : QWidget(parent), m_ctx(ctx), m_state(new StatsManagerState(ctx.state, this)) {
     setObjectName(WindowName::frmBatStats.text());
+    m_state->setActions(this);
     setWindowTitle(QStringLiteral("Game Stats"));
     buildControls();
     connectHandlers();
@@ -58,8 +55,15 @@ FrmBatStats::FrmBatStats(AppContext& ctx, QWidget* parent) : QWidget(parent), m_
 
 FrmBatStats::~FrmBatStats() = default;
 
+QWidget* StatsManagerLink::create(AppContext& ctx) {
+    return new FrmBatStats(ctx);
+}
+
 void FrmBatStats::connectHandlers() {
     connect(cboGame, &QComboBox::activated, this, &FrmBatStats::cboGame_Click);
+    connect(cboGame, &QComboBox::currentIndexChanged, m_state, &StatsManagerState::setSelectorIndex);
+    connect(m_state, &StatsManagerState::captionsChanged, this, &FrmBatStats::showCaptions);
+    connect(m_state, &StatsManagerState::filterDescribed, this, &FrmBatStats::showFilterDescription);
     connect(Command5, &QPushButton::clicked, this, &FrmBatStats::Command5_Click);
     connect(cpgraph, &QPushButton::clicked, this, &FrmBatStats::cpgraph_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmBatStats::Command1_Click);
@@ -71,11 +75,11 @@ void FrmBatStats::connectHandlers() {
             QLineEdit* e = (side == StatGrid::Home ? Thome : taway)[box];
             e->installEventFilter(this);
             connect(e, &QLineEdit::textEdited, this, [this, side, box](const QString& text) {
-                if (m_sheet) m_sheet->grid().editScore(side, box, text);
+                if (m_state->hasSheet()) grid().editScore(side, box, text);
             });
         }
     connect(txtGNotes, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_sheet) m_sheet->grid().setNotes(txtGNotes->toPlainText());
+        if (m_state->hasSheet()) grid().setNotes(txtGNotes->toPlainText());
     });
 }
 
@@ -94,7 +98,7 @@ void FrmBatStats::Form_Load() {
     s.helpContext = HelpContext::StatsManagerGoalies; // the Stats Manager's help topic
     s.activeManager = TeamState::StatsManager;
     ControlsUnlocked = 0;
-    s.screenMode = TeamState::SkaterScreenMode;
+    m_state->setView(StatView::Skater);
     FillGameSelector();
 
     // A record keeps 30 rows, one of them the TOTALS row; a longer roster can only come
@@ -102,6 +106,7 @@ void FrmBatStats::Form_Load() {
     QList<qint16> ids;
     for (const PlayerRecord& p : std::as_const(s.playerRecords))
         ids.append(p.PlayerId);
+    constexpr int MaxGridPlayers = StatsManagerState::MaxGridPlayers;
     if (ids.size() > MaxGridPlayers) {
         m_ctx.prompter.message(
             QStringLiteral("This team has %1 players on its roster. The Stats Manager can show "
@@ -111,15 +116,14 @@ void FrmBatStats::Form_Load() {
             Prompter::Information, QStringLiteral("Game Stats"));
         ids.resize(MaxGridPlayers);
     }
-    m_sheet = std::make_unique<StatsSheet>(s, ids);
-    StatGrid& grid = m_sheet->grid();
-    grid.cellChanged = [this](int c, int r) { syncCell(c, r); };
-    grid.scoreChanged = [this](StatGrid::Side side, int box) { syncScore(side, box); };
-    grid.notesChanged = [this] { syncNotes(); };
+    m_state->startSheet(ids);
+    StatGrid& g = grid();
+    g.cellChanged = [this](int c, int r) { syncCell(c, r); };
+    g.scoreChanged = [this](StatGrid::Side side, int box) { syncScore(side, box); };
+    g.notesChanged = [this] { syncNotes(); };
     buildGridRows();
-    for (int r = 0; r < playerRows(); ++r)
-        Lplayer[r]->setText(rowCaptionOf(s.playerRecords[r]));
-    Lplayer[playerRows()]->setText(QStringLiteral("TOTALS"));
+    for (int r = 0; r <= playerRows(); ++r)
+        Lplayer[r]->setText(m_state->rowCaption(r));
 
     s.changesMade = false;
     setTotalsRowColour();
@@ -138,7 +142,8 @@ void FrmBatStats::closeEvent(QCloseEvent* event) {
 
 bool FrmBatStats::Form_Unload() {
     TeamState& s = m_ctx.state;
-    s.graphGameIndex = 0;
+    StatsManagerState::HandOver& handOver = m_state->handOver;
+    handOver.graphGameIndex = 0;
     m_closing = true;
     const bool goOn = askAboutPendingEdits();
     m_closing = false;
@@ -146,9 +151,9 @@ bool FrmBatStats::Form_Unload() {
     Timer1->stop();
     s.changesMade = false;
     m_ctx.setWindowCheck(TeamState::StatsManager, false);
-    s.graphSwitching = false;
-    s.graphStatIndex = 0;
-    s.graphPlayerIndex = 0;
+    handOver.graphSwitching = false;
+    handOver.graphStatIndex = 0;
+    handOver.graphPlayerIndex = 0;
     return true;
 }
 
@@ -157,20 +162,13 @@ bool FrmBatStats::Form_Unload() {
 
 void FrmBatStats::FillGameSelector() {
     TeamState& s = m_ctx.state;
-    m_items = GameLists::selectorItems(s.scheduleRecords, QLocale());
-    GameLists::setGameCaptions(s, m_items);
-    QStringList captions;
-    if (s.scheduleCount() > 0) { // else no "Game Filter" item either
-        captions.reserve(m_items.size() + 1);
-        captions.append(GameLists::FilterItem);
-        for (const GameLists::SelectorItem& item : std::as_const(m_items))
-            captions.append(item.caption);
-    }
-    ComboPopup::setItems(cboGame, captions);
+    // Without a schedule entry there is no "Game Filter" item either.
+    m_state->setGames(GameLists::selectorItems(s.scheduleRecords, QLocale()), s.scheduleCount() > 0);
+    ComboPopup::setItems(cboGame, m_state->itemTexts());
     cboGame->setCurrentIndex(-1); // nothing chosen until the user picks
 }
 
-void FrmBatStats::setGameIndex(int index) {
+void FrmBatStats::chooseGame(int index) {
     // An index that names no item (a stale one kept from an earlier list) changes nothing.
     if (index < -1 || index >= cboGame->count()) return;
     // Another screen's write runs the handler, also when the index stays the same.
@@ -192,29 +190,24 @@ void FrmBatStats::showGameFilterItem() {
     // The totals the filter brings would replace the game shown: its edits are asked
     // about first, as everywhere else.
     if (!askAboutPendingEdits()) {
-        cboGame->setCurrentIndex(m_shownIndex);
+        cboGame->setCurrentIndex(m_state->shownIndex());
         return;
     }
     tclick->hide();
     m_ctx.registry.show(WindowName::frmFilter);
-    m_ctx.state.filterFromStats = true;
+    m_state->handOver.filterFromStats = true;
 }
 
 // ---------------------------------------------------------------------------------------
 // Totals over the filtered games
 
 bool FrmBatStats::showFilterTotals(const FilterConditions& conditions) {
-    if (!m_sheet) return false;
-    m_conditions = conditions;
+    if (!m_state->hasSheet()) return false;
+    m_state->setConditions(conditions);
     m_inFilterApply = true;
     const bool shown = ShowFilterTotals();
     m_inFilterApply = false;
     return shown;
-}
-
-void FrmBatStats::showFilterDescription(const QString& description) {
-    Label5->show();
-    Label5->setText(description);
 }
 
 bool FrmBatStats::ShowFilterTotals() {
@@ -224,16 +217,15 @@ bool FrmBatStats::ShowFilterTotals() {
     BusyCursor busy;
     setControlsLocked(true);
     TeamState& s = m_ctx.state;
-    Lhome->setText(s.teamInfoRecords[0].TeamName.text());
-    Laway->clear();
+    m_state->setTeams(s.teamInfoRecords[0].TeamName.text(), QString());
     Command4->hide();
     Command1->hide();
     cmdGNotes->hide();
     cpgraph->show();
     // Before any Apply there are no conditions: the totals over no game.
-    m_sheet->showFilterTotals(m_conditions ? &*m_conditions : nullptr);
-    m_shownIndex = 0;
-    m_gridContent = GridContent::Totals;
+    const std::optional<FilterConditions>& conditions = m_state->conditions();
+    m_state->sheet().showFilterTotals(conditions ? &*conditions : nullptr);
+    m_state->setShown(StatsManagerState::Content::Totals, 0);
     setTotalsRowColour();
     return true;
 }
@@ -242,35 +234,33 @@ bool FrmBatStats::ShowFilterTotals() {
 // The skater/goalie view switch
 
 void FrmBatStats::Command3_Click() {
-    switchView();
+    m_state->switchView();
 }
 
-void FrmBatStats::switchView() {
+bool FrmBatStats::switchView() {
     TeamState& s = m_ctx.state;
-    if (!m_sheet) return;
+    if (!m_state->hasSheet()) return false;
     // Edits are saved in the view still shown; a save that was refused keeps the view
     // and the edits.
-    if (!askAboutPendingEdits()) return;
+    if (!askAboutPendingEdits()) return false;
     s.changesMade = false;
-    {
-        const GridFill loading(s, GridFill::Loading);
-        BusyCursor busy;
-        const bool toGoalies = s.screenMode != TeamState::GoalieScreenMode;
-        s.graphStatIndex = toGoalies ? 1 : 0;
-        Command3->setText(toGoalies ? QStringLiteral("Offense Stats") : QStringLiteral("Goalie Stats"));
-        s.screenMode = toGoalies ? TeamState::GoalieScreenMode : TeamState::SkaterScreenMode;
-        showViewLayout();
-        const int index = cboGame->currentIndex();
-        if (index == 0)
-            ShowFilterTotals();
-        else if (index > 0)
-            loadSelectedGame(index);
-    }
-    emit viewSwitched();
+    const GridFill loading(grid(), GridFill::Loading);
+    BusyCursor busy;
+    const bool toGoalies = !m_state->goalieView();
+    m_state->handOver.graphStatIndex = toGoalies ? 1 : 0;
+    m_state->setView(toGoalies ? StatView::Goalie : StatView::Skater);
+    Command3->setText(m_state->viewButtonCaption());
+    showViewLayout();
+    const int index = cboGame->currentIndex();
+    if (index == 0)
+        ShowFilterTotals();
+    else if (index > 0)
+        loadSelectedGame(index);
+    return true;
 }
 
 void FrmBatStats::showViewLayout() {
-    const bool goalie = m_ctx.state.screenMode == TeamState::GoalieScreenMode;
+    const bool goalie = m_state->goalieView();
     const int totals = playerRows();
     for (int r = 0; r <= totals; ++r) {
         // GA, GAA and SV are worked out in the goalie view; the TOTALS row always is.
@@ -290,20 +280,20 @@ void FrmBatStats::showViewLayout() {
 }
 
 void FrmBatStats::loadSelectedGame(int index) {
-    TeamState& s = m_ctx.state;
-    s.filterFromStats = false;
+    StatsManagerState::HandOver& handOver = m_state->handOver;
+    handOver.filterFromStats = false;
     Label5->hide();
     tclick->hide();
     bool asked = false;
     {
         // The save works on the game still shown.
-        const GridFill loading(s, GridFill::Loading);
+        const GridFill loading(grid(), GridFill::Loading);
         asked = askAboutPendingEdits();
     }
     if (!asked) {
         // Nothing could be saved: stay on that game with the edits.
-        cboGame->setCurrentIndex(m_shownIndex);
-        s.filterFromStats = m_shownIndex == 0;
+        cboGame->setCurrentIndex(m_state->shownIndex());
+        handOver.filterFromStats = m_state->shownIndex() == 0;
         return;
     }
     showGame(index);
@@ -311,11 +301,9 @@ void FrmBatStats::loadSelectedGame(int index) {
 
 void FrmBatStats::showGame(int index) {
     TeamState& s = m_ctx.state;
-    const GameLists::SelectorItem& item = m_items[index - 1];
-    // Lowered by the game load; on every other way out here too.
-    const GridFill loading(s, GridFill::Loading);
-    m_shownIndex = index;
-    m_gridContent = GridContent::Game;
+    const GameLists::SelectorItem& item = m_state->games()[index - 1];
+    const GridFill loading(grid(), GridFill::Loading);
+    m_state->setShown(StatsManagerState::Content::Game, index);
 
     if (txtGNotes->isVisible()) {
         txtGNotes->hide();
@@ -326,17 +314,19 @@ void FrmBatStats::showGame(int index) {
         lblGNotes->hide();
     }
     if (ControlsUnlocked == 0) setControlsLocked(false);
-    Ldate->setText(gameDateCaption(item.date));
-    Ltime->setText(RecordText::trimBlanks(item.time));
+    m_state->setDateAndTime(gameDateCaption(item.date), RecordText::trimBlanks(item.time));
     Command4->hide();
     Command1->show();
     cmdGNotes->show();
+    // The teams of the game's schedule entry (the last, should two have its id).
+    QString home = m_state->homeCaption(), away = m_state->awayCaption();
     for (const ScheduleRecord& e : std::as_const(s.scheduleRecords))
         if (e.GameId == item.gameId) {
-            Lhome->setText(RecordText::trimBlanks(e.TeamName.text()));
-            Laway->setText(RecordText::trimBlanks(e.Opponent.text()));
+            home = RecordText::trimBlanks(e.TeamName.text());
+            away = RecordText::trimBlanks(e.Opponent.text());
         }
-    if (m_sheet->loadGame(item.gameId)) {
+    m_state->setTeams(home, away);
+    if (m_state->sheet().loadGame(item.gameId)) {
         Command4->show();
         Command1->hide();
     }
@@ -357,7 +347,7 @@ bool FrmBatStats::askAboutPendingEdits() {
 
 bool FrmBatStats::saveAction() {
     // The totals are no game's statistics: nothing to save.
-    if (m_sheet->totalsShown()) return true;
+    if (m_state->totalsShown()) return true;
     return Command1->isVisibleTo(this) ? saveNewRecord() : saveRecordUpdate();
 }
 
@@ -379,10 +369,10 @@ void FrmBatStats::closeGameFilter() {
 
 bool FrmBatStats::saveNewRecord() {
     TeamState& s = m_ctx.state;
-    if (m_sheet->totalsShown()) return true;
+    if (m_state->totalsShown()) return true;
     // The filter lists the games with statistics when it opens: it opens afresh later.
     closeGameFilter();
-    const StatsSheet::SaveOutcome outcome = m_sheet->saveNew();
+    const StatsSheet::SaveOutcome outcome = m_state->sheet().saveNew();
     if (!reportSave(outcome)) return false;
     if (outcome.kind != StatsSheet::SaveOutcome::Created) return true;
     Command4->show();
@@ -390,16 +380,16 @@ bool FrmBatStats::saveNewRecord() {
     s.changesMade = false;
     // Shown again from its record (the other view's values come from there), but not
     // while the window closes.
-    if (!m_closing && m_shownIndex > 0) showGame(m_shownIndex);
+    if (!m_closing && m_state->shownIndex() > 0) showGame(m_state->shownIndex());
     s.changesMade = false;
     return true;
 }
 
 bool FrmBatStats::saveRecordUpdate() {
     TeamState& s = m_ctx.state;
-    if (m_sheet->totalsShown()) return true;
+    if (m_state->totalsShown()) return true;
     closeGameFilter();
-    const StatsSheet::SaveOutcome outcome = m_sheet->saveUpdate();
+    const StatsSheet::SaveOutcome outcome = m_state->sheet().saveUpdate();
     if (!reportSave(outcome)) return false;
     if (outcome.kind == StatsSheet::SaveOutcome::Created) {
         Command4->show();
@@ -462,7 +452,7 @@ void FrmBatStats::setTotalsRowColour() {
 
 void FrmBatStats::syncCell(int column, int row) {
     QLineEdit* e = T[column][row];
-    const QString& text = m_sheet->grid().text(column, row);
+    const QString& text = grid().text(column, row);
     // The column's limit holds typing only: a longer text the program writes (a sum, a
     // stored value) shows whole, and the limit is back once the text is shortened.
     const int maxLength = std::max(int(text.size()), typedLength(column));
@@ -478,17 +468,17 @@ void FrmBatStats::syncCell(int column, int row) {
 
 void FrmBatStats::syncScore(StatGrid::Side side, int box) {
     QLineEdit* e = (side == StatGrid::Home ? Thome : taway)[box];
-    const QString& text = m_sheet->grid().score(side, box);
+    const QString& text = grid().score(side, box);
     if (e->text() != text) e->setText(text);
 }
 
 void FrmBatStats::syncNotes() {
-    const QString& text = m_sheet->grid().notes();
+    const QString& text = grid().notes();
     if (txtGNotes->toPlainText() != text) txtGNotes->setPlainText(text);
 }
 
 void FrmBatStats::cellEdited(int column, int row, const QString& text) {
-    m_sheet->grid().setText(column, row, text);
+    grid().setText(column, row, text);
 }
 
 FrmBatStats::CellRef FrmBatStats::cellOf(QObject* object) const {
@@ -512,7 +502,7 @@ bool FrmBatStats::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Show && !tclick->isHidden()) cboGame->setFocus();
         return QWidget::eventFilter(watched, event);
     }
-    if (!m_sheet) return QWidget::eventFilter(watched, event);
+    if (!m_state->hasSheet()) return QWidget::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     if (isPointerEvent(type)) {
         // A computed cell takes no caret and no selection: the focus has gone on already.
@@ -529,17 +519,19 @@ bool FrmBatStats::eventFilter(QObject* watched, QEvent* event) {
         // A computed cell hands the focus on before its own focus handling would start a
         // caret blinking in it.
         if (type == QEvent::FocusIn) return gridFocusReceived(cell);
-        if (type == QEvent::KeyPress && arrow) gridKeyPressed(cell, key);
+        // An arrow that moved the keys is used up: it would move the caret of the box it
+        // was pressed in, which is the box a computed cell hands the keys back to.
+        if (type == QEvent::KeyPress && arrow && gridKeyPressed(cell, key)) return true;
         if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
-            !m_sheet->totalsShown())
-            m_sheet->grid().winLossTieKeyReleased(cell.column, cell.row, cboGame->currentIndex() != 0);
+            !m_state->totalsShown())
+            grid().winLossTieKeyReleased(cell.column, cell.row, cboGame->currentIndex() != 0);
         return false; // every key still reaches the box
     }
     if (const auto [side, box] = scoreBoxOf(watched); box >= 0) {
         if (type == QEvent::KeyPress && arrow)
             scoreKeyPressed(side, box, key);
-        else if (type == QEvent::KeyRelease && !arrow && !m_sheet->totalsShown())
-            m_sheet->grid().scoreKeyReleased(side);
+        else if (type == QEvent::KeyRelease && !arrow && !m_state->totalsShown())
+            grid().scoreKeyReleased(side);
         return false;
     }
     return QWidget::eventFilter(watched, event);
@@ -564,10 +556,11 @@ bool FrmBatStats::focusCell(int column, int row) {
 }
 
 // A box entered by the keyboard has its text selected, so that a typed digit replaces the
-// value instead of joining it, as a Tab into a box does.
+// value instead of joining it, as a Tab into a box does. A computed cell has handed the
+// keys on by the time its focus is set, and the box that took them is selected instead.
 void FrmBatStats::enterBox(QLineEdit* box) {
     box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
+    if (box->window()->focusWidget() == box) box->selectAll();
 }
 
 bool FrmBatStats::gridKeyPressed(const CellRef& cell, int key) {
@@ -589,8 +582,8 @@ bool FrmBatStats::gridKeyPressed(const CellRef& cell, int key) {
 }
 
 int FrmBatStats::passOnTarget(int column) const {
-    if (!m_sheet) return -1;
-    if (m_sheet->grid().view() == StatView::Goalie)
+    if (!m_state->hasSheet()) return -1;
+    if (m_state->goalieView())
         return column == T14 || column == T15 || column == T16 || column == T17 ? T12 : -1;
     if (column == T13) return T1;
     return column == T17 || column == T19 ? T16 : -1;
@@ -616,86 +609,29 @@ bool FrmBatStats::scoreKeyPressed(StatGrid::Side side, int box, int key) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Read API
+// Captions
 
-int FrmBatStats::playerRows() const {
-    return m_sheet ? m_sheet->playerRows() : 0;
+void FrmBatStats::showCaptions() {
+    Ldate->setText(m_state->dateCaption());
+    Ltime->setText(m_state->timeCaption());
+    Lhome->setText(m_state->homeCaption());
+    Laway->setText(m_state->awayCaption());
 }
 
-QString FrmBatStats::cellText(int column, int row) const {
-    return T[column][row]->text();
-}
-
-QString FrmBatStats::rowCaption(int row) const {
-    return Lplayer[row]->text();
-}
-
-QString FrmBatStats::scoreText(StatGrid::Side side, int box) const {
-    return (side == StatGrid::Home ? Thome : taway)[box]->text();
-}
-
-int FrmBatStats::gameIndex() const {
-    return cboGame->currentIndex();
-}
-
-QString FrmBatStats::gameText() const {
-    return cboGame->currentText();
-}
-
-QString FrmBatStats::dateCaption() const {
-    return Ldate->text();
-}
-
-QString FrmBatStats::timeCaption() const {
-    return Ltime->text();
-}
-
-QString FrmBatStats::filterDescription() const {
-    return Label5->text();
-}
-
-QString FrmBatStats::homeCaption() const {
-    return Lhome->text();
-}
-
-QString FrmBatStats::awayCaption() const {
-    return Laway->text();
-}
-
-QString FrmBatStats::notesText() const {
-    // Line breaks as the record keeps them (CR LF): the stat sheet counts each as two blanks.
-    return StatsSheet::notesForRecord(txtGNotes->toPlainText());
-}
-
-QString FrmBatStats::viewButtonCaption() const {
-    return Command3->text();
-}
-
-bool FrmBatStats::totalsShown() const {
-    return m_sheet && m_sheet->totalsShown();
-}
-
-int FrmBatStats::filterWins() const {
-    return m_sheet ? m_sheet->FilterWins : 0;
-}
-
-int FrmBatStats::filterLosses() const {
-    return m_sheet ? m_sheet->FilterLosses : 0;
-}
-
-int FrmBatStats::filterTies() const {
-    return m_sheet ? m_sheet->FilterTies : 0;
+void FrmBatStats::showFilterDescription(const QString& description) {
+    Label5->show();
+    Label5->setText(description);
 }
 
 // ---------------------------------------------------------------------------------------
 // Graphs
 
 void FrmBatStats::Command5_Click() {
-    m_ctx.state.graphGameIndex = qint16(cboGame->currentIndex());
+    m_state->handOver.graphGameIndex = qint16(cboGame->currentIndex());
     m_ctx.registry.show(WindowName::frmGDif);
 }
 
 void FrmBatStats::cpgraph_Click() {
-    m_ctx.state.graphGameIndex = qint16(cboGame->currentIndex());
+    m_state->handOver.graphGameIndex = qint16(cboGame->currentIndex());
     m_ctx.registry.show(WindowName::playergraph);
 }

@@ -2,16 +2,11 @@
 
 #include "shell/HtmlReportSource.h"
 #include "shell/LoadableForm.h"
-#include "stats/FilterConditions.h"
-#include "stats/GameLists.h"
+#include "stats/StatsManagerState.h"
 #include "stats/StatsPage.h"
-#include "stats/StatsSheet.h"
 
 #include <QList>
 #include <QWidget>
-
-#include <memory>
-#include <optional>
 
 class AppContext;
 class QComboBox;
@@ -24,20 +19,17 @@ class QTimer;
 
 // The Stats Manager ("Game Stats"): a game selector, a grid of one row per player plus a
 // TOTALS row in a skater or a goalie view, the score by period, and the game's notes.
-// The numbers and their rules live in StatsSheet / StatGrid; this form mirrors the grid
-// in its boxes, keeps captions, buttons and colours in step and asks the questions.
-//
-// Read API for the stat sheets and graphs (what the screen shows; rows are 0-based,
-// players first in roster order, then the TOTALS row; columns are StatColumn values):
-//   playerRows(), totalsRow(), cellText(), rowCaption(), scoreText(), gameIndex(),
-//   gameText(), dateCaption(), timeCaption(), filterDescription(), homeCaption(),
-//   awayCaption(), notesText(), viewButtonCaption(), totalsShown(), filterWins(),
-//   filterLosses(), filterTies(), and setGameIndex(), which selects an item and runs the
-//   selector's handler even when the index does not change (an index past the last item
-//   changes nothing).
-// The controls also carry their design names as objectNames ("cboGame", "Ldate",
-// "T4_2" for element 2 of T4, which is grid row 1 here).
-class FrmBatStats : public QWidget, public LoadableForm, public HtmlReportSource {
+// What it shows lives in its StatsManagerState (the game or the totals, the view, the
+// captions, and the grid of StatsSheet / StatGrid with the numbers and their rules); this
+// window renders it box for box, hands it what is typed, keeps buttons and colours in
+// step, asks the questions, and carries out the state's requests (choose a game, switch
+// the view, show the filter totals) for the other windows.
+// The controls carry their design names as objectNames ("cboGame", "Ldate", "T4_2" for
+// element 2 of T4, which is grid row 1 here).
+class FrmBatStats : public QWidget,
+                    public LoadableForm,
+                    public HtmlReportSource,
+                    private StatsManagerState::Actions {
     Q_OBJECT
 public:
     explicit FrmBatStats(AppContext& ctx, QWidget* parent = nullptr);
@@ -48,51 +40,8 @@ public:
     void writeHtmlPage() override;
     void emailHtmlPage() override;
 
-    // Read API
-    int playerRows() const;
-    int totalsRow() const { return playerRows(); }
-    QString cellText(int column, int row) const;
-    QString rowCaption(int row) const;
-    QString scoreText(StatGrid::Side side, int box) const;
-    int gameIndex() const;
-    QString gameText() const;
-    void setGameIndex(int index);
-    QString dateCaption() const;
-    QString timeCaption() const;
-    QString filterDescription() const;
-    QString homeCaption() const;
-    QString awayCaption() const;
-    QString notesText() const; // trimmed, line breaks as CR LF (as stored)
-    QString viewButtonCaption() const;
-    // Whether the grid shows the totals over filtered games (read-only), and the games of
-    // those totals that were won, lost and tied.
-    bool totalsShown() const;
-    int filterWins() const;
-    int filterLosses() const;
-    int filterTies() const;
-
-    // The skater/goalie view switch (the view button, and the graphs' view buttons): asks
-    // about pending edits, flips screenMode, graphStatIndex, the view button's caption,
-    // columns, colours and headings, and fills the grid again for the new view (the game
-    // shown, or the totals over the same filtered games). viewSwitched() tells the graphs
-    // once the grid is filled.
-    void switchView();
-
-    // The game filter's Apply: each player's totals over the games that meet the
-    // conditions, kept for the view switch. Pending edits of the game still shown are
-    // asked about first; false when they could not be saved (nothing changes then).
-    bool showFilterTotals(const FilterConditions& conditions);
-    // The description of the filter applied, shown above the grid until a game is chosen.
-    void showFilterDescription(const QString& description);
-
-signals:
-    void viewSwitched();
-
-public:
-    const StatsSheet& sheet() const { return *m_sheet; }
-
-    // The grid holds at most this many players: a record's 30 slots less the TOTALS row.
-    static constexpr int MaxGridPlayers = 29;
+    // What the window shows.
+    StatsManagerState& model() const { return *m_state; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -133,11 +82,22 @@ private:
     void Form_Load();
     bool Form_Unload(); // false when the window must stay: its edits could not be saved
 
+    // StatsManagerState::Actions: the requests of the other windows.
+    void chooseGame(int index) override;
+    bool switchView() override;
+    bool showFilterTotals(const FilterConditions& conditions) override;
+
+    int playerRows() const { return m_state->playerRows(); }
+    StatGrid& grid() { return m_state->sheet().grid(); }
+    // The captions above the grid as the state holds them.
+    void showCaptions();
+    void showFilterDescription(const QString& description);
+
     void FillGameSelector();
     void showGameFilterItem();
     // The totals over the filtered games of the conditions kept (none: no game).
     bool ShowFilterTotals();
-    // Columns, colours and headings of the view screenMode names.
+    // Columns, colours and headings of the state's view.
     void showViewLayout();
     // The saves close the filter so that it lists the games with statistics afresh; a
     // save run by the filter's own Apply closes it once the Apply is over.
@@ -181,18 +141,10 @@ private:
     std::pair<StatGrid::Side, int> scoreBoxOf(QObject* object) const;
 
     AppContext& m_ctx;
-    std::unique_ptr<StatsSheet> m_sheet;
-    QList<GameLists::SelectorItem> m_items; // the games of selector items 1, 2, ...
+    StatsManagerState* m_state; // a child: it goes with the window
     int ControlsUnlocked = 0;
-    int m_shownIndex = -1;  // selector index of the game the grid shows
     bool m_closing = false; // the unload's save must not load the game again
     bool m_inFilterApply = false;
-    std::optional<FilterConditions> m_conditions; // of the filter last applied
-
-    // What the grid shows: the page, the stat sheets and the graphs are of this. The game
-    // load sets Game; the filter totals set Totals.
-    enum class GridContent { Nothing, Game, Totals };
-    GridContent m_gridContent = GridContent::Nothing;
 
     // Top band
     QLabel* Label13;

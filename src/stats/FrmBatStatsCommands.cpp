@@ -50,7 +50,7 @@ void FrmBatStats::connectCommands() {
 void FrmBatStats::cmdPrint_Click() {
     // Pending edits are saved without asking; a save that is refused or fails keeps them,
     // and the stat sheet is not offered for numbers that are not stored.
-    if (m_ctx.state.changesMade && m_sheet && !saveAction()) return;
+    if (m_ctx.state.changesMade && m_state->hasSheet() && !saveAction()) return;
     m_ctx.state.changesMade = false;
     m_ctx.registry.show(WindowName::statprint);
 }
@@ -61,10 +61,10 @@ void FrmBatStats::Command2_Click() {
 
 void FrmBatStats::Command6_Click() {
     TeamState& s = m_ctx.state;
-    if (m_sheet && !askAboutPendingEdits()) return; // a refused save keeps the edits shown
+    if (m_state->hasSheet() && !askAboutPendingEdits()) return; // a refused save keeps the edits shown
     s.changesMade = false;
-    s.filterGameIndex = qint16(std::max(0, cboGame->currentIndex()));
-    setGameIndex(0);
+    m_state->handOver.filterGameIndex = qint16(std::max(0, cboGame->currentIndex()));
+    chooseGame(0);
     // Brought to the front again when it was already open.
     if (QWidget* filter = m_ctx.registry.find(WindowName::frmFilter)) {
         filter->hide();

@@ -161,6 +161,7 @@ void FrmBatStats::buildControls() {
             e->setGeometry(twips(boxLefts[box], top, width, 285));
             e->setAlignment(Qt::AlignCenter);
             e->setFont(smallFont(12));
+            CellFit::keepWhole(e);
             e->setEnabled(false);
             list->append(e);
         }
@@ -336,8 +337,7 @@ void FrmBatStats::buildGridRows() {
             e->setTextMargins(0, 0, 0, 0);
             e->setAlignment(Qt::AlignCenter);
             if (c == T13) e->setFont(bold);
-            const QFont& font = c == T13 ? bold : plain;
-            connect(e, &QLineEdit::textChanged, e, [e, font] { CellFit::fitText(e, font); });
+            CellFit::keepWhole(e);
             e->setFocusPolicy(Qt::ClickFocus); // not a tab stop: arrows and the mouse move
             e->setEnabled(false);
             e->setMaxLength(typedLength(c)); // typed input, see syncCell

@@ -5,10 +5,6 @@
 #include "shell/AppContext.h"
 #include "stats/FrmBatStats.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-
 using namespace StatColumn;
 
 namespace {
@@ -50,7 +46,7 @@ void FrmBatStats::emailHtmlPage() {
 
 FrmBatStats::PageRun FrmBatStats::WriteStatsHtml() {
     // The page is of what the grid shows, whatever the selector says.
-    if (m_gridContent == GridContent::Nothing || !m_sheet) {
+    if (m_state->content() == StatsManagerState::Content::Nothing || !m_state->hasSheet()) {
         m_ctx.prompter.message(kNoStats);
         return PageRun::Refused;
     }
@@ -75,33 +71,33 @@ FrmBatStats::PageRun FrmBatStats::WriteStatsHtml() {
 }
 
 StatsPageInput FrmBatStats::pageInput() const {
-    const TeamState& s = m_ctx.state;
+    const StatsManagerState& shown = *m_state;
     StatsPageInput in;
-    in.view = viewOf(s.screenMode);
-    in.totals = m_gridContent == GridContent::Totals;
-    in.teamName = s.teamName;
+    in.view = shown.view();
+    in.totals = shown.content() == StatsManagerState::Content::Totals;
+    in.teamName = m_ctx.state.teamName;
     // The game the grid shows, by its selector caption (the selector may stand on
     // "Game Filter" while the filter is open).
-    if (m_shownIndex > 0 && m_shownIndex < cboGame->count()) in.gameCaption = cboGame->itemText(m_shownIndex);
-    in.dateCaption = Ldate->text();
-    in.timeCaption = Ltime->text();
-    in.filterDescription = Label5->text();
-    in.homeCaption = Lhome->text();
-    in.awayCaption = Laway->text();
+    if (shown.shownIndex() > 0) in.gameCaption = shown.itemTexts().value(shown.shownIndex());
+    in.dateCaption = shown.dateCaption();
+    in.timeCaption = shown.timeCaption();
+    in.filterDescription = shown.filterDescription();
+    in.homeCaption = shown.homeCaption();
+    in.awayCaption = shown.awayCaption();
     for (int box = 0; box < StatGrid::ScoreBoxes; ++box) {
-        in.homeScores.append(Thome[box]->text());
-        in.awayScores.append(taway[box]->text());
+        in.homeScores.append(shown.scoreText(StatGrid::Home, box));
+        in.awayScores.append(shown.scoreText(StatGrid::Away, box));
     }
-    for (int r = 0; r <= playerRows(); ++r) {
-        in.rowCaptions.append(rowCaption(r));
+    for (int r = 0; r <= shown.totalsRow(); ++r) {
+        in.rowCaptions.append(shown.rowCaption(r));
         QStringList row;
         for (int c = 0; c < Count; ++c)
-            row.append(cellText(c, r));
+            row.append(shown.cellText(c, r));
         in.cells.append(row);
     }
-    in.wins = filterWins();
-    in.losses = filterLosses();
-    in.ties = filterTies();
+    in.wins = shown.filterWins();
+    in.losses = shown.filterLosses();
+    in.ties = shown.filterTies();
     in.creditCell = ReportPage::creditCellAt(m_ctx.paths, m_ctx.clock.now());
     return in;
 }

@@ -1,8 +1,9 @@
 #include "stats/FrmFilter.h"
 
 #include "shell/AppContext.h"
-#include "stats/FrmBatStats.h"
 #include "stats/GameLists.h"
+#include "stats/StatsManagerLink.h"
+#include "stats/StatsManagerState.h"
 #include "stats/TeamGraphLink.h"
 
 #include <QComboBox>
@@ -142,6 +143,7 @@ void FrmFilter::openCalendar(qint16 target) {
     MarkTypeButton(m_filterGameType);
     showYearEntry(false);
     s.filterDateTarget = target;
+    s.screenMode = TeamState::FilterDateMode; // a pick fills this dialog's date
     // The calendar opens on the month of the date to change.
     s.pickedDate = QDateTime(target == FillFrom ? m_from : m_to, QTime(0, 0));
     m_ctx.registry.show(WindowName::frmCal);
@@ -177,7 +179,6 @@ GameFilter::Conditions FrmFilter::conditions() const {
 void FrmFilter::recount() {
     TeamState& s = m_ctx.state;
     for (;;) {
-        s.filterMatchCount = 0;
         const GameFilter::Count count = GameFilter::recount(s.statGames, conditions());
         if (!m_keepOpponentList) {
             Combo1->clear();
@@ -185,7 +186,7 @@ void FrmFilter::recount() {
             Combo1->setCurrentIndex(-1);
         }
         m_keepOpponentList = false;
-        s.filterMatchCount = count.games;
+        m_matchCount = count.games;
         pnltotround->setText(QString::number(count.games));
         if (isVisible()) cmdApply->setFocus();
 
@@ -232,7 +233,6 @@ void FrmFilter::cmdAllrounds_Click() {
     m_filterGameType = GameFilter::AllTypes;
     m_filterByType = false;
     MarkTypeButton(GameFilter::AllTypes);
-    s.filterMatchCount = 0;
     recount();
 }
 
@@ -262,13 +262,11 @@ void FrmFilter::Command3D1_Click() {
 }
 
 void FrmFilter::Combo1_Click(int index) {
-    TeamState& s = m_ctx.state;
     m_filterByType = false;
     MarkTypeButton(m_filterGameType);
     const QString picked = Combo1->itemText(index);
     pnlall->setText(trimBlanks(picked).isEmpty() ? GameFilter::AllTeams : picked);
     cmdApply->setFocus();
-    s.filterMatchCount = 0;
     m_keepOpponentList = true;
     recount();
 }
@@ -314,7 +312,6 @@ void FrmFilter::yearStep(bool marking) {
     // Hiding the box takes the focus from it, which would run the step a second time.
     if (m_inYearStep) return;
     m_inYearStep = true;
-    TeamState& s = m_ctx.state;
     const GameFilter::YearEntry entry = GameFilter::readYear(txtyear->text());
     txtyear->setText(entry.text);
     if (entry.year) {
@@ -323,7 +320,6 @@ void FrmFilter::yearStep(bool marking) {
         setTo(range.to, Form::Tight);
     }
     showYearEntry(false);
-    s.filterMatchCount = 0;
     Combo1->clear();
     for (QPushButton* b : Command1)
         b->setEnabled(false);
@@ -344,7 +340,7 @@ void FrmFilter::cmdapply_click() {
     // description and the totals speak of the same games.
     const int matching = GameFilter::recount(s.statGames, conditions()).games;
     if (GameFilter::countValue(pnltotround->text()) != matching) {
-        s.filterMatchCount = matching;
+        m_matchCount = matching;
         pnltotround->setText(QString::number(matching));
     }
     if (GameFilter::countValue(pnltotround->text()) < 1) {
@@ -353,18 +349,18 @@ void FrmFilter::cmdapply_click() {
     }
     m_filterRecount = true;
     // The Stats Manager totals the games (its edits of a game asked about first: kept,
-    // they stop the Apply here); then the description, and the team graph.
-    auto* stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats));
+    // they stop the Apply here) and shows the description; then the team graph.
+    StatsManagerState* stats = StatsManagerLink::find(m_ctx.registry);
     if (stats && !stats->showFilterTotals(conditions())) return;
-    s.filterCaption = GameFilter::description(pnltotround->text(), m_markedType, pnlall->text(),
-                                              pnlfrom->text(), pnlto->text());
-    if (stats) stats->showFilterDescription(s.filterCaption);
+    if (stats)
+        stats->setFilterDescription(GameFilter::description(pnltotround->text(), m_markedType, pnlall->text(),
+                                                            pnlfrom->text(), pnlto->text()));
     TeamGraphLink::filterApplied(m_ctx);
 }
 
 void FrmFilter::Command2_Click() {
     // Back to what the Stats Manager showed when a Filter button opened the dialog.
-    if (auto* stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats)))
-        stats->setGameIndex(m_ctx.state.filterGameIndex);
+    if (StatsManagerState* stats = StatsManagerLink::find(m_ctx.registry))
+        stats->setGameIndex(stats->handOver.filterGameIndex);
     m_ctx.registry.close(WindowName::frmFilter);
 }

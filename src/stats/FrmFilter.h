@@ -44,6 +44,8 @@ public:
     bool filterByType() const { return m_filterByType; }
     bool filterRecount() const { return m_filterRecount; }
     bool keepOpponentList() const { return m_keepOpponentList; }
+    // The games the last count found.
+    int matchCount() const { return m_matchCount; }
 
 protected:
     bool event(QEvent* event) override;
@@ -95,6 +97,7 @@ private:
     bool m_filterByType = false;                    // after a type button (or a month button under one)
     bool m_filterRecount = false;                   // the next activation recounts (From, To, Apply)
     bool m_keepOpponentList = false;                // the next recount leaves the opponent list as it is
+    int m_matchCount = 0;
 
     QGroupBox* Frame1;         // "Date Filter"
     QGroupBox* Frame2;         // "Game Filter"

@@ -116,9 +116,8 @@ QString GameFilter::description(const QString& countText, qint16 type, const QSt
            QStringLiteral(" to ") + toCaption;
 }
 
-QString GameFilter::teamGraphTitle(const QString& teamName, qint16 screenMode, const QString& description) {
+QString GameFilter::teamGraphTitle(const QString& teamName, StatView view, const QString& description) {
     return teamName +
-           (screenMode == TeamState::GoalieScreenMode ? QStringLiteral("  Goalie - ")
-                                                      : QStringLiteral("  Offensive - ")) +
+           (view == StatView::Goalie ? QStringLiteral("  Goalie - ") : QStringLiteral("  Offensive - ")) +
            description;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/GameListEntry.h"
 #include "stats/FilterConditions.h"
-#include "stats/GameListEntry.h"
+#include "stats/StatColumns.h"
 
 #include <QDate>
 #include <QList>
@@ -88,8 +89,8 @@ QString typeWord(qint16 type);
 // "5  Games with All Teams from Oct. 05, 2003 to Feb. 01, 2025".
 QString description(const QString& countText, qint16 type, const QString& opponentText,
                     const QString& fromCaption, const QString& toCaption);
-// The team graph's title in the filter view: the goalie view (GoalieScreenMode) says
-// "Goalie", every other "Offensive".
-QString teamGraphTitle(const QString& teamName, qint16 screenMode, const QString& description);
+// The team graph's title in the filter view: the goalie view says "Goalie", the skater
+// view "Offensive".
+QString teamGraphTitle(const QString& teamName, StatView view, const QString& description);
 
 } // namespace GameFilter

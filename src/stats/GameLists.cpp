@@ -29,13 +29,6 @@ QList<GameLists::SelectorItem> GameLists::selectorItems(const QList<ScheduleReco
     return items;
 }
 
-void GameLists::setGameCaptions(TeamState& state, const QList<SelectorItem>& items) {
-    state.gameCaptions.clear();
-    state.gameCaptions.reserve(items.size());
-    for (const SelectorItem& item : items)
-        state.gameCaptions.append(item.shortCaption);
-}
-
 QList<GameListEntry> GameLists::statGames(const QList<GameStatsRecord>& stats,
                                           const QList<ScheduleRecord>& schedule) {
     // The games by number, each number's entries in schedule order: a game number is
@@ -64,7 +57,7 @@ QList<GameListEntry> GameLists::statGames(const QList<GameStatsRecord>& stats,
             days.append(e.GameDate.toJulianDay());
         }
 
-    // Games of one date stay in the order the old exchange sort left them.
+    // Games of one date stay in the order the exchange sort leaves them (ExchangeOrder).
     QList<GameListEntry> games;
     games.reserve(joined.size());
     for (qsizetype i : ExchangeOrder::of(days))

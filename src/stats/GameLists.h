@@ -26,11 +26,10 @@ inline constexpr int CaptionWidth = 50;
 // Every scheduled entry that is not a practice, in schedule order; the date in the
 // locale's short format.
 QList<SelectorItem> selectorItems(const QList<ScheduleRecord>& schedule, const QLocale& locale);
-// Fills state.gameCaptions from the items.
-void setGameCaptions(TeamState& state, const QList<SelectorItem>& items);
 
 // The games that have a statistics record and a schedule entry of type 2 or more,
-// oldest first, games of one date in the order the old exchange sort left them.
+// oldest first, games of one date in the order the exchange sort leaves them
+// (ExchangeOrder).
 QList<GameListEntry> statGames(const QList<GameStatsRecord>& stats, const QList<ScheduleRecord>& schedule);
 // Rebuilds state.statGames.
 void BuildStatGames(TeamState& state);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/GameStatsRecord.h"
 #include "common/TeamState.h"
-#include "stats/GameStatsRecord.h"
 
 #include <QString>
 
@@ -25,11 +25,8 @@ QString arrayName(int column);
 int inputLimit(int column);
 } // namespace StatColumn
 
-// The two views of one record, as screenMode names them.
+// The two views of one record: the skaters' block and the goalies' block.
 enum class StatView { Skater, Goalie };
-inline StatView viewOf(qint16 screenMode) {
-    return screenMode == TeamState::GoalieScreenMode ? StatView::Goalie : StatView::Skater;
-}
 
 // One per-player array of the record: an Integer or a Single array.
 struct StatField {

@@ -44,29 +44,29 @@ void StatGrid::cellChange(int column, int row) {
         s.changesMade = true;
         return;
     case T19:
-        if (!s.totalsMode) s.changesMade = true;
+        if (!m_fill.totals) s.changesMade = true;
         return;
     case T6:
         if (!goalie()) break;
         // GAO keeps the row's GA current even while a game is loaded.
-        if (s.totalsMode) return;
-        if (!s.loadingGrid) storeAndTotal(column, row);
+        if (m_fill.totals) return;
+        if (!m_fill.loading) storeAndTotal(column, row);
         RecalcGoalsAgainst(row);
         return;
     case T15:
         if (!goalie()) break;
         // GAA is computed: a change only marks the game.
-        if (!s.totalsMode && !s.loadingGrid) s.changesMade = true;
+        if (!m_fill.totals && !m_fill.loading) s.changesMade = true;
         return;
     case T16:
         if (!goalie()) break;
         // SV is computed: it only renews the row's SV%, also while loading.
-        if (!s.totalsMode) RecalcSavePct(row);
+        if (!m_fill.totals) RecalcSavePct(row);
         return;
     default:
         break;
     }
-    if (s.totalsMode || s.loadingGrid) return;
+    if (m_fill.totals || m_fill.loading) return;
     storeAndTotal(column, row);
     runDerived(column, row);
 }
@@ -171,7 +171,7 @@ void StatGrid::RecalcGoalsAgainst(int row) {
     };
     setText(T14, row, sumOf(row));
     // While a game is loaded its TOTALS row is built from the rows' values alone.
-    if (m_state.loadingGrid) return;
+    if (m_fill.loading) return;
     setText(T14, totalsRow(), sumOf(totalsRow()));
 }
 

@@ -13,11 +13,12 @@
 // notes, the value of each typed cell, and the editing rules that keep the TOTALS row
 // and the computed columns current. The form mirrors it box for box.
 //
-// A write into a cell behaves like a write into a text box of the old screen: when the
+// A write into a cell behaves like a write into a text box with a change handler: when the
 // text really changes, the cell's change handling runs before the write returns, and it
 // may write other cells (the column's TOTALS cell, the computed cells), whose handling
-// runs in turn. The shared flags loadingGrid and totalsMode make the handling hold back
-// while code fills the grid (raised and lowered by GridFill); every edit sets changesMade.
+// runs in turn. Two fill flags make the handling hold back while code fills the grid: one
+// while a game is loaded or the view switched, one while the filter totals are written
+// (raised and put back by GridFill); every edit sets the team's changesMade.
 //
 // Rows are 0-based: players 0 .. playerRows() - 1 in roster order, then the TOTALS row.
 class StatGrid {
@@ -31,7 +32,19 @@ public:
     int playerRows() const { return m_players; }
     int totalsRow() const { return m_players; }
     int rowCount() const { return m_players + 1; }
-    StatView view() const { return viewOf(m_state.screenMode); }
+    // The view the cells are of: skaters (the default) or goalies.
+    StatView view() const { return m_view; }
+    void setView(StatView view) { m_view = view; }
+
+    // The flags that hold the editing rules back while code fills the grid.
+    struct Fill {
+        bool loading = false; // a game load or the view switch
+        bool totals = false;  // the totals over filtered games
+    };
+    Fill fill() const { return m_fill; }
+    void setFill(Fill fill) { m_fill = fill; }
+    // A fill that leaves the grid as stored: the team's screen is unchanged.
+    void markUnchanged() { m_state.changesMade = false; }
 
     const QString& text(int column, int row) const { return m_text[column][row]; }
     // A write into a cell, typed or from code.
@@ -84,6 +97,8 @@ private:
 
     TeamState& m_state;
     int m_players;
+    StatView m_view = StatView::Skater;
+    Fill m_fill;
     std::array<QList<QString>, StatColumn::Count> m_text;
     std::array<QList<float>, StatColumn::Count> m_value;
     std::array<std::array<QString, ScoreBoxes>, 2> m_score;

@@ -30,7 +30,7 @@ std::optional<double> radixNumber(const QString& s) {
     const QChar kind = s[1].toUpper();
     const int base = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
     if (base == 0) return std::nullopt;
-    // The old reader took these as 16-bit (or, when longer, 32-bit) two's complement.
+    // Read as 16-bit (or, when longer, 32-bit) two's complement: &HFFFF is -1.
     quint64 v = 0;
     qsizetype digits = 0;
     for (qsizetype i = 2; i < s.size() && digitValue(s[i], base) >= 0 && v <= 0xFFFFFFFFull; ++i, ++digits)

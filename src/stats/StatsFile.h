@@ -9,7 +9,7 @@ namespace StatsFile {
 
 inline const QString FileName = QStringLiteral("stats.dah");
 
-// Rewrites records 1..n of stats.dah in place (the file is never shortened).
+// Rewrites records 1..n of stats.dah in place (RecordFile::rewriteInPlace).
 FileResult WriteStatsFile(const TeamState& state);
 // Removes record k (0-based): the last record moves into its place, and stats.dah is
 // rebuilt to hold exactly the table. When the file cannot be written the table is put

@@ -210,7 +210,7 @@ QStringList StatsPage::lines(const StatsPageInput& in) {
         out << centred(cellText(at(in.awayScores, box)));
     out << kTableEnd;
 
-    // An empty bordered table, as the old page had.
+    // An empty bordered table between the scores and the statistics.
     out << QStringLiteral("<br>") << QStringLiteral("<center><table BORDER=1  WIDTH=\"60%\" >")
         << QStringLiteral("<tr>") << QStringLiteral("</tr>") << kTableEnd;
 

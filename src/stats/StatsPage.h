@@ -26,7 +26,7 @@ struct StatsPageInput {
 };
 
 // The statistics page: one game or the totals, in the skater or the goalie view. The lines
-// keep the old page's text exactly (its doubled "</tr>" and "<b>...<b>" included); every
+// hold a text fixed to the character (the doubled "</tr>" and "<b>...<b>" included); every
 // text from the team's data is escaped. Windows-1252, CR LF after every line.
 namespace StatsPage {
 

@@ -65,7 +65,7 @@ void StatsSheet::clearCaches() {
 bool StatsSheet::loadGame(qint16 gameId) {
     TeamState& s = m_state;
     StatGrid& g = m_grid;
-    const GridFill loading(s, GridFill::Loading, GridFill::ClearChanges);
+    const GridFill loading(g, GridFill::Loading, GridFill::ClearChanges);
     m_totalsShown = false;
     clearCaches();
     g.setNotes(QString());
@@ -124,7 +124,7 @@ void StatsSheet::showFilterTotals(const FilterConditions* conditions) {
     StatGrid& g = m_grid;
     FilterWins = FilterLosses = FilterTies = 0;
     // The writes below must not run the editing rules, whatever happens on the way.
-    const GridFill writing(s, GridFill::Totals, GridFill::ClearChanges);
+    const GridFill writing(g, GridFill::Totals, GridFill::ClearChanges);
 
     FilterTotals::Input input;
     input.games = &s.statGames;

@@ -25,14 +25,14 @@ public:
     qint16 SelectedGameId = 0;
     int StatsRecordIndex = -1; // 0-based index in statsRecords of the game shown; -1 none
 
-    // Loads a game's record into the grid in the view screenMode names: the cells and
+    // Loads a game's record into the grid in the grid's view: the cells and
     // their values, the TOTALS row, the score boxes, the notes and the other view's
     // values. A game without a record leaves everything empty. Returns whether a record
     // was found (StatsRecordIndex then names it). Clears changesMade.
     bool loadGame(qint16 gameId);
 
     // Shows each player's totals over the games of statGames that meet the conditions
-    // (with none, over no game), in the view screenMode names: every cell, the TOTALS row,
+    // (with none, over no game), in the grid's view: every cell, the TOTALS row,
     // the summed period goals with their total, and the games won, lost and tied. The
     // values of the game shown before and the other view's values stay as they were.
     // Clears changesMade.

@@ -2,12 +2,15 @@
 
 #include "shell/AppContext.h"
 #include "stats/GameFilter.h"
+#include "stats/StatsManagerLink.h"
+#include "stats/StatsManagerState.h"
 
 void TeamGraphLink::filterApplied(AppContext& ctx) {
-    TeamState& s = ctx.state;
     auto* graph = dynamic_cast<TeamGraphLink*>(ctx.registry.find(WindowName::frmGDif));
-    if (!graph) return;
-    s.graphSwitching = true;
-    graph->showFilterTitle(GameFilter::teamGraphTitle(s.teamName, s.screenMode, s.filterCaption));
-    if (s.filterForGraph) graph->redrawAfterFilter();
+    StatsManagerState* shown = StatsManagerLink::find(ctx.registry);
+    if (!graph || !shown) return;
+    shown->handOver.graphSwitching = true;
+    graph->showFilterTitle(
+        GameFilter::teamGraphTitle(ctx.state.teamName, shown->view(), shown->filterDescription()));
+    if (shown->handOver.filterForGraph) graph->redrawAfterFilter();
 }

@@ -7,7 +7,7 @@ class AppContext;
 // What the game filter's Apply asks of the team graph ("frmGDif") while it is open: the
 // title in the filter view, and drawing its statistic again once the Stats Manager's grid
 // holds the new totals. The team graph implements it; a closed team graph is never opened
-// by an Apply.
+// by an Apply, and without the Stats Manager there is nothing to tell.
 class TeamGraphLink {
 public:
     virtual ~TeamGraphLink() = default;
@@ -16,8 +16,8 @@ public:
     // Draws the current statistic again from the Stats Manager's grid.
     virtual void redrawAfterFilter() = 0;
 
-    // After an Apply has handed its totals to the Stats Manager: the open team graph gets
-    // the filter's title (graphSwitching is raised) and, when it opened the filter
-    // (filterForGraph), draws again.
+    // After an Apply has handed its totals and its description to the Stats Manager: the
+    // open team graph gets the filter's title (the Stats Manager's hand-over graphSwitching
+    // is raised) and, when it opened the filter (filterForGraph), draws again.
     static void filterApplied(AppContext& ctx);
 };

@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-// A command button whose caption wraps onto a second line, as the narrow buttons of the
-// old screens did ("Team Graphs" in a button 47 pixels wide). text() stays the caption.
+// A command button whose caption wraps onto a second line when the button is too narrow
+// for it ("Team Graphs" in a button 47 pixels wide). text() stays the caption.
 class WrapButton : public QPushButton {
     Q_OBJECT
 public:

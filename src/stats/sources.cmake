@@ -1,5 +1,4 @@
 target_sources(puckbook_core PRIVATE
-  src/stats/GameStatsRecord.cpp
   src/stats/StatNumber.cpp
   src/stats/StatColumns.cpp
   src/stats/GameLists.cpp
@@ -11,6 +10,7 @@ target_sources(puckbook_core PRIVATE
   src/stats/GameFilter.cpp
   src/stats/StatsPage.cpp
   src/stats/FilterTotals.cpp
+  src/stats/StatsManagerState.cpp
 )
 target_sources(puckbook_ui PRIVATE
   src/stats/FrmBatStats.cpp
@@ -22,4 +22,5 @@ target_sources(puckbook_ui PRIVATE
   src/stats/FrmFilter.cpp
   src/stats/FrmFilterControls.cpp
   src/stats/TeamGraphLink.cpp
+  src/stats/StatsManagerLink.cpp
 )

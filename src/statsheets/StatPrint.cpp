@@ -4,8 +4,9 @@
 #include "common/CloseOnDeactivate.h"
 #include "shell/AppContext.h"
 #include "shell/Help.h"
-#include "stats/FrmBatStats.h"
 #include "stats/StatColumns.h"
+#include "stats/StatsManagerLink.h"
+#include "stats/StatsManagerState.h"
 #include "statsheets/SheetPrintouts.h"
 #include "statsheets/StatSheet.h"
 #include "statsheets/StatsManagerSheets.h"
@@ -73,7 +74,8 @@ void StatPrint::buildControls() {
 }
 
 bool StatPrint::load() {
-    const bool goalies = viewOf(m_ctx.state.screenMode) == StatView::Goalie;
+    m_stats = StatsManagerLink::find(m_ctx.registry);
+    const bool goalies = m_stats && m_stats->goalieView();
     Option1[0]->setText(goalies ? QStringLiteral("Print Goalie Stats")
                                 : QStringLiteral("Print Offensive Stats"));
     Option1[1]->setText(goalies ? QStringLiteral("Print Blank Goalie Worksheet")
@@ -82,7 +84,6 @@ bool StatPrint::load() {
     // The sheet and the worksheet print what the Stats Manager shows; the dialog goes
     // with it, so that it never prints from a grid that is gone. Without it only the
     // definitions page can be printed.
-    m_stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats));
     if (m_stats) connect(m_stats, &QObject::destroyed, this, [this] { m_ctx.registry.closeForm(this); });
     Option1[0]->setEnabled(m_stats);
     Option1[1]->setEnabled(m_stats);

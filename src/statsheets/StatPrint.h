@@ -7,7 +7,7 @@
 #include <QVector>
 
 class AppContext;
-class FrmBatStats;
+class StatsManagerState;
 class QPushButton;
 class QRadioButton;
 
@@ -43,5 +43,5 @@ private:
     void PrintStatDefinitions();
 
     AppContext& m_ctx;
-    QPointer<FrmBatStats> m_stats;
+    QPointer<StatsManagerState> m_stats;
 };

@@ -1,26 +1,18 @@
 #include "statsheets/StatsManagerSheets.h"
 
 #include "common/TeamState.h"
-#include "stats/FrmBatStats.h"
 #include "stats/StatColumns.h"
+#include "stats/StatsManagerState.h"
 #include "statsheets/StatSheet.h"
 #include "statsheets/Worksheet.h"
 
 namespace StatsManagerSheets {
 
-namespace {
-
-bool goalieView(const TeamState& state) {
-    return viewOf(state.screenMode) == StatView::Goalie;
-}
-
-} // namespace
-
-StatSheet statSheet(const FrmBatStats& stats, const TeamState& state) {
+StatSheet statSheet(const StatsManagerState& stats, const TeamState& state) {
     StatSheet sheet;
     sheet.teamName = state.teamName;
-    sheet.goalieView = goalieView(state);
-    sheet.filterView = state.filterFromStats;
+    sheet.goalieView = stats.goalieView();
+    sheet.filterView = stats.handOver.filterFromStats;
     sheet.gameText = stats.gameText();
     sheet.date = stats.dateCaption();
     sheet.time = stats.timeCaption();
@@ -44,10 +36,10 @@ StatSheet statSheet(const FrmBatStats& stats, const TeamState& state) {
     return sheet;
 }
 
-Worksheet worksheet(const FrmBatStats& stats, const TeamState& state) {
+Worksheet worksheet(const StatsManagerState& stats, const TeamState& state) {
     Worksheet sheet;
     sheet.teamName = state.teamName;
-    sheet.goalieView = goalieView(state);
+    sheet.goalieView = stats.goalieView();
     sheet.gameText = stats.gameText();
     sheet.date = stats.dateCaption();
     sheet.time = stats.timeCaption();

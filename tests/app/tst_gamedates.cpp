@@ -7,7 +7,7 @@
 #include "WidgetTest.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "stats/FrmBatStats.h"
+#include "stats/StatsManagerState.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -55,8 +55,8 @@ private slots:
         QCOMPARE(caption(schedule, "txtdate"), QStringLiteral("Oct. 05, 2003"));
         QVERIFY(othersClosedBy(schedule)); // each manager closes the others once
 
-        FrmBatStats* stats = p.openStatsManager();
-        QVERIFY(othersClosedBy(stats));
+        StatsManagerState* stats = p.openStatsManager();
+        QVERIFY(othersClosedBy(p.statsManagerWindow()));
         stats->setGameIndex(2);
         QCOMPARE(stats->dateCaption(), QStringLiteral("Mar. 01, 2004"));
         // "Game Filter": with no statistics yet its dates are today's.

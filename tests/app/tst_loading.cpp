@@ -1,8 +1,13 @@
 // Loading a team's files into the shared tables.
 #include "CpuClock.h"
+#include "ResidentSize.h"
 #include "TeamFixture.h"
 #include "common/RecordFile.h"
 #include "common/TeamLoader.h"
+#include "roster/Roster.h"
+#include "roster/TeamInfoEdit.h"
+#include "schedule/Schedule.h"
+#include "stats/StatsFile.h"
 
 #include <QDir>
 #include <QLocale>
@@ -43,19 +48,14 @@ QByteArray savedAgain(const TeamState& s, const QString& file) {
     return join(RecordFile::encodeAll(s.locationRecords));
 }
 
-// A resident size of the process in bytes (VmRSS now, VmHWM the highest since
-// resetPeak()); -1 where the system keeps none.
-qint64 residentBytes(const char* field) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong() * 1024;
-    return -1;
-}
-bool resetPeak() {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+// The save of the table a team file holds, as its manager runs it.
+FileResult saveTable(TeamState& s, const QString& file) {
+    if (file == u"schedule.dah") return Schedule::WriteScheduleFile(s);
+    if (file == u"stats.dah") return StatsFile::WriteStatsFile(s);
+    if (file == u"teammem.dah") return Roster::WriteRosterFile(s);
+    if (file == u"admin.dah")
+        return TeamInfoEdit::save(s, TeamInfoEdit::boxesOf(s.teamInfoRecords[0], false, QString()));
+    return Roster::WritePlayerCounter(s);
 }
 
 // CPU time of the fastest of five runs.
@@ -242,6 +242,85 @@ private slots:
         QVERIFY(!QFileInfo::exists(state.dataFile("admin.dah.damaged.3")));
     }
 
+    // A team file with bytes past its last whole record is named and copied aside at each
+    // start until it is saved; its save writes its whole records only (the tail is in the
+    // copy), so the next start names nothing and copies nothing, and the records stay as
+    // they were. A file that is only read keeps its bytes.
+    void aDamagedTeamFileIsNamedUntilItIsSaved_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("whole");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("schedule") << "schedule.dah"
+                                  << TeamFixture::bytesOf(QList<ScheduleRecord>{
+                                         TeamFixture::game(1, QDate(2003, 1, 4)),
+                                         TeamFixture::game(2, QDate(2003, 1, 11), QStringLiteral("Kings"))})
+                                  << QByteArray(17, 'z');
+        GameStatsRecord stats;
+        stats.GameId = 2;
+        stats.PlayerIds[0] = 1;
+        stats.Goals[0] = 3;
+        stats.GameNotes.set(QStringLiteral("Three for Lee"));
+        QTest::newRow("statistics") << "stats.dah" << TeamFixture::bytesOf(QList<GameStatsRecord>{stats})
+                                    << QByteArray(GameStatsRecord::Length - 1, 'x');
+        QTest::newRow("players") << "teammem.dah"
+                                 << TeamFixture::bytesOf(
+                                        QList<PlayerRecord>{TeamFixture::player("Al", "Lee", 1),
+                                                            TeamFixture::player("Bo", "Moss", 2)})
+                                 << QByteArray(400, 'x');
+        // Saved as the Team Manager stores it, so that its save writes the same bytes.
+        TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"), 60);
+        TeamInfoEdit::applyBoxes(info, TeamInfoEdit::boxesOf(info, false, QString()));
+        QTest::newRow("team information with a second record")
+            << "admin.dah"
+            << TeamFixture::bytesOf(QList<TeamInfoRecord>{info, TeamFixture::teamInfo("Second")})
+            << QByteArray(300, 'x');
+        QTest::newRow("player counter")
+            << "playercnt.dah" << TeamFixture::bytesOf(QList<PlayerCounterRecord>{{7, 0}})
+            << QByteArray(3, 'x');
+    }
+    void aDamagedTeamFileIsNamedUntilItIsSaved() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, whole);
+        QFETCH(QByteArray, tail);
+        TeamFixture fx;
+        TeamState state;
+        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
+        state.dataFolder = fx.makeTeam(QStringLiteral("Eagles"), &info);
+        const QString path = state.dataFile(file);
+        TeamFixture::writeFile(path, whole + tail);
+        const auto start = [&] {
+            TeamLoader::Report report;
+            if (!TeamLoader::startupLoad(state, clock, &report)) return QStringLiteral("not loaded");
+            return report.message();
+        };
+        const auto copies = [&] {
+            return QDir(state.dataFolder)
+                .entryList({file + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+        };
+        const QString named =
+            QStringLiteral("The team file %1 is damaged: it ends inside a record. It was "
+                           "copied to %1.damaged as it is; what could be read of it is kept.")
+                .arg(path);
+
+        // Two starts without a save: named each time, copied once, the file as it was.
+        QCOMPARE(start(), named);
+        QCOMPARE(start(), named);
+        QCOMPARE(TeamFixture::readFile(path), whole + tail);
+        QCOMPARE(TeamFixture::readFile(path + QStringLiteral(".damaged")), whole + tail);
+        QCOMPARE(copies(), QStringList{file + QStringLiteral(".damaged")});
+
+        // Saved: the whole records, byte for byte, and nothing past them.
+        QVERIFY(saveTable(state, file).ok());
+        QCOMPARE(TeamFixture::readFile(path), whole);
+
+        // The next start names nothing and copies nothing; a second save writes the same.
+        QCOMPARE(start(), QString());
+        QCOMPARE(copies(), QStringList{file + QStringLiteral(".damaged")});
+        QVERIFY(saveTable(state, file).ok());
+        QCOMPARE(TeamFixture::readFile(path), whole);
+        QCOMPARE(TeamFixture::readFile(path + QStringLiteral(".damaged")), whole + tail);
+    }
+
     // A team file that cannot be opened at all is named, and the rest of the team is read.
     void aFileThatCannotBeOpenedIsNamed() {
         TeamFixture fx;
@@ -313,17 +392,22 @@ private slots:
         TeamFixture fx;
         TeamState state;
         state.dataFolder = fx.makeTeam(QStringLiteral("Long"));
-        TeamFixture::writeFile(state.dataFile("stats.dah"),
-                               randomBytes(4096 * qsizetype(GameStatsRecord::Length), 1));
-        TeamFixture::writeFile(state.dataFile("schedule.dah"),
-                               randomBytes(4096 * qsizetype(ScheduleRecord::Length), 2));
+        const QByteArray stats = randomBytes(4096 * qsizetype(GameStatsRecord::Length), 1);
+        const QByteArray schedule = randomBytes(4096 * qsizetype(ScheduleRecord::Length), 2);
+        TeamFixture::writeFile(state.dataFile("stats.dah"), stats);
+        TeamFixture::writeFile(state.dataFile("schedule.dah"), schedule);
         const qint64 load = fastestUs([&] { TeamLoader::readTeamFiles(state, clock); });
+        // The plain read takes in every byte of the six files (the load made the missing
+        // ones empty): the two written above and nothing else.
+        qint64 bytesRead = 0;
         const qint64 read = fastestUs([&] {
+            bytesRead = 0;
             for (const QString& file : kSixFiles) {
                 QFile f(state.dataFile(file));
-                if (f.open(QIODevice::ReadOnly)) QVERIFY(f.readAll().size() >= 0);
+                if (f.open(QIODevice::ReadOnly)) bytesRead += f.readAll().size();
             }
         });
+        QCOMPARE(bytesRead, stats.size() + schedule.size());
         QCOMPARE(state.statsCount(), 4096);
         QVERIFY2(load <= 3 * std::max<qint64>(read, 1),
                  qPrintable(QStringLiteral("load %1 us, plain read %2 us").arg(load).arg(read)));

@@ -1,5 +1,6 @@
 // The main window: its menus, the Window-menu rules, the Teams commands and the report,
 // help and web commands.
+#include "LateFailure.h"
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
@@ -419,7 +420,12 @@ private slots:
         QCOMPARE(p.ctx->registry.openForms(), (QStringList{"frmTeam", "frmSchedule"}));
         QCOMPARE(p.checkedItems(), QStringList());
 
-        // A name that no open form carries keeps none of them.
+        // A name that no open form carries keeps none of them: a form's that is not open,
+        // and the empty name.
+        CloseChildFormsExcept(*p.ctx, WindowName::frmLineup);
+        QCOMPARE(p.ctx->registry.openForms(), QStringList());
+        p.ctx->registry.show(WindowName::frmSchedule);
+        p.ctx->registry.show(WindowName::frmTeam);
         CloseChildFormsExcept(*p.ctx, WindowName());
         QCOMPARE(p.ctx->registry.openForms(), QStringList());
 
@@ -699,6 +705,34 @@ private slots:
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(helpers.arguments(QStringLiteral("xdg-open")), QStringList{"https://example.org/puck"});
         p.ctx->setDesktop(&p.desktop);
+    }
+
+    // The browser fails only after the desktop's wait: the same message comes then, once,
+    // in front of the main window. Once the main window is closed, nothing is said.
+    void webSiteWhoseBrowserFailsLater() {
+        Program p(program());
+        MDIForm1* main = p.program.showMainWindow();
+        QVERIFY(main);
+        QVERIFY(PutIniValue(WebSite::Section, WebSite::Key, "https://example.org/puck",
+                            p.fx.paths().settingsFile()));
+        p.trigger("mnuweb");
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(p.desktop.webAddresses, QList<QUrl>{QUrl("https://example.org/puck")});
+        const QString failed = failLateInFrontOf(
+            p.desktop, p.prompter,
+            {.text = QStringLiteral("The web page https://example.org/puck could not be opened:\n"
+                                    "xdg-open ended with status 3."),
+             .style = 48,
+             .title = QStringLiteral("Visit our Web site")},
+            QStringLiteral("xdg-open ended with status 3."), main);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+
+        p.trigger("mnuweb");
+        p.trigger("mnuExit");
+        QVERIFY(!main->isVisible());
+        QVERIFY(p.desktop.failLate(QStringLiteral("xdg-open ended with status 3.")));
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(p.prompter.shown.size(), 1);
     }
 
     void exitClosesEveryFormAndTheWindow() {

@@ -1,9 +1,11 @@
+#include "LateFailure.h"
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
 #include "StandInHelpers.h"
 #include "TeamFixture.h"
 #include "WidgetTest.h"
 #include "app/HelpWindow.h"
+#include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "app/ReportViewer.h"
 #include "common/IniFile.h"
@@ -246,6 +248,27 @@ private slots:
         QVERIFY(h.prompter.shown.last().text.contains(QStringLiteral("no method available")));
         QCOMPARE(helpers.arguments(QStringLiteral("xdg-open")), QStringList{path});
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // The browser fails only after the desktop's wait: View says why then, once, in front
+    // of the main window.
+    void pageWhoseBrowserFailsLater() {
+        Harness h(program());
+        MDIForm1* main = h.program.showMainWindow();
+        QVERIFY(main);
+        const QString path = h.file("page.htm");
+        h.prompter.expectFile(path);
+        h.view();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.desktop.files, QStringList{path});
+        const QString failed = failLateInFrontOf(
+            h.desktop, h.prompter,
+            {.text =
+                 QStringLiteral("The page\n%1\ncould not be opened:\nxdg-open ended abnormally.").arg(path),
+             .style = 48,
+             .title = QStringLiteral("View Reports/Graphs")},
+            QStringLiteral("xdg-open ended abnormally."), main);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
     // Select Graph in the viewer chooses the same way, graphs first.

@@ -1,4 +1,4 @@
-// Start-up: the loader's settings and team, the move of an old installation, the splash
+// Start-up: the loader's settings and team, the move of an old single-team layout, the splash
 // handing over to the main window, and one running copy.
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(QFileInfo(QDir::cleanPath(ddir + QStringLiteral("/.."))).isDir());
     }
 
-    // Teams.ini written by the older program, in Windows-1252, names a team with an accent.
+    // A Teams.ini written in Windows-1252 names a team with an accent.
     void oldTeamsIniWithAnAccent() {
         TeamFixture fx;
         const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Montr\u00e9al"), 45);
@@ -156,6 +156,45 @@ private slots:
         QCOMPARE(state.dataFolder, fx.paths().teamFolder(QStringLiteral("Montr\u00e9al")));
         QCOMPARE(state.teamName, QStringLiteral("Montr\u00e9al"));
         QCOMPARE(result.teamValue, QStringLiteral("\\Montr\u00e9al\\"));
+    }
+
+    // Teams.ini names the team in another letter case than its folder has (a team copied
+    // from a file system where case does not tell folders apart): that folder is opened,
+    // the exact name first, and Teams.ini stays as it was.
+    void theActiveTeamInAnotherLetterCase_data() {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("lower case") << QStringList{"Eagles"} << "\\eagles\\"
+                                    << "Eagles";
+        QTest::newRow("capitals") << QStringList{"Eagles"} << "\\EAGLES\\"
+                                  << "Eagles";
+        QTest::newRow("the exact name first") << QStringList{"EAGLES", "Eagles", "eagles"} << "\\Eagles\\"
+                                              << "Eagles";
+        QTest::newRow("with an accent") << QStringList{"Montr\u00e9al"} << "\\MONTR\u00c9AL\\"
+                                        << "Montr\u00e9al";
+    }
+    void theActiveTeamInAnotherLetterCase() {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, stored);
+        QFETCH(QString, opened);
+        TeamFixture fx;
+        for (const QString& folder : folders) {
+            const TeamInfoRecord info = TeamFixture::teamInfo(folder, 45);
+            fx.makeTeam(folder, &info);
+        }
+        QVERIFY(
+            PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), stored, fx.paths().teamsIni()));
+        const QByteArray teamsIni = TeamFixture::readFile(fx.paths().teamsIni());
+        TeamState state;
+        const auto result = StartupLoader::run(state, fx.paths(), clock);
+        QVERIFY(result.teamLoaded);
+        QCOMPARE(result.problems, QString());
+        QCOMPARE(state.noTeam, false);
+        QCOMPARE(state.dataFolder, fx.paths().teamFolder(opened));
+        QCOMPARE(state.teamName, opened);
+        QCOMPARE(result.teamValue, stored);
+        QCOMPARE(TeamFixture::readFile(fx.paths().teamsIni()), teamsIni);
     }
 
     void oldInstallationIsMoved() {
@@ -178,7 +217,6 @@ private slots:
         QCOMPARE(QDir(prog).entryList({"*dah", "*DAH"}, QDir::Files), QStringList{"LOUD.DAH"});
         // The moved team is not made active.
         QCOMPARE(state.dataFolder, fx.paths().teamFolder(QStringLiteral("Hawks")));
-        QCOMPARE(state.migrationTeamName.trimmed(), QStringLiteral("Eagles"));
     }
 
     void oldInstallationNeverOverwrites() {

@@ -295,15 +295,22 @@ private slots:
         QTest::addColumn<bool>("anyCase");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("leftOut");
         QTest::newRow("exact name") << false << QStringList{"Eagles", "Hawks", "long", "Owls"}
-                                    << QStringList{"Eagles", " Hawks", "long", "Owls "};
+                                    << QStringList{"Eagles", " Hawks", "long", "Owls "}
+                                    << QStringList{"Jays: its admin.dah is a link, which is not read",
+                                                   "Terns: its admin.dah is a folder, not a file"};
         QTest::newRow("any letter case") << true << QStringList{"Eagles", "Falcons", "Hawks", "long", "Owls"}
-                                         << QStringList{"Eagles", "Falcons", " Hawks", "long", "Owls "};
+                                         << QStringList{"Eagles", "Falcons", " Hawks", "long", "Owls "}
+                                         << QStringList{"Jays: its admin.dah is a link, which is not read",
+                                                        "Loons: its ADMIN.DAH is a link, which is not read",
+                                                        "Terns: its admin.dah is a folder, not a file"};
     }
     void teamList() {
         QFETCH(bool, anyCase);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, folders);
+        QFETCH(QStringList, leftOut);
         QTemporaryDir dir;
         const auto team = [&](const QString& name, const QString& info = "admin.dah") {
             QDir().mkpath(dir.filePath(name));
@@ -323,16 +330,24 @@ private slots:
         QFile::link(dir.filePath("Eagles/admin.dah"), dir.filePath("Jays/admin.dah"));
         QDir().mkpath(dir.filePath("Loons"));
         QFile::link(dir.filePath("Eagles/admin.dah"), dir.filePath("Loons/ADMIN.DAH"));
+        QDir().mkpath(dir.filePath("Terns/admin.dah"));
         QDir().mkpath(dir.filePath("NoInfo"));
         TeamFixture::writeFile(dir.filePath("NoInfo/teammem.dah"), "");
         TeamFixture::writeFile(dir.filePath("admin.dah"), "");
-        QStringList gotShown, gotFolders;
-        for (const TeamList::Entry& e : TeamList::teamsIn(dir.path(), anyCase)) {
+        // A link in place of the team information of a folder that is not listed anyway.
+        QFile::link(dir.filePath("Eagles/admin.dah"), dir.filePath("BACKUP/ADMIN.DAH"));
+        QStringList gotShown, gotFolders, gotLeftOut;
+        const TeamList::Listing listing = TeamList::read(dir.path(), anyCase);
+        for (const TeamList::Entry& e : listing.teams) {
             gotShown.append(e.shown);
             gotFolders.append(e.folder);
         }
+        for (const TeamList::LeftOut& l : listing.leftOut)
+            gotLeftOut.append(l.folder + QStringLiteral(": ") + l.reason);
         QCOMPARE(gotShown, shown);
         QCOMPARE(gotFolders, folders);
+        QCOMPARE(gotLeftOut, leftOut);
+        QCOMPARE(TeamList::teamsIn(dir.path(), anyCase).size(), shown.size());
     }
 };
 

@@ -143,7 +143,7 @@ private slots:
         TeamFixture::writeFile(p.program + "/ Owls /admin.dah", "");
         Copydat* dialog = p.openBackup();
         QCOMPARE(listed(dialog->filelist), (QStringList{"Eagles", "Hawks", "long", "Owls"}));
-        QCOMPARE(p.ctx.state.backupTeamNames, (QStringList{"Eagles", "Hawks", "long", " Owls "}));
+        QCOMPARE(p.memory.teamNames, (QStringList{"Eagles", "Hawks", "long", " Owls "}));
         QVERIFY(selected(dialog->filelist).isEmpty());
 
         // A click toggles one team; Select All and Deselect All do all of them.
@@ -330,7 +330,7 @@ private slots:
             QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
             p.ctx.registry.closeForm(dialog);
             if (!last.isEmpty()) p.setLastFolder(expand(last));
-            p.ctx.state.backupLastFolder.clear();
+            p.memory.lastFolder.clear();
         }
     }
 

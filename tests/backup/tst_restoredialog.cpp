@@ -2,6 +2,7 @@
 // the no-team state after it.
 #include "BackupProgram.h"
 #include "FolderSnapshot.h"
+#include "WaitFor.h"
 #include "app/Filefrm.h"
 #include "app/MDIForm1.h"
 #include "app/TeamApply.h"
@@ -278,8 +279,62 @@ private slots:
         QCOMPARE(snapshot(outside), outsideBefore);
         QCOMPARE(p.ctx.state.noTeam, true);
 
+        p.prompter.expect(
+            {.text = "These teams are not listed:\nEagles: its admin.dah is a link, which is not read",
+             .style = Prompter::Exclamation,
+             .title = Title});
         dialog = p.openRestore();
         QCOMPARE(listed(dialog->filelist), (QStringList{"a\\b", "Hawks", "Owls"}));
+        QVERIFY(postedWorkRan());
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    // A backup folder whose team's admin.dah is a link, or a folder, does not list that
+    // team; as the folder opens, one message in front of the dialog names each such team
+    // with its reason (once, though the dialog fills its list twice as it loads). Ordinary
+    // folders are not named. Opening another folder and then this one says it again.
+    void aTeamLeftOutIsNamedOnce() {
+        Restoring p(program());
+        const QString outside = p.home + "/outside";
+        TeamFixture::writeFile(outside + "/admin.dah", encodeRecord(TeamFixture::teamInfo("Owls")));
+        QDir().mkpath(p.backups + "/Owls");
+        QVERIFY(QFile::link(outside + "/admin.dah", p.backups + "/Owls/admin.dah"));
+        QDir().mkpath(p.backups + "/Loons");
+        QVERIFY(QFile::link(p.backups + "/gone", p.backups + "/Loons/ADMIN.DAH")); // a link to nothing
+        QDir().mkpath(p.backups + "/Jays/admin.dah");
+        QDir().mkpath(p.backups + "/Pictures");
+        TeamFixture::writeFile(p.backups + "/Pictures/team.jpg", "picture");
+        const ScriptedPrompter::Box told = {.text = "These teams are not listed:\n"
+                                                    "Jays: its admin.dah is a folder, not a file\n"
+                                                    "Loons: its ADMIN.DAH is a link, which is not read\n"
+                                                    "Owls: its admin.dah is a link, which is not read",
+                                            .style = Prompter::Exclamation,
+                                            .title = Title};
+        p.prompter.expect(told);
+        Restore* dialog = p.openRestore();
+        QVERIFY(dialog);
+        QCOMPARE(listed(dialog->filelist), (QStringList{"a\\b", "Eagles", "Hawks"}));
+        QVERIFY(postedWorkRan());
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(p.prompter.shown.size(), 1);
+        QCOMPARE(p.prompter.shown.last().parent.data(), static_cast<QWidget*>(dialog));
+        QVERIFY(p.isOpen(WindowName::restore));
+
+        // The open folder chosen again: nothing more.
+        QVERIFY(clickFolder(dialog->Dir1, p.backups));
+        QVERIFY(postedWorkRan());
+        QCOMPARE(p.prompter.shown.size(), 1);
+
+        // Another folder, then the backups again: said again, once.
+        QVERIFY(clickFolder(dialog->Dir1, p.home));
+        QVERIFY(postedWorkRan());
+        QCOMPARE(p.prompter.shown.size(), 1);
+        p.prompter.expect(told);
+        QVERIFY(clickFolder(dialog->Dir1, p.backups));
+        QVERIFY(postedWorkRan());
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(p.prompter.shown.size(), 2);
+        QCOMPARE(listed(dialog->filelist), (QStringList{"a\\b", "Eagles", "Hawks"}));
     }
 
     // A failure in one team: that team as it was, named in the message; the others

@@ -11,12 +11,15 @@ puckbook_test(common gamedatecaption)
 puckbook_test(common widesttext)
 puckbook_test(common qtdesktop)
 
-# [[nodiscard]] on the file results: the compiler refuses a dropped one, and only that.
+# [[nodiscard]] on the file results: the compiler refuses a dropped one, and only that
+# (gcc names the result's type; clang 14 names only the attribute).
 function(puckbook_dropped_results_test name)
   puckbook_compile_check(${name} common/dropped_results.cpp -Werror=unused-result ${ARGN})
 endfunction()
 puckbook_dropped_results_test(dropped_results_kept)
 foreach(type FILE_RESULT FILE_OP_RESULT)
   puckbook_dropped_results_test(dropped_results_${type} -DDROP_${type})
-  set_tests_properties(dropped_results_${type} PROPERTIES PASS_REGULAR_EXPRESSION "FileO?p?Result.*nodiscard")
+  set_tests_properties(dropped_results_${type} PROPERTIES PASS_REGULAR_EXPRESSION
+                        "FileO?p?Result.*nodiscard;ignoring return value of function declared with .nodiscard.")
 endforeach()
+puckbook_test(common tablesaves)

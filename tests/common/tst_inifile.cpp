@@ -105,7 +105,7 @@ private slots:
     }
 
     // Settings are written as UTF-8, so that a path with letters Windows-1252 lacks
-    // survives; a file of the older program, in Windows-1252, still reads right and is
+    // survives; a file in Windows-1252 still reads right and is
     // written back as UTF-8 with its other lines unchanged.
     void textEncodings_data() {
         QTest::addColumn<QByteArray>("before");
@@ -115,7 +115,7 @@ private slots:
         QTest::newRow("path beyond Windows-1252")
             << QByteArray() << QStringLiteral("/home/\u0142ukasz/Reports/")
             << QByteArray("[dELTA]\nddir=/home/\xc5\x82ukasz/Reports/\n") << QString();
-        QTest::newRow("old Windows-1252 file")
+        QTest::newRow("Windows-1252 file")
             << QByteArray("[TEAMS]\nTEAMNAME=\\Montr\xe9\x61l\\\n") << QStringLiteral("/tmp/r\u00e9p/")
             << QByteArray("[TEAMS]\nTEAMNAME=\\Montr\xc3\xa9\x61l\\\n\n[dELTA]\nddir=/tmp/r\xc3\xa9p/\n")
             << QStringLiteral("\\Montr\u00e9al\\");

@@ -1,6 +1,7 @@
 // The real desktop: pages, files and mail go to xdg-open and xdg-email, whose end says
 // whether it worked. The helpers here are stand-ins first in PATH.
 #include "StandInHelpers.h"
+#include "WaitFor.h"
 #include "common/QtDesktop.h"
 
 #include <QElapsedTimer>
@@ -43,20 +44,32 @@ Case expected(Call call, const QString& page) {
     return {};
 }
 
-Desktop::Result hand(QtDesktop& desktop, Call call, const QString& page) {
+Desktop::Result hand(QtDesktop& desktop, Call call, const QString& page, Desktop::LateFailure late = {}) {
     const QStringList addresses{QStringLiteral("a@x.org"), QStringLiteral("b.c@y.org")};
     switch (call) {
     case Call::WebAddress:
-        return desktop.openWebAddress(QUrl(QStringLiteral("https://example.org/a b?x=1&y=2")));
+        return desktop.openWebAddress(QUrl(QStringLiteral("https://example.org/a b?x=1&y=2")),
+                                      std::move(late));
     case Call::File:
-        return desktop.openFile(page);
+        return desktop.openFile(page, std::move(late));
     case Call::Mail:
-        return desktop.composeMail(addresses, QString());
+        return desktop.composeMail(addresses, QString(), std::move(late));
     case Call::MailWithPage:
-        return desktop.composeMail(addresses, page);
+        return desktop.composeMail(addresses, page, std::move(late));
     }
     return {};
 }
+
+// A page whose name no shell would leave alone, and a stand-in helper that fails after
+// `seconds`, saying `message`.
+struct SlowHelper {
+    SlowHelper(const QString& helper, const QString& message, double seconds) {
+        helpers.add(helper, 3, message, seconds);
+    }
+    QTemporaryDir dir;
+    const QString page = awkwardPage(dir);
+    StandInHelpers helpers;
+};
 
 void addCalls() {
     QTest::addColumn<int>("call");
@@ -164,25 +177,90 @@ private slots:
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
         ticker.start(50);
-        QVERIFY(desktop.openFile(page).ok());
+        QVERIFY(desktop.openFile(page, {}).ok());
         QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
         QVERIFY(QFile::exists(helpers.endMark(QStringLiteral("xdg-open"))));
     }
     void aHelperStillAtWorkAfterTheWaitCountsAsStarted() {
-        QTemporaryDir dir;
-        const QString page = awkwardPage(dir);
-        StandInHelpers helpers;
-        helpers.add(QStringLiteral("xdg-open"), 3, QStringLiteral("too late to tell"), 1.5);
+        SlowHelper slow(QStringLiteral("xdg-open"), QStringLiteral("too late to tell"), 1.5);
         QtDesktop desktop(300ms);
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(desktop.openFile(page).ok());
+        QVERIFY(desktop.openFile(slow.page, {}).ok());
         QVERIFY(clock.elapsed() < 1200);
-        QVERIFY(!QFile::exists(helpers.endMark(QStringLiteral("xdg-open"))));
+        QVERIFY(!QFile::exists(slow.helpers.endMark(QStringLiteral("xdg-open"))));
         // Not stopped: it runs to its end.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(helpers.endMark(QStringLiteral("xdg-open"))), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(slow.helpers.endMark(QStringLiteral("xdg-open"))), 5000);
         // ...and once its end is collected, what watched it is gone too.
-        QTRY_VERIFY_WITH_TIMEOUT(helpers.collected(QStringLiteral("xdg-open")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(slow.helpers.collected(QStringLiteral("xdg-open")), 5000);
+    }
+
+    // A helper still at work after the wait counts as done and is watched on: should it
+    // fail later (a status other than 0, a crash), the caller hears the same reason a
+    // failure within the wait gives, once. A helper that fails within the wait is told
+    // at once and never again; one that ends well later tells nothing.
+    void aHelperThatEndsAfterTheWait_data() {
+        QTest::addColumn<int>("call");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("status"); // -1: it crashes
+        QTest::addColumn<QString>("atOnce");
+        QTest::addColumn<QString>("later");
+        const QString noProgram = QStringLiteral(
+            " ended with status 3: no program is set up on this computer to open it.\nno method available");
+        QTest::newRow("fails within the wait") << int(Call::File) << 0.2 << 3 << "xdg-open" + noProgram << "";
+        QTest::newRow("fails after the wait") << int(Call::File) << 1.5 << 3 << ""
+                                              << "xdg-open" + noProgram;
+        QTest::newRow("mail fails after the wait") << int(Call::MailWithPage) << 1.5 << 3 << ""
+                                                   << "xdg-email" + noProgram;
+        QTest::newRow("crashes after the wait") << int(Call::WebAddress) << 1.5 << -1 << ""
+                                                << "xdg-open ended abnormally.";
+        QTest::newRow("works after the wait") << int(Call::Mail) << 1.5 << 0 << ""
+                                              << "";
+    }
+    void aHelperThatEndsAfterTheWait() {
+        QFETCH(int, call);
+        QFETCH(double, seconds);
+        QFETCH(int, status);
+        QFETCH(QString, atOnce);
+        QFETCH(QString, later);
+        QTemporaryDir dir;
+        const QString page = awkwardPage(dir);
+        const QString helper = expected(Call(call), page).helper;
+        StandInHelpers helpers;
+        if (status < 0)
+            helpers.addCrashing(helper, seconds);
+        else
+            helpers.add(helper, status, QStringLiteral("no method available"), seconds);
+        QtDesktop desktop(1s); // the product's wait, shortened
+        QStringList heard;
+        const Desktop::Result result =
+            hand(desktop, Call(call), page, [&heard](const QString& failure) { heard << failure; });
+        QCOMPARE(result.failure, atOnce);
+        QCOMPARE(QtDesktop::helpersAtWork(), atOnce.isEmpty() ? 1 : 0);
+        QVERIFY(heard.isEmpty());
+        // Its end is collected, and with it what watched it goes.
+        QTRY_VERIFY_WITH_TIMEOUT(helpers.collected(helper), 5000);
+        QVERIFY(postedWorkRan());
+        QCOMPARE(heard, later.isEmpty() ? QStringList() : QStringList{later});
+        QCOMPARE(QtDesktop::helpersAtWork(), 0);
+    }
+
+    // The desktop goes (the program is ending) while a helper is still at work: the helper
+    // is not stopped, and its failure is told to nobody.
+    void aHelperThatFailsAfterTheDesktopHasGone() {
+        SlowHelper slow(QStringLiteral("xdg-open"), QStringLiteral("no method available"), 1.5);
+        QStringList heard;
+        {
+            QtDesktop desktop(300ms);
+            QVERIFY(desktop.openFile(slow.page, [&heard](const QString& failure) { heard << failure; }).ok());
+        }
+        QVERIFY(!QFile::exists(slow.helpers.endMark(QStringLiteral("xdg-open"))));
+        QCOMPARE(QtDesktop::helpersAtWork(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(slow.helpers.collected(QStringLiteral("xdg-open")), 5000);
+        QVERIFY(QFile::exists(slow.helpers.endMark(QStringLiteral("xdg-open"))));
+        QVERIFY(postedWorkRan());
+        QCOMPARE(heard, QStringList());
+        QCOMPARE(QtDesktop::helpersAtWork(), 0);
     }
 
     // What is not a web address or not a file never reaches a helper.
@@ -193,17 +271,33 @@ private slots:
         QtDesktop desktop;
         for (const char* address :
              {"file:///etc/passwd", "javascript:alert(1)", "https://", "ftp://x.org/"}) {
-            const Desktop::Result result = desktop.openWebAddress(QUrl(QString::fromLatin1(address)));
+            const Desktop::Result result = desktop.openWebAddress(QUrl(QString::fromLatin1(address)), {});
             QVERIFY2(!result.ok() && !result.failure.isEmpty(), address);
         }
         QTemporaryDir dir;
-        QVERIFY(!desktop.openFile(dir.filePath(QStringLiteral("gone.htm"))).ok());
-        QVERIFY(!desktop.openFile(dir.path()).ok());
-        QVERIFY(!desktop.composeMail({}, QString()).ok());
+        QVERIFY(!desktop.openFile(dir.filePath(QStringLiteral("gone.htm")), {}).ok());
+        QVERIFY(!desktop.openFile(dir.path(), {}).ok());
+        QVERIFY(!desktop.composeMail({}, QString(), {}).ok());
         QVERIFY(
-            !desktop.composeMail({QStringLiteral("a@x.org")}, dir.filePath(QStringLiteral("gone.htm"))).ok());
+            !desktop.composeMail({QStringLiteral("a@x.org")}, dir.filePath(QStringLiteral("gone.htm")), {})
+                 .ok());
         QVERIFY(!helpers.ran(QStringLiteral("xdg-open")));
         QVERIFY(!helpers.ran(QStringLiteral("xdg-email")));
+    }
+
+    // Kept last: the helper is still at work when this test program ends, as one may be
+    // when the program ends. It is neither stopped nor waited for, and the end neither
+    // crashes nor leaks (the sanitizer build checks the end for leaks).
+    void aHelperStillAtWorkWhenTheProgramEnds() {
+        SlowHelper slow(QStringLiteral("xdg-email"), QStringLiteral("too late to tell"), 1);
+        QtDesktop desktop(300ms);
+        QVERIFY(desktop
+                    .composeMail(
+                        {QStringLiteral("a@x.org")}, slow.page,
+                        [](const QString& failure) { qFatal("told at the end: %s", qPrintable(failure)); })
+                    .ok());
+        QCOMPARE(QtDesktop::helpersAtWork(), 1);
+        QVERIFY(!QFile::exists(slow.helpers.endMark(QStringLiteral("xdg-email"))));
     }
 };
 

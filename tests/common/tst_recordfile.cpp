@@ -2,15 +2,18 @@
 // failed or interrupted write leaves behind.
 #include "CutOffSave.h"
 #include "TeamFixture.h"
+#include "common/DamagedCopy.h"
 #include "common/RecordFile.h"
 #include "common/TeamLoader.h"
 #include "roster/Roster.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -35,6 +38,19 @@ private:
 
 QByteArray block(char c, int n) {
     return QByteArray(n, c);
+}
+
+// Each block as one record of `length` bytes, written in place or as a new file.
+RecordFile::RecordEncoder blocks(const QList<QByteArray>& records) {
+    return [records](qsizetype k, char* out) {
+        std::memcpy(out, records[k].constData(), size_t(records[k].size()));
+    };
+}
+FileResult rewrite(const QString& path, int length, const QList<QByteArray>& records) {
+    return RecordFile::rewriteInPlace(path, length, records.size(), blocks(records));
+}
+FileResult rebuild(const QString& path, int length, const QList<QByteArray>& records) {
+    return RecordFile::rebuild(path, length, records.size(), blocks(records));
 }
 
 } // namespace
@@ -77,19 +93,47 @@ private slots:
     void rewriteInPlaceKeepsWhatLiesBeyond() {
         const QString p = path(QStringLiteral("inplace.dah"));
         TeamFixture::writeFile(p, block('a', 4) + block('b', 4) + block('c', 4) + QByteArray("tail"));
-        QVERIFY(RecordFile::writeRecordsAt(p, 4, 1, {block('X', 4)}).ok());
+        QVERIFY(rewrite(p, 4, {block('X', 4)}).ok());
         QCOMPARE(TeamFixture::readFile(p),
                  block('X', 4) + block('b', 4) + block('c', 4) + QByteArray("tail"));
-        // Appending as record 5 past the end grows the file.
-        QVERIFY(RecordFile::writeRecordsAt(p, 4, 5, {block('Y', 4)}).ok());
+        // More records than the file holds grow it.
+        QVERIFY(
+            rewrite(p, 4, {block('1', 4), block('2', 4), block('3', 4), block('4', 4), block('Y', 4)}).ok());
         QCOMPARE(TeamFixture::readFile(p).size(), 20);
         QCOMPARE(TeamFixture::readFile(p).right(4), block('Y', 4));
+    }
+
+    // What lies past the records written stays, a torn tail too, until a copy of the file
+    // as it is stands aside (DamagedCopy): then the file ends at its last whole record.
+    void aTornTailGoesOnceItsCopyHoldsTheFile_data() {
+        QTest::addColumn<QStringList>("copies");
+        QTest::addColumn<bool>("tailGoes");
+        QTest::newRow("no copy") << QStringList() << false;
+        QTest::newRow("a copy of other bytes") << QStringList{"other"} << false;
+        QTest::newRow("a copy of the file as it is") << QStringList{"file"} << true;
+        QTest::newRow("the file as it is behind an earlier copy") << QStringList{"other", "file"} << true;
+    }
+    void aTornTailGoesOnceItsCopyHoldsTheFile() {
+        QFETCH(QStringList, copies);
+        QFETCH(bool, tailGoes);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("torn.dah"));
+        const QByteArray whole = block('a', 4) + block('b', 4) + block('c', 4);
+        const QByteArray file = whole + QByteArray("ta");
+        TeamFixture::writeFile(p, file);
+        for (int n = 0; n < copies.size(); ++n)
+            TeamFixture::writeFile(
+                p + (n ? QStringLiteral(".damaged.%1").arg(n + 1) : QStringLiteral(".damaged")),
+                copies[n] == u"file" ? file : QByteArray("an earlier copy"));
+        QCOMPARE(DamagedCopy::holdsFile(p), tailGoes);
+        QVERIFY(rewrite(p, 4, {block('X', 4)}).ok());
+        QCOMPARE(TeamFixture::readFile(p), block('X', 4) + whole.mid(4) + (tailGoes ? "" : "ta"));
     }
 
     void rebuildHoldsExactlyTheRecords() {
         const QString p = path(QStringLiteral("rebuild.dah"));
         TeamFixture::writeFile(p, block('z', 40));
-        QVERIFY(RecordFile::rebuild(p, {block('1', 4), block('2', 4)}).ok());
+        QVERIFY(rebuild(p, 4, {block('1', 4), block('2', 4)}).ok());
         QCOMPARE(TeamFixture::readFile(p), block('1', 4) + block('2', 4));
     }
 
@@ -100,7 +144,7 @@ private slots:
         FileResult r;
         {
             FileSizeLimit limit(1024); // the new file cannot be written whole
-            r = RecordFile::rebuild(p, {block('n', 4096)});
+            r = rebuild(p, 4096, {block('n', 4096)});
         }
         QVERIFY(!r.ok());
         QVERIFY(r.error.contains(QStringLiteral("full.dah")));
@@ -118,7 +162,7 @@ private slots:
         const QString p = dir + QStringLiteral("/teammem.dah");
         TeamFixture::writeFile(p, block('o', 708));
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
-        const FileResult r = RecordFile::rebuild(p, {});
+        const FileResult r = rebuild(p, 708, {});
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!r.ok());
         QCOMPARE(TeamFixture::readFile(p), block('o', 708));
@@ -155,11 +199,11 @@ private slots:
             std::optional<FileSizeLimit> limit;
             if (diskFull) limit.emplace(1024); // no new file fits whole
             if (write == u"in place")
-                r = RecordFile::writeRecordsAt(p, 708, 1, {block('n', 708)});
+                r = rewrite(p, 708, {block('n', 708)});
             else if (write == u"append")
-                r = RecordFile::writeRecordsAt(p, 708, 4, {block('n', 708)});
+                r = rewrite(p, 708, QList<QByteArray>(4, block('n', 708)));
             else if (write == u"rebuild")
-                r = RecordFile::rebuild(p, {block('n', 708), block('m', 708)});
+                r = rebuild(p, 708, {block('n', 708), block('m', 708)});
             else
                 r = RecordFile::writeWhole(p, block('n', 2048));
         }

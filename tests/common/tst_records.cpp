@@ -1,14 +1,14 @@
 // Byte layouts of the record types: every byte read is written back, new records hold
 // zero bytes where nothing was assigned, and fields sit at their file offsets.
 #include "TeamFixture.h"
+#include "common/GameStatsRecord.h"
+#include "common/LineRecord.h"
 #include "common/LocationRecord.h"
+#include "common/PlayerCounterRecord.h"
+#include "common/PlayerRecord.h"
 #include "common/RepeatedTexts.h"
-#include "lineup/LineRecord.h"
-#include "roster/PlayerCounterRecord.h"
-#include "roster/PlayerRecord.h"
-#include "roster/TeamInfoRecord.h"
-#include "schedule/ScheduleRecord.h"
-#include "stats/GameStatsRecord.h"
+#include "common/ScheduleRecord.h"
+#include "common/TeamInfoRecord.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,7 +1,7 @@
 // teammem.dah: players as the team's load reads them, ages recomputed as it does.
 #include "RecordRoundTrip.h"
+#include "common/PlayerRecord.h"
 #include "common/TeamLoader.h"
-#include "roster/PlayerRecord.h"
 
 void fuzzOne(const QByteArray& input) {
     QList<PlayerRecord> players = RecordRoundTrip::check<PlayerRecord>(input);

@@ -1,7 +1,7 @@
 // schedule.dah: the games, and the Schedule Manager's list built from them.
 #include "RecordRoundTrip.h"
+#include "common/ScheduleRecord.h"
 #include "schedule/ScheduleList.h"
-#include "schedule/ScheduleRecord.h"
 
 void fuzzOne(const QByteArray& input) {
     const QList<ScheduleRecord> games = RecordRoundTrip::check<ScheduleRecord>(input);

@@ -1,4 +1,4 @@
-// A number typed in the Stats Manager: read as the old program read it, and every way
+// A number typed in the Stats Manager: read by the leading-number rule, and every way
 // the program writes a number back.
 #include "FuzzCheck.h"
 #include "stats/StatNumber.h"

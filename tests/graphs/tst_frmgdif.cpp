@@ -12,7 +12,7 @@
 #include "common/IniFile.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
-#include "stats/FrmBatStats.h"
+#include "stats/StatsManagerState.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -52,7 +52,7 @@ GameStatsRecord gameTwo() {
 }
 
 struct Harness : ProgramHarness {
-    FrmBatStats* stats = nullptr;
+    StatsManagerState* stats = nullptr;
 
     explicit Harness(TestProgram& p) : ProgramHarness(p) {
         clock.set(QDateTime(QDate(2003, 2, 1), QTime(10, 0)));
@@ -73,12 +73,12 @@ struct Harness : ProgramHarness {
         p.startupLoad();
         QVERIFY(p.showMainWindow());
         stats = program.openStatsManager();
-        QVERIFY(othersClosedBy(stats));
+        QVERIFY(othersClosedBy(program.statsManagerWindow()));
     }
 
     // The Stats Manager's Team Graphs button.
     FrmGDif* openGraph() {
-        ctx->state.graphGameIndex = qint16(stats->gameIndex());
+        stats->handOver.graphGameIndex = qint16(stats->gameIndex());
         auto* g = qobject_cast<FrmGDif*>(ctx->registry.show(WindowName::frmGDif));
         if (g && !QTest::qWaitForWindowExposed(g))
             QTest::qFail("the team graph was never shown", __FILE__, __LINE__);
@@ -120,14 +120,15 @@ private slots:
         Harness h(program());
         h.stats->setGameIndex(1);
         // The Stats Manager's Team Graphs button.
-        QTest::mouseClick(h.stats->findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
+        QTest::mouseClick(h.program.statsManagerWindow()->findChild<QPushButton*>(QStringLiteral("Command5")),
+                          Qt::LeftButton);
         FrmGDif* g = h.graphForm();
         QVERIFY(g);
         QVERIFY(g->isWindow());
         QCOMPARE(g->size(), QSize(778, 536));
         QVERIFY(h.ctx->registry.find(WindowName::frmGDif));
-        QCOMPARE(h.ctx->state.filterForGraph, true);
-        QCOMPARE(h.ctx->state.graphSwitching, false);
+        QCOMPARE(h.stats->handOver.filterForGraph, true);
+        QCOMPARE(h.stats->handOver.graphSwitching, false);
         QCOMPARE(h.ctx->state.helpContext, qint16(422));
         QCOMPARE(g->caption(), QStringLiteral("Eagles Offensive Stats for Hawks at Eagles  ") +
                                    h.selectorDate() + QStringLiteral("  Jan. 10, 2003 at 7:00 PM"));
@@ -152,7 +153,7 @@ private slots:
         QCOMPARE(h.values(), (QList<double>{1, 5, 0}));
         QCOMPARE(h.barOrder(), (QStringList{"Bo  Brown", "Al  Adams", QString::fromUtf8("Cé  Côté")}));
         QCOMPARE(h.graph()->footerText(), QStringLiteral("Team Total = 6     Team Average = 2.000"));
-        QCOMPARE(h.ctx->state.graphStatIndex, qint16(3));
+        QCOMPARE(h.stats->handOver.graphStatIndex, qint16(3));
 
         h.click("Command1");
         QCOMPARE(h.barOrder(), (QStringList{"Al  Adams", "Bo  Brown", QString::fromUtf8("Cé  Côté")}));
@@ -173,7 +174,7 @@ private slots:
         QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Shots On Goal"));
         QCOMPARE(h.values(), (QList<double>{1, 5, 0}));
         QCOMPARE(h.graph()->footerText(), QStringLiteral(" "));
-        QCOMPARE(h.ctx->state.graphStatIndex, qint16(13));
+        QCOMPARE(h.stats->handOver.graphStatIndex, qint16(13));
         QCOMPARE(h.ctx->state.teamGraphStatIndex, qint16(13));
         // Drawn again through the redraw trigger, the view's first statistic shows.
         g->lck_Change();
@@ -186,7 +187,7 @@ private slots:
         FrmGDif* g = h.openGraph();
         h.stat(3);
         h.click("Command3");
-        QCOMPARE(h.ctx->state.screenMode, qint16(496));
+        QCOMPARE(h.stats->view(), StatView::Goalie);
         QVERIFY(h.w<QPushButton>("c1_0")->isHidden() && h.w<QPushButton>("c1_19")->isHidden());
         QCOMPARE(h.w<QPushButton>("c1_3")->text(), QStringLiteral("GA1"));
         QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Periods Played"));
@@ -198,7 +199,7 @@ private slots:
         QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Goals Against Period 1"));
         QCOMPARE(h.graph()->footerText(), QStringLiteral("Team Total = 7     Team Average = 7.000"));
         h.click("Command3");
-        QCOMPARE(h.ctx->state.screenMode, qint16(490));
+        QCOMPARE(h.stats->view(), StatView::Skater);
         QVERIFY(!h.w<QPushButton>("c1_0")->isHidden() && !h.w<QPushButton>("c1_19")->isHidden());
         QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Points"));
         QCOMPARE(g->caption(), QStringLiteral("Eagles Offensive Stats for  Hawks at Eagles  ") +
@@ -229,7 +230,7 @@ private slots:
         QTest::keyClick(cb1, Qt::Key_Down);
         QCOMPARE(cb1->currentIndex(), 2);
         QCOMPARE(h.stats->gameIndex(), 2);
-        QCOMPARE(h.ctx->state.graphGameIndex, qint16(2));
+        QCOMPARE(h.stats->handOver.graphGameIndex, qint16(2));
         // No time for that game: the caption ends with its date.
         QVERIFY(g->caption().endsWith(QStringLiteral("Feb. 01, 2003")));
         QVERIFY(g->caption().startsWith(QStringLiteral("Eagles Offensive Stats for  Owls at Eagles")));
@@ -246,7 +247,7 @@ private slots:
         h.click("cmdcancel");
         QTRY_VERIFY(!h.graphForm());
         QVERIFY(!h.ctx->registry.find(WindowName::frmGDif));
-        QCOMPARE(h.ctx->state.filterForGraph, false);
+        QCOMPARE(h.stats->handOver.filterForGraph, false);
         h.openGraph();
         QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Assists"));
     }
@@ -265,7 +266,7 @@ private slots:
         Harness h(program());
         h.stats->setGameIndex(1);
         h.stats->switchView();
-        TeamState& s = h.ctx->state;
+        StatsManagerState::HandOver& s = h.stats->handOver;
         s.graphSwitching = true;
         s.graphStatIndex = qint16(handed);
         h.openGraph();
@@ -281,11 +282,11 @@ private slots:
         h.click("Command2");
         QVERIFY(h.log.contains("open playergraph"));
         QTRY_VERIFY(!h.graphForm());
-        QCOMPARE(h.ctx->state.graphSwitching, true);
-        QCOMPARE(h.ctx->state.graphStatIndex, qint16(4));
-        QCOMPARE(h.ctx->state.graphGameIndex, qint16(1));
+        QCOMPARE(h.stats->handOver.graphSwitching, true);
+        QCOMPARE(h.stats->handOver.graphStatIndex, qint16(4));
+        QCOMPARE(h.stats->handOver.graphGameIndex, qint16(1));
         // Closed another way than Exit: a later Apply finds nothing to redraw.
-        QCOMPARE(h.ctx->state.filterForGraph, false);
+        QCOMPARE(h.stats->handOver.filterForGraph, false);
         TeamGraphLink::filterApplied(*h.ctx);
         QVERIFY(!h.graphForm());
         QCOMPARE(h.stats->gameIndex(), 1);
@@ -300,22 +301,22 @@ private slots:
         h.click("Command4");
         QWidget* filter = h.ctx->registry.find(WindowName::frmFilter);
         QVERIFY(filter && filter->isVisible());
-        QCOMPARE(h.ctx->state.filterGameIndex, qint16(1));
+        QCOMPARE(h.stats->handOver.filterGameIndex, qint16(1));
         QCOMPARE(h.w<QComboBox>("cb1")->currentIndex(), 0);
         QCOMPARE(h.stats->gameIndex(), 0);
-        QCOMPARE(h.ctx->state.filterForGraph, true);
+        QCOMPARE(h.stats->handOver.filterForGraph, true);
         QVERIFY(g->caption().contains(QStringLiteral("Game Filter")));
         QVERIFY(g->caption() != before);
         // Apply: the caption names the filtered games and the graph is drawn again.
-        h.ctx->state.filterCaption =
-            QStringLiteral("2  Games with All Teams from Jan. 10, 2003 to Feb. 01, 2003");
+        h.stats->setFilterDescription(
+            QStringLiteral("2  Games with All Teams from Jan. 10, 2003 to Feb. 01, 2003"));
         h.graph()->setChartTitle(QStringLiteral("stale"));
         TeamGraphLink::filterApplied(*h.ctx);
         QCOMPARE(g->caption(),
                  QStringLiteral("Eagles  Offensive - 2  Games with All Teams from Jan. 10, 2003 to "
                                 "Feb. 01, 2003"));
         QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Shots On Goal"));
-        QCOMPARE(h.ctx->state.graphSwitching, true);
+        QCOMPARE(h.stats->handOver.graphSwitching, true);
     }
 
     void filterCancelKeepsTheGraph() {
@@ -327,7 +328,7 @@ private slots:
         const QString caption = g->caption();
         const QList<double> values = h.values();
         // The filter's Cancel: the Stats Manager goes back to the game, the filter closes.
-        h.stats->setGameIndex(h.ctx->state.filterGameIndex);
+        h.stats->setGameIndex(h.stats->handOver.filterGameIndex);
         h.ctx->registry.close(WindowName::frmFilter);
         QCOMPARE(h.w<QComboBox>("cb1")->currentIndex(), 0);
         QCOMPARE(g->caption(), caption);
@@ -352,7 +353,7 @@ private slots:
         FrmGDif* g = h.openGraph();
         QVERIFY(g);
         QCOMPARE(h.w<QComboBox>("cb1")->currentIndex(), -1);
-        QCOMPARE(h.ctx->state.filterForGraph, false);
+        QCOMPARE(h.stats->handOver.filterForGraph, false);
         QVERIFY(QTest::qWaitForWindowActive(g));
         h.ctx->existingMainWindow()->activateWindow();
         QTRY_VERIFY(!h.graphForm());

@@ -81,7 +81,9 @@ private slots:
         f.prompter.expectFile(answer.isEmpty() ? ScriptedPrompter::kProposal : folder + answer);
         if (outcome == int(GraphSave::Outcome::Refused))
             f.prompter.expect(
-                {.text = GraphSave::kFormats, .style = 48, .title = QStringLiteral("Save Graph")});
+                {.text = QStringLiteral("Graphs can be saved as .wmf, .bmp, .jpg or .gif files."),
+                 .style = 48,
+                 .title = QStringLiteral("Save Graph")});
         const GraphSave::Result r = GraphSave::saveGraph(f.graph, f.prompter, f.paths, f.graph.chartTitle());
         QVERIFY2(f.prompter.clean(), qPrintable(f.prompter.report()));
         QCOMPARE(int(r.outcome), outcome);

@@ -13,7 +13,7 @@
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
 #include "graphs/PlayerGraph.h"
-#include "stats/FrmBatStats.h"
+#include "stats/StatsManagerState.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -57,7 +57,7 @@ QList<GameStatsRecord> records() {
 }
 
 struct Harness : ProgramHarness {
-    FrmBatStats* stats = nullptr;
+    StatsManagerState* stats = nullptr;
 
     explicit Harness(TestProgram& p) : ProgramHarness(p) {
         clock.set(QDateTime(QDate(2003, 2, 1), QTime(10, 0)));
@@ -75,12 +75,12 @@ struct Harness : ProgramHarness {
         p.startupLoad();
         QVERIFY(p.showMainWindow());
         stats = program.openStatsManager();
-        QVERIFY(othersClosedBy(stats));
+        QVERIFY(othersClosedBy(program.statsManagerWindow()));
     }
 
     // The Stats Manager's Player Graphs button.
     PlayerGraph* open() {
-        ctx->state.graphGameIndex = qint16(stats->gameIndex());
+        stats->handOver.graphGameIndex = qint16(stats->gameIndex());
         auto* g = qobject_cast<PlayerGraph*>(ctx->registry.show(WindowName::playergraph));
         if (g && !QTest::qWaitForWindowActive(g))
             QTest::qFail("the player graph never became active", __FILE__, __LINE__);
@@ -118,7 +118,7 @@ private slots:
         PlayerGraph* g = h.open();
         QVERIFY(g);
         QCOMPARE(g->caption(), QStringLiteral("Eagles Offensive Stats for All Games"));
-        QCOMPARE(h.ctx->state.filterMatchCount, 4);
+        QCOMPARE(int(h.ctx->state.statGames.size()), 4); // the games the graph counts
         QVERIFY(h.w<QRadioButton>(g, "o1_1")->isChecked());
         QCOMPARE(h.w<QRadioButton>(g, "o1_2")->text(), QStringLiteral("4  Bo  Ruiz"));
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(g));
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(g->shownPlayerIndex(), 1);
         h.click(g, "c1_17");
         QCOMPARE(graph->footerText(), QStringLiteral("Current Average = 667"));
-        QCOMPARE(h.ctx->state.graphStatIndex, qint16(17));
+        QCOMPARE(h.stats->handOver.graphStatIndex, qint16(17));
 
         // Line, kept for the next opening.
         h.click(g, "Command5");
@@ -165,11 +165,11 @@ private slots:
         QCOMPARE(g->shownStatIndex(), 17);
         QVERIFY(h.w<QRadioButton>(g, "o1_1")->isChecked());
         QCOMPARE(g->graph()->chartKind(), Graph::ChartKind::Line);
-        QCOMPARE(h.ctx->state.graphSwitching, false);
+        QCOMPARE(h.stats->handOver.graphSwitching, false);
 
         // The goalie view: periods played, the caption with two blanks.
         h.click(g, "Command3");
-        QCOMPARE(h.ctx->state.screenMode, qint16(496));
+        QCOMPARE(h.stats->view(), StatView::Goalie);
         QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for  All Games"));
         QVERIFY(h.w<QPushButton>(g, "c1_0")->isHidden() && h.w<QPushButton>(g, "c1_19")->isHidden());
         QCOMPARE(h.w<QPushButton>(g, "c1_3")->text(), QStringLiteral("GA1"));
@@ -199,7 +199,7 @@ private slots:
         h.click(g, "Command3");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.form(), g);
-        QCOMPARE(h.ctx->state.screenMode, qint16(496));
+        QCOMPARE(h.stats->view(), StatView::Goalie);
         QCOMPARE(h.ctx->state.changesMade, false);
         QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for  All Games"));
         QCOMPARE(h.w<QPushButton>(g, "Command3")->text(), QStringLiteral("Offense Stats"));
@@ -251,7 +251,7 @@ private slots:
 
     void handedOverPastTheRoster() {
         Harness h(program());
-        TeamState& s = h.ctx->state;
+        StatsManagerState::HandOver& s = h.stats->handOver;
         s.graphSwitching = true;
         s.graphPlayerIndex = 9;
         s.graphStatIndex = 0;
@@ -265,7 +265,7 @@ private slots:
         Harness h(program());
         h.stats->setGameIndex(1);
         h.stats->switchView();
-        h.ctx->state.graphStatIndex = 0;
+        h.stats->handOver.graphStatIndex = 0;
         PlayerGraph* g = h.open();
         QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for All Games"));
         QCOMPARE(g->shownStatIndex(), 1);

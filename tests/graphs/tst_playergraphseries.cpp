@@ -2,8 +2,8 @@
 // matters (rounding of the axis, slots 26-30, duplicates, zero divisors, Plus/Minus, an
 // empty list).
 #include "CpuClock.h"
+#include "common/ScheduleRecord.h"
 #include "graphs/PlayerGraphSeries.h"
-#include "schedule/ScheduleRecord.h"
 #include "stats/GameLists.h"
 
 #include <QTest>

@@ -25,8 +25,8 @@ tree() {
 
 # The tree as it should be: everything below keeps the rules.
 good_tree() {
-    tree "common/RecordFields.h:" "common/TeamState.h:common/RecordFields.h,roster/PlayerRecord.h" \
-        "roster/PlayerRecord.h:common/RecordFields.h" "shell/AppContext.h:common/TeamState.h" \
+    tree "common/RecordFields.h:" "common/TeamState.h:common/RecordFields.h,common/PlayerRecord.h" \
+        "common/PlayerRecord.h:common/RecordFields.h" "shell/AppContext.h:common/TeamState.h" \
         "roster/FrmTeam.cpp:roster/FrmTeam.h,shell/AppContext.h,common/TeamState.h" "roster/FrmTeam.h:" \
         "schedule/FrmCal.cpp:roster/FrmTeam.h,shell/AppContext.h" \
         "app/FormCatalog.cpp:roster/FrmTeam.h,schedule/FrmCal.h,shell/AppContext.h"
@@ -69,15 +69,17 @@ refuses "src/shell including src/app" 'shell/AppContext.h:2: includes "app/FormC
 
 good_tree
 echo '#include "roster/Ages.h"' >>"$root/src/common/TeamState.h"
-refuses "src/common including a feature header" 'common/TeamState.h:3: includes "roster/Ages.h": src/common includes no'
+refuses "src/common including a feature header" 'common/TeamState.h:3: includes "roster/Ages.h": src/common includes only'
+
+# A record header in a feature folder is a feature header like any other.
+tree "common/RecordFields.h:" "common/TeamState.h:common/RecordFields.h,stats/GameStatsRecord.h" \
+    "stats/GameStatsRecord.h:common/RecordFields.h"
+refuses "src/common including a record header of a feature" 'common/TeamState.h:2: includes "stats/GameStatsRecord.h": src/common includes only'
+refuses "src/common and a feature including each other" 'round a circle: common stats'
 
 good_tree
 echo '#include "shell/AppContext.h"' >>"$root/src/common/TeamState.h"
-refuses "src/common including src/shell" 'common/TeamState.h:3: includes "shell/AppContext.h": src/common includes no'
-
-good_tree
-echo '#include "roster/FrmTeam.h"' >>"$root/src/roster/PlayerRecord.h"
-refuses "a record header including more than src/common" 'roster/PlayerRecord.h:2: includes "roster/FrmTeam.h": a record header'
+refuses "src/common including src/shell" 'common/TeamState.h:3: includes "shell/AppContext.h": src/common includes only'
 
 good_tree
 echo '#include "schedule/FrmCal.h"' >>"$root/src/roster/FrmTeam.h"

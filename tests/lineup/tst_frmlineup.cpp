@@ -74,6 +74,14 @@ QList<LineRecord> sixLines(qint16 gameId, const QList<QList<std::pair<int, QStri
     return out;
 }
 
+// The box that names a torn lineup file and the copy kept of it.
+ScriptedPrompter::Box tornFileBox(const QString& path) {
+    return {.text = QStringLiteral("The lineup file %1 is damaged: it ends inside a record. It was copied to "
+                                   "%1.damaged as it is; what could be read of it is kept.")
+                        .arg(path),
+            .style = Prompter::Exclamation};
+}
+
 } // namespace
 
 class TestFrmLineup : public WidgetTest {
@@ -465,12 +473,7 @@ private slots:
         TeamFixture::writeFile(h.lineupPath(7), tornBytes);
         QVERIFY(h.open());
         // Named once, and kept aside before Save Line writes over its torn bytes.
-        h.prompter.expect(
-            {.text = QStringLiteral("The lineup file %1 is damaged: it ends inside a record. It "
-                                    "was copied to %1.damaged as it is; what could be read "
-                                    "of it is kept.")
-                         .arg(h.lineupPath(7)),
-             .style = Prompter::Exclamation});
+        h.prompter.expect(tornFileBox(h.lineupPath(7)));
         h.choose(0);
         QCOMPARE(TeamFixture::readFile(h.lineupPath(7) + ".damaged"), tornBytes);
         QCOMPARE(h.column(2), QStringLiteral(",Go,"));
@@ -485,6 +488,46 @@ private slots:
         QCOMPARE(added.LineNumber, qint16(5));
         QCOMPARE(added.BenchPos[3].text(), QStringLiteral("RW"));
         QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // A torn file is named and kept aside each time its game is chosen, until Save Line
+    // writes its whole records (the tail being in the copy): chosen again in the next
+    // opening, it names nothing and is copied no more.
+    void aTornFileIsNamedUntilSaveLine() {
+        Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        const QList<LineRecord> lines = sixLines(7, {{{1, "Ce"}}, {{2, "Go"}}}, {3, 1, 2});
+        const QByteArray tornBytes = TeamFixture::bytesOf(lines) + QByteArray(100, 'x');
+        TeamFixture::writeFile(h.lineupPath(7), tornBytes);
+        const auto copies = [&] {
+            return QDir(h.folder).entryList({QStringLiteral(" 7.dah*")}, QDir::Files | QDir::Hidden);
+        };
+        QVERIFY(h.open());
+        h.prompter.expect(tornFileBox(h.lineupPath(7)));
+        h.choose(0);
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(h.ctx->registry.close(WindowName::frmLineup));
+        QVERIFY(h.open());
+        h.prompter.expect(tornFileBox(h.lineupPath(7)));
+        h.choose(0);
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(TeamFixture::readFile(h.lineupPath(7)), tornBytes); // only read: as it was
+
+        h.dragPlayer(3, 1);
+        h.click("Command2");
+        const QByteArray saved = h.lineup(7);
+        QCOMPARE(saved.size(), 6 * LineRecord::Length);
+        QCOMPARE(saved.mid(LineRecord::Length), TeamFixture::bytesOf(lines).mid(LineRecord::Length));
+        QCOMPARE(decodeRecord<LineRecord>(saved.left(LineRecord::Length)).BenchPos[3].text(),
+                 QStringLiteral("RW"));
+
+        QVERIFY(h.ctx->registry.close(WindowName::frmLineup));
+        QVERIFY(h.open());
+        h.choose(0);
+        QCOMPARE(h.column(1), QStringLiteral("Ce,,RW"));
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.lineup(7), saved);
+        QCOMPARE(copies(), (QStringList{" 7.dah", " 7.dah.damaged"}));
+        QCOMPARE(TeamFixture::readFile(h.lineupPath(7) + ".damaged"), tornBytes);
     }
 
     void aPlayerWhoLeftDoesNotTakeOthersAlong() {

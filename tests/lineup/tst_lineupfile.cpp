@@ -1,7 +1,7 @@
 // The line record's bytes, the lineup file's name, reading and writing it, the bench
 // entry and the game lists.
 #include "TeamFixture.h"
-#include "lineup/LineRecord.h"
+#include "common/LineRecord.h"
 #include "lineup/Lineup.h"
 #include "lineup/LineupFile.h"
 #include "lineup/LineupGames.h"
@@ -265,7 +265,8 @@ private slots:
 
     // A file whose length is not a whole number of records: its whole records are read,
     // it is named once per read, and a copy of it as it is stands aside before a save can
-    // write over it, never over an earlier copy.
+    // write over it, never over an earlier copy; its save then writes the whole records
+    // only, so it is named until it is saved, and copied once.
     void aDamagedFileIsKeptAside_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("whole");
@@ -301,19 +302,18 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{" 7.dah", " 7.dah.damaged", " 7.dah.damaged.2"}));
 
-        // A save keeps what lies past the records it writes; read then, the file as it
-        // now is gets a copy of its own.
+        // Saved as it was read (a game without lines gets one): its whole records only, the
+        // tail being in the copy. Read again: nothing to name, and no other copy.
         QList<LineRecord> records = read.records;
-        records.append(lineOf(3, 7));
+        if (records.isEmpty()) records.append(lineOf(3, 7));
         QVERIFY(LineupFile::write(path, records).ok());
-        const QByteArray saved = TeamFixture::readFile(path);
+        QCOMPARE(TeamFixture::readFile(path), TeamFixture::bytesOf(records));
         read = LineupFile::read(path);
-        if (saved.size() % LineRecord::Length == 0) {
-            QCOMPARE(read.damage, QString());
-        } else {
-            QCOMPARE(read.damage, message(QStringLiteral(".damaged.3")));
-            QCOMPARE(TeamFixture::readFile(path + QStringLiteral(".damaged.3")), saved);
-        }
+        QCOMPARE(read.damage, QString());
+        QVERIFY(read.records == records);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{" 7.dah", " 7.dah.damaged", " 7.dah.damaged.2"}));
+        QCOMPARE(TeamFixture::readFile(path + QStringLiteral(".damaged.2")), bytes);
     }
 
     void writingKeepsTheFileLength() {
@@ -322,7 +322,8 @@ private slots:
         QList<LineRecord> records = {lineOf(1, 7), lineOf(2, 7)};
         QVERIFY(LineupFile::write(path, records).ok());
         QCOMPARE(TeamFixture::readFile(path), TeamFixture::bytesOf(records));
-        // A longer file keeps its tail: saving never shortens it.
+        // A longer file of which no copy stands aside keeps its tail: the save does not
+        // shorten it.
         const QByteArray tail(5000, 'q');
         TeamFixture::writeFile(path, TeamFixture::bytesOf(records) + tail);
         records[1].BenchPos[1].set(QStringLiteral("Ce"));
@@ -423,7 +424,7 @@ void aCopyThatCannotBeDoneKeepsTheTarget() {
     const QString to = LineupFileName::path(folder, 12);
     const QByteArray kept = encodeRecord(lineOf(1, 12));
     TeamFixture::writeFile(to, kept);
-    // A stale temporary file from the old program plays no part.
+    // A stale temporary file "Temp.fil" in the team folder plays no part.
     TeamFixture::writeFile(folder + QStringLiteral("Temp.fil"), QByteArray(3447, 'T'));
 
     // The source's lineup was deleted meanwhile.

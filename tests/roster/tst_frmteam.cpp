@@ -680,7 +680,6 @@ private slots:
         h.prompter.expect(addAnother(Prompter::No));
         h.click("cmdsavenew");
         QCOMPARE(decodeRecord<TeamInfoRecord>(h.file("admin.dah")).AllowFloat, qint16(1));
-        QCOMPARE(h.ctx->state.allowFloatFlag, true);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
 

@@ -139,7 +139,10 @@ private slots:
             f->set(QString());
         for (auto* f : {&expected.AssistantCoach1Phone, &expected.AssistantCoach2Phone})
             f->set(QString());
-        QCOMPARE(team.file("admin.dah"), encodeRecord(expected) + encodeRecord(second) + tail);
+        // Record 2 stays; the torn tail went to admin.dah.damaged when the team was
+        // loaded, so the save leaves it out.
+        QCOMPARE(team.file("admin.dah"), encodeRecord(expected) + encodeRecord(second));
+        QCOMPARE(team.file("admin.dah.damaged"), encodeRecord(stored) + encodeRecord(second) + tail);
         QCOMPARE(team.state.teamInfoRecords[0], expected);
         QCOMPARE(team.state.minutesPerGame, qint16(45));
         QCOMPARE(team.state.teamInfoCount, qint16(1));

@@ -27,6 +27,10 @@ using Font = PrintSurface::Font;
 namespace {
 
 constexpr double kBodyTop = PrintingTeam::BodyTop;
+// The contact list's 12 pt lines are 276 twips: one empty line, the coaches, three empty
+// lines, the headings, the hyphens, one empty line, the players.
+constexpr double kCoachesTop = kBodyTop + 276;
+constexpr double kFirstPlayerTop = kCoachesTop + 9 * 276;
 
 PlayerRecord player(int n) {
     PlayerRecord p =
@@ -58,7 +62,7 @@ QList<PlayerRecord> longestPlayers(int count) {
             f->set(QString(14, u'5'));
         p.PostalCode.set(QString(20, u'K'));
         p.City.set(QString(20, u'C'));
-        p.SweaterNumber.set(QStringLiteral("99"));
+        p.SweaterNumber.set(QStringLiteral("9999"));
         p.BirthDate.set(QStringLiteral("September 30, 2012"));
         p.Age.set(QStringLiteral("12"));
         p.PadsIssued = p.HelmetIssued = p.GlovesIssued = p.SweaterIssued = p.PantsIssued = p.SocksIssued = -1;
@@ -78,6 +82,43 @@ TeamInfoBoxes coaches() {
     b.ass2 = QString();
     b.ass2Phone = QString();
     return b;
+}
+
+// The coach boxes as full as they go: 50 characters a name, 14 a phone.
+TeamInfoBoxes longestCoaches() {
+    TeamInfoBoxes b;
+    b.teamName = QStringLiteral("Eagles");
+    for (QString* name : {&b.headCoach, &b.ass1, &b.ass2})
+        *name = QString(50, u'W');
+    for (QString* phone : {&b.headPhone, &b.ass1Phone, &b.ass2Phone})
+        *phone = QString(14, u'5');
+    return b;
+}
+
+// A text printed within `room` twips from its left: whole in `size` points (0: the largest
+// size that still fits, to a tenth of a point, between 6 points and `fullSize`), or, when
+// `cut`, the longest beginning of `full` that fits at 6 points, with "\u2026" after it.
+void verifyFitted(const RecordingSurface::Text& t, const QString& full, double room, double fullSize,
+                  double size, bool cut) {
+    const auto widthAt = [&t](double points, const QString& text) {
+        return RecordingSurface::widthOf({QStringLiteral("arial"), points, t.font.bold, false}, text);
+    };
+    QVERIFY2(widthAt(t.font.size, t.text) <= room, qPrintable(t.text));
+    if (size == 0) {
+        QVERIFY2(t.font.size > 6 && t.font.size < fullSize, qPrintable(QString::number(t.font.size)));
+        QVERIFY2(widthAt(t.font.size + 0.1, full) > room, qPrintable(QString::number(t.font.size)));
+    } else {
+        QCOMPARE(t.font.size, size);
+    }
+    if (cut) {
+        QVERIFY(t.text.endsWith(QChar(0x2026)));
+        const QString kept = t.text.chopped(1);
+        QVERIFY(full.startsWith(kept));
+        // Not one character more would have fitted.
+        QVERIFY(widthAt(t.font.size, full.left(kept.size() + 1) + QChar(0x2026)) > room);
+    } else {
+        QCOMPARE(t.text, full);
+    }
 }
 
 // A surface with the position where the frame leaves it: below the title, 10 pt bold.
@@ -203,6 +244,116 @@ private slots:
         RosterPrintouts::printContactList(s, coaches(), {});
         QCOMPARE(s.strings().last(), QString(120, u'-'));
         QCOMPARE(s.texts.size(), 3 + 4 + 1);
+    }
+
+    // A text of the contact list that would run into the next column, or off the page, is
+    // printed in a smaller size of its font, just small enough to end a blank (120 twips
+    // here) before the next column or at the right edge, but not below 6 points; past that
+    // it is cut and ends with "\u2026". It stands at the foot of its line, and the other
+    // texts keep their places.
+    void contactListTextsStayInTheirColumns_data() {
+        QTest::addColumn<PlayerRecord>("first");
+        QTest::addColumn<QString>("headCoach");
+        QTest::addColumn<QString>("headPhone");
+        QTest::addColumn<double>("pageWidth");
+        QTest::addColumn<QString>("text"); // the text as it would print whole
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("end");  // where the text must end
+        QTest::addColumn<double>("top");  // the top of its line
+        QTest::addColumn<double>("size"); // 0: just small enough, computed
+        QTest::addColumn<bool>("cut");
+        PlayerRecord longName = player(1);
+        longName.SweaterNumber.set(QStringLiteral("99"));
+        longName.FirstName.set(QString(10, u'B'));
+        longName.LastName.set(QString(10, u'W'));
+        const PlayerRecord longest = longestPlayers(1)[0];
+        PlayerRecord longPhone = player(1);
+        longPhone.Phone2.set(QString(14, u'5'));
+        const QString coach = QStringLiteral("Pat Quinn"), phone = QStringLiteral("555-0001");
+        QTest::newRow("a name that fits") << player(1) << coach << phone << 11520.0 << "1  First1  Last1"
+                                          << 1100.0 << 3880.0 << kFirstPlayerTop << 12.0 << false;
+        QTest::newRow("a long name, smaller")
+            << longName << coach << phone << 11520.0 << "99  BBBBBBBBBB  WWWWWWWWWW" << 1100.0 << 3880.0
+            << kFirstPlayerTop << 0.0 << false;
+        QTest::newRow("the longest name, cut at 6 points")
+            << longest << coach << phone << 11520.0 << "9999  " + QString(25, u'B') + "  " + QString(25, u'W')
+            << 1100.0 << 3880.0 << kFirstPlayerTop << 6.0 << true;
+        QTest::newRow("the second phone on a narrow page")
+            << longPhone << coach << phone << 10800.0 << QString(14, u'5') << 9500.0 << 10800.0
+            << kFirstPlayerTop << 0.0 << false;
+        QTest::newRow("a coach on a narrow page")
+            << player(1) << QString(50, u'W') << QString(14, u'5') << 10800.0
+            << "HEAD COACH:      " + QString(50, u'W') + "    " + QString(14, u'5') << 1100.0 << 10800.0
+            << kCoachesTop << 0.0 << false;
+    }
+    void contactListTextsStayInTheirColumns() {
+        QFETCH(PlayerRecord, first);
+        QFETCH(QString, headCoach);
+        QFETCH(QString, headPhone);
+        QFETCH(double, pageWidth);
+        QFETCH(QString, text);
+        QFETCH(double, x);
+        QFETCH(double, end);
+        QFETCH(double, top);
+        QFETCH(double, size);
+        QFETCH(bool, cut);
+        ScriptedPrompter prompter;
+        RecordingSurface s;
+        s.portrait.setWidth(pageWidth);
+        afterTitle(s, prompter);
+        TeamInfoBoxes boxes = coaches();
+        boxes.headCoach = headCoach;
+        boxes.headPhone = headPhone;
+        RosterPrintouts::printContactList(s, boxes, {first, player(2)});
+
+        const RecordingSurface::Text* t = nullptr;
+        for (const auto& candidate : s.texts)
+            if (candidate.x == x && candidate.y + RecordingSurface::lineHeightOf(candidate.font.size) ==
+                                        top + RecordingSurface::lineHeightOf(12))
+                t = &candidate;
+        QVERIFY2(t, qPrintable(s.strings().join(u'|')));
+        QVERIFY(!t->font.bold);
+        verifyFitted(*t, text, end - x, 12, size, cut);
+        if (QTest::currentTestFailed()) return;
+        // Every other text keeps its size, and the lines their places.
+        for (const auto& other : s.texts)
+            if (&other != t) QVERIFY2(other.font.size == 12, qPrintable(other.text));
+        QCOMPARE(s.find(QStringLiteral("ASSISTANT COACH: Sam Lee"), true)->y, kCoachesTop + 276);
+        QCOMPARE(s.find(QStringLiteral("PLAYER"))->y, kCoachesTop + 6 * 276);
+        QCOMPARE(s.find(QStringLiteral("2  First2  Last2"))->y, kFirstPlayerTop + 276);
+        QCOMPARE(s.newPages, 0);
+    }
+
+    // Every value as long as the records and the coach boxes allow, 25 players: every
+    // text ends a blank before the next column, or before the right edge, in 6 points or
+    // more; every block of three keeps its empty line, and the list keeps to one page.
+    void theLongestContactListStaysInItsColumns() {
+        ScriptedPrompter prompter;
+        RecordingSurface s;
+        afterTitle(s, prompter);
+        RosterPrintouts::printContactList(s, longestCoaches(), longestPlayers(25));
+        s.endDoc();
+        const double headings = kCoachesTop + 6 * 276;
+        const auto endOf = [&](const RecordingSurface::Text& t) {
+            if (t.y < headings) return 11520.0; // the coaches, across the page
+            const double columns[] = {4000, 7500, 9500, 11520 + 120};
+            for (int i = 0; i < 3; ++i)
+                if (t.x < columns[i]) return columns[i] - 120;
+            return columns[3] - 120;
+        };
+        int names = 0;
+        for (const auto& t : s.texts) {
+            if (t.y < kBodyTop || t.text == QString(120, u'-')) continue; // the frame's, and the rule
+            QVERIFY2(t.x + RecordingSurface::widthOf(t.font, t.text) <= endOf(t), qPrintable(t.text));
+            QVERIFY2(t.font.size >= 6, qPrintable(t.text));
+            if (t.text.startsWith(QStringLiteral("9999  "))) {
+                ++names;
+                QVERIFY(t.text.endsWith(QChar(0x2026)));
+            }
+        }
+        QCOMPARE(names, 25);
+        QCOMPARE(s.pageCount(), 1);
+        QCOMPARE(s.find(QString(25, QChar(u'm')))->font.size, 12.0);
     }
 
     // ------------------------------------------------------------------ player sheets
@@ -390,26 +541,8 @@ private slots:
         QVERIFY(t);
         QCOMPARE(t->x, 1200.0);
         QVERIFY(!t->font.bold);
-        const auto widthAt = [&](double points) {
-            return RecordingSurface::widthOf({QStringLiteral("arial"), points, false, false}, t->text);
-        };
-        QVERIFY2(widthAt(t->font.size) <= room, qPrintable(t->text));
-        if (size == 0) {
-            // As large as still fits, to a tenth of a point.
-            QVERIFY(t->font.size > 6 && t->font.size < 10);
-            QVERIFY2(widthAt(t->font.size + 0.1) > room, qPrintable(QString::number(t->font.size)));
-        } else {
-            QCOMPARE(t->font.size, size);
-        }
-        if (cut) {
-            QVERIFY(t->text.endsWith(QChar(0x2026)));
-            const QString kept = t->text.chopped(1);
-            QVERIFY(full.startsWith(kept));
-            // Not one character more would have fitted.
-            QVERIFY(RecordingSurface::widthOf(t->font, full.left(kept.size() + 1) + QChar(0x2026)) > room);
-        } else {
-            QCOMPARE(t->text, full);
-        }
+        verifyFitted(*t, full, room, 10, size, cut);
+        if (QTest::currentTestFailed()) return;
         // The line sits at the foot of its place; the block and the next one keep theirs.
         const double line = 230;
         QCOMPARE(t->y + RecordingSurface::lineHeightOf(t->font.size), kBodyTop + 4 * line);
@@ -634,6 +767,60 @@ private slots:
         QVERIFY(text.page(2).contains(QString(25, u'I')));
         QVERIFY(text.contains(QChar(0x2026)));
         QVERIFY(text.contains(QStringLiteral("Birthdate: September 30, 2012 Age: ")));
+    }
+
+    // On a real page: the longest values of the records and the coach boxes end before
+    // the right margin (at least a quarter inch), no word runs into the next column, and
+    // the list stays on one page.
+    void theLongestContactListToPdf() {
+        Program p(program(), longestPlayers(25));
+        const auto box = [&p](const char* name) {
+            return p.team->findChild<QLineEdit*>(QString::fromLatin1(name));
+        };
+        for (const char* name : {"Textheadcoach", "Textass1", "Textass2"})
+            box(name)->setText(QString(box(name)->maxLength(), u'W'));
+        for (const char* phone : {"Textheadphone", "Textass1phone", "Textass2phone"})
+            box(phone)->setText(QString(box(phone)->maxLength(), u'5'));
+        QCOMPARE(box("Textheadcoach")->text().size(), 50);
+        QCOMPARE(box("Textheadphone")->text().size(), 14);
+        p.prompter.expect({.text = QStringLiteral("Changes have been made...Do you want to save Changes?"),
+                           .style = 36,
+                           .title = QStringLiteral("Puckbook....Save Warning"),
+                           .answer = Prompter::No,
+                           .beep = true});
+        const PdfText text = p.printToPdf(0);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(text.pages(), 1);
+        const double quarterInch = 18, rounding = 1;
+        QVERIFY2(text.rightmostText(1) <= text.size(1).width() - quarterInch + rounding,
+                 qPrintable(QStringLiteral("text reaches %1 of %2")
+                                .arg(text.rightmostText(1))
+                                .arg(text.size(1).width())));
+        // The columns begin where their headings do.
+        const QList<PdfText::Word> words = text.words(1);
+        QList<double> columns;
+        double headingsTop = 0;
+        for (const PdfText::Word& w : words)
+            if (w.text == QStringLiteral("CONTACT") || w.text == QStringLiteral("PHONE")) {
+                columns.append(w.box.left());
+                headingsTop = w.box.top();
+            }
+        QCOMPARE(columns.size(), 3);
+        for (const PdfText::Word& w : words) {
+            // Below the headings; the rule under them spans the columns.
+            if (w.box.top() <= headingsTop || w.text.count(u'-') == w.text.size()) continue;
+            for (double column : columns)
+                QVERIFY2(w.box.left() >= column || w.box.right() < column - rounding,
+                         qPrintable(QStringLiteral("%1 from %2 to %3 runs into the column at %4")
+                                        .arg(w.text)
+                                        .arg(w.box.left())
+                                        .arg(w.box.right())
+                                        .arg(column)));
+        }
+        QVERIFY(text.contains(QStringLiteral("HEAD COACH: ") + QString(50, u'W') + u' ' + QString(14, u'5')));
+        QVERIFY(text.contains(QString(25, u'm') + u' ' + QString(14, u'5') + u' ' + QString(14, u'5')));
+        QVERIFY(text.contains(QStringLiteral("9999 ") + QString(25, u'B')));
+        QVERIFY(text.contains(QChar(0x2026)));
     }
 
     void playerSheetsToPdf() {

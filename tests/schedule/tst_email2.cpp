@@ -2,8 +2,11 @@
 #include "ScriptedPrompter.h"
 #include "StandInHelpers.h"
 #include "TeamFixture.h"
+#include "WaitFor.h"
 #include "WidgetTest.h"
+#include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
+#include "common/QtDesktop.h"
 #include "common/TeamLoader.h"
 #include "roster/FrmTeam.h"
 #include "schedule/Email2.h"
@@ -15,7 +18,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -60,6 +66,22 @@ struct Harness : ProgramHarness {
     }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     bool open() const { return ctx->registry.find(WindowName::email2) != nullptr; }
+};
+
+// The real desktop with its wait shortened and a stand-in `helper` that fails after it,
+// while this lives; the schedule page written for the dialog to send or preview.
+struct BusyDesktop {
+    BusyDesktop(Harness& harness, const QString& helper) : h(harness) {
+        h.ctx->setDesktop(&desktop);
+        helpers.add(helper, 3, helper + QStringLiteral(": no method available"), 1);
+        TeamFixture::writeFile(page, "<htm></htm>");
+        h.ctx->state.htmlPagePath = page;
+    }
+    ~BusyDesktop() { h.ctx->setDesktop(&h.desktop); }
+    Harness& h;
+    QtDesktop desktop{300ms}; // the product's wait, shortened
+    StandInHelpers helpers;
+    const QString page = h.folder + "Hawks-Schedule.htm";
 };
 
 QList<PlayerRecord> fourPlayers() {
@@ -145,7 +167,6 @@ private slots:
         QCOMPARE(h.desktop.mails.size(), 1);
         QCOMPARE(h.desktop.mails[0].mailto.toString(QUrl::FullyEncoded),
                  QStringLiteral("mailto:a@x.org,b@y.org"));
-        QCOMPARE(h.ctx->state.mailRecipients, QStringLiteral("a@x.org,b@y.org"));
         QVERIFY(!h.open());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
@@ -174,7 +195,6 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.desktop.mails.size(), 1);
         QCOMPARE(h.desktop.mails[0].arguments, (QStringList{"--attach", page, "a@x.org", "b@y.org"}));
-        QCOMPARE(h.ctx->state.mailRecipients, QStringLiteral("a@x.org,b@y.org"));
         QVERIFY(!h.open());
     }
 
@@ -278,6 +298,73 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(goneDuringTheWait);
         QVERIFY(!h.open());
+    }
+
+    // The mail program fails only after the desktop's wait (a busy desktop): Compose has
+    // closed the dialog by then, and says why when the helper ends, once, in front of the
+    // main window.
+    void aMailProgramThatFailsLater_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("Compose email") << 1 << "The message could not be composed:\n";
+        QTest::newRow("email Schedule") << 2 << "The message with the page\n%1\ncould not be composed:\n";
+    }
+    void aMailProgramThatFailsLater() {
+        QFETCH(int, mode);
+        QFETCH(QString, what);
+        Harness h(program(), {player("Bob", "Cole", 1, "a@x.org")});
+        QWidget* main = h.program.showMainWindow();
+        QVERIFY(main);
+        BusyDesktop busy(h, QStringLiteral("xdg-email"));
+        h.open(qint16(mode));
+        h.click("Command1");
+        h.click("cmdPrint");
+        QVERIFY(!h.open());
+        QVERIFY(h.prompter.shown.isEmpty());
+        QVERIFY(!QFile::exists(busy.helpers.endMark(QStringLiteral("xdg-email"))));
+
+        h.prompter.expect(
+            {.text = (mode == 2 ? what.arg(busy.page) : what) +
+                     QStringLiteral("xdg-email ended with status 3: no program is set up on this "
+                                    "computer to open it.\nxdg-email: no method available"),
+             .style = Prompter::Exclamation,
+             .title = QStringLiteral("email")});
+        QTRY_VERIFY_WITH_TIMEOUT(busy.helpers.collected(QStringLiteral("xdg-email")), 5000);
+        QVERIFY(postedWorkRan());
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.prompter.shown.size(), 1);
+        QCOMPARE(h.prompter.shown.last().parent.data(), main);
+    }
+
+    // Preview's browser fails only after the desktop's wait: said then, once, in front of
+    // the dialog, which stays open.
+    void aPreviewThatFailsLater() {
+        Harness h(program(), fourPlayers());
+        QVERIFY(h.program.showMainWindow());
+        // The Team Manager that the main window opens closes the other windows a moment
+        // later: that moment comes first.
+        QVERIFY(othersClosedBy(h.ctx->registry.find(WindowName::frmTeam)));
+        BusyDesktop busy(h, QStringLiteral("xdg-open"));
+        h.open(2);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(h.dialog));
+        h.click("Command3");
+        QVERIFY(h.open());
+        QVERIFY(h.prompter.shown.isEmpty());
+        QCOMPARE(busy.helpers.arguments(QStringLiteral("xdg-open")), QStringList{busy.page});
+
+        h.prompter.expect(
+            {.text = QStringLiteral("The page\n%1\ncould not be opened:\nxdg-open ended with status 3: "
+                                    "no program is set up on this computer to open it.\n"
+                                    "xdg-open: no method available")
+                         .arg(busy.page),
+             .style = Prompter::Exclamation,
+             .title = QStringLiteral("Preview Schedule")});
+        QTRY_VERIFY_WITH_TIMEOUT(busy.helpers.collected(QStringLiteral("xdg-open")), 5000);
+        QVERIFY(postedWorkRan());
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.prompter.shown.size(), 1);
+        QCOMPARE(h.prompter.shown.last().parent.data(), static_cast<QWidget*>(h.dialog));
+        QVERIFY(h.open());
     }
 
     // The Team Manager's Send email always mails the team.

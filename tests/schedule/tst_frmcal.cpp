@@ -260,8 +260,8 @@ private slots:
         QTest::addColumn<QDate>("to");
         QTest::addColumn<int>("code");
         const QDate picked(2003, 3, 5);
-        QTest::newRow("skaters, FROM") << 490 << 1 << picked << QDate() << 5;
-        QTest::newRow("goalies, TO") << 496 << 2 << QDate() << picked << 10;
+        QTest::newRow("FROM") << 490 << 1 << picked << QDate() << 5;
+        QTest::newRow("TO") << 490 << 2 << QDate() << picked << 10;
         QTest::newRow("no target") << 490 << 0 << QDate() << QDate() << 0;
     }
     void filterDates() {

@@ -1,3 +1,4 @@
+#include "LateFailure.h"
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
@@ -599,6 +600,35 @@ private slots:
         QVERIFY(h.prompter.shown.last().text.contains(QStringLiteral("no method available")));
         QCOMPARE(helpers.arguments(QStringLiteral("xdg-open")), QStringList{path});
         QVERIFY(QFileInfo(path).isFile());
+    }
+
+    // "Would you like to view ...?" Yes, and the browser fails only after the desktop's
+    // wait: the page is named then, as a failure at once is, in front of the main window.
+    void viewingThePageWhenTheBrowserFailsLater() {
+        Harness h(program(), season(), {}, QStringLiteral("Hawks"));
+        RecordingDesktop desktop;
+        h.ctx->setDesktop(&desktop);
+        MDIForm1* main = h.program.showMainWindow();
+        QVERIFY(main);
+        h.open();
+        const QString path = h.fx.paths().defaultReportsFolder() + QStringLiteral("Hawks-Schedule.htm");
+        h.prompter.expectFile(ScriptedPrompter::kProposal)
+            .expect(
+                {.text = QStringLiteral("Would you like to view ") + path + u'?', .answer = Prompter::Yes});
+        h.form->writeHtmlPage();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(desktop.files, QStringList{path});
+        const QString failed = failLateInFrontOf(
+            desktop, h.prompter,
+            {.text = QStringLiteral(
+                         "The page\n%1\ncould not be opened:\nxdg-open ended with status 4: the program "
+                         "it started failed.")
+                         .arg(path),
+             .style = 48,
+             .title = QStringLiteral("View")},
+            QStringLiteral("xdg-open ended with status 4: the program it started failed."), main);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        h.ctx->setDesktop(nullptr);
     }
 
     // A page that cannot be written: said with path and reason; nothing else happens.

@@ -1,3 +1,4 @@
+#include "ControlCharacterRows.h"
 #include "TeamFixture.h"
 #include "common/IniFile.h"
 #include "common/MailAddress.h"
@@ -121,6 +122,37 @@ private slots:
                                             : l.toLatin1()) +
                      "\r\n";
         QCOMPARE(SchedulePage::bytes(in), bytes);
+    }
+
+    // Control characters in the team's data or the settings are left out of the page, but
+    // for tab, CR and LF; the rest of each text stays, escaped as ever.
+    void controlCharactersAreLeftOut_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        addControlCharacterRows();
+    }
+    void controlCharactersAreLeftOut() {
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        QCOMPARE(ReportPage::escaped(value), shown);
+
+        ScheduleRecord game =
+            entry(1, QDate(2003, 1, 10), value, 1, ScheduleRecord::Game, QStringLiteral("7:00\aPM"), value);
+        game.TeamName.set(value);
+        SchedulePageInput in;
+        in.teamName = value;
+        in.ownTeamCaption = value;
+        in.creditCell = ReportPage::creditCell(QUrl(QStringLiteral("https://x.org/")), value,
+                                               QDate(2003, 3, 15), kEnglish);
+        in.entries = {game};
+        in.tables = ScheduleList::build(in.entries, kEnglish);
+        in.locale = kEnglish;
+        const QString page = SchedulePage::lines(in).join(u'\n');
+        // The title, the heading, the credit cell, the location and both teams.
+        QCOMPARE(page.count(shown), 6);
+        QVERIFY(page.contains(QStringLiteral("<td>7:00PM</td>")));
+        const QByteArray bytes = SchedulePage::bytes(in);
+        QCOMPARE(firstControlByte(bytes), qsizetype(-1));
     }
 
     void proposedNames_data() {

@@ -36,10 +36,10 @@ GameStatsRecord record(qint16 id, const QList<qint16>& players) {
 struct Team {
     TeamState state;
     std::unique_ptr<StatsSheet> sheet;
-    explicit Team(qint16 screenMode = TeamState::SkaterScreenMode, qint16 minutes = 60) {
-        state.screenMode = screenMode;
+    explicit Team(StatView view = StatView::Skater, qint16 minutes = 60) {
         state.minutesPerGame = minutes;
         sheet = std::make_unique<StatsSheet>(state, QList<qint16>{11, 12, 13});
+        sheet->grid().setView(view);
     }
     // A game of the list with its record, filled in by `fill`.
     void add(const GameListEntry& game, const std::function<void(GameStatsRecord&)>& fill) {
@@ -149,8 +149,8 @@ private slots:
         QCOMPARE(t.sheet->FilterWins + t.sheet->FilterLosses + t.sheet->FilterTies, 0);
         QVERIFY(t.sheet->totalsShown());
         QCOMPARE(t.state.changesMade, false);
-        QCOMPARE(t.state.totalsMode, false);
-        QCOMPARE(t.state.loadingGrid, false);
+        QCOMPARE(t.sheet->grid().fill().totals, false);
+        QCOMPARE(t.sheet->grid().fill().loading, false);
     }
 
     // Nothing matching after a game was shown: every cell empties, Pts included.
@@ -229,30 +229,32 @@ private slots:
 
     // How each kind of column adds up over two games.
     void sums_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<StatView>("view");
         QTest::addColumn<int>("column");
         QTest::addColumn<double>("first");
         QTest::addColumn<double>("second");
         QTest::addColumn<QString>("sum");
-        QTest::newRow("Ppl: a single sum") << 490 << int(T1) << 2.5 << 0.25 << "2.75";
-        QTest::newRow("+/-: rounded as each game is added") << 490 << int(T16) << 1.5 << 1.5 << "4";
-        QTest::newRow("+/-: 2.5 and 0.5") << 490 << int(T16) << 2.5 << 0.5 << "2";
-        QTest::newRow("EN: a single sum of whole numbers") << 490 << int(T7) << 3.0 << 4.0 << "7";
-        QTest::newRow("PIM") << 490 << int(T12) << 2.0 << 10.0 << "12";
-        QTest::newRow("goalie Ppl") << 496 << int(T1) << 1.5 << 1.25 << "2.75";
-        QTest::newRow("GAO: rounded as each game is added") << 496 << int(T6) << 1.5 << 1.5 << "4";
-        QTest::newRow("goalie T: a single sum") << 496 << int(T12) << 0.5 << 0.25 << "0.75";
-        QTest::newRow("SV2: a single sum") << 496 << int(T7) << 0.5 << 1.0 << "1.5";
-        QTest::newRow("a negative sum") << 490 << int(T16) << -1.0 << -2.0 << "-3";
+        QTest::newRow("Ppl: a single sum") << StatView::Skater << int(T1) << 2.5 << 0.25 << "2.75";
+        QTest::newRow("+/-: rounded as each game is added")
+            << StatView::Skater << int(T16) << 1.5 << 1.5 << "4";
+        QTest::newRow("+/-: 2.5 and 0.5") << StatView::Skater << int(T16) << 2.5 << 0.5 << "2";
+        QTest::newRow("EN: a single sum of whole numbers")
+            << StatView::Skater << int(T7) << 3.0 << 4.0 << "7";
+        QTest::newRow("PIM") << StatView::Skater << int(T12) << 2.0 << 10.0 << "12";
+        QTest::newRow("goalie Ppl") << StatView::Goalie << int(T1) << 1.5 << 1.25 << "2.75";
+        QTest::newRow("GAO: rounded as each game is added")
+            << StatView::Goalie << int(T6) << 1.5 << 1.5 << "4";
+        QTest::newRow("goalie T: a single sum") << StatView::Goalie << int(T12) << 0.5 << 0.25 << "0.75";
+        QTest::newRow("SV2: a single sum") << StatView::Goalie << int(T7) << 0.5 << 1.0 << "1.5";
+        QTest::newRow("a negative sum") << StatView::Skater << int(T16) << -1.0 << -2.0 << "-3";
     }
     void sums() {
-        QFETCH(int, mode);
+        QFETCH(StatView, view);
         QFETCH(int, column);
         QFETCH(double, first);
         QFETCH(double, second);
         QFETCH(QString, sum);
-        const StatView view = viewOf(qint16(mode));
-        Team t{qint16(mode)};
+        Team t{view};
         const StatField field = StatFields::field(view, column);
         t.addTwo([&](GameStatsRecord& r, int game) { field.set(r, 2, game == 0 ? first : second); });
         t.totalAll();
@@ -282,7 +284,7 @@ private slots:
         QFETCH(QList<int>, first);
         QFETCH(QList<int>, second);
         QFETCH(QStringList, cells);
-        Team t(TeamState::GoalieScreenMode, qint16(minutesPerGame));
+        Team t(StatView::Goalie, qint16(minutesPerGame));
         t.addTwo([&](GameStatsRecord& r, int game) {
             const QList<int>& v = game == 0 ? first : second;
             r.GoalieMinutesPlayed[0] = qint16(v[0]);
@@ -371,7 +373,7 @@ private slots:
     // The grid's editing rules hold back while the totals are written: no TOTALS rewrite,
     // no rate worked out by the grid, no value stored.
     void editingRulesHoldBack() {
-        Team t(TeamState::GoalieScreenMode);
+        Team t(StatView::Goalie);
         t.add(entry(1, QDate(2003, 10, 1)), [](GameStatsRecord& r) {
             r.GoalsAgainstP1[0] = 2;
             r.GoalsAgainstOT[0] = 1;

@@ -6,6 +6,7 @@
 #include "common/TeamLoader.h"
 #include "shell/AppContext.h"
 #include "stats/FrmBatStats.h"
+#include "stats/StatsManagerLink.h"
 #include "stats/TeamGraphLink.h"
 
 #include <QApplication>
@@ -66,7 +67,7 @@ public:
 
 private:
     QString totalG() const {
-        auto* stats = qobject_cast<FrmBatStats*>(m_ctx.registry.find(WindowName::frmBatStats));
+        const StatsManagerState* stats = StatsManagerLink::find(m_ctx.registry);
         return stats->cellText(T4, stats->totalsRow());
     }
     AppContext& m_ctx;
@@ -88,7 +89,7 @@ private slots:
         QCOMPARE(f->size(), QSize(792, 549));
         QCOMPARE(h.ctx->state.helpContext, qint16(422));
         QCOMPARE(h.ctx->state.activeManager, qint16(TeamState::StatsManager));
-        QCOMPARE(h.ctx->state.screenMode, qint16(490));
+        QCOMPARE(h.stats->view(), StatView::Skater);
         QVERIFY(h.ctx->existingMainWindow()->mnuStats->isChecked());
 
         QStringList items;
@@ -127,8 +128,8 @@ private slots:
         // The games that have statistics: game 8 is of no type, game 5 is listed.
         QCOMPARE(h.ctx->state.statGames.size(), 1);
         QCOMPARE(h.ctx->state.statGames[0].GameId, qint16(5));
-        QCOMPARE(h.ctx->state.gameCaptions.size(), 3);
-        QCOMPARE(h.ctx->state.gameCaptions[1].trimmed(), QStringLiteral("Hawks at Eagles"));
+        QCOMPARE(h.stats->games().size(), 3);
+        QCOMPARE(h.stats->games()[1].shortCaption.trimmed(), QStringLiteral("Hawks at Eagles"));
         QCOMPARE(h.ctx->state.changesMade, false);
     }
 
@@ -169,17 +170,17 @@ private slots:
     }
 
     void gameLoadInBothViews_data() {
-        QTest::addColumn<int>("screenMode");
+        QTest::addColumn<StatView>("view");
         QTest::addColumn<QList<Row>>("expected");
-        QTest::newRow("skater view") << 490 << kSkaterGameFive;
-        QTest::newRow("goalie view") << 496 << kGoalieGameFive;
+        QTest::newRow("skater view") << StatView::Skater << kSkaterGameFive;
+        QTest::newRow("goalie view") << StatView::Goalie << kGoalieGameFive;
     }
     void gameLoadInBothViews() {
-        QFETCH(int, screenMode);
+        QFETCH(StatView, view);
         QFETCH(QList<Row>, expected);
         Harness h(program(), threePlayers());
         h.open();
-        h.ctx->state.screenMode = qint16(screenMode);
+        h.stats->setView(view);
         h.choose(2);
         QCOMPARE(h.games()->currentText(), QStringLiteral("Hawks at Eagles  10/12/03"));
         QCOMPARE(h.grid(), expected);
@@ -192,13 +193,13 @@ private slots:
         QCOMPARE(h.caption("Ltime"), QStringLiteral("7:00 PM"));
         QCOMPARE(h.caption("Lhome"), QStringLiteral("Eagles"));
         QCOMPARE(h.caption("Laway"), QStringLiteral("Hawks"));
-        QCOMPARE(h.form->notesText(), QStringLiteral("Tight game"));
+        QCOMPARE(h.stats->notesText(), QStringLiteral("Tight game"));
         QVERIFY(h.shown("Command4") && !h.shown("Command1"));
         QVERIFY(!h.shown("tclick"));
         QVERIFY(h.enabled("Command3") && h.enabled("cmdPrint") && h.enabled("cmdGNotes"));
         QVERIFY(h.cell(T4, 0)->isEnabled() && !h.cell(T4, 0)->isReadOnly());
         QCOMPARE(h.ctx->state.changesMade, false);
-        QCOMPARE(h.ctx->state.filterFromStats, false);
+        QCOMPARE(h.stats->handOver.filterFromStats, false);
         QCOMPARE(h.cell(T4, 3)->palette().color(QPalette::Base), QColor(255, 128, 128));
         QCOMPARE(h.cell(T4, 0)->palette().color(QPalette::Base), QColor(255, 224, 192));
         QVERIFY(h.filesUnchanged());
@@ -213,7 +214,7 @@ private slots:
         h.choose(3);
         QCOMPARE(h.grid(), (QList<Row>{kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow}));
         QCOMPARE(h.caption("Laway"), QStringLiteral("Lynx"));
-        QCOMPARE(h.form->notesText(), QString());
+        QCOMPARE(h.stats->notesText(), QString());
         QCOMPARE(h.w<QLineEdit>("Thome_5")->text(), QString());
         QVERIFY(h.shown("Command4") && !h.shown("Command1"));
         // A game without a record: everything empty, the new-record Save.
@@ -249,7 +250,7 @@ private slots:
         h.choose(0);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(h.filter() && h.filter()->isVisible());
-        QCOMPARE(h.ctx->state.filterFromStats, true);
+        QCOMPARE(h.stats->handOver.filterFromStats, true);
         QCOMPARE(h.cell(T4, 3)->text(), QStringLiteral("1")); // the game stays shown
         QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 12, 2003"));
         QCOMPARE(h.ctx->state.changesMade, false);
@@ -260,29 +261,29 @@ private slots:
 
     // Apply on the filter's defaults: the totals over every game with statistics, read-only.
     void applyShowsTheTotals_data() {
-        QTest::addColumn<int>("screenMode");
+        QTest::addColumn<StatView>("view");
         QTest::addColumn<QList<Row>>("expected");
-        QTest::newRow("skater view") << 490 << kSkaterTotalsFive;
-        QTest::newRow("goalie view") << 496 << kGoalieTotalsFive;
+        QTest::newRow("skater view") << StatView::Skater << kSkaterTotalsFive;
+        QTest::newRow("goalie view") << StatView::Goalie << kGoalieTotalsFive;
     }
     void applyShowsTheTotals() {
-        QFETCH(int, screenMode);
+        QFETCH(StatView, view);
         QFETCH(QList<Row>, expected);
         Harness h(program(), threePlayers());
         h.open();
-        h.ctx->state.screenMode = qint16(screenMode);
+        h.stats->setView(view);
         h.choose(1); // a game without a record: the new-record Save shows
         h.applyFilter();
         QVERIFY(h.filter() && h.filter()->isHidden());
         QCOMPARE(h.grid(), expected);
         QCOMPARE(h.scores("Thome"), (QStringList{"1", "2", "0", "1", "4"}));
         QCOMPARE(h.scores("taway"), (QStringList{"0", "0", "3", "0", "3"}));
-        QCOMPARE(h.form->filterWins(), 1);
-        QCOMPARE(h.form->filterLosses() + h.form->filterTies(), 0);
-        QVERIFY(h.form->totalsShown());
+        QCOMPARE(h.stats->filterWins(), 1);
+        QCOMPARE(h.stats->filterLosses() + h.stats->filterTies(), 0);
+        QVERIFY(h.stats->totalsShown());
         QVERIFY(h.shown("Label5"));
-        QCOMPARE(h.form->filterDescription(), kFiveDescription);
-        QCOMPARE(h.ctx->state.filterCaption, kFiveDescription);
+        QCOMPARE(h.stats->filterDescription(), kFiveDescription);
+        QCOMPARE(h.stats->filterDescription(), kFiveDescription);
         QCOMPARE(h.caption("Lhome"), QStringLiteral("Eagles"));
         QCOMPARE(h.caption("Laway"), QString());
         QVERIFY(!h.shown("Command1") && !h.shown("Command4") && !h.shown("cmdGNotes"));
@@ -294,8 +295,8 @@ private slots:
         QVERIFY(h.w<QLineEdit>("Thome_1")->isReadOnly() && h.w<QLineEdit>("taway_5")->isReadOnly());
         QCOMPARE(h.cell(T4, 3)->palette().color(QPalette::Base), QColor(255, 128, 128));
         QCOMPARE(h.ctx->state.changesMade, false);
-        QCOMPARE(h.ctx->state.totalsMode, false);
-        QCOMPARE(h.ctx->state.filterFromStats, true);
+        QCOMPARE(h.stats->sheet().grid().fill().totals, false);
+        QCOMPARE(h.stats->handOver.filterFromStats, true);
         QVERIFY(h.filesUnchanged());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
@@ -317,7 +318,7 @@ private slots:
         h.choose(2);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(h.filesUnchanged());
-        QVERIFY(!h.form->totalsShown());
+        QVERIFY(!h.stats->totalsShown());
         QVERIFY(!h.shown("Label5"));
         QCOMPARE(h.grid(), kSkaterGameFive);
         QVERIFY(!h.cell(T4, 0)->isReadOnly() && !h.w<QLineEdit>("Thome_1")->isReadOnly());
@@ -342,10 +343,10 @@ private slots:
         h.expectSaveQuestion(answer);
         h.clickInFilter("cmdApply");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QVERIFY(h.form->totalsShown());
+        QVERIFY(h.stats->totalsShown());
         QCOMPARE(h.cell(T11, 1)->text(), answer == Prompter::Yes ? QStringLiteral("4") : QString());
         QCOMPARE(h.stored()[1].Penalties[1], qint16(answer == Prompter::Yes ? 4 : 1));
-        QCOMPARE(h.form->filterDescription(), kFiveDescription);
+        QCOMPARE(h.stats->filterDescription(), kFiveDescription);
         if (answer == Prompter::Yes)
             QTRY_VERIFY(!h.filter()); // closed once the Apply is over, to list the games afresh
         else
@@ -369,12 +370,12 @@ private slots:
                            .beep = false});
         h.clickInFilter("cmdApply");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QVERIFY(!h.form->totalsShown());
+        QVERIFY(!h.stats->totalsShown());
         QVERIFY(!h.shown("Label5"));
         QCOMPARE(h.caption("Laway"), QStringLiteral("Lynx"));
         QVERIFY(h.shown("Command4"));
         QVERIFY(!h.cell(T4, 0)->isReadOnly());
-        QCOMPARE(h.ctx->state.filterCaption, QString());
+        QCOMPARE(h.stats->filterDescription(), QString());
     }
 
     // The Filter button over the totals, a year without games, Apply: refused, and the
@@ -398,10 +399,10 @@ private slots:
                            .beep = false});
         h.clickInFilter("cmdApply");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QVERIFY(h.form->totalsShown());
+        QVERIFY(h.stats->totalsShown());
         QCOMPARE(h.grid(), kSkaterTotalsFive);
-        QCOMPARE(h.form->filterDescription(), kFiveDescription);
-        QCOMPARE(h.ctx->state.filterCaption, kFiveDescription);
+        QCOMPARE(h.stats->filterDescription(), kFiveDescription);
+        QCOMPARE(h.stats->filterDescription(), kFiveDescription);
         // The view switch still totals the conditions applied last.
         h.switchView();
         QCOMPARE(h.grid(), kGoalieTotalsFive);
@@ -418,7 +419,7 @@ private slots:
         QVERIFY(othersClosedBy(h.form));
         QVERIFY(!h.ctx->registry.find(WindowName::frmTeam)); // the Stats Manager has closed the others
         h.ctx->registry.open(WindowName::frmGDif);
-        h.ctx->state.filterForGraph = true;
+        h.stats->handOver.filterForGraph = true;
         h.applyFilter();
         QCOMPARE(graph,
                  (QStringList{"title Eagles  Offensive - " + kFiveDescription + " / G 1", "redraw / G 1"}));
@@ -442,12 +443,12 @@ private slots:
         h.open();
         h.choose(2);
         h.choose(0);
-        h.ctx->state.filterGameIndex = qint16(saved);
+        h.stats->handOver.filterGameIndex = qint16(saved);
         h.clickInFilter("Command2");
         QTRY_VERIFY(!h.filter());
         QCOMPARE(h.games()->currentIndex(), index);
         QCOMPARE(h.caption("Laway"), away);
-        QVERIFY(!h.form->totalsShown());
+        QVERIFY(!h.stats->totalsShown());
     }
 
     // Skater to goalie view and back: captions, columns, colours, headings, and the game
@@ -456,14 +457,14 @@ private slots:
         Harness h(program(), threePlayers());
         h.open();
         QStringList heard;
-        connect(h.form, &FrmBatStats::viewSwitched, h.form,
-                [&] { heard.append(h.form->viewButtonCaption() + " " + h.cell(T3, 3)->text()); });
+        connect(h.stats, &StatsManagerState::viewSwitched, h.form,
+                [&] { heard.append(h.stats->viewButtonCaption() + " " + h.cell(T3, 3)->text()); });
         h.choose(2);
         const int lowerTop = h.w<QLabel>("Label8_19")->y();
         const QColor entry(255, 224, 192), computed(255, 128, 128);
         h.switchView();
-        QCOMPARE(h.ctx->state.screenMode, qint16(496));
-        QCOMPARE(h.ctx->state.graphStatIndex, qint16(1));
+        QCOMPARE(h.stats->view(), StatView::Goalie);
+        QCOMPARE(h.stats->handOver.graphStatIndex, qint16(1));
         QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Offense Stats"));
         QCOMPARE(h.grid(), kGoalieGameFive);
         for (int r = 0; r <= 3; ++r) {
@@ -478,8 +479,8 @@ private slots:
         QCOMPARE(h.games()->currentIndex(), 2);
 
         h.switchView();
-        QCOMPARE(h.ctx->state.screenMode, qint16(490));
-        QCOMPARE(h.ctx->state.graphStatIndex, qint16(0));
+        QCOMPARE(h.stats->view(), StatView::Skater);
+        QCOMPARE(h.stats->handOver.graphStatIndex, qint16(0));
         QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Goalie Stats"));
         QCOMPARE(h.grid(), kSkaterGameFive);
         for (int r = 0; r <= 3; ++r)
@@ -491,7 +492,7 @@ private slots:
         QCOMPARE(h.w<QLabel>("Label8_19")->y(), lowerTop);
         // The graphs hear of each switch once the grid holds the new view.
         QCOMPARE(heard, (QStringList{"Offense Stats 2", "Goalie Stats 3"}));
-        QCOMPARE(h.ctx->state.loadingGrid, false);
+        QCOMPARE(h.stats->sheet().grid().fill().loading, false);
         QCOMPARE(h.ctx->state.changesMade, false);
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
@@ -513,7 +514,7 @@ private slots:
         h.expectSaveQuestion(answer);
         h.switchView();
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QCOMPARE(h.ctx->state.screenMode, qint16(496));
+        QCOMPARE(h.stats->view(), StatView::Goalie);
         QCOMPARE(h.stored().size(), answer == Prompter::Yes ? 3 : 2);
         QVERIFY(h.shown(answer == Prompter::Yes ? "Command4" : "Command1"));
         h.switchView();
@@ -529,14 +530,14 @@ private slots:
         h.applyFilter();
         h.switchView();
         QCOMPARE(h.grid(), kGoalieTotalsFive);
-        QCOMPARE(h.form->filterWins(), 1);
-        QVERIFY(h.form->totalsShown());
-        QCOMPARE(h.form->filterDescription(), kFiveDescription);
+        QCOMPARE(h.stats->filterWins(), 1);
+        QVERIFY(h.stats->totalsShown());
+        QCOMPARE(h.stats->filterDescription(), kFiveDescription);
         QVERIFY(h.shown("Label5"));
         QVERIFY(h.cell(T3, 2)->isReadOnly());
         h.switchView();
         QCOMPARE(h.grid(), kSkaterTotalsFive);
-        QCOMPARE(h.form->filterWins(), 1);
+        QCOMPARE(h.stats->filterWins(), 1);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(h.filesUnchanged());
     }
@@ -552,9 +553,9 @@ private slots:
         QCOMPARE(h.grid(), (QList<Row>{kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow}));
         QCOMPARE(h.scores("Thome"), (QStringList{"", "", "", "", "0"}));
         QCOMPARE(h.scores("taway"), (QStringList{"", "", "", "", "0"}));
-        QCOMPARE(h.form->filterWins() + h.form->filterLosses() + h.form->filterTies(), 0);
-        QCOMPARE(h.ctx->state.totalsMode, false);
-        QCOMPARE(h.ctx->state.loadingGrid, false);
+        QCOMPARE(h.stats->filterWins() + h.stats->filterLosses() + h.stats->filterTies(), 0);
+        QCOMPARE(h.stats->sheet().grid().fill().totals, false);
+        QCOMPARE(h.stats->sheet().grid().fill().loading, false);
         QCOMPARE(h.ctx->state.changesMade, false);
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(h.cell(T3, 0)->isReadOnly());
@@ -566,11 +567,11 @@ private slots:
     void writingTheIndexRunsTheHandler() {
         Harness h(program(), threePlayers());
         h.open();
-        h.form->setGameIndex(2);
+        h.stats->setGameIndex(2);
         h.cell(T4, 0)->setText(QStringLiteral("9")); // a stray text that the reload puts back
-        h.form->setGameIndex(2);
+        h.stats->setGameIndex(2);
         QCOMPARE(h.cell(T4, 0)->text(), QStringLiteral("1"));
-        QCOMPARE(h.form->gameIndex(), 2);
+        QCOMPARE(h.stats->gameIndex(), 2);
     }
 
     // Typing a game in with the mouse and the arrow keys, saving it, and finding it again.
@@ -658,27 +659,27 @@ private slots:
     // A click on a computed cell hands the keys on to its neighbour, and only the cell that
     // takes the keys shows a caret: the clicked one is painted as before the click.
     void computedCellsShowNoCaret_data() {
-        QTest::addColumn<int>("screenMode");
+        QTest::addColumn<StatView>("view");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("clicked");
         QTest::addColumn<int>("target");
-        QTest::newRow("Pts") << 490 << 0 << int(T13) << int(T1);
-        QTest::newRow("FO%") << 490 << 0 << int(T17) << int(T16);
-        QTest::newRow("Sh%") << 490 << 0 << int(T19) << int(T16);
-        QTest::newRow("TOTALS Sh%") << 490 << 3 << int(T19) << int(T16);
-        QTest::newRow("GA") << 496 << 2 << int(T14) << int(T12);
-        QTest::newRow("GAA") << 496 << 2 << int(T15) << int(T12);
-        QTest::newRow("SV") << 496 << 2 << int(T16) << int(T12);
-        QTest::newRow("SV%") << 496 << 2 << int(T17) << int(T12);
+        QTest::newRow("Pts") << StatView::Skater << 0 << int(T13) << int(T1);
+        QTest::newRow("FO%") << StatView::Skater << 0 << int(T17) << int(T16);
+        QTest::newRow("Sh%") << StatView::Skater << 0 << int(T19) << int(T16);
+        QTest::newRow("TOTALS Sh%") << StatView::Skater << 3 << int(T19) << int(T16);
+        QTest::newRow("GA") << StatView::Goalie << 2 << int(T14) << int(T12);
+        QTest::newRow("GAA") << StatView::Goalie << 2 << int(T15) << int(T12);
+        QTest::newRow("SV") << StatView::Goalie << 2 << int(T16) << int(T12);
+        QTest::newRow("SV%") << StatView::Goalie << 2 << int(T17) << int(T12);
     }
     void computedCellsShowNoCaret() {
-        QFETCH(int, screenMode);
+        QFETCH(StatView, view);
         QFETCH(int, row);
         QFETCH(int, clicked);
         QFETCH(int, target);
         Harness h(program(), threePlayers());
         h.open();
-        h.ctx->state.screenMode = qint16(screenMode);
+        h.stats->setView(view);
         h.choose(2);
         QLineEdit* cell = h.cell(clicked, row);
         const QString text = cell->text();
@@ -704,34 +705,47 @@ private slots:
 
     // A cell or score box entered by the keyboard (or handed the keys by a computed cell)
     // has its text selected: a typed digit replaces it. A click puts the caret where it
-    // lands (here at the end) and selects nothing.
+    // lands (here at the end) and selects nothing. No other box shows a selection: a
+    // computed cell that hands the keys on keeps none.
     void keyboardEntrySelects_data() {
+        QTest::addColumn<bool>("goalie"); // the goalie view, Clark's T (T12_3) holding 1
         QTest::addColumn<QString>("start");
         QTest::addColumn<int>("key"); // 0: a click on the start
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("after"); // a 7 typed
         const struct {
-            const char *name, *start;
+            const char* name;
+            bool goalie;
+            const char* start;
             int key;
             const char *target, *selected, *after = "7";
         } rows[] = {
-            {"Right: SOG to G", "T3_1", Qt::Key_Right, "T4_1", "1"},
-            {"Left: G to SOG", "T4_1", Qt::Key_Left, "T3_1", "3"},
-            {"Down", "T4_1", Qt::Key_Down, "T4_2", "5"},
-            {"Up from TOTALS", "T4_4", Qt::Key_Up, "T4_3", "4"},
-            {"Right in the score", "Thome_1", Qt::Key_Right, "Thome_2", "2"},
-            {"Down in the score", "Thome_3", Qt::Key_Down, "taway_3", "3"},
-            {"Up in the score", "taway_1", Qt::Key_Up, "Thome_1", "1"},
-            {"Tab into the score", "taway_1", Qt::Key_Tab, "Thome_2", "2"},
-            {"click on FO%", "T17_1", 0, "T16_1", "1.5"},
-            {"click on SOG", "T3_1", 0, "T3_1", "", "37"},
+            {"Right: SOG to G", false, "T3_1", Qt::Key_Right, "T4_1", "1"},
+            {"Left: G to SOG", false, "T4_1", Qt::Key_Left, "T3_1", "3"},
+            {"Down", false, "T4_1", Qt::Key_Down, "T4_2", "5"},
+            {"Up from TOTALS", false, "T4_4", Qt::Key_Up, "T4_3", "4"},
+            {"Right in the score", false, "Thome_1", Qt::Key_Right, "Thome_2", "2"},
+            {"Down in the score", false, "Thome_3", Qt::Key_Down, "taway_3", "3"},
+            {"Up in the score", false, "taway_1", Qt::Key_Up, "Thome_1", "1"},
+            {"Tab into the score", false, "taway_1", Qt::Key_Tab, "Thome_2", "2"},
+            {"click on FO%", false, "T17_1", 0, "T16_1", "1.5"},
+            {"click on SOG", false, "T3_1", 0, "T3_1", "", "37"},
+            // A goalie's W, L and T hold 1 or nothing: a 7 typed into T leaves 1.
+            {"goalie: Right from T into GA", true, "T12_3", Qt::Key_Right, "T12_3", "1", "1"},
+            {"goalie: Left from T to L", true, "T12_3", Qt::Key_Left, "T11_3", "", "1"},
+            {"goalie: click on GA", true, "T14_3", 0, "T12_3", "1", "1"},
+            {"goalie: click on GAA", true, "T15_3", 0, "T12_3", "1", "1"},
+            {"goalie: click on SV", true, "T16_3", 0, "T12_3", "1", "1"},
+            {"goalie: click on SV%", true, "T17_3", 0, "T12_3", "1", "1"},
         };
         for (const auto& r : rows)
-            QTest::newRow(r.name) << QString::fromLatin1(r.start) << r.key << QString::fromLatin1(r.target)
-                                  << QString::fromLatin1(r.selected) << QString::fromLatin1(r.after);
+            QTest::newRow(r.name) << r.goalie << QString::fromLatin1(r.start) << r.key
+                                  << QString::fromLatin1(r.target) << QString::fromLatin1(r.selected)
+                                  << QString::fromLatin1(r.after);
     }
     void keyboardEntrySelects() {
+        QFETCH(bool, goalie);
         QFETCH(QString, start);
         QFETCH(int, key);
         QFETCH(QString, target);
@@ -739,15 +753,19 @@ private slots:
         QFETCH(QString, after);
         Harness h(program(), threePlayers());
         h.open();
+        if (goalie) h.stats->setView(StatView::Goalie);
         h.choose(2);
         h.type(T4, 1, "5");
         h.type(T4, 2, "4");
+        if (goalie) h.type(T12, 2, "1");
         auto* from = h.w<QLineEdit>(start);
         QTest::mouseClick(from, Qt::LeftButton, {}, QPoint(from->width() - 2, from->height() / 2));
         if (key) h.key(Qt::Key(key));
         auto* to = h.w<QLineEdit>(target);
         QCOMPARE(h.focused(), to);
         QCOMPARE(to->selectedText(), selected);
+        for (QLineEdit* other : h.form->findChildren<QLineEdit*>())
+            if (other != to) QVERIFY2(!other->hasSelectedText(), qPrintable(other->objectName()));
         QTest::keyClicks(h.focused(), QStringLiteral("7"));
         QCOMPARE(to->text(), after);
     }
@@ -755,7 +773,7 @@ private slots:
     void goalieKeysAndWinLossTie() {
         Harness h(program(), threePlayers());
         h.open();
-        h.ctx->state.screenMode = 496;
+        h.stats->setView(StatView::Goalie);
         h.choose(2);
         QTest::mouseClick(h.cell(T12, 2), Qt::LeftButton);
         h.key(Qt::Key_Right); // GA passes the focus back to T
@@ -929,15 +947,15 @@ private slots:
     // The whole TOTALS row has the TOTALS colour, GW and Sh% included, in either view, for a
     // game and for the filter totals; GW's player cells keep the entry colour.
     void totalsRowColour_data() {
-        QTest::addColumn<int>("screenMode");
+        QTest::addColumn<StatView>("view");
         QTest::addColumn<bool>("filterTotals");
-        QTest::newRow("skater game") << 490 << false;
-        QTest::newRow("goalie game") << 496 << false;
-        QTest::newRow("skater totals") << 490 << true;
-        QTest::newRow("goalie totals") << 496 << true;
+        QTest::newRow("skater game") << StatView::Skater << false;
+        QTest::newRow("goalie game") << StatView::Goalie << false;
+        QTest::newRow("skater totals") << StatView::Skater << true;
+        QTest::newRow("goalie totals") << StatView::Goalie << true;
     }
     void totalsRowColour() {
-        QFETCH(int, screenMode);
+        QFETCH(StatView, view);
         QFETCH(bool, filterTotals);
         Harness h(program(), threePlayers());
         h.open();
@@ -947,7 +965,7 @@ private slots:
         };
         for (int c = 0; c < Count; ++c) // already as the window opens
             QCOMPARE(base(c, 3), totals);
-        h.ctx->state.screenMode = qint16(screenMode);
+        h.stats->setView(view);
         h.choose(2);
         if (filterTotals) h.applyFilter();
         for (int c = 0; c < Count; ++c)
@@ -969,7 +987,7 @@ private slots:
         h.open();
         // Clark's game from a file of another program: an average of 300 but no minutes.
         h.ctx->state.statsRecords[1].GoalieMinutesPlayed[0] = 0;
-        h.ctx->state.screenMode = 496;
+        h.stats->setView(StatView::Goalie);
         h.choose(2);
         if (filterTotals) {
             h.applyFilter();
@@ -986,7 +1004,7 @@ private slots:
     void goalsAgainstWithoutMinutes() {
         Harness h(program(), threePlayers());
         h.open();
-        h.ctx->state.screenMode = 496;
+        h.stats->setView(StatView::Goalie);
         h.choose(1); // Owls: no record yet
         h.type(T3, 2, "2");
         QCOMPARE(h.cell(T14, 3)->text(), QStringLiteral("2"));
@@ -1041,6 +1059,100 @@ private slots:
         QCOMPARE(h.cell(T17, 0)->font(), h.cell(T3, 2)->font());
     }
 
+    // Every value the program writes into a score box, and one typed there, shows whole:
+    // the text between the frame's edges from its first character to its last, with the
+    // caret where the program left it and with the caret at either end. The boxes keep
+    // their places and sizes, and short values the boxes' font.
+    void scoreBoxesShowTheirValuesWhole_data() {
+        using Goals = QList<int>; // own team's periods 1-3 and overtime, then the opponent's
+        QTest::addColumn<Goals>("five");
+        QTest::addColumn<Goals>("seven");
+        QTest::addColumn<bool>("totals");
+        QTest::addColumn<QString>("typed"); // into taway_1, in a game
+        QTest::addColumn<QStringList>("home");
+        QTest::addColumn<QStringList>("away");
+        // The totals' game box and a typed period add the period boxes up in 16 bits, as
+        // they always did; a game's load adds them up whole.
+        QTest::newRow("totals: 4071 a period, 12213 the game")
+            << Goals{2000, 2035, 2035, 0, 9999, 9999, 9999, 9999} << Goals{2071, 2036, 2036, 0, 1, 1, 1, 1}
+            << true << QString() << QStringList{"4071", "4071", "4071", "0", "12213"}
+            << QStringList{"10000", "10000", "10000", "10000", "32767"};
+        QTest::newRow("totals: periods past 16 bits")
+            << Goals{32767, 32767, -32768, 1, -1, -1, -1, -1}
+            << Goals{32767, 32767, -32768, 1, -1, -1, -1, -1} << true << QString()
+            << QStringList{"65534", "65534", "-65536", "2", "-32766"}
+            << QStringList{"-2", "-2", "-2", "-2", "-8"};
+        QTest::newRow("a game's longest values")
+            << Goals{-32768, -32768, 0, 0, 12345, 23456, 0, 0} << Goals{} << false << QString()
+            << QStringList{"-32768", "-32768", "", "", "-65536"}
+            << QStringList{"12345", "23456", "", "", "35801"};
+        QTest::newRow("typed in a game")
+            << Goals{-32768, -32768, 0, 0, 12345, 23456, 0, 0} << Goals{} << false << QStringLiteral("-32768")
+            << QStringList{"-32768", "-32768", "", "", "-65536"}
+            << QStringList{"-32768", "23456", "", "", "-9312"};
+    }
+    void scoreBoxesShowTheirValuesWhole() {
+        QFETCH(QList<int>, five);
+        QFETCH(QList<int>, seven);
+        QFETCH(bool, totals);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, home);
+        QFETCH(QStringList, away);
+        Harness h(program(), threePlayers());
+        const auto withGoals = [](GameStatsRecord r, const QList<int>& goals) {
+            for (int box = 0; box < 4; ++box) {
+                r.TeamGoals[box] = qint16(goals[box]);
+                r.OpponentGoals[box] = qint16(goals[4 + box]);
+            }
+            return r;
+        };
+        QList<GameStatsRecord> records = {withGoals(gameFive(), five)};
+        if (!seven.isEmpty()) {
+            GameStatsRecord gameSeven;
+            gameSeven.GameId = 7;
+            records.append(withGoals(gameSeven, seven));
+        }
+        h.program.write("stats.dah", TeamFixture::bytesOf(records));
+        h.open();
+        const QFont boxFont = h.w<QLineEdit>("Thome_1")->font(); // showing "0", as it was made
+        if (totals) {
+            h.applyFilter();
+            QVERIFY(h.form->model().totalsShown());
+        } else {
+            h.choose(2);
+        }
+        if (!typed.isEmpty()) h.typeBox("taway_1", typed);
+        QCOMPARE(h.scores("Thome"), home);
+        QCOMPARE(h.scores("taway"), away);
+
+        for (const char* side : {"Thome", "taway"})
+            for (int box = 1; box <= 5; ++box) {
+                auto* e = h.w<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(side)).arg(box));
+                const QString text = e->text();
+                const QString name = e->objectName() + QStringLiteral(": ") + text;
+                QCOMPARE(e->size(), QSize(box == 5 ? 32 : 24, 19));
+                if (text.size() <= 1) QCOMPARE(e->font(), boxFont);
+                // The caret's place, once the box has been drawn as it stands.
+                const auto caretX = [e] {
+                    e->grab();
+                    return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+                };
+                const QFontMetricsF metrics(e->font());
+                const int frame = 1;
+                const double startAsLeft =
+                    caretX() - metrics.horizontalAdvance(text.left(e->cursorPosition()));
+                e->setCursorPosition(0);
+                const int left = caretX();
+                e->setCursorPosition(int(text.size()));
+                const int right = caretX();
+                QVERIFY2(startAsLeft >= frame - 0.5, qPrintable(name));
+                QVERIFY2(left >= frame && right < e->width() - frame, qPrintable(name));
+                QVERIFY2(right - left >= qRound(metrics.horizontalAdvance(text)) - 1, qPrintable(name));
+            }
+        // The score boxes take typing without a limit of their own.
+        QCOMPARE(h.w<QLineEdit>("Thome_1")->maxLength(), 32767);
+    }
+
     // Only typing is limited: what the program writes (a stored value, a TOTALS sum) is
     // shown whole, and a text longer than the limit can still be shortened.
     void writtenValuesAreNotCut() {
@@ -1074,7 +1186,7 @@ private slots:
              .answer = Prompter::Ok,
              .beep = false});
         h.open();
-        QCOMPARE(h.form->playerRows(), 29);
+        QCOMPARE(h.stats->playerRows(), 29);
         QCOMPARE(h.caption("Lplayer_29"), QStringLiteral("29  First  Last29"));
         QCOMPARE(h.caption("Lplayer_30"), QStringLiteral("TOTALS"));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));

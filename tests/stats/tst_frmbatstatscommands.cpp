@@ -110,7 +110,7 @@ private slots:
         Commands h(program());
         h.choose(3);
         h.click(qPrintable(button));
-        QCOMPARE(h.ctx->state.graphGameIndex, qint16(3));
+        QCOMPARE(h.stats->handOver.graphGameIndex, qint16(3));
         QVERIFY(h.log.contains("open " + form));
     }
 
@@ -137,9 +137,9 @@ private slots:
         h.click("Command6");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.changesMade, false);
-        QCOMPARE(h.ctx->state.filterGameIndex, qint16(std::max(game, 0)));
+        QCOMPARE(h.stats->handOver.filterGameIndex, qint16(std::max(game, 0)));
         QCOMPARE(h.games()->currentIndex(), 0);
-        QCOMPARE(h.ctx->state.filterFromStats, true);
+        QCOMPARE(h.stats->handOver.filterFromStats, true);
         QWidget* filter = h.ctx->registry.find(WindowName::frmFilter);
         QVERIFY(filter);
         QVERIFY(filter->isVisible());
@@ -151,7 +151,7 @@ private slots:
         // Apply shows the totals, read-only.
         h.clickInFilter("cmdApply");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QVERIFY(h.form->totalsShown());
+        QVERIFY(h.stats->totalsShown());
         QCOMPARE(h.cell(T4, 1)->text(), edits && answer == Prompter::Yes ? QStringLiteral("4") : QString());
         QVERIFY(h.cell(T4, 0)->isReadOnly());
     }
@@ -209,21 +209,21 @@ private slots:
         QCOMPARE(h.notesButton()->text(), QStringLiteral("Game Notes"));
         QVERIFY(!h.notesButton()->font().bold());
         QCOMPARE(h.ctx->state.changesMade, false);
-        QCOMPARE(h.form->notesText(), QStringLiteral("Tight game, won late"));
+        QCOMPARE(h.stats->notesText(), QStringLiteral("Tight game, won late"));
 
         // A double click on the open box closes it; the text stays.
         h.click("cmdGNotes");
         QTest::mouseDClick(h.notes()->viewport(), Qt::LeftButton);
         QVERIFY(!h.notesOpen());
         QCOMPARE(h.notesButton()->text(), QStringLiteral("Game Notes"));
-        QCOMPARE(h.form->notesText(), QStringLiteral("Tight game, won late"));
+        QCOMPARE(h.stats->notesText(), QStringLiteral("Tight game, won late"));
         QCOMPARE(h.ctx->state.changesMade, false);
 
         // Another game closes the panel and shows its notes.
         h.click("cmdGNotes");
         h.choose(3);
         QVERIFY(!h.notesOpen());
-        QCOMPARE(h.form->notesText(), QString());
+        QCOMPARE(h.stats->notesText(), QString());
     }
 
     // With a full roster the open notes lie over grid rows and their captions: they are in
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), notes);
         notes->moveCursor(QTextCursor::End);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" and a late goal"));
-        QCOMPARE(h.form->notesText(), QStringLiteral("Tight game and a late goal"));
+        QCOMPARE(h.stats->notesText(), QStringLiteral("Tight game and a late goal"));
     }
 
     // At most 600 characters, typed or pasted; a line break counts as two, as it is stored.

@@ -1,5 +1,6 @@
 // The statistics page as the coach makes it: HTML Reports/Graphs > Save/View and the
 // e-mail item on the Stats Manager, through the scripted prompter and a recording desktop.
+#include "LateFailure.h"
 #include "StatsManagerFixture.h"
 #include "StatsPageLines.h"
 #include "common/IniFile.h"
@@ -119,11 +120,33 @@ private slots:
         QVERIFY(h.filesUnchanged());
     }
 
+    // The browser fails only after the desktop's wait: the page is named then, as a failure
+    // at once is, in front of the main window.
+    void theBrowserFailsLater() {
+        Harness h(program(), players(), QStringLiteral("A<B & Co"));
+        h.open();
+        h.choose(2);
+        const QString path = h.fx.paths().defaultReportsFolder() + kSkaterGamePage + QStringLiteral(".htm");
+        h.prompter.expectFile(ScriptedPrompter::kProposal);
+        expectView(h, path, Prompter::Yes);
+        h.ctx->existingMainWindow()->mnusshtm->trigger();
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.desktop.files, QStringList{path});
+        const QString failed = failLateInFrontOf(
+            h.desktop, h.prompter,
+            {.text = QStringLiteral("The page\n%1\ncould not be opened:\nxdg-open ended with status 3.")
+                         .arg(path),
+             .style = Prompter::Exclamation,
+             .title = QStringLiteral("View")},
+            QStringLiteral("xdg-open ended with status 3."), h.ctx->existingMainWindow());
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
     // The goalie view proposes "GO-" and writes the goalie columns.
     void gamePageInTheGoalieView() {
         Harness h(program(), threePlayers());
         h.open();
-        h.ctx->state.screenMode = TeamState::GoalieScreenMode;
+        h.stats->setView(StatView::Goalie);
         h.choose(2);
         QTemporaryDir elsewhere;
         const QString path = elsewhere.filePath(QStringLiteral("goalies.htm"));
@@ -155,9 +178,9 @@ private slots:
         h.open();
         h.applyFilter();
         h.switchView();
-        QVERIFY(h.form->totalsShown());
-        QCOMPARE(h.ctx->state.screenMode, TeamState::GoalieScreenMode);
-        const QString description = RecordText::trimBlanks(h.form->filterDescription());
+        QVERIFY(h.stats->totalsShown());
+        QCOMPARE(h.stats->view(), StatView::Goalie);
+        const QString description = RecordText::trimBlanks(h.stats->filterDescription());
         QCOMPARE(description, QStringLiteral("1  Game with All Teams from Oct. 12, 2003 to Oct. 12, 2003"));
         const QString name = QStringLiteral("1  Game with All Teams from Oct 12 2003 to Oct 12 2003");
         const QString path = h.fx.paths().defaultReportsFolder() + "GO-" + name + ".htm";
@@ -194,7 +217,7 @@ private slots:
 
         // A game again: its own page, no totals.
         h.choose(2);
-        QVERIFY(!h.form->totalsShown());
+        QVERIFY(!h.stats->totalsShown());
         QTemporaryDir elsewhere;
         h.prompter.expectFile(elsewhere.filePath(QStringLiteral("game")));
         expectView(h, elsewhere.filePath(QStringLiteral("game.htm")), Prompter::No);
@@ -286,7 +309,7 @@ private slots:
         QCOMPARE(ddirSetting(h), kIniMissing);
         QVERIFY(h.form->cursor().shape() != Qt::WaitCursor);
 
-        // From the e-mail item: the same single box, no e-mail dialog, the old page not sent.
+        // From the e-mail item: the same single box, no e-mail dialog, the page saved earlier not sent.
         if (filterChosen) {
             expectNoStats(h);
             h.ctx->existingMainWindow()->mnuemailsch->trigger();

@@ -2,11 +2,13 @@
 // change, dates from the calendar, months, the year box and the opponents.
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
+#include "WaitFor.h"
 #include "WidgetTest.h"
 #include "app/ProgramContext.h"
 #include "common/TeamLoader.h"
 #include "schedule/FrmCal.h"
 #include "stats/FrmFilter.h"
+#include "stats/StatsManagerState.h"
 #include "stats/TeamGraphLink.h"
 
 #include <QComboBox>
@@ -70,6 +72,7 @@ QString padded(const QString& name) {
 
 struct Harness : ProgramHarness {
     FrmFilter* form = nullptr;
+    StatsManagerState* stats = nullptr;
 
     explicit Harness(TestProgram& p, const QList<ScheduleRecord>& schedule = season(),
                      const QList<qint16>& statIds = SeasonStats)
@@ -81,9 +84,18 @@ struct Harness : ProgramHarness {
         ctx->state.dataFolder = folder;
         TeamLoader::readTeamFiles(ctx->state, clock);
         ctx->state.teamName = QStringLiteral("Eagles");
-        ctx->state.screenMode = 490;
     }
 
+    // The Stats Manager open behind the dialog: what an Apply hands its description to.
+    void openStatsManager() {
+        // The Stats Manager opens for a team with a player.
+        program.write("teammem.dah",
+                      TeamFixture::bytesOf(QList<PlayerRecord>{TeamFixture::player("Al", "Adams", 11)}));
+        program.startupLoad();
+        QVERIFY(program.showMainWindow());
+        stats = program.openStatsManager();
+        QVERIFY(othersClosedBy(program.statsManagerWindow()));
+    }
     void open() {
         form = qobject_cast<FrmFilter*>(ctx->registry.show(WindowName::frmFilter));
         QVERIFY(form);
@@ -191,7 +203,7 @@ private slots:
             QVERIFY(h.w(QString::fromLatin1(hidden))->isHidden());
         QVERIFY(!h.w("pnltotround")->isEnabled());
         QCOMPARE(h.form->filterGameType(), qint16(0));
-        QCOMPARE(h.ctx->state.filterMatchCount, 5);
+        QCOMPARE(h.form->matchCount(), 5);
         QCOMPARE(h.form->keepOpponentList(), true); // the activation
         QVERIFY(h.form->isWindow());
         QVERIFY(!h.form->isModal());
@@ -350,6 +362,7 @@ private slots:
         QFETCH(QList<int>, months);
         QFETCH(int, opponents);
         Harness h(program());
+        h.openStatsManager();
         h.open();
         h.enterYear(typed, enter);
         QCOMPARE(h.w<QLineEdit>("txtyear")->text(), shown);
@@ -362,7 +375,7 @@ private slots:
         // The year's opponents; Return pressed no button of the dialog.
         QCOMPARE(h.opponents().size(), opponents);
         QVERIFY(h.form->isVisible());
-        QVERIFY(h.ctx->state.filterCaption.isEmpty());
+        QVERIFY(h.stats->filterDescription().isEmpty());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
 
@@ -541,6 +554,7 @@ private slots:
     // Typing in the opponent list picks nothing; a typed opponent counts at the next recount.
     void typedOpponent() {
         Harness h(program());
+        h.openStatsManager();
         h.open();
         QTest::keyClicks(h.combo()->lineEdit(), QStringLiteral("Wolves"));
         QCOMPARE(h.opponent(), QStringLiteral(" ALL TEAMS"));
@@ -555,7 +569,7 @@ private slots:
         h.w<QLineEdit>("pnlall")->setText(QStringLiteral("HAWKS"));
         h.click("cmdApply");
         QCOMPARE(h.count(), QStringLiteral("1"));
-        QCOMPARE(h.ctx->state.filterCaption,
+        QCOMPARE(h.stats->filterDescription(),
                  QStringLiteral("1  Game with HAWKS from Oct. 05, 2003 to Feb. 01, 2025"));
     }
 
@@ -626,11 +640,12 @@ private slots:
     // Apply with nothing to count: the dialog goes, a message says why, nothing is handed on.
     void refusedApply() {
         Harness h(program());
+        h.openStatsManager();
         QStringList graph;
         h.registerGraph(&graph);
         h.ctx->registry.open(WindowName::frmGDif);
-        h.ctx->state.filterForGraph = true;
-        h.ctx->state.filterCaption = QStringLiteral("the filter before");
+        h.stats->handOver.filterForGraph = true;
+        h.stats->setFilterDescription(QStringLiteral("the filter before"));
         h.open();
         h.enterYear(QStringLiteral("2010"), true);
         QCOMPARE(h.count(), QStringLiteral("0"));
@@ -642,9 +657,9 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(h.isOpen());
         QVERIFY(h.form->isHidden());
-        QCOMPARE(h.ctx->state.filterCaption, QStringLiteral("the filter before"));
+        QCOMPARE(h.stats->filterDescription(), QStringLiteral("the filter before"));
         QCOMPARE(h.form->filterRecount(), false);
-        QCOMPARE(h.ctx->state.graphSwitching, false);
+        QCOMPARE(h.stats->handOver.graphSwitching, false);
         QCOMPARE(graph, QStringList{});
         // Shown again, it holds the conditions it was left with.
         h.open();
@@ -657,33 +672,35 @@ private slots:
     void teamGraph_data() {
         QTest::addColumn<bool>("graphOpen");
         QTest::addColumn<int>("forGraph");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<StatView>("view");
         QTest::addColumn<QStringList>("heard");
         const QString description =
             QStringLiteral("5  Games with All Teams from Oct. 05, 2003 to Feb. 01, 2025");
         QTest::newRow("open, from the Stats Manager")
-            << true << 0 << 490 << QStringList{"title Eagles  Offensive - " + description};
+            << true << 0 << StatView::Skater << QStringList{"title Eagles  Offensive - " + description};
         QTest::newRow("open, from the graph, goalies")
-            << true << 1 << 496 << QStringList{"title Eagles  Goalie - " + description, "redraw"};
-        QTest::newRow("closed, stale flag") << false << 1 << 490 << QStringList{};
+            << true << 1 << StatView::Goalie
+            << QStringList{"title Eagles  Goalie - " + description, "redraw"};
+        QTest::newRow("closed, stale flag") << false << 1 << StatView::Skater << QStringList{};
     }
     void teamGraph() {
         QFETCH(bool, graphOpen);
         QFETCH(int, forGraph);
-        QFETCH(int, mode);
+        QFETCH(StatView, view);
         QFETCH(QStringList, heard);
         Harness h(program());
+        h.openStatsManager();
         QStringList graph;
         h.registerGraph(&graph);
         if (graphOpen) {
             h.ctx->registry.open(WindowName::frmGDif);
         }
-        h.ctx->state.filterForGraph = forGraph != 0;
-        h.ctx->state.screenMode = qint16(mode);
+        h.stats->handOver.filterForGraph = forGraph != 0;
+        h.stats->setView(view);
         h.open();
         h.click("cmdApply");
         QCOMPARE(graph, heard);
-        QCOMPARE(h.ctx->state.graphSwitching, graphOpen);
+        QCOMPARE(h.stats->handOver.graphSwitching, graphOpen);
         QCOMPARE(h.ctx->registry.find(WindowName::frmGDif) != nullptr, graphOpen);
         QCOMPARE(h.form->filterRecount(), true);
     }

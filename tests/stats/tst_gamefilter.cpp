@@ -305,16 +305,17 @@ private slots:
     }
 
     void graphTitle_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("goalies");
         QTest::addColumn<QString>("title");
-        QTest::newRow("skaters") << 490 << "Eagles  Offensive - 5  Games";
-        QTest::newRow("goalies") << 496 << "Eagles  Goalie - 5  Games";
-        QTest::newRow("any other view") << 0 << "Eagles  Offensive - 5  Games";
+        QTest::newRow("skaters") << false << "Eagles  Offensive - 5  Games";
+        QTest::newRow("goalies") << true << "Eagles  Goalie - 5  Games";
     }
     void graphTitle() {
-        QFETCH(int, mode);
+        QFETCH(bool, goalies);
         QFETCH(QString, title);
-        QCOMPARE(GameFilter::teamGraphTitle("Eagles", qint16(mode), "5  Games"), title);
+        QCOMPARE(
+            GameFilter::teamGraphTitle("Eagles", goalies ? StatView::Goalie : StatView::Skater, "5  Games"),
+            title);
     }
 };
 

@@ -34,8 +34,8 @@ QList<qint16> idsOf(const QList<GameListEntry>& games) {
 
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
 
-// The order the statistics list always had: the exchange sort as the old program ran it,
-// over the games in the order of the statistics file.
+// The reference order: the plain exchange sort run step by step over the games in the
+// order of the statistics file.
 QList<qint16> exchangeSorted(QList<GameListEntry> games) {
     for (qsizetype i = 0; i < games.size(); ++i)
         for (qsizetype j = 0; j <= i; ++j)
@@ -105,10 +105,7 @@ private slots:
         QCOMPARE(items.size(), 3);
         QCOMPARE(items[0].gameId, qint16(2)); // type 0 gets an item
         QCOMPARE(items[2].gameId, qint16(4));
-        TeamState s;
-        GameLists::setGameCaptions(s, items);
-        QCOMPARE(s.gameCaptions.size(), 3);
-        QCOMPARE(s.gameCaptions[1].trimmed(), QStringLiteral("Eagles at Owls"));
+        QCOMPARE(items[1].shortCaption.trimmed(), QStringLiteral("Eagles at Owls"));
     }
 
     void longCaptionIsCut() {
@@ -131,7 +128,7 @@ private slots:
         QCOMPARE(games[0].GameDate, day.addDays(-7));
     }
 
-    // Games of one date end where the old exchange sort put them, whatever the dates
+    // Games of one date end where the plain exchange sort puts them, whatever the dates
     // and the order of the statistics file (a day offset of -1: an entry without a date).
     void statGamesKeepTheExchangeOrderOfTies_data() {
         QTest::addColumn<QList<int>>("days");

@@ -19,15 +19,14 @@ GameStatsRecord recordFor(const QList<qint16>& players) {
 struct Team {
     TeamState state;
     std::unique_ptr<StatsSheet> sheet;
-    Team(const QList<GameStatsRecord>& records, qint16 screenMode = TeamState::SkaterScreenMode,
-         int players = 3) {
+    Team(const QList<GameStatsRecord>& records, StatView view = StatView::Skater, int players = 3) {
         state.statsRecords = records;
-        state.screenMode = screenMode;
         state.minutesPerGame = 60;
         QList<qint16> ids;
         for (int i = 0; i < players; ++i)
             ids.append(qint16(11 + i));
         sheet = std::make_unique<StatsSheet>(state, ids);
+        sheet->grid().setView(view);
     }
     StatGrid& grid() { return sheet->grid(); }
     QString totals(int column) { return grid().text(column, grid().totalsRow()); }
@@ -73,7 +72,7 @@ private slots:
         QCOMPARE(t.totals(T4), QString());
         QCOMPARE(t.grid().score(StatGrid::Home, StatGrid::TotalBox), QString());
         QCOMPARE(t.state.changesMade, false);
-        QCOMPARE(t.state.loadingGrid, false);
+        QCOMPARE(t.grid().fill().loading, false);
     }
 
     void totalsShootingRate_data() {
@@ -142,7 +141,7 @@ private slots:
         r.FaceoffPercent[0] = 3.5f;
         r.PenaltyMinutes[0] = 4;
         {
-            Team t({r}, TeamState::SkaterScreenMode);
+            Team t({r}, StatView::Skater);
             t.sheet->loadGame(5);
             QCOMPARE(t.sheet->cached(T6, 0), 2.0); // whole-number caches round halves to even
             QCOMPARE(t.sheet->cached(T15, 0), 4.0);
@@ -150,7 +149,7 @@ private slots:
             QCOMPARE(t.sheet->cached(T16, 0), 0.0); // the view shown is not kept
         }
         {
-            Team t({r}, TeamState::GoalieScreenMode);
+            Team t({r}, StatView::Goalie);
             t.sheet->loadGame(5);
             QCOMPARE(t.sheet->cached(T16, 0), 2.0);
             QCOMPARE(t.sheet->cached(T17, 0), 4.0);
@@ -170,7 +169,7 @@ private slots:
         r.SavesP1[1] = 27;
         r.Saves[1] = 27;
         r.SavePercent[1] = 900;
-        Team t({r}, TeamState::GoalieScreenMode, 2);
+        Team t({r}, StatView::Goalie, 2);
         t.sheet->loadGame(5);
         QCOMPARE(t.totals(T14), QStringLiteral("3"));
         QCOMPARE(t.totals(T15), QStringLiteral("300"));
@@ -185,7 +184,7 @@ private slots:
         r.GoalsAgainstAverage[0] = 250;
         r.GoalsAgainstAverage[1] = 100;
         r.GoalsAgainst[0] = 2;
-        Team t({r}, TeamState::GoalieScreenMode, 2);
+        Team t({r}, StatView::Goalie, 2);
         t.sheet->loadGame(5);
         QCOMPARE(t.totals(T15), QString());
         QCOMPARE(t.totals(T17), QStringLiteral("000")); // goals against, no saves

@@ -5,6 +5,7 @@
 // row), "H1=2" / "A5=" (score box 1 of the own team, box 5 of the opponent, typed),
 // "^T10.1" (a key released in that cell while a game is chosen), "^^T10.1" (the same
 // while the selector stands on "Game Filter"). A check is "T19.2=1000" or "H5=3".
+#include "stats/GridFill.h"
 #include "stats/StatGrid.h"
 
 #include <QRegularExpression>
@@ -42,8 +43,8 @@ Address parse(const QString& text) {
 struct Team {
     TeamState state;
     StatGrid grid;
-    Team(int players, qint16 mode, qint16 minutes) : grid(state, players) {
-        state.screenMode = mode;
+    Team(int players, StatView view, qint16 minutes) : grid(state, players) {
+        grid.setView(view);
         state.minutesPerGame = minutes;
         // A game is shown: the boxes hold what a load leaves.
         for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away})
@@ -79,11 +80,11 @@ class TestStatGrid : public QObject {
 private slots:
     void editing_data() {
         QTest::addColumn<int>("players");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<StatView>("view");
         QTest::addColumn<int>("minutes");
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("checks");
-        const int S = TeamState::SkaterScreenMode, G = TeamState::GoalieScreenMode;
+        const StatView S = StatView::Skater, G = StatView::Goalie;
 
         QTest::newRow("goal into row 2") << 3 << S << 45 << "T3.1=4;T3.2=3;T3.3=16;T4.1=1;T4.3=2;T4.2=3"
                                          << "T4.T=6;T19.2=1000;t13.2=3;T19.T=261;T19.1=250;T19.3=125;t13.T=6";
@@ -169,11 +170,11 @@ private slots:
     }
     void editing() {
         QFETCH(int, players);
-        QFETCH(int, mode);
+        QFETCH(StatView, view);
         QFETCH(int, minutes);
         QFETCH(QString, steps);
         QFETCH(QString, checks);
-        Team t(players, qint16(mode), qint16(minutes));
+        Team t(players, view, qint16(minutes));
         for (const QString& step : steps.split(u';'))
             t.run(step);
         for (const QString& check : checks.split(u';')) {
@@ -184,7 +185,7 @@ private slots:
     }
 
     void typedBoxTotalGivesWayOnKeyRelease() {
-        Team t(1, TeamState::SkaterScreenMode, 45);
+        Team t(1, StatView::Skater, 45);
         t.grid.editScore(StatGrid::Home, 0, QStringLiteral("2"));
         t.grid.editScore(StatGrid::Home, StatGrid::TotalBox, QStringLiteral("9"));
         QCOMPARE(t.grid.score(StatGrid::Home, StatGrid::TotalBox), QStringLiteral("9"));
@@ -193,8 +194,8 @@ private slots:
     }
 
     void loadingHoldsBack() {
-        Team t(2, TeamState::GoalieScreenMode, 45);
-        t.state.loadingGrid = true;
+        Team t(2, StatView::Goalie, 45);
+        t.grid.setFill({.loading = true});
         t.grid.setText(T3, 0, QStringLiteral("2"));
         QCOMPARE(t.grid.value(T3, 0), 0.0f);
         QCOMPARE(t.grid.text(T3, 2), QString());
@@ -208,14 +209,45 @@ private slots:
     }
 
     void totalsModeHoldsBack() {
-        Team t(1, TeamState::SkaterScreenMode, 45);
-        t.state.totalsMode = true;
+        Team t(1, StatView::Skater, 45);
+        t.grid.setFill({.totals = true});
         t.grid.setText(T4, 0, QStringLiteral("2"));
         t.grid.setText(T19, 0, QStringLiteral("500"));
         QCOMPARE(t.grid.text(T4, 1), QString());
         QCOMPARE(t.state.changesMade, false);
         t.grid.setText(T13, 0, QStringLiteral("2")); // Pts marks a change whatever the mode
         QCOMPARE(t.state.changesMade, true);
+    }
+
+    // A guard inside another leaves the outer one's flag raised, and puts back what it
+    // found: a game load inside the view switch, the totals inside it.
+    void fillGuardsNest_data() {
+        QTest::addColumn<int>("outer");
+        QTest::addColumn<int>("inner");
+        QTest::newRow("totals inside a load") << int(GridFill::Loading) << int(GridFill::Totals);
+        QTest::newRow("load inside a load") << int(GridFill::Loading) << int(GridFill::Loading);
+        QTest::newRow("load inside the totals") << int(GridFill::Totals) << int(GridFill::Loading);
+    }
+    void fillGuardsNest() {
+        QFETCH(int, outer);
+        QFETCH(int, inner);
+        Team t(1, StatView::Skater, 45);
+        {
+            const GridFill outerFill(t.grid, GridFill::Flag(outer));
+            {
+                const GridFill innerFill(t.grid, GridFill::Flag(inner), GridFill::ClearChanges);
+                QVERIFY(t.grid.fill().loading || t.grid.fill().totals);
+            }
+            QCOMPARE(t.grid.fill().loading, outer == GridFill::Loading);
+            QCOMPARE(t.grid.fill().totals, outer == GridFill::Totals);
+            // Still held back: the typed value is not stored.
+            t.grid.setText(T4, 0, QStringLiteral("2"));
+            QCOMPARE(t.grid.value(T4, 0), 0.0f);
+        }
+        QCOMPARE(t.grid.fill().loading, false);
+        QCOMPARE(t.grid.fill().totals, false);
+        t.grid.setText(T4, 0, QStringLiteral("3"));
+        QCOMPARE(t.grid.value(T4, 0), 3.0f);
     }
 };
 

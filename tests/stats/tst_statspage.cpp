@@ -1,5 +1,6 @@
 // The statistics page, byte for byte: one game in the skater view and the totals in the
 // goalie view; its name, the winning percentage, escaping and the credit line.
+#include "ControlCharacterRows.h"
 #include "StatsPageLines.h"
 #include "TeamFixture.h"
 #include "common/IniFile.h"
@@ -173,7 +174,7 @@ private slots:
         QCOMPARE(lines.size(), expected.size());
     }
 
-    // The definitions close the page: 26 lines each, in the old page's words.
+    // The definitions close the page: 26 lines each, word for word.
     void definitions_data() {
         QTest::addColumn<int>("view");
         QTest::addColumn<int>("line");
@@ -321,6 +322,7 @@ private slots:
                                  << "&#9731; Cup";
         QTest::newRow("beyond 16 bits") << "\U0001F3D2"
                                         << "&#127954;";
+        addControlCharacterRows();
     }
     void textsAreEscaped() {
         QFETCH(QString, value);
@@ -335,11 +337,21 @@ private slots:
         in.rowCaptions[0] = value;
         in.cells[0][T16] = value;
         in.homeScores[2] = value;
+        const auto credit = [](const QString& siteName) {
+            return ReportPage::creditCellAt(QUrl(QStringLiteral("https://x.org/")), siteName,
+                                            QDateTime(QDate(2003, 10, 20), QTime(19, 5, 9)), kEnglish);
+        };
+        in.creditCell = credit(value);
         const QString page = StatsPage::lines(in).join(u'\n');
-        QCOMPARE(page.count(shown), 7);
+        QCOMPARE(page.count(shown), 8);
         // The raw text adds nothing to what the page holds anyway.
-        const QString plain = StatsPage::lines(skaterGame()).join(u'\n');
+        StatsPageInput plainInput = skaterGame();
+        plainInput.creditCell = credit(QStringLiteral("Eagles"));
+        const QString plain = StatsPage::lines(plainInput).join(u'\n');
         if (shown != value) QCOMPARE(page.count(value), plain.count(value));
+        // No control character but tab, CR and LF reaches the file.
+        const QByteArray bytes = StatsPage::bytes(in);
+        QCOMPARE(firstControlByte(bytes), qsizetype(-1));
     }
 
     void creditLine_data() {

@@ -18,9 +18,8 @@ struct Team {
     std::unique_ptr<StatsSheet> sheet;
 
     Team(const QList<qint16>& roster, const QList<GameStatsRecord>& records,
-         qint16 mode = TeamState::SkaterScreenMode) {
+         StatView view = StatView::Skater) {
         state.dataFolder = dir.path() + u'/';
-        state.screenMode = mode;
         state.minutesPerGame = 45;
         for (qint16 id : roster)
             state.playerRecords.append(TeamFixture::player(QStringLiteral("P%1").arg(id), "Last", id));
@@ -28,6 +27,7 @@ struct Team {
         state.statsRecords = records;
         TeamFixture::writeFile(file(), TeamFixture::bytesOf(records));
         sheet = std::make_unique<StatsSheet>(state, roster);
+        sheet->grid().setView(view);
     }
     QString file() const { return state.dataFile(QStringLiteral("stats.dah")); }
     QByteArray bytes() const { return TeamFixture::readFile(file()); }
@@ -105,7 +105,7 @@ private slots:
     }
 
     void newRecordFromTheGoalieView() {
-        Team t({5, 6}, {}, TeamState::GoalieScreenMode);
+        Team t({5, 6}, {}, StatView::Goalie);
         t.sheet->loadGame(9);
         t.type(T3, 1, "2");
         t.type(T18, 1, "20");
@@ -215,7 +215,7 @@ private slots:
         stored.PeriodsPlayed[0] = 2.5f;
         stored.Goals[0] = 2;
         stored.Assists[0] = 1;
-        Team t({1}, {stored}, TeamState::GoalieScreenMode);
+        Team t({1}, {stored}, StatView::Goalie);
         QVERIFY(t.sheet->loadGame(9));
         QCOMPARE(t.sheet->saveUpdate().kind, Outcome::Updated);
         const GameStatsRecord saved = t.state.statsRecords[0];

@@ -12,8 +12,8 @@
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "shell/Help.h"
-#include "stats/FrmBatStats.h"
 #include "stats/FrmFilter.h"
+#include "stats/StatsManagerState.h"
 #include "statsheets/StatPrint.h"
 
 #include <QApplication>
@@ -89,7 +89,7 @@ QList<PlayerRecord> manyPlayers(int n) {
 }
 
 struct Harness : ProgramHarness {
-    FrmBatStats* stats = nullptr;
+    StatsManagerState* stats = nullptr;
 
     explicit Harness(TestProgram& p, const QList<PlayerRecord>& players = fixturePlayers())
         : ProgramHarness(p) {
@@ -109,19 +109,21 @@ struct Harness : ProgramHarness {
         StandInForm::registerAs(*ctx, {WindowName::frmTeam});
         p.startupLoad();
         QVERIFY(p.showMainWindow());
-        if (players.size() > FrmBatStats::MaxGridPlayers)
+        if (players.size() > StatsManagerState::MaxGridPlayers)
             prompter.expect({.text = QStringLiteral("This team has %1 players").arg(players.size()),
                              .part = true,
                              .answer = Prompter::Ok});
         stats = program.openStatsManager();
-        QVERIFY(othersClosedBy(stats));
+        QVERIFY(othersClosedBy(program.statsManagerWindow()));
         stats->setGameIndex(1); // its buttons wait for a game: "Hawks at Eagles"
     }
 
     // The Stats Manager's Print button; through the registry when the Stats Manager is gone.
     StatPrint* open() {
         if (ctx->registry.find(WindowName::frmBatStats))
-            QTest::mouseClick(stats->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+            QTest::mouseClick(
+                program.statsManagerWindow()->findChild<QPushButton*>(QStringLiteral("cmdPrint")),
+                Qt::LeftButton);
         else
             ctx->registry.show(WindowName::statprint);
         StatPrint* d = dialog();
@@ -330,7 +332,7 @@ private slots:
         auto* filter = qobject_cast<FrmFilter*>(h.ctx->registry.find(WindowName::frmFilter));
         QVERIFY(filter);
         QTest::mouseClick(filter->findChild<QPushButton*>(QStringLiteral("cmdApply")), Qt::LeftButton);
-        QCOMPARE(h.ctx->state.filterFromStats, true);
+        QCOMPARE(h.stats->handOver.filterFromStats, true);
         QVERIFY(h.stats->notesText().startsWith(QStringLiteral("Strong first period")));
         h.open();
         h.print(0);
@@ -363,8 +365,10 @@ private slots:
     void typedLineBreaksCountTwoBlanks() {
         QFETCH(bool, shownAgain);
         Harness h(program());
-        QTest::mouseClick(h.stats->findChild<QPushButton*>(QStringLiteral("cmdGNotes")), Qt::LeftButton);
-        auto* box = h.stats->findChild<QPlainTextEdit*>(QStringLiteral("txtGNotes"));
+        QTest::mouseClick(
+            h.program.statsManagerWindow()->findChild<QPushButton*>(QStringLiteral("cmdGNotes")),
+            Qt::LeftButton);
+        auto* box = h.program.statsManagerWindow()->findChild<QPlainTextEdit*>(QStringLiteral("txtGNotes"));
         QVERIFY(box && box->isVisible());
         box->setFocus();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -377,7 +381,7 @@ private slots:
         QTest::keyClicks(box, QStringLiteral("Cote made 25 saves."));
         if (shownAgain) {
             // Save: the game has a record, so the update's button shows.
-            auto* save = h.stats->findChild<QPushButton*>(QStringLiteral("Command4"));
+            auto* save = h.program.statsManagerWindow()->findChild<QPushButton*>(QStringLiteral("Command4"));
             QVERIFY(save->isVisible());
             QTest::mouseClick(save, Qt::LeftButton);
             QCOMPARE(h.ctx->state.statsRecords.at(0).GameNotes.text(),
@@ -479,8 +483,8 @@ private slots:
         Harness h(program());
         StatPrint* d = h.open();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
-        QTest::mouseClick(h.stats, Qt::LeftButton);
-        h.stats->activateWindow();
+        QTest::mouseClick(h.program.statsManagerWindow(), Qt::LeftButton);
+        h.program.statsManagerWindow()->activateWindow();
         QTRY_VERIFY(!h.dialog());
     }
 
@@ -536,10 +540,10 @@ private slots:
     // A roster longer than the grid (a file made elsewhere): the sheet runs out of rows and
     // ends as a failure, with what was printed so far; the worksheet, from the roster, is whole.
     void aRosterLongerThanTheGrid() {
-        const int players = FrmBatStats::MaxGridPlayers + 1;
+        const int players = StatsManagerState::MaxGridPlayers + 1;
         Harness h(program(), manyPlayers(players));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QCOMPARE(h.stats->playerRows(), FrmBatStats::MaxGridPlayers);
+        QCOMPARE(h.stats->playerRows(), StatsManagerState::MaxGridPlayers);
         StatPrint* d = h.open();
         h.print(0, Harness::Failed);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));

@@ -70,7 +70,7 @@ Program::Program(TestProgram& test, bool realTeamManager)
     QList<WindowName> standIns = ManagerForms;
     if (realTeamManager) standIns.removeAll(WindowName::frmTeam);
     StandInForm::registerAs(ctx, standIns);
-    registerBackupForms(ctx, volumes, ops);
+    registerBackupForms(ctx, volumes, ops, memory);
     ctx.state.noTeam = true;
     ctx.mainWindow()->show();
     ctx.registry.closeAllExcept(WindowName::MDIForm1);

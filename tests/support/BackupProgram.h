@@ -6,6 +6,7 @@
 #include "TeamFixture.h"
 #include "WidgetTest.h"
 #include "app/ProgramContext.h"
+#include "backup/BackupMemory.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -53,6 +54,7 @@ struct Program {
     ScriptedPrompter& prompter;
     FakeVolumes volumes;
     FailingFileOps ops;
+    BackupMemory memory;
     ProgramContext& ctx;
     QString home, program, backups;
 };

@@ -22,6 +22,15 @@ QString folded(const QString& text) {
     return lines.join(u'\n').trimmed();
 }
 
+// The characters the reader writes as entities in its word list.
+QString unescaped(QString text) {
+    return text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
 } // namespace
 
 PdfText::PdfText(const QString& path) {
@@ -33,20 +42,33 @@ PdfText::PdfText(const QString& path) {
         m_pages.append(folded(run(QStringLiteral("pdftotext"),
                                   {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(n),
                                    QStringLiteral("-l"), QString::number(n), path, QStringLiteral("-")})));
-    // Where things stand: each page's size and the right edge of every word on it.
+    // Where things stand: each page's size and the box of every word on it.
     static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
-    static const QRegularExpression word(QStringLiteral("<word [^>]*xMax=\"([\\d.]+)\""));
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"(-?[\\d.]+)\" yMin=\"(-?[\\d.]+)\" "
+                       "xMax=\"(-?[\\d.]+)\" yMax=\"(-?[\\d.]+)\">([^<]*)</word>"));
     const QString boxes =
         run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     for (const QString& part : boxes.split(QStringLiteral("</page>"))) {
         const auto size = page.match(part);
         if (!size.hasMatch()) continue;
         m_sizes.append(QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()));
-        double right = 0;
-        for (auto it = word.globalMatch(part); it.hasNext();)
-            right = std::max(right, it.next().captured(1).toDouble());
-        m_rightmost.append(right);
+        QList<Word> onPage;
+        for (auto it = word.globalMatch(part); it.hasNext();) {
+            const auto w = it.next();
+            const QPointF from(w.captured(1).toDouble(), w.captured(2).toDouble());
+            const QPointF to(w.captured(3).toDouble(), w.captured(4).toDouble());
+            onPage.append({unescaped(w.captured(5)), QRectF(from, to)});
+        }
+        m_words.append(onPage);
     }
+}
+
+double PdfText::rightmostText(int n) const {
+    double right = 0;
+    for (const Word& w : words(n))
+        right = std::max(right, w.box.right());
+    return right;
 }
 
 bool PdfText::landscape(int n) const {

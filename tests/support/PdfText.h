@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -22,10 +23,17 @@ public:
     // The size of page n in points.
     QSizeF size(int n) const { return n >= 1 && n <= m_sizes.size() ? m_sizes[n - 1] : QSizeF(); }
     // How far from the left edge of page n, in points, its text reaches at the most.
-    double rightmostText(int n) const { return n >= 1 && n <= m_rightmost.size() ? m_rightmost[n - 1] : 0; }
+    double rightmostText(int n) const;
+    // The words of page n, as the reader finds them, each with its box in points from
+    // the page's top-left corner.
+    struct Word {
+        QString text;
+        QRectF box;
+    };
+    QList<Word> words(int n) const { return n >= 1 && n <= m_words.size() ? m_words[n - 1] : QList<Word>(); }
 
 private:
     QStringList m_pages;
     QList<QSizeF> m_sizes;
-    QList<double> m_rightmost;
+    QList<QList<Word>> m_words;
 };

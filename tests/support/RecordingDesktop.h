@@ -7,17 +7,18 @@
 #include <QUrl>
 
 // Records what the program hands to the desktop; answers with `result` (and `failure`).
-// Like the real one it refuses anything but http and https addresses.
+// Like the real one it refuses anything but http and https addresses. What each caller
+// is to be told on a late failure is kept, so that a test can fail a hand-over later.
 class RecordingDesktop : public Desktop {
 public:
-    Result openWebAddress(const QUrl& address) override {
+    Result openWebAddress(const QUrl& address, LateFailure late) override {
         if (!isWebAddress(address)) return {QStringLiteral("not a web address")};
         webAddresses.append(address);
-        return answer();
+        return answer(std::move(late));
     }
-    Result openFile(const QString& path) override {
+    Result openFile(const QString& path, LateFailure late) override {
         files.append(path);
-        return answer();
+        return answer(std::move(late));
     }
 
     // A message as the real desktop would start it: the mailto: link without an
@@ -26,10 +27,19 @@ public:
         QUrl mailto;
         QStringList arguments;
     };
-    Result composeMail(const QStringList& addresses, const QString& attachment) override {
+    Result composeMail(const QStringList& addresses, const QString& attachment, LateFailure late) override {
         mails.append({attachment.isEmpty() ? mailtoUrl(addresses) : QUrl(),
                       attachment.isEmpty() ? QStringList() : mailArguments(addresses, attachment)});
-        return answer();
+        return answer(std::move(late));
+    }
+
+    // The last hand-over that worked fails now, as a helper that fails after the wait:
+    // its caller hears `reason`. False when there is none, or its caller asked not to hear.
+    bool failLate(const QString& reason) {
+        if (m_late.isEmpty() || !m_late.last()) return false;
+        const LateFailure late = m_late.takeLast();
+        late(reason);
+        return true;
     }
 
     bool result = true;
@@ -40,5 +50,10 @@ public:
     QList<Mail> mails;
 
 private:
-    Result answer() const { return {result ? QString() : failure}; }
+    Result answer(LateFailure late) {
+        if (!result) return {failure};
+        m_late.append(std::move(late));
+        return {};
+    }
+    QList<LateFailure> m_late;
 };

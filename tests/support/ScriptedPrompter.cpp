@@ -44,7 +44,7 @@ bool ScriptedPrompter::take(Step::Kind kind, const QString& what, Step* step) {
 int ScriptedPrompter::message(const QString& text, int style, const QString& title) {
     const int beepsBefore = m_beepsSinceBox;
     m_beepsSinceBox = 0;
-    shown.append({text, style, title, beepsBefore});
+    shown.append({text, style, title, beepsBefore, m_parent ? m_parent() : nullptr});
     Step step;
     if (!take(Step::Message, text, &step)) return (style & 0x0F) == YesNo ? Yes : Ok;
     const Box& box = step.box;

@@ -3,8 +3,10 @@
 #include "common/Prompter.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -20,7 +22,8 @@ public:
         QString text;
         int style = 0;
         QString title;
-        int beepsBefore = 0; // beeps since the previous box
+        int beepsBefore = 0;      // beeps since the previous box
+        QPointer<QWidget> parent; // the window the box would hang on; none without one
     };
 
     // The box a test expects, e.g.
@@ -56,6 +59,8 @@ public:
     QString saveFileName(const QString& caption, const QString& proposed, const QString& filter,
                          const QString& defaultSuffix = QString()) override;
     bool choosePrinter(QPrinter& printer) override;
+    // Kept, so that each box shown records the window it would hang on.
+    void setDialogParent(ParentProvider provider) override { m_parent = std::move(provider); }
 
     // Every expectation met and nothing unexpected shown.
     bool clean() const { return m_script.isEmpty() && failures.isEmpty(); }
@@ -85,4 +90,5 @@ private:
     bool take(Step::Kind kind, const QString& what, Step* step);
     QList<Step> m_script;
     int m_beepsSinceBox = 0;
+    ParentProvider m_parent;
 };

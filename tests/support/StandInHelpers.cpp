@@ -56,20 +56,23 @@ void StandInHelpers::write(const QString& name, const QString& body) {
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+QString StandInHelpers::waiting(const QString& name, double seconds) const {
+    if (seconds <= 0) return QString();
+    return QStringLiteral("printf '%s\\n' $$ > %1\n/bin/sleep %2\n: > %3\n")
+        .arg(quoted(pidFile(name)))
+        .arg(seconds)
+        .arg(quoted(endMark(name)));
+}
+
 void StandInHelpers::add(const QString& name, int status, const QString& message, double seconds) {
-    QString body;
-    if (seconds > 0)
-        body += QStringLiteral("printf '%s\\n' $$ > %1\n/bin/sleep %2\n: > %3\n")
-                    .arg(quoted(pidFile(name)))
-                    .arg(seconds)
-                    .arg(quoted(endMark(name)));
+    QString body = waiting(name, seconds);
     if (!message.isEmpty()) body += QStringLiteral("printf '%s\\n' %1 >&2\n").arg(quoted(message));
     body += QStringLiteral("exit %1\n").arg(status);
     write(name, body);
 }
 
-void StandInHelpers::addCrashing(const QString& name) {
-    write(name, QStringLiteral("kill -SEGV $$\n"));
+void StandInHelpers::addCrashing(const QString& name, double seconds) {
+    write(name, waiting(name, seconds) + QStringLiteral("kill -SEGV $$\n"));
 }
 
 bool StandInHelpers::ran(const QString& name) const {

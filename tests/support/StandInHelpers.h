@@ -16,8 +16,8 @@ public:
     // A helper that waits `seconds`, writes `message` to its error output and exits with
     // `status`.
     void add(const QString& name, int status, const QString& message = QString(), double seconds = 0);
-    // A helper that ends on a signal, as a crashing program does.
-    void addCrashing(const QString& name);
+    // A helper that waits `seconds` and ends on a signal, as a crashing program does.
+    void addCrashing(const QString& name, double seconds = 0);
     // Only the stand-ins are found: a helper not added is missing.
     void hideTheSystemsPrograms();
 
@@ -31,6 +31,8 @@ public:
 
 private:
     void write(const QString& name, const QString& body);
+    // The lines that make a helper wait `seconds`, noting its process and its end.
+    QString waiting(const QString& name, double seconds) const;
     QString argumentsFile(const QString& name) const;
     QString pidFile(const QString& name) const;
     QTemporaryDir m_dir;

@@ -91,6 +91,7 @@ inline GameStatsRecord gameFive() {
 
 struct Harness : ProgramHarness {
     FrmBatStats* form = nullptr;
+    StatsManagerState* stats = nullptr; // what the form shows
     QHash<QString, QByteArray> filesBefore;
 
     // `opponent`: game 5's opponent.
@@ -122,6 +123,7 @@ struct Harness : ProgramHarness {
         main->mnuStats->trigger();
         form = qobject_cast<FrmBatStats*>(ctx->registry.find(WindowName::frmBatStats));
         QVERIFY(form);
+        stats = &form->model();
     }
     QWidget* focused() const { return form->focusWidget(); }
     // A key pressed and released where the focus is, as the keyboard does it: a press
@@ -191,7 +193,7 @@ struct Harness : ProgramHarness {
     }
     QList<QStringList> grid() const {
         QList<QStringList> rows;
-        for (int r = 0; r <= form->playerRows(); ++r) {
+        for (int r = 0; r <= stats->playerRows(); ++r) {
             QStringList row;
             for (int c = 0; c < Count; ++c)
                 row.append(cell(c, r)->text());

@@ -2,7 +2,8 @@
 
 #include "app/MDIForm1.h"
 #include "common/TeamLoader.h"
-#include "stats/FrmBatStats.h"
+#include "stats/StatsManagerLink.h"
+#include "stats/StatsManagerState.h"
 
 #include <QDir>
 #include <QTest>
@@ -42,11 +43,15 @@ MDIForm1* TestProgram::showMainWindow() {
     return shown ? main : nullptr;
 }
 
-FrmBatStats* TestProgram::openStatsManager() {
+StatsManagerState* TestProgram::openStatsManager() {
     ctx->mainWindow()->mnuStats->trigger();
-    auto* stats = qobject_cast<FrmBatStats*>(ctx->registry.find(WindowName::frmBatStats));
+    StatsManagerState* stats = StatsManagerLink::find(ctx->registry);
     if (!stats) qFatal("no Stats Manager");
     return stats;
+}
+
+QWidget* TestProgram::statsManagerWindow() const {
+    return ctx->registry.find(WindowName::frmBatStats);
 }
 
 void TestProgram::tearDown() {

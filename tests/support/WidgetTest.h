@@ -11,8 +11,9 @@
 
 #include <memory>
 
-class FrmBatStats;
 class MDIForm1;
+class QWidget;
+class StatsManagerState;
 
 // The program as one test function finds it: a program folder of its own with the team
 // folder "Eagles" in it, the program's context on it with boxes answered by the script,
@@ -43,8 +44,10 @@ struct TestProgram {
     void startupLoad();
     // The main window shown and active; nullptr (and the test failed) when it never came.
     MDIForm1* showMainWindow();
-    // Window > Stats Manager, as the coach opens it.
-    FrmBatStats* openStatsManager();
+    // Window > Stats Manager, as the coach opens it: what it shows.
+    StatsManagerState* openStatsManager();
+    // The Stats Manager's window while it is open, for its controls by name.
+    QWidget* statsManagerWindow() const;
 
 private:
     // Nothing may be pending when the program goes: no edits to ask about, no window left.

@@ -3,7 +3,7 @@
 #include "common/RecordFields.h"
 
 // One game or practice of schedule.dah, 393 bytes: 387 bytes of fields and 6 filler
-// bytes (the old record length counted the date as 16 bytes).
+// bytes (the file's record length counts the date as 16 bytes, the field holds 10).
 struct ScheduleRecord {
     static constexpr int Length = 393;
     static constexpr qint16 NotPlayed = 1000;

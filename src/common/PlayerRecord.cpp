@@ -1,4 +1,4 @@
-#include "roster/PlayerRecord.h"
+#include "common/PlayerRecord.h"
 
 namespace {
 // The field list must add up to the record length; a mistake here would shift every

@@ -1,4 +1,4 @@
-#include "lineup/LineRecord.h"
+#include "common/LineRecord.h"
 
 int LineRecord::slotOfPlayer(qint16 playerId) const {
     for (int j = 1; j < Slots; ++j)

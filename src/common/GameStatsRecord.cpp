@@ -1,4 +1,4 @@
-#include "stats/GameStatsRecord.h"
+#include "common/GameStatsRecord.h"
 
 #include <algorithm>
 

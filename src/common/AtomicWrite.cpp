@@ -1,0 +1,80 @@
+#include "common/AtomicWrite.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString systemReason(int error) {
+    if (error == ENOSPC || error == EDQUOT) return QStringLiteral("the disk is full");
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The file a link names, through any chain of links, as a save writes it.
+QString finalTarget(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+} // namespace
+
+AtomicWrite::AtomicWrite(const QString& path) : m_path(path) {
+    const QString target = finalTarget(path);
+    m_target = QFile::encodeName(target);
+    m_temp = QFile::encodeName(RecordFile::temporaryName(target));
+    // A file of this name is what an interrupted write of ours left: it goes. Created anew
+    // (never opened through a link), it is only ever ours.
+    if (::unlink(m_temp.constData()) != 0 && errno != ENOENT) {
+        m_error = errno;
+        return;
+    }
+    struct stat old {};
+    m_replacing = ::stat(m_target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    m_mode = old.st_mode & 07777;
+    // Unreadable to others until it takes the old file's permissions.
+    m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, m_replacing ? 0600 : 0666);
+    if (m_fd < 0) m_error = errno;
+}
+
+AtomicWrite::~AtomicWrite() {
+    if (m_fd < 0) return;
+    ::close(m_fd);
+    ::unlink(m_temp.constData());
+}
+
+bool AtomicWrite::append(const char* data, qsizetype size) {
+    if (m_error) return false;
+    for (qsizetype done = 0; done < size;) {
+        const ssize_t n = ::write(m_fd, data + done, size_t(size - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            m_error = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+FileResult AtomicWrite::finish() {
+    if (m_fd >= 0) {
+        // Best effort, as some volumes (a FAT stick) keep no permissions.
+        if (!m_error && m_replacing) (void)::fchmod(m_fd, m_mode);
+        // On the disk before it takes the name, so that a power cut leaves the old file or the new.
+        if (!m_error && ::fsync(m_fd) != 0) m_error = errno;
+        if (::close(m_fd) != 0 && !m_error) m_error = errno;
+        m_fd = -1;
+        if (!m_error && ::rename(m_temp.constData(), m_target.constData()) != 0) m_error = errno;
+        if (m_error) ::unlink(m_temp.constData());
+    }
+    if (m_error) return FileResult::failure(m_path, systemReason(m_error));
+    return {};
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/RecordFile.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+// One atomic write of a file: the new file is written unbuffered under
+// RecordFile::temporaryName beside the file (so that a short write, a full disk, is seen
+// at once), in one or more appends, then synced and renamed over the file. A failure or
+// a cut-off leaves the old file as it was. A link is followed: the file it names is
+// replaced. A leftover of an earlier write of the same file is removed first.
+class AtomicWrite {
+public:
+    explicit AtomicWrite(const QString& path);
+    // A write that was not finished removes its temporary file.
+    ~AtomicWrite();
+    AtomicWrite(const AtomicWrite&) = delete;
+    AtomicWrite& operator=(const AtomicWrite&) = delete;
+
+    // False once anything failed; the appends after it write nothing.
+    bool append(const char* data, qsizetype size);
+    // Takes the old file's permissions, syncs and renames: the new file is in place, or
+    // the first failure of the whole write and the old file kept.
+    FileResult finish();
+
+private:
+    QString m_path; // as the caller named it, for the message
+    QByteArray m_target;
+    QByteArray m_temp;
+    int m_fd = -1;
+    int m_error = 0;
+    bool m_replacing = false;
+    mode_t m_mode = 0;
+};

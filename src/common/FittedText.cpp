@@ -1,0 +1,73 @@
+#include "common/FittedText.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double PointStep = 0.1; // how finely a text is made smaller
+
+// The largest size, in steps of PointStep, at which `text` takes no more than `room`, or
+// 0 when even SmallestPoints is too large.
+double sizeThatFits(PrintSurface& s, const QString& text, double room) {
+    const double size = s.font().size;
+    const double width = s.textWidth(text);
+    if (width <= room) return size;
+    // A text's width grows with its size; measuring again covers what rounding does.
+    int tenths = int(std::floor(size * room / width / PointStep));
+    const int smallest = int(std::lround(FittedText::SmallestPoints / PointStep));
+    for (; tenths >= smallest; --tenths) {
+        s.setFontSize(tenths * PointStep);
+        const bool fits = s.textWidth(text) <= room;
+        s.setFontSize(size);
+        if (fits) return tenths * PointStep;
+    }
+    return 0;
+}
+
+// The longest beginning of `text` that, with "…" after it, takes no more than `room`.
+QString cutToFit(const PrintSurface& s, const QString& text, double room) {
+    const QString mark(QChar(0x2026));
+    int lo = 0, hi = int(text.size()); // the answer lies in [lo, hi]
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (s.textWidth(text.left(mid) + mark) <= room)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return text.left(lo) + mark;
+}
+
+} // namespace
+
+void FittedText::print(PrintSurface& s, double x, const QString& text, double room,
+                       PrintSurface::Advance advance) {
+    const double size = s.font().size;
+    double fitted = sizeThatFits(s, text, room);
+    if (fitted == size) {
+        s.setCurrentX(x);
+        s.print(text, advance);
+        return;
+    }
+    // The page break the full-size text would take, taken first.
+    const double lineHeight = s.textHeight();
+    if (s.currentY() > 0 && s.currentY() + lineHeight > s.scaleHeight()) s.newPage();
+    const double top = s.currentY();
+    QString shown = text;
+    if (fitted == 0) {
+        fitted = SmallestPoints;
+        s.setFontSize(fitted);
+        shown = cutToFit(s, text, room);
+    }
+    s.setFontSize(fitted);
+    s.setCurrentY(top + lineHeight - s.textHeight());
+    s.setCurrentX(x);
+    s.print(shown, PrintSurface::Advance::KeepPosition);
+    s.setFontSize(size);
+    if (advance == PrintSurface::Advance::NextLine) {
+        s.setCurrentX(0);
+        s.setCurrentY(top + lineHeight);
+    } else {
+        s.setCurrentY(top);
+    }
+}
