@@ -1,24 +1,30 @@
 // Opening the three screens that list every game in a selector, as the coach opens them,
-// on a team of 300 and one of 4,096 games: Window > Stats Manager, the Stats Manager's
-// Graph button (the team graph) and Window > Lineup Manager. Beside them, in the same run,
-// the floor of such a list: a bare QComboBox given the same captions, with the widest one
-// measured once. "cpu_ms" is the CPU time of one opening; "us_per_game" shows the growth:
-// it stays flat when the opening grows no faster than the number of games.
+// on a team of 300, 4,096 and 32,767 games: Window > Stats Manager, the Stats Manager's
+// Graph button (the team graph) and Window > Lineup Manager, each timed from the command
+// to the window shown and painted (the offscreen platform paints an exposed window as a
+// screen does). Beside them, in the same run, the floor of such a list: a bare QComboBox
+// given the same captions, with the widest one measured, shown and painted. "cpu_ms" is the
+// CPU time of one opening; "us_per_game" shows the growth: it stays flat when the opening
+// grows no faster than the number of games.
 #include "BenchPrompter.h"
 #include "BenchTeam.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "common/Clock.h"
 #include "common/TeamLoader.h"
+#include "shell/WindowHelpers.h"
 #include "stats/GameLists.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -46,10 +52,24 @@ struct Program {
         TeamLoader::startupLoad(ctx.state, clock);
         main = ctx.mainWindow();
         main->show();
+        settle();
     }
+    // Runs the events for as long as a coach takes to reach the menu: the close-others
+    // timer of the window just opened has fired, and cannot close the next one opened.
+    static void settle() {
+        QEventLoop wait;
+        QTimer::singleShot(CloseOthersDelayMs + 100, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    // Closes the form and lets the activation settle on the main window, so that no late
+    // deactivation reaches the next opening, and destroys it.
     void close(WindowName form) {
         ctx.registry.close(form);
+        for (int round = 0; round < 100 && QApplication::activeWindow() != main; ++round)
+            QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+        // The closed window goes now, not during the next opening.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
@@ -92,16 +112,50 @@ private:
     qint64 m_start = 0, m_spent = 0;
 };
 
-// Opens the form by `open` at every iteration, timing that alone, and closes it between.
+// Notes the first paint of a widget of the given name, wherever the opening paints it: a
+// window of its own is painted as soon as it is shown.
+class PaintSeen : public QObject {
+public:
+    explicit PaintSeen(const QString& name) : m_name(name) { qApp->installEventFilter(this); }
+    ~PaintSeen() override { qApp->removeEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->objectName() == m_name) painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString m_name;
+};
+
+// Runs the events posted until the seen widget has been painted (its children are
+// painted in the same pass); false when it never is.
+bool untilPainted(const PaintSeen& seen) {
+    for (int round = 0; round < 1000 && !seen.painted; ++round)
+        QCoreApplication::processEvents();
+    return seen.painted;
+}
+
+// Opens the form by `open` at every iteration, timing that and its painting alone, and
+// closes it between.
 void timeOpenings(benchmark::State& st, Program& p, const std::function<void()>& open, WindowName form) {
     OpeningClock clock(st);
     for (auto _ : st) {
         clock.start();
-        open();
+        bool painted = false;
+        {
+            const PaintSeen seen(form.text());
+            open();
+            painted = untilPainted(seen);
+        }
         clock.stop();
+        if (!painted) {
+            st.SkipWithError(qPrintable(form.text() + QStringLiteral(" did not open and paint")));
+            break;
+        }
         st.PauseTiming();
-        if (!p.ctx.registry.find(form))
-            st.SkipWithError(qPrintable(form.text() + QStringLiteral(" did not open")));
         p.close(form);
         st.ResumeTiming();
     }
@@ -117,6 +171,7 @@ void BM_OpenStatsManager(benchmark::State& st) {
 void BM_OpenTeamGraph(benchmark::State& st) {
     Program& p = program(int(st.range(0)));
     p.main->mnuStats->trigger();
+    Program::settle();
     QWidget* stats = p.ctx.registry.find(WindowName::frmBatStats);
     auto* games = stats->findChild<QComboBox*>(QStringLiteral("cboGame"));
     games->setCurrentIndex(1);
@@ -142,26 +197,53 @@ void BM_BareSelectorFill(benchmark::State& st) {
     for (const GameLists::SelectorItem& item :
          GameLists::selectorItems(p.ctx.state.scheduleRecords, QLocale()))
         captions.append(item.caption);
-    QComboBox box;
-    box.show();
     OpeningClock clock(st);
     for (auto _ : st) {
         clock.start();
-        box.clear();
-        box.addItem(GameLists::FilterItem);
-        box.addItems(captions);
-        const QFontMetrics metrics(box.view()->font());
-        int widest = 0;
-        for (const QString& c : std::as_const(captions))
-            widest = std::max(widest, metrics.horizontalAdvance(c));
-        box.view()->setMinimumWidth(widest);
+        auto box = std::make_unique<QComboBox>();
+        bool painted = false;
+        {
+            const PaintSeen seen(QStringLiteral("bare"));
+            box->setObjectName(QStringLiteral("bare"));
+            box->addItem(GameLists::FilterItem);
+            box->addItems(captions);
+            const QFontMetrics metrics(box->view()->font());
+            int widest = 0;
+            for (const QString& c : std::as_const(captions))
+                widest = std::max(widest, metrics.horizontalAdvance(c));
+            box->view()->setMinimumWidth(widest);
+            box->show();
+            painted = untilPainted(seen);
+        }
         clock.stop();
+        if (!painted) {
+            st.SkipWithError("the bare selector was not painted");
+            break;
+        }
+        st.PauseTiming();
+        box.reset(); // as the openings are timed without their window's closing
+        st.ResumeTiming();
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_OpenStatsManager)->ArgName("games")->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenTeamGraph)->ArgName("games")->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenLineupManager)->ArgName("games")->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareSelectorFill)->ArgName("games")->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenStatsManager)
+    ->ArgName("games")
+    ->Arg(300)
+    ->Arg(4096)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTeamGraph)->ArgName("games")->Arg(300)->Arg(4096)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLineupManager)
+    ->ArgName("games")
+    ->Arg(300)
+    ->Arg(4096)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSelectorFill)
+    ->ArgName("games")
+    ->Arg(300)
+    ->Arg(4096)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);

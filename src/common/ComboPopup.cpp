@@ -1,11 +1,12 @@
 #include "common/ComboPopup.h"
 
+#include "common/WidestText.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QFontMetrics>
+#include <QStringListModel>
 #include <QStyle>
 
-#include <algorithm>
 #include <memory>
 
 namespace ComboPopup {
@@ -14,11 +15,17 @@ namespace {
 
 // The widest text of items first..last.
 int widestOf(const QComboBox* box, int first, int last) {
-    const QFontMetrics metrics(box->view()->font());
-    int widest = 0;
-    for (int i = first; i <= last; ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
-    return widest;
+    const int count = std::max(0, last - first + 1);
+    QStringList texts;
+    if (const auto* list = qobject_cast<const QStringListModel*>(box->model());
+        list && box->modelColumn() == 0) {
+        texts = list->stringList().mid(first, count); // the texts themselves, shared
+    } else {
+        texts.reserve(count);
+        for (int i = first; i <= last; ++i)
+            texts.append(box->itemText(i));
+    }
+    return WidestText::of(box->view()->font(), texts);
 }
 
 void setListWidth(QComboBox* box, int widest) {
@@ -34,7 +41,7 @@ void setListWidth(QComboBox* box, int widest) {
 
 void fitToItems(QComboBox* box) {
     QAbstractItemModel* model = box->model();
-    // A selector is filled one addItem at a time: each insertion measures its new rows
+    // A selector filled one addItem at a time: each insertion measures its new rows
     // only, so a list of n games costs n measurements, not n * n / 2.
     auto widest = std::make_shared<int>(widestOf(box, 0, box->count() - 1));
     const auto remeasure = [box, widest] {
@@ -54,6 +61,21 @@ void fitToItems(QComboBox* box) {
     QObject::connect(model, &QAbstractItemModel::modelReset, box, remeasure);
     QObject::connect(model, &QAbstractItemModel::dataChanged, box, remeasure);
     setListWidth(box, *widest);
+}
+
+void makeGameSelector(QComboBox* box) {
+    // The box's own item model goes with setModel.
+    box->setModel(new QStringListModel(box));
+    fitToItems(box);
+}
+
+void setItems(QComboBox* box, const QStringList& items) {
+    if (auto* list = qobject_cast<QStringListModel*>(box->model())) {
+        list->setStringList(items);
+        return;
+    }
+    box->clear();
+    box->addItems(items);
 }
 
 } // namespace ComboPopup

@@ -1,6 +1,7 @@
 target_sources(puckbook_core PRIVATE
   src/common/Win1252.cpp
   src/common/RecordFields.cpp
+  src/common/RepeatedTexts.cpp
   src/common/RecordFile.cpp
   src/common/PlayerRecord.cpp
   src/common/TeamInfoRecord.cpp
@@ -37,4 +38,5 @@ target_sources(puckbook_ui PRIVATE
   src/common/ReportPageFlow.cpp
   src/common/NotesBox.cpp
   src/common/ComboPopup.cpp
+  src/common/WidestText.cpp
 )

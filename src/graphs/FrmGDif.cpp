@@ -1,6 +1,7 @@
 #include "graphs/FrmGDif.h"
 
 #include "common/CloseOnDeactivate.h"
+#include "common/ComboPopup.h"
 #include "common/PageFrame.h"
 #include "common/PlainTitle.h"
 #include "graphs/Graph.h"
@@ -62,9 +63,12 @@ bool FrmGDif::load() {
     StatsManagerState::HandOver& h = handOver();
 
     // The game choice: the games as the Stats Manager lists them, on the game it shows.
-    cb1->addItem(kGameFilter);
+    QStringList games;
+    games.reserve(m_stats->games().size() + 1);
+    games.append(kGameFilter);
     for (const GameLists::SelectorItem& game : m_stats->games())
-        cb1->addItem(game.shortCaption.trimmed());
+        games.append(game.shortCaption.trimmed());
+    ComboPopup::setItems(cb1, games);
     if (h.graphGameIndex >= 0 && h.graphGameIndex < cb1->count()) {
         cb1->setCurrentIndex(h.graphGameIndex);
         gameChoice(false);

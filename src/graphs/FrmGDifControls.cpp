@@ -66,7 +66,7 @@ void FrmGDif::buildControls() {
     cmdcancel = button(Frame2, "cmdcancel", QStringLiteral("Exit"));
     Command4 = button(Frame2, "Command4", QStringLiteral("Filter"));
     cb1 = new QComboBox(Frame2);
-    ComboPopup::fitToItems(cb1);
+    ComboPopup::makeGameSelector(cb1);
     cb1->setObjectName(QStringLiteral("cb1"));
     cb1->setFont(small);
     // On the form itself: the order switch over the graph's lower right corner, and

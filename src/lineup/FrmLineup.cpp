@@ -1,5 +1,6 @@
 #include "lineup/FrmLineup.h"
 
+#include "common/ComboPopup.h"
 #include "common/FileFailure.h"
 #include "common/GameDateCaption.h"
 #include "common/Prompter.h"
@@ -497,23 +498,22 @@ void FrmLineup::showBoard() {
 void FrmLineup::fillGameLists() {
     TeamState& s = m_ctx.state;
     m_games = LineupGames::fromSchedule(s.scheduleRecords);
-    Combo1->clear();
-    for (const LineupGame& g : std::as_const(m_games))
-        Combo1->addItem(LineupGames::selectorItem(g));
+    LineupGames::LoadLists lists = LineupGames::atLoad(m_games, s.dataFolder);
+    ComboPopup::setItems(Combo1, lists.games);
     Combo1->setCurrentIndex(-1);
-    m_copyGames = LineupGames::withLineupFile(m_games, s.dataFolder);
-    Combo2->clear();
-    for (const LineupGame& g : std::as_const(m_copyGames))
-        Combo2->addItem(LineupGames::copyItemAtLoad(g));
+    m_copyGames = std::move(lists.copyGames);
+    ComboPopup::setItems(Combo2, lists.copyItems);
     Combo2->setCurrentIndex(-1);
     if (s.scheduleCount() > 0) Ldate->clear();
 }
 
 void FrmLineup::refillCopyList() {
     m_copyGames = LineupGames::withLineupFile(m_games, m_ctx.state.dataFolder);
-    Combo2->clear();
+    QStringList items;
+    items.reserve(m_copyGames.size());
     for (const LineupGame& g : std::as_const(m_copyGames))
-        Combo2->addItem(LineupGames::copyItemRefilled(g));
+        items.append(LineupGames::copyItemRefilled(g));
+    ComboPopup::setItems(Combo2, items);
     Combo2->setCurrentIndex(-1);
     Ldate->clear();
 }

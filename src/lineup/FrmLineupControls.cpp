@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTimer>
 
 // The Lineup Manager's controls at their design places (twips, 15 to the pixel), with
@@ -26,6 +28,24 @@ int px(int twips) {
 QRect twips(int left, int top, int width, int height) {
     return FormControls::twipsRect(left, top, width, height, FormControls::TwipsRounding::Round);
 }
+
+// The line buttons stand over the lines' group box caption and head the columns; only
+// slivers of the caption would show between them, so the box keeps its caption (and the
+// frame its place under it) but draws it in no colour. A style sheet would do the same
+// for the box and make every one of its 150 cells a style-sheet widget, slow to make.
+class CaptionHidden : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        option.palette.setColor(QPalette::WindowText, Qt::transparent);
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+};
 
 // A design colour written &HBBGGRR.
 QColor bgr(unsigned value) {
@@ -95,8 +115,7 @@ void FrmLineup::buildControls() {
     Image1 = label(this, "Image1", QString());
 
     Combo1 = new QComboBox(this);
-
-    ComboPopup::fitToItems(Combo1);
+    ComboPopup::makeGameSelector(Combo1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     tclick = new QLineEdit(QStringLiteral("     Click Arrow to select game ---->"), this);
     tclick->setObjectName(QStringLiteral("tclick"));
@@ -152,11 +171,8 @@ void FrmLineup::buildControls() {
     Line1->setFrameStyle(QFrame::VLine | QFrame::Plain);
     Line1->setGeometry(px(8880), px(120), 1, px(7530) - px(120));
 
-    f1 = new QGroupBox(QStringLiteral(" 1       2       3       4     PP    SH"), this);
+    f1 = new CaptionHidden(QStringLiteral(" 1       2       3       4     PP    SH"), this);
     f1->setObjectName(QStringLiteral("f1"));
-    // The line buttons stand over the caption and head the columns; only slivers of the
-    // caption would show between them.
-    f1->setStyleSheet(QStringLiteral("QGroupBox::title { color: transparent; }"));
 
     Label3 = label(this, "Label3", QStringLiteral("Lines"));
     Label3->setFont(designFont(9.75));
@@ -178,7 +194,7 @@ void FrmLineup::buildControls() {
 
     // The copy panel, along the bottom where the three buttons above stand.
     Combo2 = new QComboBox(this);
-    ComboPopup::fitToItems(Combo2);
+    ComboPopup::makeGameSelector(Combo2);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->hide();
     Label4 = label(this, "Label4", QStringLiteral("Date:"));

@@ -6,10 +6,26 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+
 namespace LineupFile {
 
 bool exists(const QString& path) {
     return QFileInfo(path).isFile();
+}
+
+QSet<qint16> gamesWithFile(const QString& dataFolder) {
+    QSet<qint16> games;
+    // The standard library's listing takes each entry's kind from the listing itself and
+    // looks further only at links, which count by what they lead to, as in exists().
+    std::error_code error;
+    std::filesystem::directory_iterator entry(QFile::encodeName(dataFolder).toStdString(), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::optional<qint16> id = LineupFileName::gameIdOf(entry->path().filename().native());
+        if (id && entry->is_regular_file(error)) games.insert(*id);
+        error.clear(); // an entry gone meanwhile is no lineup file; the listing goes on
+    }
+    return games;
 }
 
 ReadResult read(const QString& path) {

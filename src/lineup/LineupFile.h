@@ -5,6 +5,7 @@
 #include "common/RecordFile.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // A game's lineup file (its name: common/LineupFileName.h), read and written whole.
@@ -12,6 +13,9 @@ namespace LineupFile {
 
 // An ordinary file of that name exists (not a folder); any failure to look counts as no.
 bool exists(const QString& path);
+// The games whose lineup file exists in the team folder, as exists() counts one, from one
+// listing of the folder rather than a look per game.
+QSet<qint16> gamesWithFile(const QString& dataFolder);
 
 struct ReadResult {
     QList<LineRecord> records; // whole records in file order

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // A game as the Lineup Manager's lists show it: every schedule entry but a practice, in
 // the schedule's order, the visiting side named first.
@@ -23,6 +24,15 @@ namespace LineupGames {
 QList<LineupGame> fromSchedule(const QList<ScheduleRecord>& schedule);
 // The games whose lineup file exists in the team folder.
 QList<LineupGame> withLineupFile(const QList<LineupGame>& games, const QString& dataFolder);
+
+// What the screen's load puts in its two lists: every game's selector item, and the games
+// that have a lineup file with their copy-list items. Each game's date is written once.
+struct LoadLists {
+    QStringList games;
+    QList<LineupGame> copyGames;
+    QStringList copyItems;
+};
+LoadLists atLoad(const QList<LineupGame>& games, const QString& dataFolder);
 
 // The game selector's item: teams, two blanks, the date as the system writes it short.
 QString selectorItem(const LineupGame& game);

@@ -1,6 +1,7 @@
 #include "stats/FrmBatStats.h"
 
 #include "common/BusyCursor.h"
+#include "common/ComboPopup.h"
 #include "common/FileFailure.h"
 #include "common/GameDateCaption.h"
 #include "common/SavePrompt.h"
@@ -163,9 +164,7 @@ void FrmBatStats::FillGameSelector() {
     TeamState& s = m_ctx.state;
     // Without a schedule entry there is no "Game Filter" item either.
     m_state->setGames(GameLists::selectorItems(s.scheduleRecords, QLocale()), s.scheduleCount() > 0);
-    cboGame->clear();
-    if (m_state->itemTexts().isEmpty()) return;
-    cboGame->addItems(m_state->itemTexts());
+    ComboPopup::setItems(cboGame, m_state->itemTexts());
     cboGame->setCurrentIndex(-1); // nothing chosen until the user picks
 }
 

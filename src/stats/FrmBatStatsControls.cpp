@@ -104,8 +104,7 @@ void FrmBatStats::buildControls() {
     Line4 = line("Line4", QRect(px(11490), px(60), 2, px(960) - px(60) + 2), QColor(64, 64, 64));
 
     cboGame = new QComboBox(this);
-
-    ComboPopup::fitToItems(cboGame);
+    ComboPopup::makeGameSelector(cboGame);
     cboGame->setObjectName(QStringLiteral("cboGame"));
     cboGame->setEditable(false);
     cboGame->setMaxVisibleItems(20);
@@ -307,39 +306,56 @@ int FrmBatStats::typedLength(int column) {
 // One row of boxes per player and the TOTALS row, made at load.
 void FrmBatStats::buildGridRows() {
     const int players = playerRows();
-    const QColor entry(255, 224, 192), computed(255, 128, 128);
+    // The boxes stand on a layer of their own under every other control, made row by row
+    // and left to right: a window repaints each control shown for the first time, and
+    // collects their areas top to bottom, left to right, in that order; boxes collected in
+    // reading order before anything else add their area in a single step each, where an
+    // area out of order is merged with every area before it. The layer also holds the font
+    // and colours most boxes share, so that they need none of their own.
+    auto* grid = new QWidget(this);
+    grid->setObjectName(QStringLiteral("grid"));
+    grid->setGeometry(rect());
+    grid->lower();
+    // Two colours of the boxes' own, the rest as the form has it.
+    const auto cellPalette = [](const QColor& base) {
+        QPalette pal;
+        pal.setColor(QPalette::Base, base); // every colour group: a disabled box keeps its colour
+        pal.setColor(QPalette::Text, Qt::black);
+        return pal;
+    };
+    const QFont plain = smallFont(11), bold = smallFont(11, true);
+    grid->setFont(plain);
+    grid->setPalette(cellPalette(QColor(255, 224, 192)));
+    const QPalette computed = cellPalette(QColor(255, 128, 128));
     for (int r = 0; r <= players; ++r) {
         const double top = rowTop(r, players);
-        for (int c = 0; c < Count; ++c) {
-            auto* e = new QLineEdit(this);
+        for (const int c : ScreenOrder) {
+            auto* e = new QLineEdit(grid);
             e->setObjectName(elementName(arrayName(c), r));
             e->setGeometry(twips(kGridLeft + kColumnPitch * screenPosition(c), top, kCellWidth, kCellHeight));
             e->setFrame(false);
             e->setTextMargins(0, 0, 0, 0);
             e->setAlignment(Qt::AlignCenter);
-            e->setFont(smallFont(11, c == T13));
+            if (c == T13) e->setFont(bold);
             CellFit::keepWhole(e);
             e->setFocusPolicy(Qt::ClickFocus); // not a tab stop: arrows and the mouse move
             e->setEnabled(false);
             e->setMaxLength(typedLength(c)); // typed input, see syncCell
-            const bool computedColumn = c == T13 || c == T17 || c == T19;
-            paint(e, QPalette::Base, computedColumn ? computed : entry);
-            paint(e, QPalette::Text, Qt::black);
+            if (c == T13 || c == T17 || c == T19) e->setPalette(computed);
             e->installEventFilter(this);
             connect(e, &QLineEdit::textEdited, this,
                     [this, c, r](const QString& text) { cellEdited(c, r, text); });
             T[c].append(e);
         }
-        QLabel* caption = makeLabel(this, elementName(QStringLiteral("Lplayer"), r), QString(),
-                                    twips(60, top, 2025, kRowHeight), Qt::AlignLeft);
-        caption->setFont(smallFont(11, r == players));
-        Lplayer.append(caption);
     }
     for (int r = 0; r <= players; ++r) {
-        for (int c = 0; c < Count; ++c)
-            T[c][r]->show();
-        Lplayer[r]->show();
+        QLabel* caption = makeLabel(this, elementName(QStringLiteral("Lplayer"), r), QString(),
+                                    twips(60, rowTop(r, players), 2025, kRowHeight), Qt::AlignLeft);
+        caption->setFont(r == players ? bold : plain);
+        Lplayer.append(caption);
+        caption->show();
     }
+    grid->show();
     placeLowerHeadings();
 }
 

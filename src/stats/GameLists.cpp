@@ -1,28 +1,30 @@
 #include "stats/GameLists.h"
 
+#include "common/RepeatedTexts.h"
 #include "stats/ExchangeOrder.h"
 
-#include <vector>
+#include <QStringBuilder>
 
-using RecordText::trimBlanks;
+#include <vector>
 
 QList<GameLists::SelectorItem> GameLists::selectorItems(const QList<ScheduleRecord>& schedule,
                                                         const QLocale& locale) {
     QList<SelectorItem> items;
+    items.reserve(schedule.size());
+    RepeatedTexts texts;
     for (const ScheduleRecord& e : schedule) {
         if (e.isPractice()) continue;
-        const QString team = trimBlanks(e.TeamName.text());
-        const QString opponent = trimBlanks(e.Opponent.text());
+        const QString team = texts.trimmed(e.TeamName);
+        const QString opponent = texts.trimmed(e.Opponent);
         const bool home = e.HomeGame == 1;
-        const QString matchUp = (home ? opponent : team) + QStringLiteral(" at ") + (home ? team : opponent);
+        const QString matchUp = (home ? opponent : team) % u" at " % (home ? team : opponent);
         SelectorItem item;
         item.date = e.GameDate.date();
-        item.caption =
-            matchUp + QStringLiteral("  ") + locale.toString(item.date, QLocale::ShortFormat).trimmed();
+        item.caption = matchUp % u"  " % locale.toString(item.date, QLocale::ShortFormat).trimmed();
         item.shortCaption = matchUp.left(CaptionWidth).leftJustified(CaptionWidth, u' ');
         item.gameId = e.GameId;
-        item.time = e.GameTime.raw();
-        items.append(item);
+        item.time = texts.raw(e.GameTime);
+        items.append(std::move(item));
     }
     return items;
 }

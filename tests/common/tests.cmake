@@ -8,6 +8,7 @@ puckbook_test(common pageframe)
 puckbook_test(common qprintersurface)
 puckbook_test(common printtab)
 puckbook_test(common gamedatecaption)
+puckbook_test(common widesttext)
 puckbook_test(common qtdesktop)
 
 # [[nodiscard]] on the file results: the compiler refuses a dropped one, and only that

@@ -6,6 +6,7 @@
 #include "common/LocationRecord.h"
 #include "common/PlayerCounterRecord.h"
 #include "common/PlayerRecord.h"
+#include "common/RepeatedTexts.h"
 #include "common/ScheduleRecord.h"
 #include "common/TeamInfoRecord.h"
 
@@ -109,6 +110,29 @@ private slots:
         QCOMPARE(f.raw(), QStringLiteral("  Lee     "));
         f.set(QStringLiteral("€“©é"));
         QCOMPARE(f.text(), QStringLiteral("€“©é"));
+    }
+
+    // Texts read once per distinct stored value are the texts the fields give, whatever
+    // came before: the same characters stored with other padding, in a field of another
+    // width, or read in the other form.
+    void repeatedTextsReadAsTheFieldsDo() {
+        QList<FixedText<10>> narrow(6);
+        narrow[0].set(QStringLiteral("  Lee"));
+        narrow[1].set(QStringLiteral("Lee"));
+        narrow[2].bytes = {'L', 'e', 'e'}; // zero bytes after it, as never written
+        narrow[3].set(QStringLiteral("€“©é"));
+        narrow[5] = narrow[1];
+        FixedText<40> wide;
+        wide.set(QStringLiteral("Lee"));
+        RepeatedTexts texts;
+        for (int round = 0; round < 2; ++round) {
+            for (const FixedText<10>& f : std::as_const(narrow)) {
+                QCOMPARE(texts.trimmed(f), RecordText::trimBlanks(f.text()));
+                QCOMPARE(texts.raw(f), f.raw());
+            }
+            QCOMPARE(texts.raw(wide), wide.raw());
+            QCOMPARE(texts.trimmed(wide), QStringLiteral("Lee"));
+        }
     }
 
     void shortOrGarbageInputNeverCrashes() {

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QWindow>
@@ -89,6 +90,38 @@ private slots:
         // Taking the longest away narrows the list again.
         box.removeItem(games / 2);
         QVERIFY(box.view()->minimumWidth() < metrics.horizontalAdvance(longest));
+    }
+
+    // A game selector takes all its items at once: one reset of its list, no insertion per
+    // item, and the same items and drop-down width as a box filled one item at a time.
+    void gameSelectorTakesItsItemsAtOnce() {
+        QStringList games;
+        for (int i = 0; i < 4096; ++i)
+            games.append(QStringLiteral("Owls at Eagles  %1/%2/03").arg(1 + i % 12).arg(1 + i % 28));
+        games[1234] = QStringLiteral("Grizzly Bears at River Hawks  12/28/03");
+        QComboBox oneByOne;
+        ComboPopup::fitToItems(&oneByOne);
+        for (const QString& game : std::as_const(games))
+            oneByOne.addItem(game);
+
+        QComboBox selector;
+        ComboPopup::makeGameSelector(&selector);
+        QSignalSpy resets(selector.model(), &QAbstractItemModel::modelReset);
+        QSignalSpy insertions(selector.model(), &QAbstractItemModel::rowsInserted);
+        ComboPopup::setItems(&selector, games);
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(insertions.size(), 0);
+        QCOMPARE(selector.count(), games.size());
+        QCOMPARE(selector.itemText(1234), games[1234]);
+        QCOMPARE(selector.view()->minimumWidth(), oneByOne.view()->minimumWidth());
+
+        // Fewer, shorter games: the list narrows again.
+        ComboPopup::setItems(&selector, games.mid(0, 10));
+        QCOMPARE(selector.count(), 10);
+        QVERIFY(selector.view()->minimumWidth() < oneByOne.view()->minimumWidth());
+        ComboPopup::setItems(&selector, {});
+        QCOMPARE(selector.count(), 0);
+        QCOMPARE(selector.view()->minimumWidth(), 0);
     }
 
     void closesWhenAnotherWindowIsActivated() {

@@ -109,6 +109,78 @@ private slots:
                  QStringLiteral("/teams/Eagles/") + name);
     }
 
+    // A folder's entry names the game whose lineup file it is, exactly as the file names
+    // above are written, or no game.
+    void gameOfAFileName_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("gameId"); // 99999: no game
+        constexpr int none = 99999;
+        QTest::newRow("one digit") << QByteArray(" 7.dah") << 7;
+        QTest::newRow("zero") << QByteArray(" 0.dah") << 0;
+        QTest::newRow("largest") << QByteArray(" 32767.dah") << 32767;
+        QTest::newRow("negative") << QByteArray("-5.dah") << -5;
+        QTest::newRow("smallest") << QByteArray("-32768.dah") << -32768;
+        QTest::newRow("past the largest") << QByteArray(" 32768.dah") << none;
+        QTest::newRow("past the smallest") << QByteArray("-32769.dah") << none;
+        QTest::newRow("no blank") << QByteArray("7.dah") << none;
+        QTest::newRow("two blanks") << QByteArray("  7.dah") << none;
+        QTest::newRow("leading zero") << QByteArray(" 07.dah") << none;
+        QTest::newRow("negative zero") << QByteArray("-0.dah") << none;
+        QTest::newRow("plus sign") << QByteArray(" +7.dah") << none;
+        QTest::newRow("blank and minus") << QByteArray(" -7.dah") << none;
+        QTest::newRow("blank after the number") << QByteArray(" 7 .dah") << none;
+        QTest::newRow("no number") << QByteArray(" .dah") << none;
+        QTest::newRow("upper-case extension") << QByteArray(" 7.DAH") << none;
+        QTest::newRow("a copy aside") << QByteArray(" 7.dah.damaged") << none;
+        QTest::newRow("a save under way") << QByteArray(". 7.dah.puckbook-save") << none;
+        QTest::newRow("a team file") << QByteArray("stats.dah") << none;
+        QTest::newRow("too short") << QByteArray(".dah") << none;
+    }
+    void gameOfAFileName() {
+        QFETCH(QByteArray, name);
+        QFETCH(int, gameId);
+        const std::optional<qint16> id =
+            LineupFileName::gameIdOf(std::string_view(name.constData(), name.size()));
+        QCOMPARE(id.has_value(), gameId != 99999);
+        if (id) QCOMPARE(int(*id), gameId);
+    }
+
+    // Every game's own file name names that game again.
+    void everyFileNameNamesItsGame() {
+        for (int id = -32768; id <= 32767; ++id) {
+            const QByteArray name = LineupFileName::fileName(qint16(id)).toLatin1();
+            const std::optional<qint16> back =
+                LineupFileName::gameIdOf(std::string_view(name.constData(), name.size()));
+            QVERIFY2(back && *back == id, name.constData());
+        }
+    }
+
+    // The games with a lineup file come from one listing of the folder, and count exactly
+    // the entries that LineupFile::exists counts.
+    void gamesWithAFileAsExistsCountsThem() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + u'/';
+        const auto path = [&folder](qint16 id) { return LineupFileName::path(folder, id); };
+        TeamFixture::writeFile(path(1), QByteArray(10, 'x'));
+        TeamFixture::writeFile(path(2), {});                  // an empty file is a file
+        TeamFixture::writeFile(path(-3), QByteArray(3, 'x')); // a negative game number
+        QVERIFY(QDir().mkdir(path(4)));                       // a folder is none
+        TeamFixture::writeFile(folder + QStringLiteral("target"), QByteArray(1, 'x'));
+        QVERIFY(QFile::link(folder + QStringLiteral("target"), path(5))); // a link to a file is one
+        QVERIFY(QFile::link(folder + QStringLiteral("gone"), path(6)));   // a broken link is none
+        QVERIFY(QFile::link(path(4), path(7)));                           // a link to a folder is none
+        TeamFixture::writeFile(path(8) + QStringLiteral(".damaged"), QByteArray(1, 'x'));
+        TeamFixture::writeFile(folder + QStringLiteral(" 09.dah"), QByteArray(1, 'x'));
+        TeamFixture::writeFile(folder + QStringLiteral("stats.dah"), QByteArray(1, 'x'));
+
+        QSet<qint16> expected;
+        for (int id = -10; id <= 10; ++id)
+            if (LineupFile::exists(path(qint16(id)))) expected.insert(qint16(id));
+        QCOMPARE(expected, (QSet<qint16>{1, 2, -3, 5}));
+        QCOMPARE(LineupFile::gamesWithFile(folder), expected);
+        QCOMPARE(LineupFile::gamesWithFile(folder + QStringLiteral("missing/")), QSet<qint16>());
+    }
+
     void benchTexts_data() {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("first");
@@ -295,6 +367,18 @@ private slots:
         const QList<LineupGame> sources = LineupGames::withLineupFile(games, folder);
         QCOMPARE(sources.size(), 1);
         QCOMPARE(sources[0].gameId, qint16(9));
+
+        // The load's lists: every game's selector item, the copy sources with theirs.
+        const auto dateOf = [](int day) {
+            return QLocale::system().toString(QDate(2026, 1, day), QLocale::ShortFormat);
+        };
+        const LineupGames::LoadLists lists = LineupGames::atLoad(games, folder);
+        QCOMPARE(lists.games, (QStringList{QStringLiteral("Hawks at Eagles  ") + dateOf(10),
+                                           QStringLiteral("Eagles at Wolves  ") + dateOf(12),
+                                           QStringLiteral("Eagles at Bears  ") + dateOf(13)}));
+        QCOMPARE(lists.copyGames.size(), 1);
+        QCOMPARE(lists.copyGames[0].gameId, qint16(9));
+        QCOMPARE(lists.copyItems, QStringList{QStringLiteral("Eagles at Bears    ") + dateOf(13)});
     }
 };
 
