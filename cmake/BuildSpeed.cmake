@@ -14,7 +14,8 @@
 # machine a costly one: a compilation of a test spends as much system time as user time).
 # It still costs less than parsing those headers, but only where it replaces parsing:
 # so no empty file is compiled with one (see puckbook_reuse_precompiled), the libraries
-# compile in batches, and the tests' header is kept smaller (puckbook_test_code).
+# and the benchmark compile in batches, and the tests' header is kept smaller
+# (puckbook_test_code).
 
 set(PUCKBOOK_PCH_CORE
     <QByteArray> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QLocale>
@@ -55,9 +56,9 @@ if(PUCKBOOK_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-# Unity builds: the libraries compile a few files at a time as one, so the Qt templates and
-# inline functions they share are instantiated and optimised once per batch instead of
-# once per file.
+# Unity builds: the libraries and the benchmark compile a few files at a time as one, so
+# the Qt templates and inline functions they share are instantiated and optimised once
+# per batch instead of once per file.
 # PUCKBOOK_UNITY=OFF (with CMAKE_DISABLE_PRECOMPILE_HEADERS=ON) compiles every file on
 # its own includes, to find one that does not include what it uses.
 option(PUCKBOOK_UNITY "Compile the libraries in batches of files" ON)
