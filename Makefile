@@ -5,6 +5,11 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # Warnings fail the build (WERROR=OFF for a compiler newer than the one CI uses).
 WERROR ?= ON
+# A new build folder is generated for Ninja: make spends as much CPU again as the
+# compiler's system time on its own bookkeeping (a build with nothing to do costs half a
+# CPU-minute with make, next to nothing with Ninja). A folder configured earlier keeps the
+# generator it was made with.
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
 .PHONY: all deps configure build run test bench sanitize fuzz clean
 
@@ -14,7 +19,7 @@ deps:
 	bash scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUCKBOOK_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUCKBOOK_WERROR=$(WERROR)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -30,7 +35,7 @@ bench: build
 
 # Every test under AddressSanitizer (leaks included) and UBSan, in a build of its own.
 sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUCKBOOK_SANITIZE=ON \
+	cmake -S . -B $(SANITIZE_BUILD) $(call generator,$(SANITIZE_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUCKBOOK_SANITIZE=ON \
 		-DPUCKBOOK_WERROR=$(WERROR)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -38,7 +43,7 @@ sanitize: deps
 # Each fuzz target under libFuzzer for FUZZ_SECONDS, built with clang.
 fuzz:
 	bash scripts/install-deps.sh fuzz
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+	cmake -S . -B $(FUZZ_BUILD) $(call generator,$(FUZZ_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
 		-DPUCKBOOK_LIBFUZZER=ON -DPUCKBOOK_WERROR=$(WERROR)
 	cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
 	bash scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <benchmark/benchmark.h>
+
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +21,14 @@ inline qint64 processCpuNs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// The CPU time of the whole process over `times` runs of the job, in nanoseconds.
+template <class Job> double cpuNsOf(benchmark::IterationCount times, const Job& job) {
+    const qint64 start = processCpuNs();
+    for (benchmark::IterationCount i = 0; i < times; ++i)
+        job();
+    return double(processCpuNs() - start);
 }
 
 // A file read as a plain program reads it: one open, one read call into a buffer of the

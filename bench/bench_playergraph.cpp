@@ -13,10 +13,10 @@
 namespace {
 
 constexpr int Games = 300;
-constexpr int Players = 25;
+constexpr int GraphPlayers = 25;
 constexpr qint16 Shown = 13; // a player in the middle of the slots
 
-TeamState& season() {
+TeamState& graphSeason() {
     static TeamState* state = [] {
         auto* s = new TeamState;
         const QDate opening(2003, 10, 1);
@@ -31,7 +31,7 @@ TeamState& season() {
             GameStatsRecord stats;
             // Saved in another order than the schedule's.
             stats.GameId = qint16((g * 7) % Games + 1);
-            for (int p = 0; p < Players; ++p) {
+            for (int p = 0; p < GraphPlayers; ++p) {
                 stats.PlayerIds[p] = qint16(p + 1);
                 stats.Points[p] = qint16((g + p) % 4);
             }
@@ -58,7 +58,7 @@ PlayerGraphSeries::Series buildAndFill(TeamState& s) {
 qint64 plainSum(const TeamState& s) {
     qint64 total = 0;
     for (const GameStatsRecord& r : s.statsRecords)
-        for (int slot = 0; slot < Players; ++slot)
+        for (int slot = 0; slot < GraphPlayers; ++slot)
             if (r.PlayerIds[slot] == Shown) {
                 total += r.Points[slot];
                 break;
@@ -67,7 +67,7 @@ qint64 plainSum(const TeamState& s) {
 }
 
 void BM_PlayerGraphStatGamesAndFill(benchmark::State& st) {
-    TeamState& s = season();
+    TeamState& s = graphSeason();
     QElapsedTimer clock;
     clock.start();
     for (auto _ : st)
@@ -85,7 +85,7 @@ void BM_PlayerGraphStatGamesAndFill(benchmark::State& st) {
 }
 
 void BM_PlainLoopSameField(benchmark::State& st) {
-    const TeamState& s = season();
+    const TeamState& s = graphSeason();
     for (auto _ : st)
         benchmark::DoNotOptimize(plainSum(s));
 }

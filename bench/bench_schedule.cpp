@@ -47,14 +47,6 @@ void reportFrames(benchmark::State& s, const QElapsedTimer& clock) {
     s.counters["frames"] = perRunMs / kFrameMs;
 }
 
-// The CPU time of `times` runs of the job, in nanoseconds.
-template <class Job> double cpuNsOf(benchmark::IterationCount times, const Job& job) {
-    const qint64 start = processCpuNs();
-    for (benchmark::IterationCount i = 0; i < times; ++i)
-        job();
-    return double(processCpuNs() - start);
-}
-
 // The plain job of the list's lines and standings for this season's rows (games and
 // practices, every game played, none by default): each column's text copied into a line
 // of blanks, the results counted. It makes the same lines as the program, and nothing

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int Players = 29;
+constexpr int PagePlayers = 29;
 
 StatsPageInput fullGrid() {
     StatsPageInput in;
@@ -20,9 +20,9 @@ StatsPageInput fullGrid() {
     in.awayCaption = QStringLiteral("Hawks <B>");
     in.homeScores = {"1", "2", "0", "1", "4"};
     in.awayScores = {"0", "1", "2", "0", "3"};
-    for (int r = 0; r <= Players; ++r) {
-        in.rowCaptions.append(r < Players ? QStringLiteral("%1  Zo\u00e9  O'Neil-%1").arg(r + 1)
-                                          : QStringLiteral("TOTALS"));
+    for (int r = 0; r <= PagePlayers; ++r) {
+        in.rowCaptions.append(r < PagePlayers ? QStringLiteral("%1  Zo\u00e9  O'Neil-%1").arg(r + 1)
+                                              : QStringLiteral("TOTALS"));
         QStringList row;
         for (int c = 0; c < StatColumn::Count; ++c)
             row.append(QString::number((r * 7 + c) % 40));

@@ -55,14 +55,6 @@ QList<QByteArray> plainReadTeam(const QString& folder) {
     return kept;
 }
 
-// The CPU time of `times` runs of the job, in nanoseconds.
-template <class Job> double cpuNsOf(benchmark::IterationCount times, const Job& job) {
-    const qint64 start = processCpuNs();
-    for (benchmark::IterationCount i = 0; i < times; ++i)
-        job();
-    return double(processCpuNs() - start);
-}
-
 // The memory a start-up load (--load-peak) or a statistics save (--save-peak) takes at
 // its peak, measured in a fresh process of this program, whose heap holds nothing freed
 // by other benchmarks: the figures it prints, -1 each when it fails.

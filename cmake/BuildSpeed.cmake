@@ -7,6 +7,15 @@
 # other target reuses the one of its kind: the program and the benchmark puckbook_ui's,
 # each test the support library's, each fuzz target puckbook_core's.
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them.
+#
+# What loading one costs: gcc maps the header (110 to 250 MB, nearly all of it Qt's
+# headers: <QString> alone makes 106 MB) privately and writes to most of its pages as it
+# compiles, each first write a copy-on-write fault paid in system time (on a virtual
+# machine a costly one: a compilation of a test spends as much system time as user time).
+# It still costs less than parsing those headers, but only where it replaces parsing:
+# so no empty file is compiled with one (see puckbook_reuse_precompiled), the libraries
+# and the benchmark compile in batches, and the tests' header is kept smaller
+# (puckbook_test_code).
 
 set(PUCKBOOK_PCH_CORE
     <QByteArray> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QLocale>
@@ -25,12 +34,12 @@ function(puckbook_precompile target kind)
 endfunction()
 
 # A target that compiles with the same definitions as `owner` and reuses its header.
-# Its own sources include their moc output, so the moc file the target compiles is empty:
-# reading the header in costs more than compiling it without.
+# Its own sources include their moc output, so the moc file AUTOMOC adds to the target is
+# empty: it is not compiled at all.
 function(puckbook_reuse_precompiled target owner)
   target_precompile_headers(${target} REUSE_FROM ${owner})
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+                              PROPERTIES HEADER_FILE_ONLY ON)
 endfunction()
 
 # ccache caches compilations that use a precompiled header only when told that the
@@ -47,9 +56,9 @@ if(PUCKBOOK_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-# Unity builds: the libraries compile a few files at a time as one, so the Qt templates and
-# inline functions they share are instantiated and optimised once per batch instead of
-# once per file.
+# Unity builds: the libraries and the benchmark compile a few files at a time as one, so
+# the Qt templates and inline functions they share are instantiated and optimised once
+# per batch instead of once per file.
 # PUCKBOOK_UNITY=OFF (with CMAKE_DISABLE_PRECOMPILE_HEADERS=ON) compiles every file on
 # its own includes, to find one that does not include what it uses.
 option(PUCKBOOK_UNITY "Compile the libraries in batches of files" ON)
@@ -59,13 +68,10 @@ function(puckbook_unity target)
   endif()
 endfunction()
 
-# Files whose file-local names (a record's length check, a screen's client size) are
-# also defined by a file they could share a batch with: each compiles on its own.
+# Files whose file-local names (a screen's client size, a printout's layout) are also
+# defined by a file they could share a batch with: each compiles on its own.
 set_source_files_properties(
   src/app/MDIForm1.cpp
-  src/common/PlayerRecord.cpp
-  src/common/ScheduleRecord.cpp
-  src/common/TeamInfoRecord.cpp
   src/lineup/FrmLSummaryControls.cpp
   src/lineup/LineBoard.cpp
   src/schedule/SchedulePrintouts.cpp
@@ -82,11 +88,16 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT PUCKBOOK_SANITIZE AND NOT P
 endif()
 
 # The tests' own code (their support library and each test) compiles at -Og: a third less
-# compiler time than -O2 over some 65 test programs, and easier to step through. The code
-# they test is the program's, -O2 as it ships. The checking builds compile the tests as
-# the program is compiled, since optimisation is what turns undefined behaviour into a fault.
+# compiler time than -O2 over some 65 test programs, and easier to step through. Its
+# debug information is line tables only (-g1): full debug information makes the tests'
+# precompiled header a fifth larger and has each compilation write to half as many pages
+# of it again (see above), so a test compiles in about a quarter less time, user and
+# system. Backtraces and stepping keep their lines; the test's own locals are not shown
+# (a failed QCOMPARE prints both values). The code they test is the program's, -O2 with
+# full debug information as it ships. The checking builds compile the tests as the
+# program is compiled, since optimisation is what turns undefined behaviour into a fault.
 function(puckbook_test_code target)
   if(NOT PUCKBOOK_SANITIZE AND NOT PUCKBOOK_LIBFUZZER)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
+    target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-Og;-g1>")
   endif()
 endfunction()

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make clang-format lld
+  cmake g++ make ninja-build clang-format lld
   qt6-base-dev libqt6opengl6-dev libgif-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-apps poppler-utils
   fonts-dejavu-core fonts-liberation2 xdg-utils

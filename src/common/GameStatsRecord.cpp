@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int kInts = 2 * GameStatsRecord::Slots;
-constexpr int kSingles = 4 * GameStatsRecord::Slots;
 // The fields' widths in file order add up to the record length: a slip in the struct
 // shows at compile time.
-constexpr int kSum = 2 + kInts                                          // GameId, PlayerIds
-                     + kSingles + 14 * kInts + 2 * kSingles + 2 * kInts // skater block
-                     + kSingles + 4 * kInts + 2 * kSingles + 4 * kInts + kSingles + 2 * kInts + kSingles +
-                     4 * kInts    // goalie block
-                     + 600 + 600  // reserved text, notes
-                     + 2 * kInts; // goals by period
-static_assert(kSum == GameStatsRecord::Length);
-} // namespace
+static_assert([] {
+    constexpr int ints = 2 * GameStatsRecord::Slots;
+    constexpr int singles = 4 * GameStatsRecord::Slots;
+    return 2 + ints                                       // GameId, PlayerIds
+           + singles + 14 * ints + 2 * singles + 2 * ints // skater block
+           + singles + 4 * ints + 2 * singles + 4 * ints + singles + 2 * ints + singles +
+           4 * ints    // goalie block
+           + 600 + 600 // reserved text, notes
+           + 2 * ints; // goals by period
+}() == GameStatsRecord::Length);
 
 int GameStatsRecord::slotOf(qint16 playerId) const {
     const auto it = std::find(PlayerIds.begin(), PlayerIds.end(), playerId);

@@ -1,6 +1,3 @@
 #include "common/TeamInfoRecord.h"
 
-namespace {
-constexpr int kSum = 2 + 50 * 5 + 14 + 50 + 14 + 50 + 14 + 50 + 14 + 2 + 50 * 3 + 50 * 4;
-static_assert(kSum == TeamInfoRecord::Length);
-} // namespace
+static_assert(2 + 50 * 5 + 14 + 50 + 14 + 50 + 14 + 50 + 14 + 2 + 50 * 3 + 50 * 4 == TeamInfoRecord::Length);
