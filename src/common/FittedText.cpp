@@ -7,14 +7,14 @@ namespace {
 constexpr double PointStep = 0.1; // how finely a text is made smaller
 
 // The largest size, in steps of PointStep, at which `text` takes no more than `room`, or
-// 0 when even SmallestPoints is too large.
-double sizeThatFits(PrintSurface& s, const QString& text, double room) {
+// 0 when even `smallestPoints` is too large.
+double sizeThatFits(PrintSurface& s, const QString& text, double room, double smallestPoints) {
     const double size = s.font().size;
     const double width = s.textWidth(text);
     if (width <= room) return size;
     // A text's width grows with its size; measuring again covers what rounding does.
     int tenths = int(std::floor(size * room / width / PointStep));
-    const int smallest = int(std::lround(FittedText::SmallestPoints / PointStep));
+    const int smallest = int(std::lround(smallestPoints / PointStep));
     for (; tenths >= smallest; --tenths) {
         s.setFontSize(tenths * PointStep);
         const bool fits = s.textWidth(text) <= room;
@@ -41,9 +41,9 @@ QString cutToFit(const PrintSurface& s, const QString& text, double room) {
 } // namespace
 
 void FittedText::print(PrintSurface& s, double x, const QString& text, double room,
-                       PrintSurface::Advance advance) {
+                       PrintSurface::Advance advance, double smallest) {
     const double size = s.font().size;
-    double fitted = sizeThatFits(s, text, room);
+    double fitted = sizeThatFits(s, text, room, smallest);
     if (fitted == size) {
         s.setCurrentX(x);
         s.print(text, advance);
@@ -55,7 +55,7 @@ void FittedText::print(PrintSurface& s, double x, const QString& text, double ro
     const double top = s.currentY();
     QString shown = text;
     if (fitted == 0) {
-        fitted = SmallestPoints;
+        fitted = smallest;
         s.setFontSize(fitted);
         shown = cutToFit(s, text, room);
     }

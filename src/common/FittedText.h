@@ -13,7 +13,9 @@ namespace FittedText {
 
 inline constexpr double SmallestPoints = 6;
 
+// `smallest` lowers the 6-point floor for texts that are read one at a time, such as a
+// table's numbers.
 void print(PrintSurface& s, double x, const QString& text, double room,
-           PrintSurface::Advance advance = PrintSurface::Advance::NextLine);
+           PrintSurface::Advance advance = PrintSurface::Advance::NextLine, double smallest = SmallestPoints);
 
 } // namespace FittedText

@@ -1,5 +1,6 @@
 #include "statsheets/StatSheet.h"
 
+#include "common/FittedText.h"
 #include "common/PrintSurface.h"
 #include "common/RecordFields.h"
 #include "statsheets/NotesWrap.h"
@@ -22,6 +23,18 @@ void printHeadings(PrintSurface& s, bool goalieView) {
     const auto& columns = StatSheetColumns::forView(goalieView);
     for (qsizetype i = 0; i < columns.size(); ++i)
         printAt(s, columns[i].headingX, columns[i].heading, i + 1 == columns.size());
+}
+
+// The room of a row's cell: up to a gap of a point before the next column's
+// cells, the last column's to the edge of the page. A longer value (a total over many
+// games) is printed smaller to fit, down to 5 points, so that it never runs into its
+// neighbour.
+constexpr double CellGap = 20;
+constexpr double SmallestCellPoints = 5;
+
+double cellRoom(PrintSurface& s, const QList<StatSheetColumns::Column>& columns, qsizetype i) {
+    const double end = i + 1 < columns.size() ? columns[i + 1].cellX - CellGap : s.scaleWidth();
+    return end - columns[i].cellX;
 }
 
 void printScoreRow(PrintSurface& s, const QString& name, const std::array<QString, 5>& goals) {
@@ -78,8 +91,10 @@ bool StatSheet::printBody(PrintSurface& s) const {
         s.setFontBold(true);
         printAt(s, LeftX, trimBlanks(row.name));
         s.setFontBold(false);
-        for (const auto& c : columns)
-            printAt(s, c.cellX, trimBlanks(row.cells.at(c.grid)));
+        for (qsizetype k = 0; k < columns.size(); ++k)
+            FittedText::print(s, columns[k].cellX, trimBlanks(row.cells.at(columns[k].grid)),
+                              cellRoom(s, columns, k), PrintSurface::Advance::KeepPosition,
+                              SmallestCellPoints);
         s.printLine();
     }
     printAt(s, LeftX, TableDashes, true);

@@ -337,6 +337,60 @@ private slots:
 
     // A web address pasted into the notes, longer than a line: every note line ends on the
     // page and nothing of the address is lost.
+    // Totals over many games: each value is printed whole, smaller where it must be, and
+    // a gap stays between it and the next column's value.
+    void longTotalsStayInTheirColumns_data() {
+        QTest::addColumn<bool>("goalies");
+        QTest::addColumn<QString>("value"); // in every cell of the totals row
+        QTest::addColumn<bool>("smaller");  // whether any value must be printed smaller
+        QTest::newRow("skaters, three digits fit") << false << "999" << false;
+        QTest::newRow("skaters, 48 games") << false << "23560" << true;
+        QTest::newRow("skaters, 300 games") << false << "22500" << true;
+        QTest::newRow("skaters, seven digits: cut at 5 points") << false << "1474515" << true;
+        QTest::newRow("goalies, three digits fit") << true << "926" << false;
+        QTest::newRow("goalies, 300 games") << true << "18885" << true;
+    }
+    void longTotalsStayInTheirColumns() {
+        QFETCH(bool, goalies);
+        QFETCH(QString, value);
+        QFETCH(bool, smaller);
+        StatSheet sheet = fixtureSheet(goalies);
+        for (int grid = 1; grid <= 19; ++grid)
+            sheet.rows.last().cells[grid] = value;
+        print(sheet);
+
+        const RecordingSurface::Text* name = p->surface.find(QStringLiteral("TOTALS"));
+        QVERIFY(name);
+        const double bottom = name->y + lineHeight(name->font.size);
+        QList<RecordingSurface::Text> cells;
+        for (const auto& t : p->surface.texts)
+            if (t.x >= 3000 && !t.text.isEmpty() && t.y + lineHeight(t.font.size) == bottom) cells.append(t);
+        std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        QCOMPARE(cells.size(), goalies ? 17 : 19);
+        const double gap = 20; // twips, a point
+        int smallerCells = 0;
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const auto& c = cells.at(i);
+            if (c.text.endsWith(QChar(0x2026))) {
+                // Past five digits a value may not fit even at 5 points: it is cut with
+                // "…" rather than printed over its neighbour.
+                QVERIFY2(value.size() > 5 && value.startsWith(c.text.chopped(1)), qPrintable(c.text));
+                QCOMPARE(c.font.size, 5.0);
+            } else {
+                QCOMPARE(c.text, value);
+            }
+            QVERIFY(c.font.size >= 5 && c.font.size <= 9);
+            if (c.font.size < 9) ++smallerCells;
+            const double end = c.x + RecordingSurface::widthOf(c.font, c.text);
+            const double limit = i + 1 < cells.size() ? cells.at(i + 1).x - gap : p->surface.portrait.width();
+            QVERIFY2(
+                end <= limit,
+                qPrintable(
+                    QStringLiteral("%1 at %2 ends at %3, past %4").arg(c.text).arg(c.x).arg(end).arg(limit)));
+        }
+        QCOMPARE(smallerCells > 0, smaller);
+    }
+
     void longWordsStayOnThePage() {
         StatSheet sheet = fixtureSheet(false);
         QString address = QStringLiteral("https://eagles.example.org/games/2003/");
