@@ -59,14 +59,6 @@ LoadLists atLoad(const QList<LineupGame>& games, const QString& dataFolder) {
     return lists;
 }
 
-QString selectorItem(const LineupGame& game) {
-    return game.teams() + SelectorGap + shortDate(game.date);
-}
-
-QString copyItemAtLoad(const LineupGame& game) {
-    return game.teams() + CopyGap + shortDate(game.date);
-}
-
 QString copyItemRefilled(const LineupGame& game) {
     return game.teams();
 }

@@ -25,8 +25,9 @@ QList<LineupGame> fromSchedule(const QList<ScheduleRecord>& schedule);
 // The games whose lineup file exists in the team folder.
 QList<LineupGame> withLineupFile(const QList<LineupGame>& games, const QString& dataFolder);
 
-// What the screen's load puts in its two lists: every game's selector item, and the games
-// that have a lineup file with their copy-list items. Each game's date is written once.
+// What the screen's load puts in its two lists: every game's selector item (teams, two
+// blanks, the short date), and the games that have a lineup file with their copy-list
+// items (teams, four blanks, the short date). Each game's date is written once.
 struct LoadLists {
     QStringList games;
     QList<LineupGame> copyGames;
@@ -34,11 +35,8 @@ struct LoadLists {
 };
 LoadLists atLoad(const QList<LineupGame>& games, const QString& dataFolder);
 
-// The game selector's item: teams, two blanks, the date as the system writes it short.
-QString selectorItem(const LineupGame& game);
-// The copy-source list's item as the screen's load writes it (four blanks and the short
-// date) and as a later refill writes it (the teams alone).
-QString copyItemAtLoad(const LineupGame& game);
+// The copy-source list's item as a refill after a save or delete writes it: the teams
+// alone (the load writes the date too, see atLoad).
 QString copyItemRefilled(const LineupGame& game);
 
 // The system's short date ("the date as Windows would write it").

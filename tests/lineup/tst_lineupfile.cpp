@@ -354,9 +354,6 @@ private slots:
         QCOMPARE(games[1].teams(), QStringLiteral("Eagles at Wolves"));
         QCOMPARE(games[2].gameId, qint16(9));
 
-        const QString shortDate = QLocale::system().toString(QDate(2026, 1, 10), QLocale::ShortFormat);
-        QCOMPARE(LineupGames::selectorItem(games[0]), QStringLiteral("Hawks at Eagles  ") + shortDate);
-        QCOMPARE(LineupGames::copyItemAtLoad(games[0]), QStringLiteral("Hawks at Eagles    ") + shortDate);
         QCOMPARE(LineupGames::copyItemRefilled(games[0]), QStringLiteral("Hawks at Eagles"));
 
         // Only games with a lineup file are copy sources; an empty file counts, a folder not.
@@ -378,6 +375,7 @@ private slots:
                                            QStringLiteral("Eagles at Bears  ") + dateOf(13)}));
         QCOMPARE(lists.copyGames.size(), 1);
         QCOMPARE(lists.copyGames[0].gameId, qint16(9));
+        QCOMPARE(lists.copyItems, QStringList{QStringLiteral("Eagles at Bears    ") + dateOf(13)});
         QCOMPARE(lists.copyItems, QStringList{QStringLiteral("Eagles at Bears    ") + dateOf(13)});
     }
 };
