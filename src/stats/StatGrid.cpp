@@ -229,11 +229,14 @@ void StatGrid::scoreKeyReleased(Side side) {
 }
 
 void StatGrid::sumGoals(Side side) {
-    // A running 16-bit total, rounded after each box as it always was.
-    qint16 total = 0;
+    // A running total, rounded to a whole number after each box. It is kept in a double,
+    // which holds every whole number up to 2^53 exactly: far past the largest totals the
+    // files can give (four periods of 32,767 games at the field's limits, about ±4.3
+    // billion), so no sum is capped. Whether a game's total fits its field is the save's question.
+    double total = 0;
     for (int box = 0; box < TotalBox; ++box)
-        total = StatNumber::toInteger(double(total) + Val(m_score[side][box]));
-    setScore(side, TotalBox, QString::number(total));
+        total = StatNumber::roundHalfEven(total + Val(m_score[side][box]));
+    setScore(side, TotalBox, StatNumber::doubleText(total));
 }
 
 void StatGrid::setNotes(const QString& text) {

@@ -64,7 +64,8 @@ public:
     // A key released in a score box (not an arrow key): the total is summed again, also
     // over what was typed into the total box itself.
     void scoreKeyReleased(Side side);
-    // Box 5 = the sum of boxes 1-4, rounded to a whole number after each box.
+    // Box 5 = the sum of boxes 1-4, rounded to a whole number after each box, whole
+    // however large (the sums over filtered games go far past 16 bits).
     void sumGoals(Side side);
 
     const QString& notes() const { return m_notes; }

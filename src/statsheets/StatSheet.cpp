@@ -25,22 +25,29 @@ void printHeadings(PrintSurface& s, bool goalieView) {
         printAt(s, columns[i].headingX, columns[i].heading, i + 1 == columns.size());
 }
 
-// The room of a row's cell: up to a gap of a point before the next column's
-// cells, the last column's to the edge of the page. A longer value (a total over many
-// games) is printed smaller to fit, down to 5 points, so that it never runs into its
-// neighbour.
+// A value of the score rows or of a grid row, printed at x with the room up to a gap of a
+// point before `nextX`, where the next column's values start (0: the last column, whose
+// room ends at the edge of the page). A longer value (a total over many games) is printed
+// smaller to fit, down to 5 points, and past that cut with "…", so that it never runs
+// into its neighbour.
 constexpr double CellGap = 20;
 constexpr double SmallestCellPoints = 5;
 
-double cellRoom(PrintSurface& s, const QList<StatSheetColumns::Column>& columns, qsizetype i) {
-    const double end = i + 1 < columns.size() ? columns[i + 1].cellX - CellGap : s.scaleWidth();
-    return end - columns[i].cellX;
+void printInColumn(PrintSurface& s, double x, double nextX, const QString& text) {
+    const double end = nextX > 0 ? nextX - CellGap : s.scaleWidth();
+    FittedText::print(s, x, text, end - x, PrintSurface::Advance::KeepPosition, SmallestCellPoints);
 }
 
-void printScoreRow(PrintSurface& s, const QString& name, const std::array<QString, 5>& goals) {
+// The score boxes stand 500 apart from 4500: periods 1 to 3, overtime, the game.
+constexpr int ScoreBoxes = 5;
+double scoreX(int box) {
+    return 4500 + 500 * box;
+}
+
+void printScoreRow(PrintSurface& s, const QString& name, const std::array<QString, ScoreBoxes>& goals) {
     printAt(s, LeftX, name);
-    for (int k = 0; k < 5; ++k)
-        printAt(s, 4500 + 500 * k, goals[k]);
+    for (int k = 0; k < ScoreBoxes; ++k)
+        printInColumn(s, scoreX(k), k + 1 < ScoreBoxes ? scoreX(k + 1) : 0, goals[k]);
     s.printLine();
 }
 
@@ -60,8 +67,8 @@ bool StatSheet::printBody(PrintSurface& s) const {
     s.setFontSize(11);
     const QString scoreHeadings[] = {QStringLiteral(" 1 "), QStringLiteral(" 2 "), QStringLiteral(" 3 "),
                                      QStringLiteral("OT"), QStringLiteral("G")};
-    for (int k = 0; k < 5; ++k)
-        printAt(s, 4500 + 500 * k, scoreHeadings[k], k == 4);
+    for (int k = 0; k < ScoreBoxes; ++k)
+        printAt(s, scoreX(k), scoreHeadings[k], k + 1 == ScoreBoxes);
     s.printLine();
 
     s.setFontSize(10);
@@ -92,9 +99,8 @@ bool StatSheet::printBody(PrintSurface& s) const {
         printAt(s, LeftX, trimBlanks(row.name));
         s.setFontBold(false);
         for (qsizetype k = 0; k < columns.size(); ++k)
-            FittedText::print(s, columns[k].cellX, trimBlanks(row.cells.at(columns[k].grid)),
-                              cellRoom(s, columns, k), PrintSurface::Advance::KeepPosition,
-                              SmallestCellPoints);
+            printInColumn(s, columns[k].cellX, k + 1 < columns.size() ? columns[k + 1].cellX : 0,
+                          trimBlanks(row.cells.at(columns[k].grid)));
         s.printLine();
     }
     printAt(s, LeftX, TableDashes, true);

@@ -334,6 +334,53 @@ private slots:
         QCOMPARE(t.state.changesMade, false);
     }
 
+    // The score boxes over many games: each period's sum and the game box's sum of them,
+    // whole however far past 16 bits they go.
+    void scoreBoxesPastSixteenBits_data() {
+        QTest::addColumn<int>("games");
+        QTest::addColumn<QList<int>>("own");      // each game's periods 1-3 and overtime
+        QTest::addColumn<QList<int>>("opponent"); // the same of the opponent
+        QTest::addColumn<QStringList>("home");
+        QTest::addColumn<QStringList>("away");
+        QTest::newRow("4,095 games at 3, 3, 3, 1") << 4095 << QList<int>{3, 3, 3, 1} << QList<int>{1, 0, 2, 0}
+                                                   << QStringList{"12285", "12285", "12285", "4095", "40950"}
+                                                   << QStringList{"4095", "0", "8190", "0", "12285"};
+        QTest::newRow("one game typed past 16 bits in all")
+            << 1 << QList<int>{9999, 9999, 9999, 12345} << QList<int>{0, 0, 0, 1}
+            << QStringList{"9999", "9999", "9999", "12345", "42342"} << QStringList{"0", "0", "0", "1", "1"};
+        QTest::newRow("negatives") << 3 << QList<int>{-32768, -32768, -32768, -32768}
+                                   << QList<int>{-1, 2, -3, 0}
+                                   << QStringList{"-98304", "-98304", "-98304", "-98304", "-393216"}
+                                   << QStringList{"-3", "6", "-9", "0", "-6"};
+        QTest::newRow("32,767 games at the fields' limits")
+            << 32767 << QList<int>{32767, 32767, 32767, 32767} << QList<int>{-32768, -32768, -32768, -32768}
+            << QStringList{"1073676289", "1073676289", "1073676289", "1073676289", "4294705156"}
+            << QStringList{"-1073709056", "-1073709056", "-1073709056", "-1073709056", "-4294836224"};
+    }
+    void scoreBoxesPastSixteenBits() {
+        QFETCH(int, games);
+        QFETCH(QList<int>, own);
+        QFETCH(QList<int>, opponent);
+        QFETCH(QStringList, home);
+        QFETCH(QStringList, away);
+        Team t;
+        t.state.statGames.reserve(games);
+        t.state.statsRecords.reserve(games);
+        const QDate opening(2003, 9, 1);
+        for (int g = 0; g < games; ++g)
+            t.add(entry(qint16(g + 1), opening.addDays(g)), [&](GameStatsRecord& r) {
+                for (int box = 0; box < 4; ++box) {
+                    r.TeamGoals[box] = qint16(own[box]);
+                    r.OpponentGoals[box] = qint16(opponent[box]);
+                }
+            });
+        t.total({opening, opening.addDays(games), QStringLiteral(" ALL TEAMS"), 0});
+        QCOMPARE(t.sheet->FilterWins + t.sheet->FilterLosses + t.sheet->FilterTies, games);
+        QCOMPARE(t.scores(StatGrid::Home), home);
+        QCOMPARE(t.scores(StatGrid::Away), away);
+        QCOMPARE(t.state.changesMade, false);
+    }
+
     // Only roster players add up, each in the row of their id whatever their slot.
     void rowsByPlayerId() {
         Team t;

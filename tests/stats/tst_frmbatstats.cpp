@@ -74,6 +74,34 @@ private:
     QStringList* m_log;
 };
 
+// Every score box shows its text whole: from its first character to its last, inside its
+// frame, at the box's own size (a one-character text in the box's own font).
+void scoreBoxesShowWhole(const Harness& h, const QFont& boxFont) {
+    for (const char* side : {"Thome", "taway"})
+        for (int box = 1; box <= 5; ++box) {
+            auto* e = h.w<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(side)).arg(box));
+            const QString text = e->text();
+            const QString name = e->objectName() + QStringLiteral(": ") + text;
+            QCOMPARE(e->size(), QSize(box == 5 ? 32 : 24, 19));
+            if (text.size() <= 1) QCOMPARE(e->font(), boxFont);
+            // The caret's place, once the box has been drawn as it stands.
+            const auto caretX = [e] {
+                e->grab();
+                return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            };
+            const QFontMetricsF metrics(e->font());
+            const int frame = 1;
+            const double startAsLeft = caretX() - metrics.horizontalAdvance(text.left(e->cursorPosition()));
+            e->setCursorPosition(0);
+            const int left = caretX();
+            e->setCursorPosition(int(text.size()));
+            const int right = caretX();
+            QVERIFY2(startAsLeft >= frame - 0.5, qPrintable(name));
+            QVERIFY2(left >= frame && right < e->width() - frame, qPrintable(name));
+            QVERIFY2(right - left >= qRound(metrics.horizontalAdvance(text)) - 1, qPrintable(name));
+        }
+}
+
 } // namespace
 
 class TestFrmBatStats : public WidgetTest {
@@ -1071,16 +1099,16 @@ private slots:
         QTest::addColumn<QString>("typed"); // into taway_1, in a game
         QTest::addColumn<QStringList>("home");
         QTest::addColumn<QStringList>("away");
-        // The totals' game box and a typed period add the period boxes up in 16 bits, as
-        // they always did; a game's load adds them up whole.
+        // The game box adds the period boxes up whole, in the totals, in a game's load and
+        // as a period is typed.
         QTest::newRow("totals: 4071 a period, 12213 the game")
             << Goals{2000, 2035, 2035, 0, 9999, 9999, 9999, 9999} << Goals{2071, 2036, 2036, 0, 1, 1, 1, 1}
             << true << QString() << QStringList{"4071", "4071", "4071", "0", "12213"}
-            << QStringList{"10000", "10000", "10000", "10000", "32767"};
+            << QStringList{"10000", "10000", "10000", "10000", "40000"};
         QTest::newRow("totals: periods past 16 bits")
             << Goals{32767, 32767, -32768, 1, -1, -1, -1, -1}
             << Goals{32767, 32767, -32768, 1, -1, -1, -1, -1} << true << QString()
-            << QStringList{"65534", "65534", "-65536", "2", "-32766"}
+            << QStringList{"65534", "65534", "-65536", "2", "65534"}
             << QStringList{"-2", "-2", "-2", "-2", "-8"};
         QTest::newRow("a game's longest values")
             << Goals{-32768, -32768, 0, 0, 12345, 23456, 0, 0} << Goals{} << false << QString()
@@ -1125,32 +1153,70 @@ private slots:
         QCOMPARE(h.scores("Thome"), home);
         QCOMPARE(h.scores("taway"), away);
 
-        for (const char* side : {"Thome", "taway"})
-            for (int box = 1; box <= 5; ++box) {
-                auto* e = h.w<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(side)).arg(box));
-                const QString text = e->text();
-                const QString name = e->objectName() + QStringLiteral(": ") + text;
-                QCOMPARE(e->size(), QSize(box == 5 ? 32 : 24, 19));
-                if (text.size() <= 1) QCOMPARE(e->font(), boxFont);
-                // The caret's place, once the box has been drawn as it stands.
-                const auto caretX = [e] {
-                    e->grab();
-                    return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-                };
-                const QFontMetricsF metrics(e->font());
-                const int frame = 1;
-                const double startAsLeft =
-                    caretX() - metrics.horizontalAdvance(text.left(e->cursorPosition()));
-                e->setCursorPosition(0);
-                const int left = caretX();
-                e->setCursorPosition(int(text.size()));
-                const int right = caretX();
-                QVERIFY2(startAsLeft >= frame - 0.5, qPrintable(name));
-                QVERIFY2(left >= frame && right < e->width() - frame, qPrintable(name));
-                QVERIFY2(right - left >= qRound(metrics.horizontalAdvance(text)) - 1, qPrintable(name));
-            }
+        scoreBoxesShowWhole(h, boxFont);
+        if (QTest::currentTestFailed()) return;
         // The score boxes take typing without a limit of their own.
         QCOMPARE(h.w<QLineEdit>("Thome_1")->maxLength(), 32767);
+    }
+
+    // The filter totals of a 4,096-game team, 4,095 of its games with statistics at 3, 3, 3
+    // and 1 goals a game: every box shows its whole sum, the game box 40950.
+    void filterTotalsOfManyGamesShowWhole() {
+        Harness h(program(), threePlayers());
+        constexpr int games = 4096;
+        QList<ScheduleRecord> schedule;
+        QList<GameStatsRecord> records;
+        const QDate opening(2003, 9, 1);
+        for (int g = 1; g <= games; ++g) {
+            schedule.append(
+                entry(qint16(g), opening.addDays(g - g / 5), "Hawks", ScheduleRecord::Game, g % 2));
+            if (g == games) continue; // the last game is still to be played
+            GameStatsRecord r;
+            r.GameId = qint16(g);
+            r.PlayerIds[0] = 11;
+            r.Goals[0] = 1;
+            r.TeamGoals = {3, 3, 3, 1, 10};
+            r.OpponentGoals = {1, 0, 2, 0, 3};
+            records.append(r);
+        }
+        h.program.write("schedule.dah", TeamFixture::bytesOf(schedule));
+        h.program.write("stats.dah", TeamFixture::bytesOf(records));
+        h.open();
+        const QFont boxFont = h.w<QLineEdit>("Thome_1")->font();
+        h.applyFilter();
+        QVERIFY(h.form->model().totalsShown());
+        QCOMPARE(h.cell(T4, 0)->text(), QStringLiteral("4095")); // every game with statistics
+        QCOMPARE(h.scores("Thome"), (QStringList{"12285", "12285", "12285", "4095", "40950"}));
+        QCOMPARE(h.scores("taway"), (QStringList{"4095", "0", "8190", "0", "12285"}));
+        scoreBoxesShowWhole(h, boxFont);
+    }
+
+    // A game's periods that each fit their field but add up past it: the game box shows the
+    // whole sum, and the save is refused with a message naming it, nothing written.
+    void gameTotalPastItsFieldIsRefused() {
+        Harness h(program(), threePlayers());
+        h.open();
+        h.choose(2); // game five, which has a record
+        const QFont boxFont = h.w<QLineEdit>("Thome_1")->font();
+        const QStringList typed = {"9999", "9999", "9999", "12345"};
+        for (int box = 1; box <= 4; ++box)
+            h.typeBox(qPrintable(QStringLiteral("Thome_%1").arg(box)), typed[box - 1]);
+        QCOMPARE(h.scores("Thome"), typed + QStringList{"42342"});
+        scoreBoxesShowWhole(h, boxFont);
+        if (QTest::currentTestFailed()) return;
+        h.prompter.expect(
+            {.text = QStringLiteral("Eagles, game total: \"42342\" cannot be stored. Only whole "
+                                    "numbers from -32768 to 32767 fit in this column. Nothing was "
+                                    "saved; the typed values are kept."),
+             .style = Prompter::Exclamation,
+             .title = QStringLiteral("Game Stats"),
+             .answer = Prompter::Ok,
+             .beep = false});
+        QTest::mouseClick(h.w<QPushButton>("Command4"), Qt::LeftButton);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(h.filesUnchanged());
+        QCOMPARE(h.scores("Thome"), typed + QStringList{"42342"});
+        QCOMPARE(h.ctx->state.changesMade, true);
     }
 
     // Only typing is limited: what the program writes (a stored value, a TOTALS sum) is

@@ -167,6 +167,23 @@ private slots:
                                          << "A5=2";
         QTest::newRow("score total follows a cleared box") << 1 << S << 45 << "A1=2;A3=1;A1="
                                                            << "A5=1;H5=";
+        // The game total is whole however large: no 16-bit cap on the sum.
+        QTest::newRow("score of one game past 16 bits") << 1 << S << 45 << "H1=9999;H2=9999;H3=9999;H4=12345"
+                                                        << "H5=42342";
+        QTest::newRow("score totals of 4,095 games at 3, 3, 3, 1")
+            << 1 << S << 45 << "H1=12285;H2=12285;H3=12285;H4=4095"
+            << "H5=40950";
+        QTest::newRow("score negatives past 16 bits")
+            << 1 << S << 45 << "A1=-32768;A2=-32768;A3=-32768;A4=-32768"
+            << "A5=-131072";
+        QTest::newRow("score totals of 32,767 games at the field's largest")
+            << 1 << S << 45 << "H1=1073676289;H2=1073676289;H3=1073676289;H4=1073676289"
+            << "H5=4294705156";
+        QTest::newRow("score totals of 32,767 games at the field's smallest")
+            << 1 << S << 45 << "A1=-1073709056;A2=-1073709056;A3=-1073709056;A4=-1073709056"
+            << "A5=-4294836224";
+        QTest::newRow("score halves to even past 16 bits") << 1 << S << 45 << "H1=40000.5;H2=0.5;H3=1.5"
+                                                           << "H5=40002";
     }
     void editing() {
         QFETCH(int, players);

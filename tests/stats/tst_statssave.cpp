@@ -291,14 +291,50 @@ private slots:
         QCOMPARE(t.grid().text(column, 0), text);
     }
 
+    // A score box that its Integer field cannot hold, typed or summed: the game total of
+    // periods that each fit is refused as a typed period is, before anything is written.
+    void scorePastItsFieldIsRefused_data() {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QStringList>("periods"); // typed into boxes 1-4
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a period")
+            << int(StatGrid::Away) << QStringList{"", "", "70000", ""}
+            << "Hawks, period 3: \"70000\" cannot be stored. Only whole numbers from "
+               "-32768 to 32767 fit in this column. Nothing was saved; the typed values "
+               "are kept.";
+        QTest::newRow("the game total of periods that fit")
+            << int(StatGrid::Home) << QStringList{"9999", "9999", "9999", "12345"}
+            << "Eagles, game total: \"42342\" cannot be stored. Only whole numbers from -32768 to 32767 fit "
+               "in this column. Nothing was saved; the typed values are kept.";
+        QTest::newRow("a negative game total")
+            << int(StatGrid::Away) << QStringList{"-32768", "-1", "", ""}
+            << "Hawks, game total: \"-32769\" cannot be stored. Only whole "
+               "numbers from -32768 to 32767 fit in this column. Nothing was "
+               "saved; the typed values are kept.";
+    }
     void scorePastItsFieldIsRefused() {
-        Team t({1}, {});
-        t.sheet->loadGame(9);
-        t.grid().editScore(StatGrid::Away, 2, "70000");
-        const Outcome outcome = t.sheet->saveNew();
-        QCOMPARE(outcome.kind, Outcome::Refused);
-        QVERIFY2(outcome.message.startsWith("Hawks, period 3: \"70000\""), qPrintable(outcome.message));
-        QCOMPARE(t.state.statsCount(), 0);
+        QFETCH(int, side);
+        QFETCH(QStringList, periods);
+        QFETCH(QString, message);
+        GameStatsRecord stored = record(9, {1});
+        stored.TeamGoals = {1, 0, 0, 0, 1};
+        for (bool update : {false, true}) {
+            Team t({1}, update ? QList<GameStatsRecord>{stored} : QList<GameStatsRecord>{});
+            t.state.scheduleRecords[0].TeamName.set(QStringLiteral("Eagles"));
+            QCOMPARE(t.sheet->loadGame(9), update);
+            const QByteArray before = t.bytes();
+            for (int box = 0; box < 4; ++box)
+                t.grid().editScore(StatGrid::Side(side), box, periods[box]);
+            const Outcome outcome = update ? t.sheet->saveUpdate() : t.sheet->saveNew();
+            QCOMPARE(outcome.kind, Outcome::Refused);
+            QCOMPARE(outcome.message, message);
+            QCOMPARE(t.state.statsRecords,
+                     update ? QList<GameStatsRecord>{stored} : QList<GameStatsRecord>{});
+            COMPARE_BYTES(t.bytes(), before);
+            // The typed boxes and their whole sum stay on the screen.
+            QCOMPARE(t.grid().score(StatGrid::Side(side), 0), periods[0]);
+            QCOMPARE(t.state.changesMade, true);
+        }
     }
 
     void failedWriteLeavesTheTable() {

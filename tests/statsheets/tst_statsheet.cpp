@@ -335,8 +335,78 @@ private slots:
         QVERIFY(!first.font.bold);
     }
 
-    // A web address pasted into the notes, longer than a line: every note line ends on the
-    // page and nothing of the address is lost.
+    // The score rows' sums over many games: each value stands at its box's place, ends a
+    // point before the next box's, and is printed whole at 10 points when it fits there,
+    // else smaller, down to 5 points, and past that cut with "…".
+    void scoreRowsStayInTheirColumns_data() {
+        QTest::addColumn<QStringList>("home"); // periods 1-3, overtime, the game
+        QTest::addColumn<QStringList>("away");
+        QTest::addColumn<bool>("cut"); // whether a value does not fit even at 5 points
+        QTest::newRow("a game") << QStringList{"1", "1", "1", "", "3"} << QStringList{"0", "1", "0", "", "1"}
+                                << false;
+        QTest::newRow("4,095 games at 3, 3, 3, 1") << QStringList{"12285", "12285", "12285", "4095", "40950"}
+                                                   << QStringList{"4095", "0", "8190", "0", "12285"} << false;
+        QTest::newRow("one game typed past 16 bits") << QStringList{"9999", "9999", "9999", "12345", "42342"}
+                                                     << QStringList{"", "", "", "", ""} << false;
+        QTest::newRow("32,767 games at 30 a period")
+            << QStringList{"983010", "983010", "983010", "983010", "3932040"}
+            << QStringList{"-98301", "-98301", "-98301", "-98301", "-393204"} << false;
+        QTest::newRow("32,767 games at the fields' limits")
+            << QStringList{"1073676289", "1073676289", "1073676289", "1073676289", "4294705156"}
+            << QStringList{"-1073709056", "-1073709056", "-1073709056", "-1073709056", "-4294836224"} << true;
+    }
+    void scoreRowsStayInTheirColumns() {
+        QFETCH(QStringList, home);
+        QFETCH(QStringList, away);
+        QFETCH(bool, cut);
+        StatSheet sheet = fixtureSheet(false);
+        for (int k = 0; k < 5; ++k) {
+            sheet.homeGoals[size_t(k)] = home[k];
+            sheet.awayGoals[size_t(k)] = away[k];
+        }
+        print(sheet);
+
+        bool anyCut = false;
+        for (const auto& [line, values] : {std::pair{0, home}, std::pair{1, away}}) {
+            // A smaller text stands at the foot of its line.
+            const double bottom = HomeY + line * lineHeight(10) + lineHeight(10);
+            QList<RecordingSurface::Text> boxes;
+            for (const auto& t : p->surface.texts)
+                if (t.x >= 4500 && !t.text.isEmpty() && t.y + lineHeight(t.font.size) == bottom)
+                    boxes.append(t);
+            std::sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+            QStringList printed;
+            for (const QString& value : values)
+                if (!value.isEmpty()) printed.append(value);
+            QCOMPARE(boxes.size(), printed.size());
+            for (const auto& b : std::as_const(boxes)) {
+                const int k = qRound((b.x - 4500) / 500);
+                QCOMPARE(b.x, 4500.0 + 500 * k);
+                const QString& value = values.at(k);
+                // The game's box has the room to the edge of the page: its sum is whole.
+                if (k == 4) QCOMPARE(b.font.size, 10.0);
+                const double limit = k < 4 ? b.x + 500 - 20 : p->surface.portrait.width();
+                const QString what =
+                    QStringLiteral("%1 (box %2) at %3 pt").arg(b.text).arg(k + 1).arg(b.font.size);
+                QVERIFY2(b.x + RecordingSurface::widthOf(b.font, b.text) <= limit, qPrintable(what));
+                RecordingSurface::Font full = b.font;
+                full.size = 10;
+                if (b.text.endsWith(QChar(0x2026))) {
+                    anyCut = true;
+                    QVERIFY2(value.startsWith(b.text.chopped(1)), qPrintable(what));
+                    QCOMPARE(b.font.size, 5.0);
+                } else {
+                    QCOMPARE(b.text, value);
+                    QVERIFY2(b.font.size >= 5 && b.font.size <= 10, qPrintable(what));
+                    // Whole at 10 points wherever it fits there.
+                    const bool fitsFull = b.x + RecordingSurface::widthOf(full, value) <= limit;
+                    QVERIFY2(fitsFull == (b.font.size == 10), qPrintable(what));
+                }
+            }
+        }
+        QCOMPARE(anyCut, cut);
+    }
+
     // Totals over many games: each value is printed whole, smaller where it must be, and
     // a gap stays between it and the next column's value.
     void longTotalsStayInTheirColumns_data() {
@@ -391,6 +461,8 @@ private slots:
         QCOMPARE(smallerCells > 0, smaller);
     }
 
+    // A web address pasted into the notes, longer than a line: every note line ends on the
+    // page and nothing of the address is lost.
     void longWordsStayOnThePage() {
         StatSheet sheet = fixtureSheet(false);
         QString address = QStringLiteral("https://eagles.example.org/games/2003/");
