@@ -72,7 +72,19 @@ struct TeamState {
     qint16 screenMode = 0;
     qint16 savedScreenMode = 0; // what Print Schedule puts back when the calendar closes
     qint16 helpContext = 0;
+    // What filterDateTarget holds: the game filter's date that a pick in the calendar
+    // fills (0: none); the calendar puts it back to 0 once it has filled it.
+    enum FilterDateTarget : qint16 {
+        FillFromDate = 1, // From
+        FillToDate = 2,   // To
+    };
     QDateTime pickedDate;
+    // What filterDateCode holds: the game filter's date the calendar filled last, so that
+    // the filter's recount moves the other date when the two cross (0: none, or settled).
+    enum FilterDateCode : qint16 {
+        FromDatePicked = 5,
+        ToDatePicked = 10,
+    };
     qint16 filterDateTarget = 0;
     qint16 filterDateCode = 0;
     qint16 selectedGame = 0;
