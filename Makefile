@@ -11,17 +11,33 @@ WERROR ?= ON
 # generator it was made with.
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
-.PHONY: all deps configure build run test bench sanitize fuzz clean
+# The options the build folder is configured with.
+BUILD_OPTIONS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUCKBOOK_WERROR=$(WERROR)
+# The cache line of an option, "-DNAME=VALUE" kept as "NAME:TYPE=VALUE", as a pattern.
+cache_line = ^$(patsubst -D%,%,$(word 1,$(subst =, ,$(1)))):[A-Z]*=$(word 2,$(subst =, ,$(1)))$$
+# Non-empty when folder $(1) has to be configured with options $(2): it was never
+# generated, or its cache holds another value of one of them. Anything else CMake sees
+# for itself: the build runs it again when a CMakeLists.txt or cmake file has changed.
+needs_configure = $(or $(if $(wildcard $(1)/build.ninja $(1)/Makefile),,new),$(strip \
+	$(foreach o,$(2),$(if $(shell grep -qE '$(call cache_line,$(o))' $(1)/CMakeCache.txt 2>/dev/null && echo same),,$(o)))))
+
+.PHONY: all deps configure configured build run test bench sanitize fuzz clean
 
 all: build
 
 deps:
 	bash scripts/install-deps.sh
 
+# Configures the build folder, whatever it holds.
 configure: deps
-	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUCKBOOK_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(BUILD_OPTIONS)
 
-build: configure
+# Configures the build folder only when it needs it (a build with nothing to do then
+# costs the package check and Ninja's look at the files).
+configured: deps
+	$(if $(call needs_configure,$(BUILD),$(BUILD_OPTIONS)),cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(BUILD_OPTIONS))
+
+build: configured
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build

@@ -103,7 +103,6 @@ TeamState BenchTeam::tables(int games) {
     }
     s.teamInfoRecords[0].TeamName.set(QStringLiteral("Eagles"));
     s.teamInfoRecords[0].GameMinutes = 45;
-    s.teamInfoCount = 1;
     s.playerCounters[0] = {25, 0};
     s.takeTeamName();
     s.minutesPerGame = 45;

@@ -4,6 +4,12 @@
 # - src/shell includes anything but src/common;
 # - src/common includes anything but itself;
 # - folders include each other, directly or round a longer circle.
+# Both forms are read, as the compiler finds them (src/ is the include path):
+# - "header": against the including file's folder when the header starts from there (a
+#   "." or ".." in it, no folder named, or a file of that name there), else against src/;
+# - <header>: against src/ when its first folder is a folder of src/ (the others are
+#   system and library headers).
+# A header that resolves outside src/ is none of its folders.
 # Usage: check-includes.sh [--graph] [SRC_DIR]   (default: the repository's src)
 # --graph prints the include counts per folder pair as well.
 set -euo pipefail
@@ -15,20 +21,70 @@ if [[ "${1:-}" == "--graph" ]]; then
 fi
 src="${1:-$(dirname "$0")/../src}"
 cd "$src"
+srcFolders=$(find . -mindepth 1 -maxdepth 1 -type d | sed 's|^\./||' | tr '\n' ' ')
 
-# One line per include of another folder: file, line, from-folder, to-folder, header.
-find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort | xargs grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
-    sed -E 's|^([^:]+):([0-9]+):[^"]*"([^"]+)".*$|\1 \2 \3|' |
-    awk -v graph="$graph" '
-    BEGIN { failed = 0 }
+# One line per include: file:line:text of the line.
+find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort |
+    xargs grep -Hn -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' |
+    awk -v graph="$graph" -v srcFolders="$srcFolders" '
+    BEGIN {
+        failed = 0
+        n = split(srcFolders, list, " ")
+        for (i = 1; i <= n; i++) isSrcFolder[list[i]] = 1
+    }
     function fail(msg) { print msg > "/dev/stderr"; failed = 1 }
+    # The path with its "." and ".." taken out; "" when it leaves src/.
+    function normalised(path,    parts, kept, n, i, depth, out, k) {
+        n = split(path, parts, "/")
+        depth = 0
+        for (i = 1; i <= n; i++) {
+            if (parts[i] == "" || parts[i] == ".") continue
+            if (parts[i] == "..") {
+                if (depth == 0) return ""
+                depth--
+            } else {
+                kept[++depth] = parts[i]
+            }
+        }
+        out = ""
+        for (k = 1; k <= depth; k++) out = out (k > 1 ? "/" : "") kept[k]
+        return out
+    }
+    function exists(path,    line, r) {
+        r = (getline line < path) >= 0
+        close(path)
+        return r
+    }
     {
-        file = $1; line = $2; header = $3
+        # file:line:text (no file name holds a colon)
+        file = substr($0, 1, index($0, ":") - 1)
+        rest = substr($0, length(file) + 2)
+        line = substr(rest, 1, index(rest, ":") - 1)
+        text = substr(rest, length(line) + 2)
+        sub(/^[^<"]*/, "", text)
+        quoted = substr(text, 1, 1) == "\""
+        header = substr(text, 2)
+        header = substr(header, 1, index(header, quoted ? "\"" : ">") - 1)
+        if (header == "") next
+        shown = quoted ? "\"" header "\"" : "<" header ">"
+
+        folder = file
+        if (!sub(/\/[^\/]*$/, "", folder)) folder = "."
+        if (quoted) {
+            besideFile = normalised(folder "/" header)
+            relative = header ~ /(^|\/)\.\.?(\/|$)/ || index(header, "/") == 0
+            path = relative || exists(besideFile) ? besideFile : normalised(header)
+        } else {
+            split(header, first, "/")
+            if (index(header, "/") == 0 || !(first[1] in isSrcFolder)) next
+            path = normalised(header)
+        }
+        if (path == "" || index(path, "/") == 0) next # outside src/, or beside its folders
+
         split(file, a, "/"); from = a[1]
-        if (index(header, "/") == 0) next # a header of the same folder
-        split(header, b, "/"); to = b[1]
+        split(path, b, "/"); to = b[1]
         folders[from] = 1
-        where = file ":" line ": includes \"" header "\": "
+        where = file ":" line ": includes " shown (path != header ? " (src/" path ")" : "") ": "
         if (from == to) next
         count[from " -> " to]++
         feature = from != "common" && from != "shell" && from != "app"

@@ -26,9 +26,10 @@ public:
     // Unchecks Main Screen, Team Manager, Schedule Manager, Lineup Manager, Stats Manager.
     void clearWindowChecks();
 
-    // Menus and their items. A manager clears its own Window item as it closes
-    // (e.g. mnuteam->setChecked(false)); the Lineup Manager hides mnuhtm as it opens
-    // (mnuhtm->menuAction()->setVisible(false)).
+    // Menus and their items. The managers reach none of them: a manager that closes
+    // unchecks its Window item through AppContext::setWindowCheck, and the Lineup Manager
+    // hides mnuhtm as it opens through AppContext::hideReportMenu; ProgramContext carries
+    // both out on these items.
     QMenu* mnuFile;
     QAction* mnupsche;
     QAction* mnupstat;

@@ -33,7 +33,6 @@ QStringList StartupLoader::moveOldInstallation(TeamState& state, const AppPaths&
 
     const auto info = RecordFile::loadToEnd<TeamInfoRecord>(oldAdmin);
     const QString folderName = RecordText::trimBlanks(info.isEmpty() ? QString() : info[0].TeamName.text());
-    state.teamInfoCount = 0;
     state.teamInfoRecords = {};
     if (!TeamFolder::isValidName(folderName)) return {};
 

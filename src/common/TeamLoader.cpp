@@ -112,7 +112,6 @@ TeamLoader::Report TeamLoader::readTeamFiles(TeamState& state, const Clock& cloc
     state.teamInfoRecords = {};
     for (int i = 0; i < std::min<int>(2, info.size()); ++i)
         state.teamInfoRecords[i] = info[i];
-    state.teamInfoCount = qint16(std::min<qsizetype>(info.size(), 32767));
     state.takeTeamName();
 
     const auto counters =

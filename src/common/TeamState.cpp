@@ -4,7 +4,6 @@ void TeamState::clearTeam() {
     // The tables' memory goes with them (clear() would keep it for a refill).
     playerRecords = {};
     teamInfoRecords = {};
-    teamInfoCount = 0;
     playerCounters = {};
     scheduleRecords = {};
     statsRecords = {};

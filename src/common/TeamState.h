@@ -32,8 +32,7 @@ struct TeamState {
 
     // Tables
     QList<PlayerRecord> playerRecords;               // roster order
-    std::array<TeamInfoRecord, 2> teamInfoRecords{}; // [0] is the team
-    qint16 teamInfoCount = 0;                        // records read from admin.dah
+    std::array<TeamInfoRecord, 2> teamInfoRecords{}; // [0] is the team, [1] record 2 as read
     std::array<PlayerCounterRecord, 2> playerCounters{};
     QList<ScheduleRecord> scheduleRecords; // oldest date first
     QList<GameStatsRecord> statsRecords;   // file order
@@ -73,7 +72,19 @@ struct TeamState {
     qint16 savedScreenMode = 0; // what Print Schedule puts back when the calendar closes
     qint16 helpContext = 0;
     QDateTime pickedDate;
+    // What filterDateTarget holds: the game filter's date that a pick in the calendar
+    // fills (0: none); the calendar puts it back to 0 once it has filled it.
+    enum FilterDateTarget : qint16 {
+        FillFromDate = 1, // From
+        FillToDate = 2,   // To
+    };
     qint16 filterDateTarget = 0;
+    // What filterDateCode holds: the game filter's date the calendar filled last, so that
+    // the filter's recount moves the other date when the two cross (0: none, or settled).
+    enum FilterDateCode : qint16 {
+        FromDatePicked = 5,
+        ToDatePicked = 10,
+    };
     qint16 filterDateCode = 0;
     qint16 selectedGame = 0;
     // What teamFormMode holds: the command the team files dialog opens for.

@@ -68,7 +68,6 @@ private:
     QString gameCaption(const QString& gap, bool trimGame) const;
     void selectGameInStats(int index, bool always);
     void gameChoice(bool userPick);
-    void afterViewSwitch();
 
     AppContext& m_ctx;
     QString m_caption;

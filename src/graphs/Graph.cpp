@@ -25,10 +25,6 @@ Graph::Point* Graph::pointAt(int point, bool grow) {
     return &m_points[point - 1];
 }
 
-double Graph::pointValue() const {
-    return pointValueAt(m_current).value_or(0.0);
-}
-
 void Graph::setPointValue(double value) {
     if (Point* p = pointAt(m_current, true)) p->value = value;
 }
@@ -46,22 +42,12 @@ std::optional<double> Graph::pointValueAt(int point) const {
     return m_points[point - 1].value;
 }
 
-void Graph::clearPoints() {
-    for (Point& p : m_points)
-        p = Point{};
-}
-
 double Graph::scaleBottom() const {
     return m_scaleBottom ? *m_scaleBottom : scaleInForce().bottom;
 }
 
 double Graph::scaleTop() const {
     return m_scaleTop ? *m_scaleTop : scaleInForce().top;
-}
-
-void Graph::setAutoScale() {
-    m_scaleBottom.reset();
-    m_scaleTop.reset();
 }
 
 void Graph::setTextScale(int percent) {

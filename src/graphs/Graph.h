@@ -28,17 +28,13 @@ public:
     // past pointCount() adds points up to it, so that no value handed over is lost.
     int pointCount() const { return int(m_points.size()); }
     void setPointCount(int count);
-    int currentPoint() const { return m_current; }
+    // The point that setPointValue and the label accessors work on.
     void setCurrentPoint(int point) { m_current = point; }
-    double pointValue() const; // the current point's value, 0 for a gap
     void setPointValue(double value);
-    QString pointLabel() const { return pointLabelAt(m_current); }
     void setPointLabel(const QString& label) { setPointLabelAt(m_current, label); }
     QString pointLabelAt(int point) const;
     void setPointLabelAt(int point, const QString& label);
     std::optional<double> pointValueAt(int point) const;
-    // Every point back to a gap without a label; the count stays.
-    void clearPoints();
 
     QString chartTitle() const { return m_title; }
     void setChartTitle(const QString& title) { m_title = title; }
@@ -50,8 +46,6 @@ public:
     void setScaleBottom(double bottom) { m_scaleBottom = bottom; }
     double scaleTop() const;
     void setScaleTop(double top) { m_scaleTop = top; }
-    void setAutoScale();
-    int scaleDivisions() const { return m_divisions; }
     void setScaleDivisions(int divisions) { m_divisions = divisions; }
 
     ChartKind chartKind() const { return m_kind; }

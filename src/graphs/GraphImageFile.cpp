@@ -128,13 +128,6 @@ qsizetype dibSize(const QImage& image) {
 
 } // namespace
 
-QByteArray dib24(const QImage& image) {
-    QByteArray out;
-    out.reserve(dibSize(image));
-    appendDib24(out, image);
-    return out;
-}
-
 QByteArray encodeWmf(const QImage& image) {
     const quint16 w = quint16(image.width()), h = quint16(image.height());
     const quint32 stretchWords = quint32((4 + 2 + 4 + 2 + 8 * 2 + dibSize(image)) / 2);

@@ -20,8 +20,6 @@ QByteArray encodeBmp(const QImage& image);
 QByteArray encodeJpeg(const QImage& image);
 QByteArray encodeGif(const QImage& image);
 QByteArray encodeWmf(const QImage& image);
-// The pixels as a bottom-up 24-bit DIB (BITMAPINFOHEADER and rows padded to 4 bytes).
-QByteArray dib24(const QImage& image);
 
 // Writes the image in the format of the path's extension.
 FileResult write(const QImage& image, const QString& path);

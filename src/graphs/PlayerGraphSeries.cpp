@@ -111,11 +111,6 @@ QString singleText(float v) {
 
 } // namespace
 
-QString titleLiteral(int index, bool goalieView) {
-    const Member* m = memberOf(index, goalieView);
-    return m ? QString::fromLatin1(m->title) : QString();
-}
-
 QString pointLabel(const QDate& date, const QLocale& locale) {
     return locale.monthName(date.month(), QLocale::ShortFormat).left(3) +
            QStringLiteral("%1/%2")

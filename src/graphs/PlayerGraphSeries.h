@@ -40,8 +40,6 @@ struct Series {
 
 Series fill(const Input& in);
 
-// The title's literal for a stat button ("Points for #"), empty when it has none.
-QString titleLiteral(int index, bool goalieView);
 // "Jan05/03": the locale's month abbreviation, day, "/", two-digit year.
 QString pointLabel(const QDate& date, const QLocale& locale);
 // The axis top: the largest value rounded up to a multiple of 10.

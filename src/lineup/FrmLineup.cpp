@@ -35,10 +35,6 @@ bool FrmLineup::load() {
     return true;
 }
 
-bool FrmLineup::FileExists(const QString& name) const {
-    return LineupFile::exists(name);
-}
-
 // ---------------------------------------------------------------------------------------
 // Opening, focus and closing
 
@@ -516,8 +512,4 @@ void FrmLineup::refillCopyList() {
     ComboPopup::setItems(Combo2, items);
     Combo2->setCurrentIndex(-1);
     Ldate->clear();
-}
-
-int FrmLineup::chosenItem() const {
-    return m_loadedItem;
 }

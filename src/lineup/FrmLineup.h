@@ -31,8 +31,6 @@ public:
     explicit FrmLineup(AppContext& ctx, QWidget* parent = nullptr);
     bool load() override;
 
-    // True when an ordinary file of that name exists.
-    bool FileExists(const QString& name) const;
     // The window itself became the active one: reloads the chosen game when asked to.
     void Form_GotFocus();
 
@@ -84,13 +82,11 @@ private:
     // Widgets from the board's state.
     void showBoard();
     void paintColumn(int line, bool marked);
-    void setAllEnabled(bool enabled);
     void showGameBoxes(int item);
     void fillGameLists();
     void refillCopyList();
     void showCopyPanel(bool open);
     void PrintLine();
-    int chosenItem() const;
 
     AppContext& m_ctx;
     LineBoard m_board;

@@ -484,7 +484,6 @@ void FrmTeam::showTeamBoxes(const TeamInfoBoxes& b, bool withMinutes) {
 
 void FrmTeam::showStoredTeamInfo(TeamText text, const QString& zeroMinutes, const QString& nameWhenEmpty) {
     TeamState& s = m_ctx.state;
-    s.teamInfoCount = 1;
     s.takeTeamName();
     TeamInfoBoxes boxes = TeamInfoEdit::boxesOf(s.teamInfoRecords[0], text == Padded, zeroMinutes);
     if (boxes.teamName.isEmpty()) boxes.teamName = nameWhenEmpty;

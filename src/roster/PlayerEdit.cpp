@@ -77,10 +77,6 @@ QString PlayerEdit::unstorable(const PlayerBoxes& b) {
                                b.city + b.birth + b.age + b.altContact + b.phone2 + b.notes + b.email);
 }
 
-int PlayerEdit::storedNotesLength(const QString& notes) {
-    return int(notes.size() + notes.count(u'\n') - notes.count(QStringLiteral("\r\n")));
-}
-
 bool PlayerEdit::hasBothNames(const PlayerBoxes& b) {
     return !b.first.isEmpty() && !b.last.isEmpty();
 }

@@ -29,8 +29,6 @@ void applyBoxes(PlayerRecord& p, const PlayerBoxes& boxes);
 QString listLine(const PlayerRecord& p);
 // The characters of the boxes that the team files cannot hold, each once.
 QString unstorable(const PlayerBoxes& boxes);
-// The text stored for the notes box: its line breaks take two characters each.
-int storedNotesLength(const QString& notes);
 // Both saves need both names; a name of blanks counts.
 bool hasBothNames(const PlayerBoxes& boxes);
 inline const QString kBothNamesNeeded =

@@ -102,7 +102,6 @@ FileResult TeamInfoEdit::save(TeamState& state, const TeamInfoBoxes& boxes) {
         RecordFile::saveInPlace(state.dataFile(QStringLiteral("admin.dah")), QList<TeamInfoRecord>{record});
     if (!written) return written;
     state.teamInfoRecords[0] = record;
-    state.teamInfoCount = 1;
     state.minutesPerGame = record.GameMinutes;
     return written;
 }

@@ -48,9 +48,9 @@ QString unstorable(const TeamInfoBoxes& boxes);
 bool differs(const TeamInfoRecord& record, const TeamInfoBoxes& boxes);
 
 // The team-information save: record 1 of the table and of admin.dah (other records and
-// bytes of the file stay), teamInfoCount 1 and minutesPerGame. On a failed write the
-// table, the count and minutesPerGame stay as they were; so they do when a box holds
-// characters the team files cannot hold (the error names them).
+// bytes of the file stay) and minutesPerGame. On a failed write the table and
+// minutesPerGame stay as they were; so they do when a box holds characters the team
+// files cannot hold (the error names them).
 FileResult save(TeamState& state, const TeamInfoBoxes& boxes);
 
 } // namespace TeamInfoEdit

@@ -282,13 +282,14 @@ void FrmCal::pnlday_Click(int index) {
         }
     } else if (mode == TeamState::FilterDateMode) {
         auto* filter = dynamic_cast<FilterDates*>(m_ctx.registry.find(WindowName::frmFilter));
-        if (filter && (s.filterDateTarget == 1 || s.filterDateTarget == 2)) {
-            if (s.filterDateTarget == 1) {
-                s.filterDateCode = 5;
+        if (filter &&
+            (s.filterDateTarget == TeamState::FillFromDate || s.filterDateTarget == TeamState::FillToDate)) {
+            if (s.filterDateTarget == TeamState::FillFromDate) {
+                s.filterDateCode = TeamState::FromDatePicked;
                 s.filterDateTarget = 0;
                 filter->setFromDate(day);
             } else {
-                s.filterDateCode = 10;
+                s.filterDateCode = TeamState::ToDatePicked;
                 s.filterDateTarget = 0;
                 filter->setToDate(day);
             }

@@ -17,7 +17,7 @@ class QScrollBar;
 //   EntryDateMode      the Schedule Manager's date button: the day becomes the entry's date;
 //   BrowseMode         View Calendar: the Schedule Manager shows the first entry from that
 //                      day on;
-//   FilterDateMode     the game filter's From/To (filterDateTarget 1/2): its date;
+//   FilterDateMode     the game filter's From or To (filterDateTarget): its date;
 //   PrintScheduleMode  File > Print Schedule: nothing (the month is printed with Print
 //                      Schedule).
 // Every pick but in PrintScheduleMode stores the day in pickedDate; a target form that is

@@ -27,10 +27,6 @@ constexpr std::array<int, 16> kSummed = {T1, T2,  T3,  T4,  T5,  T6,  T7,  T8,
 
 } // namespace
 
-bool FilterTotals::isSummed(int column) {
-    return std::find(kSummed.begin(), kSummed.end(), column) != kSummed.end();
-}
-
 FilterTotals::Result FilterTotals::compute(const Input& in) {
     const int players = int(in.rowPlayerIds.size());
     const int totalsRow = players;

@@ -37,7 +37,4 @@ struct Result {
 
 Result compute(const Input& input);
 
-// Whether a column is summed game by game (the others are worked out from the sums).
-bool isSummed(int column);
-
 } // namespace FilterTotals

@@ -19,12 +19,6 @@ using RecordText::trimBlanks;
 
 namespace {
 
-// Which date the calendar filled last (filterDateCode) and which it is to fill.
-constexpr qint16 FromPicked = 5;
-constexpr qint16 ToPicked = 10;
-constexpr qint16 FillFrom = 1;
-constexpr qint16 FillTo = 2;
-
 const QString DateChangeTitle = QStringLiteral("Date Change");
 const QString FromLaterText = QStringLiteral("The FROM date cannot be later then the TO date.");
 const QString ToEarlierText = QStringLiteral("The TO date cannot be earlier then the FROM date.");
@@ -145,16 +139,16 @@ void FrmFilter::openCalendar(qint16 target) {
     s.filterDateTarget = target;
     s.screenMode = TeamState::FilterDateMode; // a pick fills this dialog's date
     // The calendar opens on the month of the date to change.
-    s.pickedDate = QDateTime(target == FillFrom ? m_from : m_to, QTime(0, 0));
+    s.pickedDate = QDateTime(target == TeamState::FillFromDate ? m_from : m_to, QTime(0, 0));
     m_ctx.registry.show(WindowName::frmCal);
 }
 
 void FrmFilter::Command3D2_Click() {
-    openCalendar(FillFrom);
+    openCalendar(TeamState::FillFromDate);
 }
 
 void FrmFilter::Command3D3_Click() {
-    openCalendar(FillTo);
+    openCalendar(TeamState::FillToDate);
 }
 
 bool FrmFilter::eventFilter(QObject* watched, QEvent* e) {
@@ -191,8 +185,10 @@ void FrmFilter::recount() {
         if (isVisible()) cmdApply->setFocus();
 
         // After a calendar pick the date picked last gives way.
-        if (m_from <= m_to || (s.filterDateCode != FromPicked && s.filterDateCode != ToPicked)) return;
-        if (s.filterDateCode == FromPicked) {
+        if (m_from <= m_to ||
+            (s.filterDateCode != TeamState::FromDatePicked && s.filterDateCode != TeamState::ToDatePicked))
+            return;
+        if (s.filterDateCode == TeamState::FromDatePicked) {
             setFromCaption(pnlto->text(), m_to);
             m_ctx.prompter.message(FromLaterText, Prompter::Exclamation, DateChangeTitle);
         } else {

@@ -61,44 +61,43 @@ StatField S(R::Singles R::*f) {
 struct ColumnInfo {
     StatField field;
     const char* code;
-    bool computed;
     bool cacheSingle; // how the value is kept while the other view is shown
 };
 
 // By column T1..T12, t13, T14..T19.
 const std::array<ColumnInfo, Count> kSkater = {{
-    {S(&R::PeriodsPlayed), "Ppl", false, true},   {I(&R::MinutesPlayed), "Min", false, false},
-    {I(&R::ShotsOnGoal), "SOG", false, false},    {I(&R::Goals), "G", false, false},
-    {I(&R::PowerPlayGoals), "PP", false, false},  {I(&R::ShortHandedGoals), "SH", false, false},
-    {I(&R::EmptyNetGoals), "EN", false, true},    {I(&R::OvertimeGoals), "OT", false, false},
-    {I(&R::UnassistedGoals), "UA", false, false}, {I(&R::Assists), "A", false, false},
-    {I(&R::Penalties), "Pen", false, false},      {I(&R::PenaltyMinutes), "PIM", false, true},
-    {I(&R::Points), "Pts", true, false},          {I(&R::FaceoffsWon), "FOW", false, false},
-    {I(&R::FaceoffsLost), "FOL", false, false},   {S(&R::PlusMinus), "+/-", false, false},
-    {S(&R::FaceoffPercent), "FO%", true, false},  {I(&R::GameWinningGoals), "GW", false, false},
-    {I(&R::ShootingPercent), "Sh%", true, false},
+    {S(&R::PeriodsPlayed), "Ppl", true},    {I(&R::MinutesPlayed), "Min", false},
+    {I(&R::ShotsOnGoal), "SOG", false},     {I(&R::Goals), "G", false},
+    {I(&R::PowerPlayGoals), "PP", false},   {I(&R::ShortHandedGoals), "SH", false},
+    {I(&R::EmptyNetGoals), "EN", true},     {I(&R::OvertimeGoals), "OT", false},
+    {I(&R::UnassistedGoals), "UA", false},  {I(&R::Assists), "A", false},
+    {I(&R::Penalties), "Pen", false},       {I(&R::PenaltyMinutes), "PIM", true},
+    {I(&R::Points), "Pts", false},          {I(&R::FaceoffsWon), "FOW", false},
+    {I(&R::FaceoffsLost), "FOL", false},    {S(&R::PlusMinus), "+/-", false},
+    {S(&R::FaceoffPercent), "FO%", false},  {I(&R::GameWinningGoals), "GW", false},
+    {I(&R::ShootingPercent), "Sh%", false},
 }};
 
 const std::array<ColumnInfo, Count> kGoalie = {{
-    {S(&R::GoaliePeriodsPlayed), "Ppl", false, true},
-    {I(&R::GoalieMinutesPlayed), "Min", false, false},
-    {I(&R::GoalsAgainstP1), "GA1", false, false},
-    {I(&R::GoalsAgainstP2), "GA2", false, false},
-    {I(&R::GoalsAgainstP3), "GA3", false, false},
-    {S(&R::GoalsAgainstOT), "GAO", false, false},
-    {S(&R::SavesP2), "SV2", false, true},
-    {I(&R::SavesP3), "SV3", false, false},
-    {I(&R::SavesOT), "SVO", false, false},
-    {I(&R::GoalieWins), "W", false, false},
-    {I(&R::GoalieLosses), "L", false, false},
-    {S(&R::GoalieTies), "T", false, true},
-    {I(&R::GoalieSpare13), "", false, false},
-    {I(&R::GoalsAgainst), "GA", true, false},
-    {S(&R::GoalsAgainstAverage), "GAA", true, false},
-    {I(&R::Saves), "SV", true, false},
-    {I(&R::SavePercent), "SV%", true, false},
-    {I(&R::SavesP1), "SV1", false, false},
-    {I(&R::GoalieSpare19), "", false, false},
+    {S(&R::GoaliePeriodsPlayed), "Ppl", true},
+    {I(&R::GoalieMinutesPlayed), "Min", false},
+    {I(&R::GoalsAgainstP1), "GA1", false},
+    {I(&R::GoalsAgainstP2), "GA2", false},
+    {I(&R::GoalsAgainstP3), "GA3", false},
+    {S(&R::GoalsAgainstOT), "GAO", false},
+    {S(&R::SavesP2), "SV2", true},
+    {I(&R::SavesP3), "SV3", false},
+    {I(&R::SavesOT), "SVO", false},
+    {I(&R::GoalieWins), "W", false},
+    {I(&R::GoalieLosses), "L", false},
+    {S(&R::GoalieTies), "T", true},
+    {I(&R::GoalieSpare13), "", false},
+    {I(&R::GoalsAgainst), "GA", false},
+    {S(&R::GoalsAgainstAverage), "GAA", false},
+    {I(&R::Saves), "SV", false},
+    {I(&R::SavePercent), "SV%", false},
+    {I(&R::SavesP1), "SV1", false},
+    {I(&R::GoalieSpare19), "", false},
 }};
 
 const ColumnInfo& info(StatView view, int column) {
@@ -113,10 +112,6 @@ StatField StatFields::field(StatView view, int column) {
 
 QString StatFields::code(StatView view, int column) {
     return QString::fromLatin1(info(view, column).code);
-}
-
-bool StatFields::isComputed(StatView view, int column) {
-    return info(view, column).computed;
 }
 
 bool StatFields::isShown(StatView view, int column) {

@@ -48,8 +48,6 @@ namespace StatFields {
 StatField field(StatView view, int column);
 // The heading code of a column ("Pts", "GA1" ...); empty for the hidden goalie columns.
 QString code(StatView view, int column);
-// The computed columns of a view (filled from other cells, not typed).
-bool isComputed(StatView view, int column);
 // Whether the column is shown in the view (the goalie view hides t13 and T19).
 bool isShown(StatView view, int column);
 // Whether the value kept for the view not shown is a Single; the others are whole numbers.

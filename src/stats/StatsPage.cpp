@@ -64,13 +64,6 @@ QString StatsPage::proposedName(const StatsPageInput& in) {
     return (in.view == StatView::Skater ? QStringLiteral("PL-") : QStringLiteral("GO-")) + pageName(in);
 }
 
-QString StatsPage::pagePath(const QString& chosen) {
-    if (chosen.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive) ||
-        chosen.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive))
-        return chosen;
-    return chosen + QStringLiteral(".htm");
-}
-
 QString StatsPage::winPercent(int wins, int losses, int ties) {
     const int n = wins + losses + ties;
     if (n == 0) return QString();

@@ -38,9 +38,6 @@ QString pageName(const StatsPageInput& in);
 // The file name proposed in Save As: "PL-" (skater view) or "GO-" (goalie view) and the
 // page name, without an extension.
 QString proposedName(const StatsPageInput& in);
-// The name a page is saved under: a name ending in ".htm" or ".html" (any case) as chosen,
-// any other with ".htm" added.
-QString pagePath(const QString& chosen);
 
 // Won, lost and tied as the winning percentage in per mille ("667", "063", "1000"); empty
 // when no game was played.

@@ -86,7 +86,6 @@ private slots:
         QCOMPARE(state.scheduleCount() + state.statsCount() + state.playerCount() + state.locationCount(), 0);
         QCOMPARE(state.lastPlayerId, qint16(0));
         QCOMPARE(state.lastGameId, qint16(0));
-        QCOMPARE(state.teamInfoCount, qint16(0));
         QCOMPARE(state.teamName, QString()); // an empty team information reads as no name
         QCOMPARE(state.minutesPerGame, qint16(9));
         for (const QString& f : kSixFiles)
@@ -126,7 +125,6 @@ private slots:
         QCOMPARE(state.statsCount(), 3);
         QCOMPARE(state.locationCount(), 2);
         QCOMPARE(state.locationRecords[0].Location.text(), QStringLiteral("North Rink"));
-        QCOMPARE(state.teamInfoCount, qint16(3));
         QVERIFY(state.teamInfoRecords[1] == second);
         QCOMPARE(state.teamName, QStringLiteral("Eagles"));
         QCOMPARE(state.minutesPerGame, qint16(9)); // a stored 0 becomes 9
@@ -147,7 +145,6 @@ private slots:
         state.dataFolder = fx.makeTeam(QStringLiteral("Hawks"), &info);
         QVERIFY(TeamLoader::startupLoad(state, clock));
         QCOMPARE(state.minutesPerGame, qint16(60));
-        QCOMPARE(state.teamInfoCount, qint16(1));
     }
 
     void missingFolderLeavesNoTeam() {

@@ -47,7 +47,7 @@ private slots:
         g.setCurrentPoint(2);
         g.setPointValue(5);
         g.setPointLabel(QStringLiteral("Brown"));
-        QCOMPARE(g.pointValue(), 5.0);
+        QCOMPARE(g.pointValueAt(2).value(), 5.0);
         QCOMPARE(g.pointLabelAt(2), QStringLiteral("Brown"));
         QVERIFY(!g.pointValueAt(1).has_value()); // never written: a gap
         QCOMPARE(g.pointLabelAt(1), QString());
@@ -63,13 +63,17 @@ private slots:
         QCOMPARE(g.pointCount(), 5);
         QCOMPARE(g.pointValueAt(5).value(), 7.0);
         QVERIFY(!g.pointValueAt(4).has_value());
-        // Shrinking drops the points beyond; clearing keeps the count.
+        // Shrinking drops the points beyond; growing again brings them back as gaps
+        // without labels, as a graph window's fill starts from nothing.
         g.setPointCount(2);
         QCOMPARE(g.pointCount(), 2);
-        g.clearPoints();
-        QCOMPARE(g.pointCount(), 2);
-        QVERIFY(!g.pointValueAt(2).has_value());
-        QCOMPARE(g.pointLabelAt(2), QString());
+        g.setPointCount(0);
+        g.setPointCount(5);
+        QCOMPARE(g.pointCount(), 5);
+        for (int p = 1; p <= 5; ++p) {
+            QVERIFY(!g.pointValueAt(p).has_value());
+            QCOMPARE(g.pointLabelAt(p), QString());
+        }
     }
 
     void membersKeepTheirValues() {
@@ -167,8 +171,6 @@ private slots:
             QVERIFY(std::isfinite(t.top()));
         // The stored scale reads back as set.
         if (top) QCOMPARE(g.scaleTop(), *top);
-        g.setAutoScale();
-        QVERIFY(g.scaleInForce().bottom <= 0 && g.scaleInForce().top >= 0);
     }
 
     void barsGrowFromZero() {

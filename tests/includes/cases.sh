@@ -89,4 +89,43 @@ good_tree
 tree "common/A.h:" "roster/A.h:schedule/A.h" "schedule/A.h:stats/A.h" "stats/A.h:roster/A.h" "lineup/A.h:roster/A.h"
 refuses "a circle of three features" 'round a circle: roster schedule stats'
 
+# The angle form and paths through "." and "..": the compiler finds them as it finds the
+# quoted form, so the check reads them too.
+good_tree
+echo '#include <app/FormCatalog.h>' >>"$root/src/schedule/FrmCal.cpp"
+refuses "a feature including src/app in angle brackets" 'schedule/FrmCal.cpp:3: includes <app/FormCatalog.h>: a feature folder'
+
+good_tree
+echo '#include "../app/FormCatalog.h"' >>"$root/src/schedule/FrmCal.cpp"
+refuses "a feature including src/app through .." \
+    'schedule/FrmCal.cpp:3: includes "../app/FormCatalog.h" (src/app/FormCatalog.h): a feature folder'
+
+good_tree
+echo '#include "./../shell/../app/FormCatalog.h"' >>"$root/src/roster/FrmTeam.h"
+refuses "a feature including src/app round another folder" \
+    'roster/FrmTeam.h:1: includes "./../shell/../app/FormCatalog.h" (src/app/FormCatalog.h): a feature folder'
+
+tree "common/RecordFields.h:" "common/TeamState.h:common/RecordFields.h" "stats/GameStatsRecord.h:"
+echo '#include <stats/GameStatsRecord.h>' >>"$root/src/common/TeamState.h"
+refuses "src/common including a feature in angle brackets" 'common/TeamState.h:2: includes <stats/GameStatsRecord.h>: src/common includes only'
+
+good_tree
+echo '#include "../roster/FrmTeam.h"' >>"$root/src/shell/AppContext.h"
+refuses "src/shell including a feature through .." \
+    'shell/AppContext.h:2: includes "../roster/FrmTeam.h" (src/roster/FrmTeam.h): src/shell includes only'
+
+good_tree
+echo '#include <schedule/FrmCal.h>' >>"$root/src/roster/FrmTeam.h"
+refuses "two features including each other, one in angle brackets" 'round a circle: roster schedule'
+
+# Library headers, a folder's own headers by any path, and the allowed directions in
+# either form pass.
+good_tree
+printf '%s\n' '#include <QWidget>' '#include <sys/stat.h>' '#include <benchmark/benchmark.h>' \
+    '#include <common/TeamState.h>' '#include "../shell/AppContext.h"' '#include "./FrmTeam.h"' \
+    '#include "../app/../roster/FrmTeam.h"' >>"$root/src/roster/FrmTeam.cpp"
+printf '%s\n' '#include "../common/TeamState.h"' '#include <common/RecordFields.h>' >>"$root/src/shell/AppContext.h"
+echo '#include "../roster/FrmTeam.h"' >>"$root/src/app/FormCatalog.cpp"
+passes "library headers and allowed includes in every form"
+
 exit $((failures > 0))

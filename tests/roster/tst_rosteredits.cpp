@@ -145,7 +145,6 @@ private slots:
         QCOMPARE(team.file("admin.dah.damaged"), encodeRecord(stored) + encodeRecord(second) + tail);
         QCOMPARE(team.state.teamInfoRecords[0], expected);
         QCOMPARE(team.state.minutesPerGame, qint16(45));
-        QCOMPARE(team.state.teamInfoCount, qint16(1));
         QVERIFY(!TeamInfoEdit::differs(team.state.teamInfoRecords[0], boxes));
     }
 

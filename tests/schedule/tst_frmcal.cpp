@@ -254,34 +254,34 @@ private slots:
 
     // The game filter's From and To.
     void filterDates_data() {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("target");
+        QTest::addColumn<qint16>("target");
         QTest::addColumn<QDate>("from");
         QTest::addColumn<QDate>("to");
-        QTest::addColumn<int>("code");
+        QTest::addColumn<qint16>("code");
         const QDate picked(2003, 3, 5);
-        QTest::newRow("FROM") << 490 << 1 << picked << QDate() << 5;
-        QTest::newRow("TO") << 490 << 2 << QDate() << picked << 10;
-        QTest::newRow("no target") << 490 << 0 << QDate() << QDate() << 0;
+        QTest::newRow("FROM") << qint16(TeamState::FillFromDate) << picked << QDate()
+                              << qint16(TeamState::FromDatePicked);
+        QTest::newRow("TO") << qint16(TeamState::FillToDate) << QDate() << picked
+                            << qint16(TeamState::ToDatePicked);
+        QTest::newRow("no target") << qint16(0) << QDate() << QDate() << qint16(0);
     }
     void filterDates() {
-        QFETCH(int, mode);
-        QFETCH(int, target);
+        QFETCH(qint16, target);
         QFETCH(QDate, from);
         QFETCH(QDate, to);
-        QFETCH(int, code);
+        QFETCH(qint16, code);
         Harness h(program());
         StandInFilter* filter = nullptr;
         h.ctx->registry.registerForm(
             WindowName::frmFilter, [&filter] { return filter = new StandInFilter; },
             WindowRegistry::Placement::TopLevel);
         h.ctx->registry.open(WindowName::frmFilter);
-        h.ctx->state.filterDateTarget = qint16(target);
-        h.open(qint16(mode), QDate(2003, 3, 1));
+        h.ctx->state.filterDateTarget = target;
+        h.open(TeamState::FilterDateMode, QDate(2003, 3, 1));
         h.pickDay(5);
         QCOMPARE(filter->from, from);
         QCOMPARE(filter->to, to);
-        QCOMPARE(int(h.ctx->state.filterDateCode), code);
+        QCOMPARE(h.ctx->state.filterDateCode, code);
         QCOMPARE(h.ctx->state.filterDateTarget, qint16(0));
         QCOMPARE(h.ctx->state.pickedDate.date(), QDate(2003, 3, 5));
         QVERIFY(!h.calendarOpen());
@@ -297,7 +297,7 @@ private slots:
     void targetNotOpen() {
         QFETCH(int, mode);
         Harness h(program());
-        h.ctx->state.filterDateTarget = 1;
+        h.ctx->state.filterDateTarget = TeamState::FillFromDate;
         h.open(qint16(mode), QDate(2003, 3, 1));
         h.pickDay(7);
         QCOMPARE(h.ctx->state.pickedDate.date(), QDate(2003, 3, 7));

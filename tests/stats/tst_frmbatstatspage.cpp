@@ -240,6 +240,10 @@ private slots:
                                << "a.html";
         QTest::newRow("another extension") << "a.txt"
                                            << "a.txt.htm";
+        QTest::newRow(".HTM in capitals") << "A.HTM"
+                                          << "A.HTM";
+        QTest::newRow("a name ending in htm") << "xhtm"
+                                              << "xhtm.htm";
     }
     void savedNames() {
         QFETCH(QString, answer);

@@ -458,7 +458,8 @@ private slots:
         h.open();
         h.click(fromButton ? "Command3d2" : "Command3d3");
         QVERIFY(h.calendar());
-        QCOMPARE(h.ctx->state.filterDateTarget, qint16(fromButton ? 1 : 2));
+        QCOMPARE(h.ctx->state.filterDateTarget,
+                 qint16(fromButton ? TeamState::FillFromDate : TeamState::FillToDate));
         QCOMPARE(h.form->filterRecount(), true);
         if (!message.isEmpty())
             h.prompter.expect({.text = message, .style = 48, .title = QStringLiteral("Date Change")});
@@ -467,7 +468,8 @@ private slots:
         QCOMPARE(h.to(), to);
         QCOMPARE(h.count(), count);
         QCOMPARE(h.form->filterRecount(), false);
-        QCOMPARE(h.ctx->state.filterDateCode, qint16(message.isEmpty() ? (fromButton ? 5 : 10) : 0));
+        const qint16 code = fromButton ? TeamState::FromDatePicked : TeamState::ToDatePicked;
+        QCOMPARE(h.ctx->state.filterDateCode, qint16(message.isEmpty() ? code : 0));
         QCOMPARE(h.form->fromDate(), FilterDateText::read(from));
         QCOMPARE(h.form->toDate(), FilterDateText::read(to));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));

@@ -247,28 +247,6 @@ private slots:
         QCOMPARE(StatsPage::pageName(in), proposed.mid(3));
     }
 
-    void pagePaths_data() {
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<QString>("path");
-        QTest::newRow("bare name") << "/r/stats"
-                                   << "/r/stats.htm";
-        QTest::newRow(".htm kept") << "/r/a.htm"
-                                   << "/r/a.htm";
-        QTest::newRow(".html kept") << "/r/a.html"
-                                    << "/r/a.html";
-        QTest::newRow("any case") << "/r/A.HTM"
-                                  << "/r/A.HTM";
-        QTest::newRow("another extension") << "/r/a.txt"
-                                           << "/r/a.txt.htm";
-        QTest::newRow("name ending in htm") << "/r/xhtm"
-                                            << "/r/xhtm.htm";
-    }
-    void pagePaths() {
-        QFETCH(QString, chosen);
-        QFETCH(QString, path);
-        QCOMPARE(StatsPage::pagePath(chosen), path);
-    }
-
     void winPercent_data() {
         QTest::addColumn<int>("w");
         QTest::addColumn<int>("l");
