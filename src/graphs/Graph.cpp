@@ -42,10 +42,6 @@ std::optional<double> Graph::pointValueAt(int point) const {
     return m_points[point - 1].value;
 }
 
-double Graph::scaleBottom() const {
-    return m_scaleBottom ? *m_scaleBottom : scaleInForce().bottom;
-}
-
 double Graph::scaleTop() const {
     return m_scaleTop ? *m_scaleTop : scaleInForce().top;
 }

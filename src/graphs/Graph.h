@@ -42,7 +42,6 @@ public:
     void setFooterText(const QString& footer) { m_footer = footer; }
 
     // The value axis scales itself to the values (always holding 0) until a scale is set.
-    double scaleBottom() const;
     void setScaleBottom(double bottom) { m_scaleBottom = bottom; }
     double scaleTop() const;
     void setScaleTop(double top) { m_scaleTop = top; }
