@@ -40,11 +40,12 @@ Copydat::Copydat(AppContext& ctx, const VolumeList& volumes, FileOps& ops, Backu
 }
 
 void Copydat::FillTeamList() {
-    const QList<TeamList::Entry> teams = TeamList::teamsIn(m_ctx.paths.programFolder, false);
-    showTeams(teams);
+    const QString folder = m_ctx.paths.programFolder;
+    const TeamList::Listing listing = TeamList::read(folder, TeamList::Source::ProgramFolder);
+    showListing(folder, listing, windowTitle());
     QStringList& names = m_memory.teamNames;
     names.clear();
-    for (const TeamList::Entry& t : teams)
+    for (const TeamList::Entry& t : listing.teams)
         names.append(t.folder);
 }
 

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 Restore::Restore(AppContext& ctx, const VolumeList& volumes, FileOps& ops, BackupMemory& memory,
                  QWidget* parent)
@@ -40,18 +39,6 @@ Restore::Restore(AppContext& ctx, const VolumeList& volumes, FileOps& ops, Backu
     connect(Dir1, &FolderList::pathChanged, this, &Restore::Dir1_Change);
 }
 
-void Restore::FillTeamList() {
-    // A backup on a FAT stick may read ADMIN.DAH.
-    const QString folder = Dir1->path();
-    const TeamList::Listing listing = TeamList::read(folder, true);
-    showTeams(listing.teams);
-    tellLeftOut(folder, listing.leftOut);
-}
-
-QString Restore::folderToStore() {
-    return Dir1->path();
-}
-
 namespace {
 
 const QString Title = QStringLiteral("Puckbook Restore Utility");
@@ -69,22 +56,13 @@ QString runReport(const QStringList& notRestored, const QString& safety) {
 
 } // namespace
 
-void Restore::tellLeftOut(const QString& folder, const QList<TeamList::LeftOut>& leftOut) {
-    QStringList lines;
-    for (const TeamList::LeftOut& l : leftOut)
-        lines << l.folder + QStringLiteral(": ") + l.reason;
-    if (folder == m_listedFolder && lines == m_listedLeftOut) return; // the same list again
-    m_listedFolder = folder;
-    m_listedLeftOut = lines;
-    if (lines.isEmpty()) return;
-    // Told once the dialog is up (it fills its list while it loads), and hung on it, so
-    // that it stays open under the message.
-    const QString text = QStringLiteral("These teams are not listed:\n") + lines.join(u'\n');
-    QTimer::singleShot(0, this, [this, text] {
-        if (!isVisible()) return;
-        const auto own = m_ctx.ownDialogs(this);
-        m_ctx.prompter.message(text, Prompter::Exclamation, Title);
-    });
+void Restore::FillTeamList() {
+    const QString folder = Dir1->path();
+    showListing(folder, TeamList::read(folder, TeamList::Source::Backup), Title);
+}
+
+QString Restore::folderToStore() {
+    return Dir1->path();
 }
 
 void Restore::Command2_Click() {

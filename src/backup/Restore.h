@@ -21,12 +21,4 @@ private slots:
     void Command2_Click();
     void Dir1_Click(const QString& folder);
     void Dir1_Change();
-
-private:
-    // Names the folders of `folder` whose team is not listed, with the reasons, in one
-    // message in front of the dialog: once for each opening of a folder, not again when
-    // the same list is only filled again.
-    void tellLeftOut(const QString& folder, const QList<TeamList::LeftOut>& leftOut);
-    QString m_listedFolder;
-    QStringList m_listedLeftOut;
 };

@@ -76,7 +76,7 @@ RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
 
     const QString source = m_source + u'/' + name;
     const QFileInfo sourceInfo(source);
-    if (sourceInfo.isSymLink()) return notRestored(QStringLiteral("its folder is a link, which is not read"));
+    if (sourceInfo.isSymLink()) return notRestored(TeamList::LinkedFolderReason);
     if (!sourceInfo.exists()) return notRestored(QStringLiteral("its folder is missing"));
     if (const QString problem = folderProblem(source); !problem.isEmpty())
         return notRestored(QStringLiteral("its folder cannot be read: ") + problem);

@@ -41,16 +41,20 @@ std::optional<QString> teamInfoProblem(const QString& folder, bool anyCase) {
 
 } // namespace
 
-TeamList::Listing TeamList::read(const QString& folder, bool anyCase) {
+TeamList::Listing TeamList::read(const QString& folder, Source source) {
+    const bool anyCase = source == Source::Backup;
     Listing out;
     const QDir dir(folder);
     for (const QString& name :
          dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
         const QString shown = RecordText::trimBlanks(name);
         if (shown == BackupFolder || shown == u"Long") continue;
-        const std::optional<QString> problem = teamInfoProblem(dir.filePath(name), anyCase);
+        const QString path = dir.filePath(name);
+        const std::optional<QString> problem = teamInfoProblem(path, anyCase);
         if (!problem) continue;
-        if (problem->isEmpty())
+        if (source == Source::Backup && QFileInfo(path).isSymLink())
+            out.leftOut.append({name, LinkedFolderReason});
+        else if (problem->isEmpty())
             out.teams.append({name, shown});
         else
             out.leftOut.append({name, *problem});

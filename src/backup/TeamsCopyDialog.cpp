@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
@@ -182,6 +183,31 @@ void TeamsCopyDialog::Drive1_Change() {
 
 void TeamsCopyDialog::rememberFolder(const QString& path) {
     m_memory.driveFolders.insert(m_folders->root(), path);
+}
+
+void TeamsCopyDialog::showListing(const QString& folder, const TeamList::Listing& listing,
+                                  const QString& title) {
+    showTeams(listing.teams);
+    tellLeftOut(folder, listing.leftOut, title);
+}
+
+void TeamsCopyDialog::tellLeftOut(const QString& folder, const QList<TeamList::LeftOut>& leftOut,
+                                  const QString& title) {
+    QStringList lines;
+    for (const TeamList::LeftOut& l : leftOut)
+        lines << l.folder + QStringLiteral(": ") + l.reason;
+    if (folder == m_listedFolder && lines == m_listedLeftOut) return; // the same list again
+    m_listedFolder = folder;
+    m_listedLeftOut = lines;
+    if (lines.isEmpty()) return;
+    // Told once the dialog is up (it fills its list while it loads), and hung on it, so
+    // that it stays open under the message.
+    const QString text = QStringLiteral("These teams are not listed:\n") + lines.join(u'\n');
+    QTimer::singleShot(0, this, [this, text, title] {
+        if (!isVisible()) return;
+        const auto own = m_ctx.ownDialogs(this);
+        m_ctx.prompter.message(text, Prompter::Exclamation, title);
+    });
 }
 
 void TeamsCopyDialog::showTeams(const QList<TeamList::Entry>& teams) {

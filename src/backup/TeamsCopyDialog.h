@@ -64,7 +64,11 @@ protected:
     virtual void FillTeamList() = 0;
     // The folder stored as the last one when the dialog closes.
     virtual QString folderToStore() = 0;
-    void showTeams(const QList<TeamList::Entry>& teams);
+    // Lists the teams that `listing` read from `folder`, and names the folders whose team
+    // is not listed, with the reasons, in one message titled `title` in front of the
+    // dialog: once for each listing, not again when the same list of the same folder is
+    // only filled again.
+    void showListing(const QString& folder, const TeamList::Listing& listing, const QString& title);
 
     // The copy: bar and frame shown; then `work` runs for each selected entry that is not
     // "BACKUP", the bar growing by one step per entry, selected or not. False when `work`
@@ -88,6 +92,8 @@ protected slots:
     void Command3_Click();
 
 private:
+    void showTeams(const QList<TeamList::Entry>& teams);
+    void tellLeftOut(const QString& folder, const QList<TeamList::LeftOut>& leftOut, const QString& title);
     void setDrive(int entry);
     void goHome();
     void rememberFolder(const QString& path);
@@ -95,4 +101,7 @@ private:
     const VolumeList& m_volumes;
     QList<Drives::Entry> m_drives;
     double m_barWidth = 0; // the full bar, as designed
+    // The folder last listed and the folders it left out, as told.
+    QString m_listedFolder;
+    QStringList m_listedLeftOut;
 };

@@ -38,31 +38,39 @@ QString cutToFit(const PrintSurface& s, const QString& text, double room) {
     return text.left(lo) + mark;
 }
 
-} // namespace
+// What a text becomes within its room: the size it is printed in and the text shown.
+struct Fit {
+    double size;
+    QString shown;
+};
 
-void FittedText::print(PrintSurface& s, double x, const QString& text, double room,
-                       PrintSurface::Advance advance, double smallest) {
+Fit fitWithin(PrintSurface& s, const QString& text, double room, double smallest) {
+    const double fitted = sizeThatFits(s, text, room, smallest);
+    if (fitted != 0) return {fitted, text};
     const double size = s.font().size;
-    double fitted = sizeThatFits(s, text, room, smallest);
-    if (fitted == size) {
+    s.setFontSize(smallest);
+    Fit cut{smallest, cutToFit(s, text, room)};
+    s.setFontSize(size);
+    return cut;
+}
+
+// Prints `fit` at x; a smaller text stands at the foot of the full-size line, and the
+// position moves on as the full-size text would.
+void printAt(PrintSurface& s, double x, const Fit& fit, PrintSurface::Advance advance) {
+    const double size = s.font().size;
+    if (fit.size == size) {
         s.setCurrentX(x);
-        s.print(text, advance);
+        s.print(fit.shown, advance);
         return;
     }
     // The page break the full-size text would take, taken first.
     const double lineHeight = s.textHeight();
     if (s.currentY() > 0 && s.currentY() + lineHeight > s.scaleHeight()) s.newPage();
     const double top = s.currentY();
-    QString shown = text;
-    if (fitted == 0) {
-        fitted = smallest;
-        s.setFontSize(fitted);
-        shown = cutToFit(s, text, room);
-    }
-    s.setFontSize(fitted);
+    s.setFontSize(fit.size);
     s.setCurrentY(top + lineHeight - s.textHeight());
     s.setCurrentX(x);
-    s.print(shown, PrintSurface::Advance::KeepPosition);
+    s.print(fit.shown, PrintSurface::Advance::KeepPosition);
     s.setFontSize(size);
     if (advance == PrintSurface::Advance::NextLine) {
         s.setCurrentX(0);
@@ -70,4 +78,21 @@ void FittedText::print(PrintSurface& s, double x, const QString& text, double ro
     } else {
         s.setCurrentY(top);
     }
+}
+
+} // namespace
+
+void FittedText::print(PrintSurface& s, double x, const QString& text, double room,
+                       PrintSurface::Advance advance, double smallest) {
+    printAt(s, x, fitWithin(s, text, room, smallest), advance);
+}
+
+void FittedText::printCentred(PrintSurface& s, double left, const QString& text, double room,
+                              PrintSurface::Advance advance) {
+    const Fit fit = fitWithin(s, text, room, SmallestPoints);
+    const double size = s.font().size;
+    s.setFontSize(fit.size);
+    const double width = s.textWidth(fit.shown);
+    s.setFontSize(size);
+    printAt(s, left + (room - width) / 2, fit, advance);
 }

@@ -18,4 +18,9 @@ inline constexpr double SmallestPoints = 6;
 void print(PrintSurface& s, double x, const QString& text, double room,
            PrintSurface::Advance advance = PrintSurface::Advance::NextLine, double smallest = SmallestPoints);
 
+// The same within the room from `left`, centred on it: a text that fits as it is stands
+// where plain centring puts it; a smaller or cut one is centred by its own width.
+void printCentred(PrintSurface& s, double left, const QString& text, double room,
+                  PrintSurface::Advance advance = PrintSurface::Advance::NextLine);
+
 } // namespace FittedText

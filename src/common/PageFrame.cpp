@@ -2,6 +2,7 @@
 
 #include "common/BusyCursor.h"
 #include "common/Clock.h"
+#include "common/FittedText.h"
 #include "common/GeneralDate.h"
 #include "common/Product.h"
 #include "common/Prompter.h"
@@ -53,8 +54,12 @@ bool PageFrame::begin(PrintSurface::Orientation orientation, const QString& titl
     s.setFontSize(titleSize);
     s.setFontBold(true);
     const QString t = RecordText::trimBlanks(title);
-    s.setCurrentX((s.scaleWidth() - s.textWidth(t)) / 2);
-    s.print(t);
+    if (m_titleWithinPage) {
+        FittedText::printCentred(s, 0, t, s.scaleWidth());
+    } else {
+        s.setCurrentX((s.scaleWidth() - s.textWidth(t)) / 2);
+        s.print(t);
+    }
 
     if (s.failed()) {
         abort(false);

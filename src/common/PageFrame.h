@@ -43,6 +43,11 @@ public:
     // begin(); the printed line of a lineup has none).
     void setEmptyLinesAfterHeader(int lines) { m_emptyLinesAfterHeader = lines; }
 
+    // Told before begin(), a title wider than the page is printed smaller to fit it
+    // (FittedText, still centred) instead of running past its edges: the roster printouts,
+    // whose titles hold the team name, ask for it.
+    void setTitleWithinPage(bool within) { m_titleWithinPage = within; }
+
     // The dialog, the header and the title. True when the body can follow (the position
     // at the left edge below the title, the title font in force); false when the user
     // cancelled or printing failed, which has then been dealt with.
@@ -71,4 +76,5 @@ private:
     bool m_active = false;
     bool m_noticeMark = true;
     int m_emptyLinesAfterHeader = 2;
+    bool m_titleWithinPage = false;
 };

@@ -102,6 +102,7 @@ void FrmPrint::PrintRoster() {
                                       : RosterPrintouts::playerSheetsTitle(boxes.teamName);
     // The frame closes this dialog at its end; the deletion waits until the handler returns.
     PageFrame frame = m_ctx.pageFrame();
+    frame.setTitleWithinPage(true); // the team name may make it wider than the page
     if (!frame.begin(PrintSurface::Orientation::Portrait, title, 10)) return;
     if (contactList)
         RosterPrintouts::printContactList(frame.surface(), boxes, m_ctx.state.playerRecords);

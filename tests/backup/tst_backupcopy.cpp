@@ -292,22 +292,25 @@ private slots:
     }
 
     void teamList_data() {
-        QTest::addColumn<bool>("anyCase");
+        QTest::addColumn<TeamList::Source>("source");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("folders");
         QTest::addColumn<QStringList>("leftOut");
-        QTest::newRow("exact name") << false << QStringList{"Eagles", "Hawks", "long", "Owls"}
-                                    << QStringList{"Eagles", " Hawks", "long", "Owls "}
-                                    << QStringList{"Jays: its admin.dah is a link, which is not read",
-                                                   "Terns: its admin.dah is a folder, not a file"};
-        QTest::newRow("any letter case") << true << QStringList{"Eagles", "Falcons", "Hawks", "long", "Owls"}
-                                         << QStringList{"Eagles", "Falcons", " Hawks", "long", "Owls "}
-                                         << QStringList{"Jays: its admin.dah is a link, which is not read",
-                                                        "Loons: its ADMIN.DAH is a link, which is not read",
-                                                        "Terns: its admin.dah is a folder, not a file"};
+        QTest::newRow("program folder: exact name, a linked team folder is a team")
+            << TeamList::Source::ProgramFolder << QStringList{"Eagles", "Hawks", "Kites", "long", "Owls"}
+            << QStringList{"Eagles", " Hawks", "Kites", "long", "Owls "}
+            << QStringList{"Jays: its admin.dah is a link, which is not read",
+                           "Terns: its admin.dah is a folder, not a file"};
+        QTest::newRow("backup: any letter case, a linked team folder is not read")
+            << TeamList::Source::Backup << QStringList{"Eagles", "Falcons", "Hawks", "long", "Owls"}
+            << QStringList{"Eagles", "Falcons", " Hawks", "long", "Owls "}
+            << QStringList{"Jays: its admin.dah is a link, which is not read",
+                           "Kites: its folder is a link, which is not read",
+                           "Loons: its ADMIN.DAH is a link, which is not read",
+                           "Terns: its admin.dah is a folder, not a file"};
     }
     void teamList() {
-        QFETCH(bool, anyCase);
+        QFETCH(TeamList::Source, source);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, folders);
         QFETCH(QStringList, leftOut);
@@ -334,10 +337,13 @@ private slots:
         QDir().mkpath(dir.filePath("NoInfo"));
         TeamFixture::writeFile(dir.filePath("NoInfo/teammem.dah"), "");
         TeamFixture::writeFile(dir.filePath("admin.dah"), "");
+        // A team folder that is a link, and a link to a folder that holds no team.
+        QVERIFY(QFile::link(dir.filePath("Eagles"), dir.filePath("Kites")));
+        QVERIFY(QFile::link(dir.filePath("NoInfo"), dir.filePath("Links")));
         // A link in place of the team information of a folder that is not listed anyway.
         QFile::link(dir.filePath("Eagles/admin.dah"), dir.filePath("BACKUP/ADMIN.DAH"));
         QStringList gotShown, gotFolders, gotLeftOut;
-        const TeamList::Listing listing = TeamList::read(dir.path(), anyCase);
+        const TeamList::Listing listing = TeamList::read(dir.path(), source);
         for (const TeamList::Entry& e : listing.teams) {
             gotShown.append(e.shown);
             gotFolders.append(e.folder);
@@ -347,7 +353,7 @@ private slots:
         QCOMPARE(gotShown, shown);
         QCOMPARE(gotFolders, folders);
         QCOMPARE(gotLeftOut, leftOut);
-        QCOMPARE(TeamList::teamsIn(dir.path(), anyCase).size(), shown.size());
+        QCOMPARE(TeamList::teamsIn(dir.path(), source).size(), shown.size());
     }
 };
 

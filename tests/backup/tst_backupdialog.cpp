@@ -8,6 +8,7 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
+#include "WaitFor.h"
 #include "app/MDIForm1.h"
 #include "app/TeamApply.h"
 #include "backup/BackupForms.h"
@@ -162,6 +163,48 @@ private slots:
         QVERIFY(clickFolder(dialog->Dir2, p.backups));
         QCOMPARE(listed(dialog->filelist), (QStringList{"Eagles", "Hawks", "long", "Owls"}));
         QCOMPARE(selected(dialog->filelist), QStringList{"Eagles"});
+    }
+
+    // A program team whose admin.dah is a link, or a folder, is not offered; as the dialog
+    // opens, one message in front of it names each such team with its reason, in the words
+    // the restore uses. A team folder that is a link is the program's own team and is
+    // offered; ordinary folders are not named. Moving the destination says nothing more;
+    // the next opening says it again, once.
+    void aTeamLeftOutIsNamedOnce() {
+        Program p(program());
+        p.makeTeams();
+        const QString outside = p.home + "/outside";
+        TeamFixture::writeFile(outside + "/admin.dah", "Jays admin");
+        QDir().mkpath(p.program + "/Jays");
+        QVERIFY(QFile::link(outside + "/admin.dah", p.program + "/Jays/admin.dah"));
+        QDir().mkpath(p.program + "/Terns/admin.dah");
+        QDir().mkpath(outside + "/Kites");
+        TeamFixture::writeFile(outside + "/Kites/admin.dah", "Kites admin");
+        QVERIFY(QFile::link(outside + "/Kites", p.program + "/Kites"));
+        QDir().mkpath(p.backups);
+        const ScriptedPrompter::Box told = {.text = "These teams are not listed:\n"
+                                                    "Jays: its admin.dah is a link, which is not read\n"
+                                                    "Terns: its admin.dah is a folder, not a file",
+                                            .style = Prompter::Exclamation,
+                                            .title = "Backup Data"};
+        for (int opening = 1; opening <= 2; ++opening) {
+            p.prompter.expect(told);
+            Copydat* dialog = p.openBackup();
+            QVERIFY(dialog);
+            QCOMPARE(listed(dialog->filelist), (QStringList{"Eagles", "Hawks", "Kites", "long"}));
+            QCOMPARE(p.memory.teamNames, (QStringList{"Eagles", "Hawks", "Kites", "long"}));
+            QVERIFY(postedWorkRan());
+            QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+            QCOMPARE(p.prompter.shown.size(), opening);
+            QCOMPARE(p.prompter.shown.last().parent.data(), static_cast<QWidget*>(dialog));
+            QVERIFY(p.isOpen(WindowName::copydat));
+
+            QVERIFY(clickFolder(dialog->Dir2, p.backups));
+            dialog->Drive1->setCurrentIndex(0);
+            QVERIFY(postedWorkRan());
+            QCOMPARE(p.prompter.shown.size(), opening);
+            QVERIFY(p.ctx.registry.close(WindowName::copydat));
+        }
     }
 
     // The whole fixture backed up: exactly the ordinary files, byte for byte.

@@ -199,11 +199,12 @@ private slots:
         const auto outside = snapshot(h.outside);
         const auto backups = snapshot(h.backups);
 
-        // The folder whose team information is a link is not offered as a team at all.
+        // The folder whose team information is a link, and the linked team folder, are not
+        // offered as teams at all.
         QStringList listed;
-        for (const TeamList::Entry& e : TeamList::teamsIn(h.backups, true))
+        for (const TeamList::Entry& e : TeamList::teamsIn(h.backups, TeamList::Source::Backup))
             listed << e.folder;
-        QCOMPARE(listed, (QStringList{"a\\b", "Hawks", "Linked"}));
+        QCOMPARE(listed, (QStringList{"a\\b", "Hawks"}));
 
         SystemFileOps ops;
         {

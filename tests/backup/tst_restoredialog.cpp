@@ -84,6 +84,15 @@ struct Restoring : Program {
                          .title = Title,
                          .beep = false});
     }
+    // The closing message of a run that replaced files: the teams not restored, and the
+    // folder that keeps what was replaced.
+    void expectNotRestoredAndKept(const QStringList& teams, const QString& safety) {
+        prompter.expect({.text = "These teams were not restored:\n" + teams.join(u'\n') +
+                                 "\n\nThe files that the restore replaced are kept in " + safety + ".",
+                         .style = Prompter::Exclamation,
+                         .title = Title,
+                         .beep = false});
+    }
     QString title() { return ctx.mainWindow()->windowTitle(); }
 
     QString eagles;
@@ -109,13 +118,7 @@ private slots:
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);
         p.expectConfirmation(p.backups, Prompter::Yes);
         const QString safety = p.program + "/BACKUP/restore-20260315-103000";
-        p.prompter.expect({.text = "These teams were not restored:\n"
-                                   "a\\b: the name cannot be a team's folder name\n\n"
-                                   "The files that the restore replaced are kept in " +
-                                   safety + ".",
-                           .style = Prompter::Exclamation,
-                           .title = Title,
-                           .beep = false});
+        p.expectNotRestoredAndKept({"a\\b: the name cannot be a team's folder name"}, safety);
         QTest::mouseClick(dialog->Command2, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QTRY_VERIFY(!p.isOpen(WindowName::restore));
@@ -245,15 +248,17 @@ private slots:
     }
 
     // Between the list and the click, the backup's team information and schedule of Eagles
-    // became links to files outside it, and a linked team folder stands beside: those are
-    // named with their reasons and left exactly as they were, the sound team is restored.
-    // Opened again, the list no longer offers Eagles.
+    // became links to files outside it, and the backup's Owls became a link to a team
+    // folder elsewhere: those are named with their reasons and left exactly as they were,
+    // the sound team is restored. Opened again, the list offers neither Eagles nor Owls,
+    // and the opening message names both.
     void aTeamWhoseBackupHoldsLinksIsNotRestored() {
         Restoring p(program());
         const QString outside = p.home + "/outside";
         QDir().mkpath(outside + "/team");
         TeamFixture::writeFile(outside + "/team/admin.dah", encodeRecord(TeamFixture::teamInfo("Owls")));
-        QVERIFY(QFile::link(outside + "/team", p.backups + "/Owls"));
+        QDir().mkpath(p.backups + "/Owls");
+        TeamFixture::writeFile(p.backups + "/Owls/admin.dah", encodeRecord(TeamFixture::teamInfo("Owls")));
         const auto before = snapshot(p.eagles);
         Restore* dialog = p.openRestore();
         QCOMPARE(listed(dialog->filelist), (QStringList{"a\\b", "Eagles", "Hawks", "Owls"}));
@@ -263,6 +268,8 @@ private slots:
             QFile::remove(p.backups + "/Eagles/" + f);
             QVERIFY(QFile::link(outside + u'/' + f, p.backups + "/Eagles/" + f));
         }
+        QVERIFY(QDir(p.backups + "/Owls").removeRecursively());
+        QVERIFY(QFile::link(outside + "/team", p.backups + "/Owls"));
         const auto outsideBefore = snapshot(outside);
         p.expectConfirmation(p.backups, Prompter::Yes);
         p.expectNotRestored({"a\\b: the name cannot be a team's folder name",
@@ -279,20 +286,52 @@ private slots:
         QCOMPARE(snapshot(outside), outsideBefore);
         QCOMPARE(p.ctx.state.noTeam, true);
 
-        p.prompter.expect(
-            {.text = "These teams are not listed:\nEagles: its admin.dah is a link, which is not read",
-             .style = Prompter::Exclamation,
-             .title = Title});
+        p.prompter.expect({.text = "These teams are not listed:\n"
+                                   "Eagles: its admin.dah is a link, which is not read\n"
+                                   "Owls: its folder is a link, which is not read",
+                           .style = Prompter::Exclamation,
+                           .title = Title});
         dialog = p.openRestore();
-        QCOMPARE(listed(dialog->filelist), (QStringList{"a\\b", "Hawks", "Owls"}));
+        QCOMPARE(listed(dialog->filelist), (QStringList{"a\\b", "Hawks"}));
         QVERIFY(postedWorkRan());
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
 
-    // A backup folder whose team's admin.dah is a link, or a folder, does not list that
-    // team; as the folder opens, one message in front of the dialog names each such team
-    // with its reason (once, though the dialog fills its list twice as it loads). Ordinary
-    // folders are not named. Opening another folder and then this one says it again.
+    // A backup's team folder that is itself a link is named as the folder opens and not
+    // offered: Select All and Yes restore the others, and the closing message does not
+    // name it as refused.
+    void aLinkedTeamFolderIsNamedAndNotOffered() {
+        Restoring p(program());
+        const QString outside = p.home + "/outside";
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QDir().rename(p.backups + "/Hawks", outside + "/Hawks"));
+        QVERIFY(QFile::link(outside + "/Hawks", p.backups + "/Hawks"));
+        p.prompter.expect(
+            {.text = "These teams are not listed:\nHawks: its folder is a link, which is not read",
+             .style = Prompter::Exclamation,
+             .title = Title});
+        Restore* dialog = p.openRestore();
+        QCOMPARE(listed(dialog->filelist), (QStringList{"a\\b", "Eagles"}));
+        QVERIFY(postedWorkRan());
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        p.expectConfirmation(p.backups, Prompter::Yes);
+        p.expectNotRestoredAndKept({"a\\b: the name cannot be a team's folder name"},
+                                   p.program + "/BACKUP/restore-20260315-103000");
+        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QTRY_VERIFY(!p.isOpen(WindowName::restore));
+        QCOMPARE(QDir(p.program).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{"BACKUP", "Eagles"}));
+        QCOMPARE(TeamFixture::readFile(p.eagles + "/teammem.dah"),
+                 TeamFixture::readFile(p.backups + "/Eagles/teammem.dah"));
+    }
+
+    // A backup folder whose team's admin.dah is a link, or a folder, or whose team folder
+    // is itself a link, does not list that team; as the folder opens, one message in front
+    // of the dialog names each such team with its reason (once, though the dialog fills its
+    // list twice as it loads). Ordinary folders, linked or not, are not named. Opening
+    // another folder and then this one says it again.
     void aTeamLeftOutIsNamedOnce() {
         Restoring p(program());
         const QString outside = p.home + "/outside";
@@ -302,10 +341,15 @@ private slots:
         QDir().mkpath(p.backups + "/Loons");
         QVERIFY(QFile::link(p.backups + "/gone", p.backups + "/Loons/ADMIN.DAH")); // a link to nothing
         QDir().mkpath(p.backups + "/Jays/admin.dah");
+        QDir().mkpath(outside + "/Kites");
+        TeamFixture::writeFile(outside + "/Kites/admin.dah", encodeRecord(TeamFixture::teamInfo("Kites")));
+        QVERIFY(QFile::link(outside + "/Kites", p.backups + "/Kites"));
         QDir().mkpath(p.backups + "/Pictures");
         TeamFixture::writeFile(p.backups + "/Pictures/team.jpg", "picture");
+        QVERIFY(QFile::link(p.backups + "/Pictures", p.backups + "/Photos")); // no team in it
         const ScriptedPrompter::Box told = {.text = "These teams are not listed:\n"
                                                     "Jays: its admin.dah is a folder, not a file\n"
+                                                    "Kites: its folder is a link, which is not read\n"
                                                     "Loons: its ADMIN.DAH is a link, which is not read\n"
                                                     "Owls: its admin.dah is a link, which is not read",
                                             .style = Prompter::Exclamation,

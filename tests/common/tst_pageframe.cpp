@@ -148,6 +148,49 @@ private slots:
         QVERIFY(!busy());
     }
 
+    // Asked for, a title wider than the page is printed smaller to fit it, centred by its
+    // printed width, at the foot of the title line; past 6 points it is cut with "\u2026".
+    // A title that fits is where plain centring puts it. Not asked for, a wide title is
+    // centred as it is and runs past both edges.
+    void aTitleWithinThePage_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("within");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<QString>("shown");
+        const QString fits = QStringLiteral("Player Information for  ") + QString(50, u'W');
+        const QString wide = QString(120, u'W');    // 13200 twips at 10 pt: 8.7 pt fits
+        const QString tooWide = QString(200, u'W'); // 13200 twips even at 6 pt
+        QTest::newRow("fits: as it is") << fits << true << 10.0 << fits;
+        QTest::newRow("wider: smaller") << wide << true << 8.7 << wide;
+        QTest::newRow("far wider: cut at 6 points")
+            << tooWide << true << 6.0 << QString(173, u'W') + QChar(0x2026);
+        QTest::newRow("not asked: past the edges") << wide << false << 10.0 << wide;
+    }
+    void aTitleWithinThePage() {
+        QFETCH(QString, title);
+        QFETCH(bool, within);
+        QFETCH(double, size);
+        QFETCH(QString, shown);
+        prompter.expectPrinter(true);
+        auto f = frame();
+        f->setTitleWithinPage(within);
+        QVERIFY(f->begin(Orientation::Portrait, QStringLiteral("  ") + title + QStringLiteral(" "), 10));
+        QCOMPARE(surface.texts.size(), 3);
+        const auto& t = surface.texts[2];
+        QCOMPARE(t.text, shown);
+        QCOMPARE(t.font.size, size);
+        QCOMPARE(t.font, (PrintSurface::Font{QStringLiteral("arial"), t.font.size, true, false}));
+        const double width = RecordingSurface::widthOf(t.font, shown);
+        QCOMPARE(t.x, (11520 - width) / 2);
+        if (within) QVERIFY(t.x >= 0 && t.x + width <= 11520);
+        QCOMPARE(t.y, 3 * kHeaderLine + 230 - size * 23);
+        // The body starts below the full-size title line, at the left edge, in its font.
+        QCOMPARE(surface.currentX(), 0.0);
+        QCOMPARE(surface.currentY(), 3 * kHeaderLine + 230);
+        QCOMPARE(surface.font(), (PrintSurface::Font{QStringLiteral("arial"), 10, true, false}));
+        f->finish();
+    }
+
     // A printout may ask for fewer (or more) empty lines between the header and the title.
     void emptyLinesAfterTheHeader_data() {
         QTest::addColumn<int>("lines"); // -1: not set

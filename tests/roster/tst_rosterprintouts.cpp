@@ -149,6 +149,14 @@ struct Program : PrintingTeam {
         return qobject_cast<FrmPrint*>(ctx->registry.find(WindowName::FrmPrint));
     }
     bool printOpen() const { return ctx->registry.find(WindowName::FrmPrint); }
+    // The Team Manager's question before the print dialog opens over unsaved boxes.
+    void expectSaveWarning(int answer) {
+        prompter.expect({.text = QStringLiteral("Changes have been made...Do you want to save Changes?"),
+                         .style = 36,
+                         .title = QStringLiteral("Puckbook....Save Warning"),
+                         .answer = answer,
+                         .beep = true});
+    }
     // Prints the chosen printout on the real printer surface into a PDF file and reads it.
     PdfText printToPdf(int option) {
         ctx->setPrintSurface(nullptr);
@@ -668,11 +676,7 @@ private slots:
         QLineEdit* name = p.team->findChild<QLineEdit*>(QStringLiteral("Textteamname"));
         name->setText(QStringLiteral("Falcons  "));
         p.team->findChild<QLineEdit*>(QStringLiteral("Textheadcoach"))->setText(QStringLiteral("Kim Ray"));
-        p.prompter.expect({.text = QStringLiteral("Changes have been made...Do you want to save Changes?"),
-                           .style = 36,
-                           .title = QStringLiteral("Puckbook....Save Warning"),
-                           .answer = Prompter::No,
-                           .beep = true});
+        p.expectSaveWarning(Prompter::No);
         FrmPrint* dlg = p.openPrint();
         QVERIFY(dlg);
         p.prompter.expectPrinter(true);
@@ -783,11 +787,7 @@ private slots:
             box(phone)->setText(QString(box(phone)->maxLength(), u'5'));
         QCOMPARE(box("Textheadcoach")->text().size(), 50);
         QCOMPARE(box("Textheadphone")->text().size(), 14);
-        p.prompter.expect({.text = QStringLiteral("Changes have been made...Do you want to save Changes?"),
-                           .style = 36,
-                           .title = QStringLiteral("Puckbook....Save Warning"),
-                           .answer = Prompter::No,
-                           .beep = true});
+        p.expectSaveWarning(Prompter::No);
         const PdfText text = p.printToPdf(0);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(text.pages(), 1);
@@ -821,6 +821,44 @@ private slots:
         QVERIFY(text.contains(QString(25, u'm') + u' ' + QString(14, u'5') + u' ' + QString(14, u'5')));
         QVERIFY(text.contains(QStringLiteral("9999 ") + QString(25, u'B')));
         QVERIFY(text.contains(QChar(0x2026)));
+    }
+
+    // A team name as long as the box takes, printed on a real page: either printout's
+    // title stays between the margins (a quarter inch at least), centred, the name whole.
+    void aLongTeamNameInTheTitleToPdf_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("contact list") << 0 << "Contact List for ";
+        QTest::newRow("player sheets") << 1 << "Player Information for ";
+    }
+    void aLongTeamNameInTheTitleToPdf() {
+        QFETCH(int, option);
+        QFETCH(QString, title);
+        Program p(program(), players(3));
+        auto* name = p.team->findChild<QLineEdit*>(QStringLiteral("Textteamname"));
+        name->setText(QString(name->maxLength(), u'W'));
+        QCOMPARE(name->text().size(), 50);
+        p.expectSaveWarning(Prompter::No);
+        const PdfText text = p.printToPdf(option);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QVERIFY2(text.contains(title + QString(50, u'W')), qPrintable(text.all()));
+        // The title's line: the words level with its first word.
+        const QList<PdfText::Word> words = text.words(1);
+        const QString first = title.section(u' ', 0, 0);
+        const auto head =
+            std::find_if(words.begin(), words.end(), [&](const PdfText::Word& w) { return w.text == first; });
+        QVERIFY(head != words.end());
+        double left = head->box.left(), right = head->box.right();
+        for (const PdfText::Word& w : words)
+            if (qAbs(w.box.center().y() - head->box.center().y()) < 1) {
+                left = qMin(left, w.box.left());
+                right = qMax(right, w.box.right());
+            }
+        const double quarterInch = 18, rounding = 1, page = text.size(1).width();
+        QVERIFY2(left >= quarterInch - rounding && right <= page - quarterInch + rounding,
+                 qPrintable(QStringLiteral("the title spans %1 to %2 of %3").arg(left).arg(right).arg(page)));
+        QVERIFY2(qAbs(left - (page - right)) <= 2 * rounding,
+                 qPrintable(QStringLiteral("the title spans %1 to %2 of %3").arg(left).arg(right).arg(page)));
     }
 
     void playerSheetsToPdf() {
