@@ -1,5 +1,6 @@
 // The line record's bytes, the lineup file's name, reading and writing it, the bench
 // entry and the game lists.
+#include "FileSizeLimit.h"
 #include "TeamFixture.h"
 #include "common/LineRecord.h"
 #include "lineup/Lineup.h"
@@ -377,6 +378,35 @@ private slots:
         QCOMPARE(lists.copyGames[0].gameId, qint16(9));
         QCOMPARE(lists.copyItems, QStringList{QStringLiteral("Eagles at Bears    ") + dateOf(13)});
         QCOMPARE(lists.copyItems, QStringList{QStringLiteral("Eagles at Bears    ") + dateOf(13)});
+    }
+
+    // A copy over a target that ends inside a record replaces it only once the target is
+    // copied aside: while it cannot be (a full disk for a file of the target's size, where
+    // the source fits), the copy fails naming the target and why, and the target is as
+    // it was; once it can, the target's copy holds it byte for byte.
+    void aTornTargetIsCopiedAsideBeforeItIsReplaced() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + u'/';
+        const QString from = LineupFileName::path(folder, 7);
+        const QString to = LineupFileName::path(folder, 12);
+        const QByteArray source = encodeRecord(lineOf(1, 7));
+        const QByteArray target =
+            encodeRecord(lineOf(1, 12)) + encodeRecord(lineOf(2, 12)) + QByteArray(5, 'z');
+        TeamFixture::writeFile(from, source);
+        TeamFixture::writeFile(to, target);
+        LineupFile::CopyResult r;
+        withFileSizeLimit(quint64(target.size() - 1), [&] { r = LineupFile::copy(from, to); });
+        QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Failed);
+        QCOMPARE(r.file.error,
+                 QStringLiteral(" 12.dah: it is damaged (it ends inside a record) and could not be "
+                                "copied aside ( 12.dah.damaged: File too large), so it was not changed"));
+        QCOMPARE(TeamFixture::readFile(to), target);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{" 12.dah", " 7.dah"}));
+
+        r = LineupFile::copy(from, to);
+        QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Copied);
+        QCOMPARE(TeamFixture::readFile(to), source);
+        QCOMPARE(TeamFixture::readFile(to + QStringLiteral(".damaged")), target);
     }
 
     // A copy gives the target the source's bytes exactly, or leaves it as it was.
