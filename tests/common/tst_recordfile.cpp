@@ -3,6 +3,7 @@
 #include "CutOffSave.h"
 #include "FileSizeLimit.h"
 #include "TeamFixture.h"
+#include "TracedCalls.h"
 #include "common/DamagedCopy.h"
 #include "common/RecordFile.h"
 #include "common/TeamLoader.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <unistd.h>
@@ -152,6 +154,65 @@ private slots:
         QCOMPARE(TeamFixture::readFile(p), records.join());
         QCOMPARE(TeamFixture::readFile(p + QStringLiteral(".damaged")), damaged);
         QCOMPARE(entries(), (QStringList{QStringLiteral("torn.dah"), QStringLiteral("torn.dah.damaged")}));
+    }
+
+    // A save's new name lasts through a power cut only once its folder is synced: the new
+    // file is synced, renamed over the file, then the folder it was renamed in is synced
+    // (for a link, the folder of the file the link names).
+    void aSaveSyncsItsFolderAfterTheRename_data() {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a file") << false;
+        QTest::newRow("a link to a file in another folder") << true;
+    }
+    void aSaveSyncsItsFolderAfterTheRename() {
+        QFETCH(bool, link);
+        QTemporaryDir dir;
+        const QString team = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/Eagles");
+        const QString elsewhere = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/elsewhere");
+        QDir().mkpath(team);
+        QDir().mkpath(elsewhere);
+        const QString p = team + QStringLiteral("/schedule.dah");
+        const QString target = link ? elsewhere + QStringLiteral("/schedule.dah") : p;
+        TeamFixture::writeFile(target, block('o', 393));
+        if (link) QVERIFY(QFile::link(target, p));
+        const QString temporary = RecordFile::temporaryName(target);
+
+        const TracedRun run =
+            traceRun([&] { return RecordFile::writeWhole(p, block('n', 2 * 393)).error.toUtf8(); });
+        if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+        QCOMPARE(run.outcome, TracedRun::Outcome::Ended);
+        QCOMPARE(run.output, QByteArray());
+        QCOMPARE(run.calls, (QStringList{QStringLiteral("fsync ") + temporary,
+                                         QStringLiteral("rename %1 > %2").arg(temporary, target),
+                                         QStringLiteral("fsync ") + QFileInfo(target).path()}));
+        QCOMPARE(TeamFixture::readFile(p), block('n', 2 * 393));
+    }
+
+    // A folder that cannot be synced after the rename fails the save as a failed write
+    // does, naming the folder and the system's reason: the file is whole (the new one has
+    // its name) and nothing is left beside it.
+    void aFolderThatCannotBeSyncedFailsTheSave() {
+        QTemporaryDir dir;
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        const QString p = folder + QStringLiteral("/schedule.dah");
+        TeamFixture::writeFile(p, block('o', 393));
+
+        const TracedRun run = traceRun(
+            [&] {
+                return RecordFile::rebuild(p, 393, 2,
+                                           [](qsizetype, char* out) { std::memset(out, 'n', 393); })
+                    .error.toUtf8();
+            },
+            {.failFolderSync = EIO});
+        if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+        QCOMPARE(run.outcome, TracedRun::Outcome::Ended);
+        QCOMPARE(QString::fromUtf8(run.output),
+                 QStringLiteral(
+                     "schedule.dah: its folder %1 could not be written to the disk (Input/output error)")
+                     .arg(folder));
+        QCOMPARE(TeamFixture::readFile(p), block('n', 2 * 393));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("schedule.dah")});
     }
 
     void rebuildHoldsExactlyTheRecords() {
