@@ -1,5 +1,7 @@
 #include "backup/FileOps.h"
 
+#include "common/FolderSync.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -77,6 +79,11 @@ FileOpResult SystemFileOps::flush(const QString& folder) {
     const int error = errno;
     ::close(fd);
     return r == 0 ? FileOpResult{} : fromErrno(error);
+}
+
+FileOpResult SystemFileOps::syncFolder(const QString& folder) {
+    if (const int error = ::syncFolder(folder); error != 0) return fromErrno(error);
+    return {};
 }
 
 SystemFileOps& SystemFileOps::instance() {

@@ -34,6 +34,9 @@ public:
     // medium, so that a stick can be pulled once a copy is reported done. Some volumes
     // (a share, a full disk with delayed allocation) only report a failed write here.
     virtual FileOpResult flush(const QString& folder) = 0;
+    // Makes the names in `folder` durable (files renamed into or out of it, folders made
+    // in it), as a file's bytes are by its own sync: the folder alone, not its volume.
+    virtual FileOpResult syncFolder(const QString& folder) = 0;
 };
 
 class SystemFileOps : public FileOps {
@@ -44,6 +47,7 @@ public:
     bool remove(const QString& path) override;
     bool removeFolder(const QString& path) override;
     FileOpResult flush(const QString& folder) override;
+    FileOpResult syncFolder(const QString& folder) override;
 
     static SystemFileOps& instance();
 };

@@ -198,6 +198,16 @@ RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
         if (r = log.move(team + u'/' + f, keep + u'/' + f); !r) return putBack(copyFailure(f, r));
     for (const QString& f : order)
         if (r = log.move(staged + u'/' + f, team + u'/' + f); !r) return putBack(copyFailure(f, r));
+
+    // The new names last through a power cut only once their folders are synced: the
+    // team's, the one keeping the files it replaced, and each folder in which this run
+    // made one of those. A folder that cannot be synced fails the team as a write would.
+    QStringList changed{team};
+    if (!old.isEmpty()) changed << keep << m_safety;
+    if (madeSafety) changed << m_backup;
+    if (madeTeam || (!old.isEmpty() && m_madeBackup)) changed << m_program;
+    for (const QString& folder : std::as_const(changed))
+        if (r = m_ops.syncFolder(folder); !r) return putBack(copyFailure(folder, r));
     m_ops.removeFolder(staged);
 
     const Outcome outcome{teamExisted ? Outcome::Restored : Outcome::Imported, QString(), !old.isEmpty()};

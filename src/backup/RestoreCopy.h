@@ -9,7 +9,8 @@
 // Bringing teams back from a backup folder into the program folder: each team's ".dah"
 // files replace the team's files of the same names, all of them or none, or make a new
 // team; the team's other files stay. The files replaced are kept in the program folder's
-// BACKUP/restore-<date-time>/<team>/.
+// BACKUP/restore-<date-time>/<team>/. A team counts as restored once the folders whose
+// names it changed are synced (FileOps::syncFolder).
 class RestoreCopy {
 public:
     RestoreCopy(FileOps& ops, QString programFolder, QString sourceFolder, const QDateTime& startedAt);

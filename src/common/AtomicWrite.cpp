@@ -1,5 +1,8 @@
 #include "common/AtomicWrite.h"
 
+#include "common/FolderSync.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -28,6 +31,7 @@ QString finalTarget(const QString& path) {
 
 AtomicWrite::AtomicWrite(const QString& path) : m_path(path) {
     const QString target = finalTarget(path);
+    m_folder = QFileInfo(target).path();
     m_target = QFile::encodeName(target);
     m_temp = QFile::encodeName(RecordFile::temporaryName(target));
     // A file of this name is what an interrupted write of ours left: it goes. Created anew
@@ -73,7 +77,14 @@ FileResult AtomicWrite::finish() {
         if (::close(m_fd) != 0 && !m_error) m_error = errno;
         m_fd = -1;
         if (!m_error && ::rename(m_temp.constData(), m_target.constData()) != 0) m_error = errno;
-        if (m_error) ::unlink(m_temp.constData());
+        if (m_error) {
+            ::unlink(m_temp.constData());
+        } else if (const int error = syncFolder(m_folder); error != 0) {
+            // The new file has the name, but a power cut could still bring the old one back.
+            return FileResult::failure(m_path,
+                                       QStringLiteral("its folder %1 could not be written to the disk (%2)")
+                                           .arg(QDir::toNativeSeparators(m_folder), systemReason(error)));
+        }
     }
     if (m_error) return FileResult::failure(m_path, systemReason(m_error));
     return {};

@@ -9,9 +9,10 @@
 
 // One atomic write of a file: the new file is written unbuffered under
 // RecordFile::temporaryName beside the file (so that a short write, a full disk, is seen
-// at once), in one or more appends, then synced and renamed over the file. A failure or
-// a cut-off leaves the old file as it was. A link is followed: the file it names is
-// replaced. A leftover of an earlier write of the same file is removed first.
+// at once), in one or more appends, then synced and renamed over the file, and the
+// folder synced so that the new name lasts. A failure or a cut-off leaves the old file
+// as it was. A link is followed: the file it names is replaced. A leftover of an earlier
+// write of the same file is removed first.
 class AtomicWrite {
 public:
     explicit AtomicWrite(const QString& path);
@@ -22,12 +23,16 @@ public:
 
     // False once anything failed; the appends after it write nothing.
     bool append(const char* data, qsizetype size);
-    // Takes the old file's permissions, syncs and renames: the new file is in place, or
-    // the first failure of the whole write and the old file kept.
+    // Takes the old file's permissions, syncs, renames and syncs the folder: the new file
+    // is in place for good, or the first failure of the whole write and the old file
+    // kept. A folder that cannot be synced after the rename is a failure too, naming the
+    // folder and the system's reason; the new file then has the name, but may lose it at
+    // a power cut.
     FileResult finish();
 
 private:
-    QString m_path; // as the caller named it, for the message
+    QString m_path;   // as the caller named it, for the message
+    QString m_folder; // the folder the new file is renamed in
     QByteArray m_target;
     QByteArray m_temp;
     int m_fd = -1;

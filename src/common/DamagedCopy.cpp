@@ -1,6 +1,6 @@
 #include "common/DamagedCopy.h"
 
-#include "common/RecordFile.h"
+#include "common/AtomicWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,16 +9,17 @@
 
 namespace {
 
+constexpr qint64 BlockBytes = 1 << 18;
+
 // Whether two files hold the same bytes, read a block at a time side by side.
 bool sameBytes(const QString& a, const QString& b) {
     QFile fa(a), fb(b);
     if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
         return false;
-    constexpr qint64 Block = 1 << 18;
-    QByteArray ba(Block, Qt::Uninitialized), bb(Block, Qt::Uninitialized);
+    QByteArray ba(BlockBytes, Qt::Uninitialized), bb(BlockBytes, Qt::Uninitialized);
     for (;;) {
-        const qint64 na = fa.read(ba.data(), Block);
-        const qint64 nb = fb.read(bb.data(), Block);
+        const qint64 na = fa.read(ba.data(), BlockBytes);
+        const qint64 nb = fb.read(bb.data(), BlockBytes);
         if (na != nb || na < 0) return false;
         if (na == 0) return true;
         if (std::memcmp(ba.constData(), bb.constData(), size_t(na)) != 0) return false;
@@ -51,8 +52,14 @@ DamagedCopy::Copy DamagedCopy::keep(const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) return {QString(), f.errorString()};
     const Found found = find(path);
     if (found.held) return {found.path, QString()};
-    if (const FileResult written = RecordFile::writeWhole(found.path, f.readAll()); !written)
-        return {QString(), written.error};
+    AtomicWrite out(found.path);
+    QByteArray block(BlockBytes, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = f.read(block.data(), block.size());
+        if (got < 0) return {QString(), f.errorString()};
+        if (got == 0 || !out.append(block.constData(), got)) break;
+    }
+    if (const FileResult written = out.finish(); !written) return {QString(), written.error};
     return {found.path, QString()};
 }
 

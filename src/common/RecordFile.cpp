@@ -140,6 +140,8 @@ FileResult RecordFile::rewriteInPlace(const QString& path, int length, qsizetype
             return FileResult::failure(path, QStringLiteral("cannot be read"));
         const qint64 size = old.size();
         const qint64 torn = size % length;
+        if (torn != 0 && end > size - torn)
+            if (FileResult kept = keepTornEnd(path, length); !kept) return kept;
         keepEnd = size > end && torn != 0 && DamagedCopy::holdsFile(path) ? size - torn : size;
     }
     if (keepEnd > end && !old.seek(end)) return FileResult::failure(path, QStringLiteral("cannot be read"));
@@ -155,8 +157,20 @@ FileResult RecordFile::rewriteInPlace(const QString& path, int length, qsizetype
     return out.finish();
 }
 
+FileResult RecordFile::keepTornEnd(const QString& path, int length) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() % length == 0) return {};
+    const DamagedCopy::Copy copy = DamagedCopy::keep(path);
+    if (!copy.path.isEmpty()) return {};
+    return FileResult::failure(
+        path, QStringLiteral("it is damaged (it ends inside a record) and could not be copied aside (%1), "
+                             "so it was not changed")
+                  .arg(copy.error));
+}
+
 FileResult RecordFile::rebuild(const QString& path, int length, qsizetype count,
                                const RecordEncoder& encode) {
+    if (FileResult kept = keepTornEnd(path, length); !kept) return kept;
     QByteArray block = blockFor(length, qint64(count) * length);
     AtomicWrite out(path);
     appendRecords(out, block, length, count, encode);
@@ -166,4 +180,9 @@ FileResult RecordFile::rebuild(const QString& path, int length, qsizetype count,
 FileResult RecordFile::remove(const QString& path) {
     if (!QFile::exists(path) || QFile::remove(path)) return {};
     return FileResult::failure(path, QStringLiteral("cannot be deleted"));
+}
+
+FileResult RecordFile::removeRecords(const QString& path, int length) {
+    if (FileResult kept = keepTornEnd(path, length); !kept) return kept;
+    return remove(path);
 }

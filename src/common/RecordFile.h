@@ -41,17 +41,28 @@ void readBlocks(const QString& path, int length, const std::function<void(qsizet
 // Gives record k (0-based) of a write as exactly the record length of bytes at `out`.
 using RecordEncoder = std::function<void(qsizetype k, char* out)>;
 
+// A file whose length is not a whole number of records ends in a torn record. A write
+// that does not carry that end over (a rebuild, records written over it, the file
+// removed) drops it only once a copy of the file as it is stands aside (DamagedCopy):
+// the copy is made here when none holds the file yet. When it cannot be made, the
+// failure names the file and why, and the caller writes nothing. A missing file, or one
+// of whole records, needs no copy.
+FileResult keepTornEnd(const QString& path, int length);
+
 // Writes `count` records as records 1..count over the file (created when missing). What
 // the file holds past them stays as it was, so the file is never shortened; only a torn
 // tail (the file's length is not a whole number of records) whose damaged copy is kept
-// (DamagedCopy) is left out, the file then ending at its last whole record. The records
-// are encoded a block at a time and written as they are encoded; of the old file only
-// what lies past them is read.
+// (DamagedCopy) is left out, the file then ending at its last whole record. Records
+// written over a torn tail drop it, so they are written only once its copy is kept
+// (keepTornEnd). The records are encoded a block at a time and written as they are
+// encoded; of the old file only what lies past them is read.
 FileResult rewriteInPlace(const QString& path, int length, qsizetype count, const RecordEncoder& encode);
-// Replaces the file by exactly `count` records.
+// Replaces the file by exactly `count` records, once a torn tail's copy is kept (keepTornEnd).
 FileResult rebuild(const QString& path, int length, qsizetype count, const RecordEncoder& encode);
 // Removes the file; a missing file is no error.
 FileResult remove(const QString& path);
+// Removes a file of records of `length` bytes, once a torn tail's copy is kept (keepTornEnd).
+FileResult removeRecords(const QString& path, int length);
 
 // Writes bytes to path atomically (AtomicWrite): the new file is written whole,
 // unbuffered and synced under temporaryName(path), then renamed over path. A link is

@@ -71,7 +71,9 @@ QString TeamLoader::describe(const FileProblem& p, const QString& kind) {
                               "what could be read of it is kept.")
             .arg(kind, shown(p.path), shown(p.copy));
     return QStringLiteral("The %1 %2 is damaged: it ends inside a record. It could not be copied aside (%3); "
-                          "what could be read of it is kept, the rest is lost at its next save.")
+                          "what could be read of it is kept, and its damaged end stays in the file. A change "
+                          "that would drop that end copies the file aside first, and is refused while the "
+                          "copy cannot be made.")
         .arg(kind, shown(p.path), p.reason);
 }
 

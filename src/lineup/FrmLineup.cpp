@@ -225,7 +225,8 @@ void FrmLineup::Command3_Click() {
         return;
     // The edits go with the lineup: nothing may ask to write it back once the file is gone.
     s.changesMade = false;
-    const FileResult removed = RecordFile::remove(LineupFileName::path(s.dataFolder, s.selectedGame));
+    const FileResult removed =
+        RecordFile::removeRecords(LineupFileName::path(s.dataFolder, s.selectedGame), LineRecord::Length);
     if (!removed)
         reportFileFailure(m_ctx.prompter, QStringLiteral("The lineup was not deleted."), removed,
                           windowTitle());

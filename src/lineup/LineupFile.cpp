@@ -68,6 +68,8 @@ CopyResult copy(const QString& sourcePath, const QString& targetPath) {
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError || bytes.size() != source.size())
         return {CopyResult::Outcome::Failed, FileResult::failure(sourcePath, source.errorString())};
+    if (FileResult kept = RecordFile::keepTornEnd(targetPath, LineRecord::Length); !kept)
+        return {CopyResult::Outcome::Failed, kept};
     if (FileResult written = RecordFile::writeWhole(targetPath, bytes); !written)
         return {CopyResult::Outcome::Failed, written};
     return {};

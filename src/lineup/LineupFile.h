@@ -34,6 +34,7 @@ ReadResult read(const QString& path);
 
 // Writes the records as records 1..n over the file (created when missing); bytes beyond
 // them stay, but for a torn tail whose damaged copy is kept (RecordFile::rewriteInPlace).
+// Records that would be written over a torn tail are written once its copy is kept.
 // Atomic: a failure leaves the old file.
 FileResult write(const QString& path, const QList<LineRecord>& records);
 
@@ -46,7 +47,9 @@ struct CopyResult {
 // Replaces the target file by an exact copy of the source file. The source is read whole
 // and written over the target in one atomic write, so a source that cannot be read or a
 // target that cannot be written leaves the target as it was; the target is never
-// deleted first. A source that is no ordinary file any more copies nothing.
+// deleted first. A target that ends inside a record is copied aside first
+// (RecordFile::keepTornEnd), and left as it is when it cannot be. A source that is no
+// ordinary file any more copies nothing.
 CopyResult copy(const QString& sourcePath, const QString& targetPath);
 
 } // namespace LineupFile

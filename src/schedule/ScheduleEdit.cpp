@@ -1,10 +1,12 @@
 #include "schedule/ScheduleEdit.h"
 
 #include "common/LeadingNumber.h"
+#include "common/LineRecord.h"
 #include "common/LineupFileName.h"
 #include "schedule/Schedule.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -150,13 +152,26 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index) {
         stats.removeLast();
         statsChanged = true;
     }
+    const bool lastEntry = state.scheduleCount() == 1;
+    const QString lineup = LineupFileName::path(state.dataFolder, gameId);
+
+    // Every file the delete rewrites or removes that ends inside a record is copied aside
+    // before anything is written, so that one that cannot be copied leaves all as they are.
+    const QList<std::pair<QString, int>> dropped = {
+        {statsChanged || lastEntry ? state.dataFile(kStatsFile) : QString(), GameStatsRecord::Length},
+        {lineup, LineRecord::Length},
+        {state.dataFile(kScheduleFile), ScheduleRecord::Length}};
+    for (const auto& [path, length] : dropped)
+        if (!path.isEmpty())
+            if (result.file = RecordFile::keepTornEnd(path, length); !result.file) return result;
+
     if (statsChanged) {
         result.file = RecordFile::saveRebuilt(state.dataFile(kStatsFile), stats);
         if (!result.file) return result;
         state.statsRecords = stats;
     }
 
-    result.file = RecordFile::remove(LineupFileName::path(state.dataFolder, gameId));
+    result.file = RecordFile::removeRecords(lineup, LineRecord::Length);
     if (!result.file) return result;
 
     QList<ScheduleRecord> entries = state.scheduleRecords;
@@ -165,10 +180,10 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index) {
     Schedule::SortSchedule(entries);
     if (entries.isEmpty()) {
         // With the last entry every statistics record of the team goes, then the schedule.
-        result.file = RecordFile::remove(state.dataFile(kStatsFile));
+        result.file = RecordFile::removeRecords(state.dataFile(kStatsFile), GameStatsRecord::Length);
         if (!result.file) return result;
         state.statsRecords.clear();
-        result.file = RecordFile::remove(state.dataFile(kScheduleFile));
+        result.file = RecordFile::removeRecords(state.dataFile(kScheduleFile), ScheduleRecord::Length);
         if (!result.file) return result;
         state.scheduleRecords.clear();
         state.selectedGame = 0;

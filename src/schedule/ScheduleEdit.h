@@ -78,9 +78,11 @@ struct DeleteResult {
     bool scheduleChanged = false; // the entry is gone from the table and schedule.dah
 };
 // Deletes entry `index` (0-based) with its statistics records and its lineup file, in
-// this order: stats.dah, the lineup file, schedule.dah. The first failure stops it, each
-// table left as its file is. Deleting the last entry removes stats.dah and schedule.dah
-// and sets selectedGame to 0. An index outside the table changes nothing.
+// this order: stats.dah, the lineup file, schedule.dah. Each of them that ends inside a
+// record is first copied aside (RecordFile::keepTornEnd); when a copy cannot be made
+// nothing is written. The first failure stops it, each table left as its file is.
+// Deleting the last entry removes stats.dah and schedule.dah and sets selectedGame to 0.
+// An index outside the table changes nothing.
 DeleteResult remove(TeamState& state, int index);
 
 } // namespace ScheduleEdit

@@ -1,5 +1,6 @@
 // Loading a team's files into the shared tables.
 #include "CpuClock.h"
+#include "FileSizeLimit.h"
 #include "ResidentSize.h"
 #include "TeamFixture.h"
 #include "common/RecordFile.h"
@@ -57,6 +58,37 @@ FileResult saveTable(TeamState& s, const QString& file) {
         return TeamInfoEdit::save(s, TeamInfoEdit::boxesOf(s.teamInfoRecords[0], false, QString()));
     return Roster::WritePlayerCounter(s);
 }
+
+// A team whose `file` holds the bytes given, and its start-up loads.
+struct DamagedTeam {
+    TeamFixture fx;
+    TeamState state;
+    QString file, path;
+    const Clock& clock;
+
+    DamagedTeam(const QString& name, const QByteArray& bytes, const Clock& c) : file(name), clock(c) {
+        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
+        state.dataFolder = fx.makeTeam(QStringLiteral("Eagles"), &info);
+        path = state.dataFile(file);
+        TeamFixture::writeFile(path, bytes);
+    }
+    // What the start tells of the team's files.
+    QString start() {
+        TeamLoader::Report report;
+        if (!TeamLoader::startupLoad(state, clock, &report)) return QStringLiteral("not loaded");
+        return report.message();
+    }
+    // The file's copies beside it.
+    QStringList copies() const {
+        return QDir(state.dataFolder).entryList({file + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+    }
+    // The start's message for the file copied to its first copy.
+    QString copiedMessage() const {
+        return QStringLiteral("The team file %1 is damaged: it ends inside a record. It was "
+                              "copied to %1.damaged as it is; what could be read of it is kept.")
+            .arg(path);
+    }
+};
 
 // CPU time of the fastest of five runs.
 qint64 fastestUs(const std::function<void()>& run) {
@@ -279,43 +311,54 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QByteArray, whole);
         QFETCH(QByteArray, tail);
-        TeamFixture fx;
-        TeamState state;
-        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
-        state.dataFolder = fx.makeTeam(QStringLiteral("Eagles"), &info);
-        const QString path = state.dataFile(file);
-        TeamFixture::writeFile(path, whole + tail);
-        const auto start = [&] {
-            TeamLoader::Report report;
-            if (!TeamLoader::startupLoad(state, clock, &report)) return QStringLiteral("not loaded");
-            return report.message();
-        };
-        const auto copies = [&] {
-            return QDir(state.dataFolder)
-                .entryList({file + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
-        };
-        const QString named =
-            QStringLiteral("The team file %1 is damaged: it ends inside a record. It was "
-                           "copied to %1.damaged as it is; what could be read of it is kept.")
-                .arg(path);
+        DamagedTeam t(file, whole + tail, clock);
+        const QString& path = t.path;
 
         // Two starts without a save: named each time, copied once, the file as it was.
-        QCOMPARE(start(), named);
-        QCOMPARE(start(), named);
+        QCOMPARE(t.start(), t.copiedMessage());
+        QCOMPARE(t.start(), t.copiedMessage());
         QCOMPARE(TeamFixture::readFile(path), whole + tail);
         QCOMPARE(TeamFixture::readFile(path + QStringLiteral(".damaged")), whole + tail);
-        QCOMPARE(copies(), QStringList{file + QStringLiteral(".damaged")});
+        QCOMPARE(t.copies(), QStringList{file + QStringLiteral(".damaged")});
 
         // Saved: the whole records, byte for byte, and nothing past them.
-        QVERIFY(saveTable(state, file).ok());
+        QVERIFY(saveTable(t.state, file).ok());
         QCOMPARE(TeamFixture::readFile(path), whole);
 
         // The next start names nothing and copies nothing; a second save writes the same.
-        QCOMPARE(start(), QString());
-        QCOMPARE(copies(), QStringList{file + QStringLiteral(".damaged")});
-        QVERIFY(saveTable(state, file).ok());
+        QCOMPARE(t.start(), QString());
+        QCOMPARE(t.copies(), QStringList{file + QStringLiteral(".damaged")});
+        QVERIFY(saveTable(t.state, file).ok());
         QCOMPARE(TeamFixture::readFile(path), whole);
         QCOMPARE(TeamFixture::readFile(path + QStringLiteral(".damaged")), whole + tail);
+    }
+
+    // A damaged team file that cannot be copied aside at the start (a full disk) is named
+    // with what happens to it: what could be read is kept, and so is its damaged end, which
+    // its saves carry over; at a start that can copy it, it is copied.
+    void aDamagedFileThatCannotBeCopiedKeepsItsEnd_data() { aDamagedTeamFileIsNamedUntilItIsSaved_data(); }
+    void aDamagedFileThatCannotBeCopiedKeepsItsEnd() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, whole);
+        QFETCH(QByteArray, tail);
+        DamagedTeam t(file, whole + tail, clock);
+
+        QString told;
+        withFileSizeLimit(quint64(whole.size() + tail.size() - 1), [&] { told = t.start(); });
+        QCOMPARE(told, QStringLiteral(
+                           "The team file %1 is damaged: it ends inside a record. It could not be copied "
+                           "aside (%2.damaged: File too large); what could be read of it is kept, and "
+                           "its damaged end stays in the file. A change that would drop that end copies "
+                           "the file aside first, and is refused while the copy cannot be made.")
+                           .arg(t.path, file));
+        QCOMPARE(t.copies(), QStringList());
+
+        QVERIFY(saveTable(t.state, file).ok());
+        QCOMPARE(TeamFixture::readFile(t.path), whole + tail);
+        QCOMPARE(t.copies(), QStringList());
+
+        QCOMPARE(t.start(), t.copiedMessage());
+        QCOMPARE(TeamFixture::readFile(t.path + QStringLiteral(".damaged")), whole + tail);
     }
 
     // A team file that cannot be opened at all is named, and the rest of the team is read.

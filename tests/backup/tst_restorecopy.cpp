@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -280,37 +281,52 @@ private slots:
         QTest::addColumn<int>("copy");
         QTest::addColumn<int>("move");
         QTest::addColumn<int>("flush");
+        QTest::addColumn<int>("sync");
         QTest::addColumn<int>("how");
         QTest::addColumn<QString>("reason");
         // Eagles: seven files copied; the seven they replace moved out, then seven moved in.
         QTest::newRow("full disk at the first copy")
-            << "Eagles" << 1 << 0 << 0 << int(FailingFileOps::DiskFull)
+            << "Eagles" << 1 << 0 << 0 << 0 << int(FailingFileOps::DiskFull)
             << "the disk is full ( 2.dah: No space left on device)";
         QTest::newRow("full disk at the last copy")
-            << "Eagles" << 7 << 0 << 0 << int(FailingFileOps::DiskFull)
+            << "Eagles" << 7 << 0 << 0 << 0 << int(FailingFileOps::DiskFull)
             << "the disk is full (teammem.dah: No space left on device)";
         QTest::newRow("a copy that comes out short")
-            << "Eagles" << 3 << 0 << 0 << int(FailingFileOps::ShortCopy)
+            << "Eagles" << 3 << 0 << 0 << 0 << int(FailingFileOps::ShortCopy)
             << "fields.dah: the copy holds 8 of its 16 bytes";
-        QTest::newRow("an unreadable file")
-            << "Eagles" << 2 << 0 << 0 << int(FailingFileOps::IoError) << "admin.dah: Input/output error";
+        QTest::newRow("an unreadable file") << "Eagles" << 2 << 0 << 0 << 0 << int(FailingFileOps::IoError)
+                                            << "admin.dah: Input/output error";
         QTest::newRow("a full disk told when flushing")
-            << "Eagles" << 0 << 0 << 1 << int(FailingFileOps::DiskFull)
+            << "Eagles" << 0 << 0 << 1 << 0 << int(FailingFileOps::DiskFull)
             << "the disk is full (<staged>: No space left on device)";
         QTest::newRow("moving the old files out")
-            << "Eagles" << 0 << 3 << 0 << int(FailingFileOps::IoError) << "fields.dah: Input/output error";
-        QTest::newRow("moving the new files in") << "Eagles" << 0 << 11 << 0 << int(FailingFileOps::IoError)
-                                                 << "playercnt.dah: Input/output error";
-        QTest::newRow("the last move")
-            << "Eagles" << 0 << 14 << 0 << int(FailingFileOps::IoError) << "teammem.dah: Input/output error";
-        QTest::newRow("an import's last move")
-            << "Hawks" << 0 << 2 << 0 << int(FailingFileOps::IoError) << "teammem.dah: Input/output error";
+            << "Eagles" << 0 << 3 << 0 << 0 << int(FailingFileOps::IoError)
+            << "fields.dah: Input/output error";
+        QTest::newRow("moving the new files in")
+            << "Eagles" << 0 << 11 << 0 << 0 << int(FailingFileOps::IoError)
+            << "playercnt.dah: Input/output error";
+        QTest::newRow("the last move") << "Eagles" << 0 << 14 << 0 << 0 << int(FailingFileOps::IoError)
+                                       << "teammem.dah: Input/output error";
+        // Eagles: its own folder, the one keeping the replaced files, the folders made for
+        // that one, the program folder (BACKUP is new); an import: its folder, the program's.
+        QTest::newRow("syncing the team's folder")
+            << "Eagles" << 0 << 0 << 0 << 1 << int(FailingFileOps::IoError)
+            << "<program>/Eagles: Input/output error";
+        QTest::newRow("syncing the program folder")
+            << "Eagles" << 0 << 0 << 0 << 5 << int(FailingFileOps::IoError)
+            << "<program>: Input/output error";
+        QTest::newRow("syncing an import's folder")
+            << "Hawks" << 0 << 0 << 0 << 1 << int(FailingFileOps::IoError)
+            << "<program>/Hawks: Input/output error";
+        QTest::newRow("an import's last move") << "Hawks" << 0 << 2 << 0 << 0 << int(FailingFileOps::IoError)
+                                               << "teammem.dah: Input/output error";
     }
     void aFailureLeavesTheTeamAsItWas() {
         QFETCH(QString, team);
         QFETCH(int, copy);
         QFETCH(int, move);
         QFETCH(int, flush);
+        QFETCH(int, sync);
         QFETCH(int, how);
         QFETCH(QString, reason);
         Home h;
@@ -319,7 +335,9 @@ private slots:
         if (copy) ops.failCopy(copy, FailingFileOps::Failure(how));
         if (move) ops.failMove(move, FailingFileOps::Failure(how));
         if (flush) ops.failFlush(flush, FailingFileOps::Failure(how));
+        if (sync) ops.failSync(sync, FailingFileOps::Failure(how));
         reason.replace("<staged>", h.program + "/BACKUP/staging-" + Stamp + "/Eagles");
+        reason.replace("<program>", h.program);
         {
             RestoreCopy run(ops, h.program, h.backups, Started);
             const RestoreCopy::Outcome o = run.restoreTeam(team);
@@ -328,6 +346,35 @@ private slots:
             QCOMPARE(run.safetyFolder(), QString());
         }
         QCOMPARE(snapshot(h.program), before);
+    }
+
+    // A restore's renames last through a power cut only once the folders whose names
+    // changed are synced: after the last rename, each of them once, the folders keeping
+    // files before the folders made to hold them.
+    void theRenamedNamesAreSynced_data() {
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QStringList>("synced"); // below the home folder
+        const QString safety = "program/BACKUP/restore-" + Stamp;
+        QTest::newRow("a restore: the team, its replaced files, the folders made for them")
+            << "Eagles"
+            << QStringList{"program/Eagles", safety + "/Eagles", safety, "program/BACKUP", "program"};
+        QTest::newRow("an import: the new team and the program folder")
+            << "Hawks" << QStringList{"program/Hawks", "program"};
+    }
+    void theRenamedNamesAreSynced() {
+        QFETCH(QString, team);
+        QFETCH(QStringList, synced);
+        Home h;
+        FailingFileOps ops;
+        {
+            RestoreCopy run(ops, h.program, h.backups, Started);
+            QVERIFY(run.restoreTeam(team).kind != RestoreCopy::Outcome::NotRestored);
+        }
+        QStringList expected;
+        for (const QString& folder : synced)
+            expected << "sync " + h.file(folder);
+        QCOMPARE(ops.calls.filter(QRegularExpression("^sync ")), expected);
+        QCOMPARE(ops.calls.mid(ops.calls.size() - expected.size()), expected);
     }
 
     // When even putting the team back fails (the disk turned read-only mid-run), nothing

@@ -1,7 +1,9 @@
 // Reading and writing record files: counts, in-place rewrites, rebuilds, and what a
 // failed or interrupted write leaves behind.
 #include "CutOffSave.h"
+#include "FileSizeLimit.h"
 #include "TeamFixture.h"
+#include "TracedCalls.h"
 #include "common/DamagedCopy.h"
 #include "common/RecordFile.h"
 #include "common/TeamLoader.h"
@@ -12,29 +14,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
+#include <cerrno>
 #include <cstring>
 #include <optional>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
-
-// Makes every write past `bytes` fail, as a full disk does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = m_old;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
-};
 
 QByteArray block(char c, int n) {
     return QByteArray(n, c);
@@ -128,6 +113,106 @@ private slots:
         QCOMPARE(DamagedCopy::holdsFile(p), tailGoes);
         QVERIFY(rewrite(p, 4, {block('X', 4)}).ok());
         QCOMPARE(TeamFixture::readFile(p), block('X', 4) + whole.mid(4) + (tailGoes ? "" : "ta"));
+    }
+
+    // A write that would drop a torn end (a rebuild; records written over the end) makes
+    // the file's copy first. While the copy cannot be made (here a full disk for a file of
+    // the damaged file's size, where the new file would fit) the write is refused, naming
+    // the file and the reason, and the folder is as it was; once it can, the copy holds
+    // the damaged file byte for byte and the file its new records.
+    void aTornEndGoesOnlyIntoACopy_data() {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QList<QByteArray>>("records");
+        QTest::newRow("rebuilt with fewer records") << "rebuild" << QList<QByteArray>{block('X', 4)};
+        QTest::newRow("rebuilt with as many records")
+            << "rebuild" << QList<QByteArray>{block('X', 4), block('Y', 4), block('Z', 4)};
+        QTest::newRow("records written over the torn end")
+            << "in place" << QList<QByteArray>{block('W', 4), block('X', 4), block('Y', 4), block('Z', 4)};
+    }
+    void aTornEndGoesOnlyIntoACopy() {
+        QFETCH(QString, write);
+        QFETCH(QList<QByteArray>, records);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("torn.dah"));
+        const QByteArray damaged = block('a', 4) + block('b', 4) + block('c', 4) + QByteArray("ta");
+        TeamFixture::writeFile(p, damaged);
+        const auto entries = [&] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); };
+        const auto save = [&] {
+            return write == u"rebuild" ? rebuild(p, 4, records) : rewrite(p, 4, records);
+        };
+
+        FileResult refused;
+        withFileSizeLimit(quint64(damaged.size() - 1), [&] { refused = save(); });
+        QCOMPARE(refused.error,
+                 QStringLiteral("torn.dah: it is damaged (it ends inside a record) and could not "
+                                "be copied aside (torn.dah.damaged: File too large), so it was "
+                                "not changed"));
+        QCOMPARE(TeamFixture::readFile(p), damaged);
+        QCOMPARE(entries(), QStringList{QStringLiteral("torn.dah")});
+
+        QVERIFY(save().ok());
+        QCOMPARE(TeamFixture::readFile(p), records.join());
+        QCOMPARE(TeamFixture::readFile(p + QStringLiteral(".damaged")), damaged);
+        QCOMPARE(entries(), (QStringList{QStringLiteral("torn.dah"), QStringLiteral("torn.dah.damaged")}));
+    }
+
+    // A save's new name lasts through a power cut only once its folder is synced: the new
+    // file is synced, renamed over the file, then the folder it was renamed in is synced
+    // (for a link, the folder of the file the link names).
+    void aSaveSyncsItsFolderAfterTheRename_data() {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a file") << false;
+        QTest::newRow("a link to a file in another folder") << true;
+    }
+    void aSaveSyncsItsFolderAfterTheRename() {
+        QFETCH(bool, link);
+        QTemporaryDir dir;
+        const QString team = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/Eagles");
+        const QString elsewhere = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/elsewhere");
+        QDir().mkpath(team);
+        QDir().mkpath(elsewhere);
+        const QString p = team + QStringLiteral("/schedule.dah");
+        const QString target = link ? elsewhere + QStringLiteral("/schedule.dah") : p;
+        TeamFixture::writeFile(target, block('o', 393));
+        if (link) QVERIFY(QFile::link(target, p));
+        const QString temporary = RecordFile::temporaryName(target);
+
+        const TracedRun run =
+            traceRun([&] { return RecordFile::writeWhole(p, block('n', 2 * 393)).error.toUtf8(); });
+        if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+        QCOMPARE(run.outcome, TracedRun::Outcome::Ended);
+        QCOMPARE(run.output, QByteArray());
+        QCOMPARE(run.calls, (QStringList{QStringLiteral("fsync ") + temporary,
+                                         QStringLiteral("rename %1 > %2").arg(temporary, target),
+                                         QStringLiteral("fsync ") + QFileInfo(target).path()}));
+        QCOMPARE(TeamFixture::readFile(p), block('n', 2 * 393));
+    }
+
+    // A folder that cannot be synced after the rename fails the save as a failed write
+    // does, naming the folder and the system's reason: the file is whole (the new one has
+    // its name) and nothing is left beside it.
+    void aFolderThatCannotBeSyncedFailsTheSave() {
+        QTemporaryDir dir;
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        const QString p = folder + QStringLiteral("/schedule.dah");
+        TeamFixture::writeFile(p, block('o', 393));
+
+        const TracedRun run = traceRun(
+            [&] {
+                return RecordFile::rebuild(p, 393, 2,
+                                           [](qsizetype, char* out) { std::memset(out, 'n', 393); })
+                    .error.toUtf8();
+            },
+            {.failFolderSync = EIO});
+        if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+        QCOMPARE(run.outcome, TracedRun::Outcome::Ended);
+        QCOMPARE(QString::fromUtf8(run.output),
+                 QStringLiteral(
+                     "schedule.dah: its folder %1 could not be written to the disk (Input/output error)")
+                     .arg(folder));
+        QCOMPARE(TeamFixture::readFile(p), block('n', 2 * 393));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("schedule.dah")});
     }
 
     void rebuildHoldsExactlyTheRecords() {

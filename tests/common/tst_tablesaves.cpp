@@ -137,10 +137,20 @@ template <class R> void checkSavesOf(int count) {
     QVERIFY(saveInPlace(folder, records).ok());
     COMPARE_FILE(path, {bytes});
 
-    // A rebuild holds exactly the records.
+    // A rebuild holds exactly the records; the torn tail it drops is in the older file's
+    // copy, made first.
     writeOlder(path, recordBytes, past);
     QVERIFY(RecordFile::saveRebuilt(path, records).ok());
     COMPARE_FILE(path, {bytes});
+    const QString copy = path + QStringLiteral(".damaged");
+    {
+        QFile kept(copy);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.size(), recordBytes + past.size());
+        QVERIFY(kept.seek(recordBytes));
+        QCOMPARE(kept.readAll(), past);
+    }
+    QVERIFY(QFile::remove(copy));
 
     // A longer file keeps what lies past the records, its torn tail included.
     writeOlder(path, recordBytes, past);

@@ -1,6 +1,7 @@
 // The Lineup Manager driven as a coach uses it: choosing games, dragging players from the
 // bench onto the ice, switching lines, saving and deleting, with every box answered by
 // the scripted prompter and every lineup file compared byte for byte.
+#include "FileSizeLimit.h"
 #include "LineupHarness.h"
 #include "LineupPlayers.h"
 #include "ScriptedPrompter.h"
@@ -527,6 +528,64 @@ private slots:
         QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.lineup(7), saved);
         QCOMPARE(copies(), (QStringList{" 7.dah", " 7.dah.damaged"}));
+        QCOMPARE(TeamFixture::readFile(h.lineupPath(7) + ".damaged"), tornBytes);
+    }
+
+    // A torn file whose copy cannot be made (a full disk) is named with what happens to
+    // it. While the copy cannot be made, neither a Save Line that would write over its
+    // torn end nor Delete Game Lineup changes the file, each saying which file and why;
+    // once there is room, Delete Game Lineup copies the file aside first.
+    void aTornFileThatCannotBeCopiedIsKept() {
+        Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
+        const QList<LineRecord> torn = sixLines(7, {{{1, "Ce"}}, {{2, "Go"}}}, {3, 1, 2}).mid(0, 2);
+        const QByteArray tornBytes = TeamFixture::bytesOf(torn) + QByteArray(700, 'x');
+        TeamFixture::writeFile(h.lineupPath(7), tornBytes);
+        const auto files = [&] {
+            return QDir(h.folder).entryList({QStringLiteral(" 7.dah*")}, QDir::Files | QDir::Hidden);
+        };
+        const ScriptedPrompter::Box named =
+            box(QStringLiteral(
+                    "The lineup file %1 is damaged: it ends inside a record. It could not be copied aside "
+                    "( 7.dah.damaged: File too large); what could be read of it is kept, and its damaged "
+                    "end stays in the file. A change that would drop that end copies the file aside "
+                    "first, and is refused while the copy cannot be made.")
+                    .arg(h.lineupPath(7)),
+                Prompter::Exclamation, QString());
+        const QString why =
+            QStringLiteral(" 7.dah: it is damaged (it ends inside a record) and could not be "
+                           "copied aside ( 7.dah.damaged: File too large), so it was not changed");
+        const auto question = [&]() -> ScriptedPrompter::Box {
+            return {.text = "Are you sure you want to Delete all the information for " +
+                            h.combo()->currentText() + "?",
+                    .style = Prompter::OkCancel | Prompter::Critical,
+                    .title = "Puckbook...Delete a Game Information",
+                    .answer = Prompter::Ok,
+                    .beep = true};
+        };
+        QVERIFY(h.open());
+        {
+            const FileSizeLimit full(quint64(tornBytes.size() - 1));
+            h.prompter.expect(named);
+            h.choose(0);
+            // Line 5 has no record: its save would write over the torn end.
+            h.lineButton(4);
+            h.dragPlayer(3, 1);
+            h.prompter.expect(box("The line was not saved.\n" + why, Prompter::Critical, "Lineup Manager"));
+            h.click("Command2");
+            QCOMPARE(h.ctx->state.changesMade, true);
+            h.prompter.expect(question())
+                .expect(box("The lineup was not deleted.\n" + why, Prompter::Critical, "Lineup Manager"))
+                .expect(named);
+            h.click("Command3");
+        }
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(TeamFixture::readFile(h.lineupPath(7)), tornBytes);
+        QCOMPARE(files(), QStringList{" 7.dah"});
+
+        h.prompter.expect(question());
+        h.click("Command3");
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(files(), QStringList{" 7.dah.damaged"});
         QCOMPARE(TeamFixture::readFile(h.lineupPath(7) + ".damaged"), tornBytes);
     }
 

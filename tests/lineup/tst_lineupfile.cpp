@@ -1,5 +1,6 @@
 // The line record's bytes, the lineup file's name, reading and writing it, the bench
 // entry and the game lists.
+#include "FileSizeLimit.h"
 #include "TeamFixture.h"
 #include "common/LineRecord.h"
 #include "lineup/Lineup.h"
@@ -378,122 +379,152 @@ private slots:
         QCOMPARE(lists.copyItems, QStringList{QStringLiteral("Eagles at Bears    ") + dateOf(13)});
         QCOMPARE(lists.copyItems, QStringList{QStringLiteral("Eagles at Bears    ") + dateOf(13)});
     }
+
+    // A copy over a target that ends inside a record replaces it only once the target is
+    // copied aside: while it cannot be (a full disk for a file of the target's size, where
+    // the source fits), the copy fails naming the target and why, and the target is as
+    // it was; once it can, the target's copy holds it byte for byte.
+    void aTornTargetIsCopiedAsideBeforeItIsReplaced() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + u'/';
+        const QString from = LineupFileName::path(folder, 7);
+        const QString to = LineupFileName::path(folder, 12);
+        const QByteArray source = encodeRecord(lineOf(1, 7));
+        const QByteArray target =
+            encodeRecord(lineOf(1, 12)) + encodeRecord(lineOf(2, 12)) + QByteArray(5, 'z');
+        TeamFixture::writeFile(from, source);
+        TeamFixture::writeFile(to, target);
+        LineupFile::CopyResult r;
+        withFileSizeLimit(quint64(target.size() - 1), [&] { r = LineupFile::copy(from, to); });
+        QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Failed);
+        QCOMPARE(r.file.error,
+                 QStringLiteral(" 12.dah: it is damaged (it ends inside a record) and could not be "
+                                "copied aside ( 12.dah.damaged: File too large), so it was not changed"));
+        QCOMPARE(TeamFixture::readFile(to), target);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{" 12.dah", " 7.dah"}));
+
+        r = LineupFile::copy(from, to);
+        QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Copied);
+        QCOMPARE(TeamFixture::readFile(to), source);
+        QCOMPARE(TeamFixture::readFile(to + QStringLiteral(".damaged")), target);
+    }
+
+    // A copy gives the target the source's bytes exactly, or leaves it as it was.
+    void copyingALineup_data() {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QByteArray>("target"); // "-" for no file
+        QTest::addColumn<bool>("sameFile");
+        QByteArray six;
+        for (int n = 1; n <= 6; ++n)
+            six += encodeRecord(lineOf(n, 7));
+        QByteArray other = encodeRecord(lineOf(1, 12));
+        other[10] = 'x';
+        QTest::newRow("over another lineup") << six << other << false;
+        QTest::newRow("onto a game without a file") << six << QByteArray("-") << false;
+        QTest::newRow("onto itself") << six << six << true;
+        QTest::newRow("an empty source") << QByteArray() << other << false;
+        QTest::newRow("a torn tail comes along") << six + QByteArray(17, 'z') << other << false;
+    }
+    void copyingALineup() {
+        QFETCH(QByteArray, source);
+        QFETCH(QByteArray, target);
+        QFETCH(bool, sameFile);
+        QTemporaryDir dir;
+        const QString from = LineupFileName::path(dir.path() + u'/', 7);
+        const QString to = sameFile ? from : LineupFileName::path(dir.path() + u'/', 12);
+        TeamFixture::writeFile(from, source);
+        if (!sameFile && target != "-") TeamFixture::writeFile(to, target);
+        const LineupFile::CopyResult r = LineupFile::copy(from, to);
+        QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Copied);
+        QVERIFY(r.file.ok());
+        QCOMPARE(TeamFixture::readFile(to), source);
+        QCOMPARE(TeamFixture::readFile(from), source);
+        // No temporary file of ours is left, nor used.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), sameFile ? 1 : 2);
+    }
+
+    void aCopyThatCannotBeDoneKeepsTheTarget() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + u'/';
+        const QString to = LineupFileName::path(folder, 12);
+        const QByteArray kept = encodeRecord(lineOf(1, 12));
+        TeamFixture::writeFile(to, kept);
+        // A stale temporary file "Temp.fil" in the team folder plays no part.
+        TeamFixture::writeFile(folder + QStringLiteral("Temp.fil"), QByteArray(3447, 'T'));
+
+        // The source's lineup was deleted meanwhile.
+        LineupFile::CopyResult r = LineupFile::copy(LineupFileName::path(folder, 7), to);
+        QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::SourceMissing);
+        QCOMPARE(TeamFixture::readFile(to), kept);
+
+        // A folder of that name is no lineup.
+        QVERIFY(QDir(folder).mkdir(LineupFileName::fileName(8)));
+        r = LineupFile::copy(LineupFileName::path(folder, 8), to);
+        QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::SourceMissing);
+        QCOMPARE(TeamFixture::readFile(to), kept);
+
+        // A target whose folder has gone.
+        const QString from = LineupFileName::path(folder, 7);
+        TeamFixture::writeFile(from, encodeRecord(lineOf(1, 7)));
+        r = LineupFile::copy(from, LineupFileName::path(folder + QStringLiteral("gone/"), 12));
+        QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Failed);
+        QVERIFY(!r.file.ok());
+        QCOMPARE(TeamFixture::readFile(folder + QStringLiteral("Temp.fil")), QByteArray(3447, 'T'));
+
+        // Reading and writing refused by the rights (which bind everybody but root).
+        const QString unreadable = LineupFileName::path(folder, 9);
+        TeamFixture::writeFile(unreadable, encodeRecord(lineOf(1, 9)));
+        QFile::setPermissions(unreadable, QFileDevice::WriteOwner);
+        if (QFile(unreadable).open(QIODevice::ReadOnly)) QSKIP("these rights do not bind this user");
+        r = LineupFile::copy(unreadable, to);
+        QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Failed);
+        QVERIFY(r.file.error.contains(unreadable));
+        QCOMPARE(TeamFixture::readFile(to), kept);
+        QFile::setPermissions(unreadable, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        r = LineupFile::copy(from, to);
+        QFile::setPermissions(dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Failed);
+        QCOMPARE(TeamFixture::readFile(to), kept);
+    }
+
+    // The summary's row: the entry in 30 characters, six fields two blanks apart, 100 in all.
+    void summaryRows_data() {
+        QTest::addColumn<QString>("bench");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("content");
+        QTest::newRow("on one line") << "7   Ann  Lee" << QStringList{"Ce", "", "", "", "", ""}
+                                     << QStringLiteral("7   Ann  Lee") + QString(18, u' ') +
+                                            "Ce  --  --  --  --  --";
+        QTest::newRow("power play only")
+            << "12  Bob  Moss" << QStringList{"", "", "", "", "RD", ""}
+            << QStringLiteral("12  Bob  Moss") + QString(17, u' ') + "--  --  --  --  RD  --";
+        QTest::newRow("no number, in goal everywhere")
+            << "  Cy  Nash" << QStringList{"Go", "Go", "Go", "Go", "Go", "Go"}
+            << QStringLiteral("Cy  Nash") + QString(22, u' ') + "Go  Go  Go  Go  Go  Go";
+        QTest::newRow("on no line") << "9   Di  Orr" << QStringList{"", " ", "", "", "", ""}
+                                    << QStringLiteral("9   Di  Orr") + QString(19, u' ') +
+                                           "--  --  --  --  --  --";
+        const QString thirty = QStringLiteral("10  Maximilian  Abercrombie-Sm");
+        QTest::newRow("exactly 30: no blank before the fields")
+            << thirty << QStringList{"LW", "RW", "LD", "RD", "Ce", "Go"} << thirty + "LW  RW  LD  RD  Ce  Go";
+        QTest::newRow("longer than 30: cut")
+            << thirty + "ythe" << QStringList{"", "", "", "", "", "LW"} << thirty + "--  --  --  --  --  LW";
+    }
+    void summaryRows() {
+        QFETCH(QString, bench);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, content);
+        std::array<QString, Lineup::LineCount> a;
+        std::copy(cells.begin(), cells.end(), a.begin());
+        const QString row = LineupSummary::rowText(bench, a);
+        QCOMPARE(row.size(), 100);
+        QCOMPARE(row.left(content.size()), content);
+        QCOMPARE(row.mid(content.size()), QString(100 - content.size(), u' '));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLineupFile)
 #include "tst_lineupfile.moc"
-// A copy gives the target the source's bytes exactly, or leaves it as it was.
-void copyingALineup_data() {
-    QTest::addColumn<QByteArray>("source");
-    QTest::addColumn<QByteArray>("target"); // "-" for no file
-    QTest::addColumn<bool>("sameFile");
-    QByteArray six;
-    for (int n = 1; n <= 6; ++n)
-        six += encodeRecord(lineOf(n, 7));
-    QByteArray other = encodeRecord(lineOf(1, 12));
-    other[10] = 'x';
-    QTest::newRow("over another lineup") << six << other << false;
-    QTest::newRow("onto a game without a file") << six << QByteArray("-") << false;
-    QTest::newRow("onto itself") << six << six << true;
-    QTest::newRow("an empty source") << QByteArray() << other << false;
-    QTest::newRow("a torn tail comes along") << six + QByteArray(17, 'z') << other << false;
-}
-void copyingALineup() {
-    QFETCH(QByteArray, source);
-    QFETCH(QByteArray, target);
-    QFETCH(bool, sameFile);
-    QTemporaryDir dir;
-    const QString from = LineupFileName::path(dir.path() + u'/', 7);
-    const QString to = sameFile ? from : LineupFileName::path(dir.path() + u'/', 12);
-    TeamFixture::writeFile(from, source);
-    if (!sameFile && target != "-") TeamFixture::writeFile(to, target);
-    const LineupFile::CopyResult r = LineupFile::copy(from, to);
-    QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Copied);
-    QVERIFY(r.file.ok());
-    QCOMPARE(TeamFixture::readFile(to), source);
-    QCOMPARE(TeamFixture::readFile(from), source);
-    // No temporary file of ours is left, nor used.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), sameFile ? 1 : 2);
-}
-
-void aCopyThatCannotBeDoneKeepsTheTarget() {
-    QTemporaryDir dir;
-    const QString folder = dir.path() + u'/';
-    const QString to = LineupFileName::path(folder, 12);
-    const QByteArray kept = encodeRecord(lineOf(1, 12));
-    TeamFixture::writeFile(to, kept);
-    // A stale temporary file "Temp.fil" in the team folder plays no part.
-    TeamFixture::writeFile(folder + QStringLiteral("Temp.fil"), QByteArray(3447, 'T'));
-
-    // The source's lineup was deleted meanwhile.
-    LineupFile::CopyResult r = LineupFile::copy(LineupFileName::path(folder, 7), to);
-    QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::SourceMissing);
-    QCOMPARE(TeamFixture::readFile(to), kept);
-
-    // A folder of that name is no lineup.
-    QVERIFY(QDir(folder).mkdir(LineupFileName::fileName(8)));
-    r = LineupFile::copy(LineupFileName::path(folder, 8), to);
-    QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::SourceMissing);
-    QCOMPARE(TeamFixture::readFile(to), kept);
-
-    // A target whose folder has gone.
-    const QString from = LineupFileName::path(folder, 7);
-    TeamFixture::writeFile(from, encodeRecord(lineOf(1, 7)));
-    r = LineupFile::copy(from, LineupFileName::path(folder + QStringLiteral("gone/"), 12));
-    QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Failed);
-    QVERIFY(!r.file.ok());
-    QCOMPARE(TeamFixture::readFile(folder + QStringLiteral("Temp.fil")), QByteArray(3447, 'T'));
-
-    // Reading and writing refused by the rights (which bind everybody but root).
-    const QString unreadable = LineupFileName::path(folder, 9);
-    TeamFixture::writeFile(unreadable, encodeRecord(lineOf(1, 9)));
-    QFile::setPermissions(unreadable, QFileDevice::WriteOwner);
-    if (QFile(unreadable).open(QIODevice::ReadOnly)) QSKIP("these rights do not bind this user");
-    r = LineupFile::copy(unreadable, to);
-    QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Failed);
-    QVERIFY(r.file.error.contains(unreadable));
-    QCOMPARE(TeamFixture::readFile(to), kept);
-    QFile::setPermissions(unreadable, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    r = LineupFile::copy(from, to);
-    QFile::setPermissions(dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Failed);
-    QCOMPARE(TeamFixture::readFile(to), kept);
-}
-
-// The summary's row: the entry in 30 characters, six fields two blanks apart, 100 in all.
-void summaryRows_data() {
-    QTest::addColumn<QString>("bench");
-    QTest::addColumn<QStringList>("cells");
-    QTest::addColumn<QString>("content");
-    QTest::newRow("on one line") << "7   Ann  Lee" << QStringList{"Ce", "", "", "", "", ""}
-                                 << QStringLiteral("7   Ann  Lee") + QString(18, u' ') +
-                                        "Ce  --  --  --  --  --";
-    QTest::newRow("power play only") << "12  Bob  Moss" << QStringList{"", "", "", "", "RD", ""}
-                                     << QStringLiteral("12  Bob  Moss") + QString(17, u' ') +
-                                            "--  --  --  --  RD  --";
-    QTest::newRow("no number, in goal everywhere")
-        << "  Cy  Nash" << QStringList{"Go", "Go", "Go", "Go", "Go", "Go"}
-        << QStringLiteral("Cy  Nash") + QString(22, u' ') + "Go  Go  Go  Go  Go  Go";
-    QTest::newRow("on no line") << "9   Di  Orr" << QStringList{"", " ", "", "", "", ""}
-                                << QStringLiteral("9   Di  Orr") + QString(19, u' ') +
-                                       "--  --  --  --  --  --";
-    const QString thirty = QStringLiteral("10  Maximilian  Abercrombie-Sm");
-    QTest::newRow("exactly 30: no blank before the fields")
-        << thirty << QStringList{"LW", "RW", "LD", "RD", "Ce", "Go"} << thirty + "LW  RW  LD  RD  Ce  Go";
-    QTest::newRow("longer than 30: cut")
-        << thirty + "ythe" << QStringList{"", "", "", "", "", "LW"} << thirty + "--  --  --  --  --  LW";
-}
-void summaryRows() {
-    QFETCH(QString, bench);
-    QFETCH(QStringList, cells);
-    QFETCH(QString, content);
-    std::array<QString, Lineup::LineCount> a;
-    std::copy(cells.begin(), cells.end(), a.begin());
-    const QString row = LineupSummary::rowText(bench, a);
-    QCOMPARE(row.size(), 100);
-    QCOMPARE(row.left(content.size()), content);
-    QCOMPARE(row.mid(content.size()), QString(100 - content.size(), u' '));
-}

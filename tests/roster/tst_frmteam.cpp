@@ -1,3 +1,5 @@
+#include "FileSizeLimit.h"
+#include "FolderSnapshot.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
 #include "WidgetTest.h"
@@ -729,6 +731,50 @@ private slots:
         h.click("Command4");
         QCOMPARE(h.ctx->state.playerRecords, before);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // Remove Player rebuilds the roster file, which drops a damaged end (7 bytes past the
+    // last whole record): only once the file is copied aside. While the copy cannot be
+    // made (a full disk, as at the start) the player is not removed, the coach is told
+    // which file and why, and the roster, its list and the files are as they were; once
+    // there is room the same removal copies the file and goes through.
+    void removeKeepsADamagedEndInACopy() {
+        const QList<PlayerRecord> three = {
+            TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1),
+            TeamFixture::player(QStringLiteral("Bob"), QStringLiteral("Cole"), 2),
+            TeamFixture::player(QStringLiteral("Cy"), QStringLiteral("Dunn"), 3)};
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), three);
+        const QByteArray damaged = TeamFixture::bytesOf(three) + QByteArray(7, 'x');
+        TeamFixture::writeFile(h.folder + "teammem.dah", damaged);
+        const quint64 room = quint64(damaged.size() - 1); // the copy does not fit
+        withFileSizeLimit(room, [&] { h.open(); });
+        const QMap<QString, QByteArray> before = snapshot(h.folder);
+        QVERIFY(!before.contains(QStringLiteral("teammem.dah.damaged")));
+        const QList<PlayerRecord> roster = h.ctx->state.playerRecords;
+        const QStringList lines = h.lines();
+
+        h.clickRow(1);
+        h.prompter.expect(deleteQuestion(Prompter::Ok))
+            .expect({.text = QStringLiteral(
+                         "The player was not removed.\nteammem.dah: it is damaged (it ends inside a "
+                         "record) and could not be copied aside (teammem.dah.damaged: File too "
+                         "large), so it was not changed"),
+                     .style = Prompter::Critical,
+                     .title = QStringLiteral("Team Manager")});
+        withFileSizeLimit(room, [&] { h.click("Command4"); });
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(snapshot(h.folder), before);
+        QCOMPARE(h.ctx->state.playerRecords, roster);
+        QCOMPARE(h.lines(), lines);
+
+        h.prompter.expect(deleteQuestion(Prompter::Ok));
+        h.click("Command4");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.file("teammem.dah.damaged"), damaged);
+        // Cole went: Brown and Dunn, byte for byte as the damaged file held them.
+        QCOMPARE(h.file("teammem.dah"), damaged.left(PlayerRecord::Length) +
+                                            damaged.mid(2 * PlayerRecord::Length, PlayerRecord::Length));
+        QCOMPARE(h.lines().size(), 2);
     }
 
     // A save the close question asked for fails (a full disk, a file that cannot be

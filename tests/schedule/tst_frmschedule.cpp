@@ -1,3 +1,5 @@
+#include "FileSizeLimit.h"
+#include "FolderSnapshot.h"
 #include "LateFailure.h"
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
@@ -8,6 +10,7 @@
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "common/IniFile.h"
+#include "common/LineRecord.h"
 #include "common/LineupFileName.h"
 #include "common/ReportPage.h"
 #include "common/TeamLoader.h"
@@ -489,6 +492,69 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.scheduleRecords, stored);
         QCOMPARE(h.list()->count(), 20);
+    }
+
+    // Deleting an entry rewrites or removes stats.dah, its lineup file and schedule.dah.
+    // One of them that ends inside a record (its copy could not be made at the start: a
+    // full disk) is copied aside first; while that cannot be done the entry is not
+    // deleted, the coach is told which file and why, and every file and table is as it
+    // was. Once there is room the same delete copies the file and goes through.
+    void deleteKeepsADamagedEndInACopy_data() {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("damaged");
+        QTest::newRow("the game's statistics in a damaged stats.dah") << 20 << "stats.dah";
+        QTest::newRow("a damaged schedule.dah, rewritten after stats.dah") << 20 << "schedule.dah";
+        QTest::newRow("the game's damaged lineup file") << 20 << " 1.dah";
+        QTest::newRow("the last entry, from a damaged schedule.dah") << 1 << "schedule.dah";
+    }
+    void deleteKeepsADamagedEndInACopy() {
+        QFETCH(int, entries);
+        QFETCH(QString, damaged);
+        const QList<ScheduleRecord> stored = season().mid(0, entries);
+        // Game 1 is the first in the list; the last entry takes every record with it.
+        const QList<GameStatsRecord> stats =
+            entries > 1 ? QList<GameStatsRecord>{statsOf(1, 'x'), statsOf(5, 'y')} : QList<GameStatsRecord>{};
+        Harness h(program(), stored, stats);
+        LineRecord line;
+        line.GameId = 1;
+        line.LineNumber = 1;
+        TeamFixture::writeFile(LineupFileName::path(h.folder, 1), encodeRecord(line));
+        const QByteArray damagedBytes = h.file(damaged) + QByteArray(17, 'z');
+        TeamFixture::writeFile(h.folder + damaged, damagedBytes);
+        const quint64 room = quint64(damagedBytes.size() - 1); // the copy does not fit
+        withFileSizeLimit(room, [&] { h.open(); });            // the load cannot copy it either
+        const QMap<QString, QByteArray> before = snapshot(h.folder);
+        QVERIFY(!before.contains(damaged + QStringLiteral(".damaged")));
+
+        h.clickRow(0);
+        h.prompter.expect(kDeleteQuestion, Prompter::Ok)
+            .expect({.text = QStringLiteral(
+                                 "The game/practice was not deleted.\n%1: it is damaged (it ends inside a "
+                                 "record) and could not be copied aside (%1.damaged: File too large), "
+                                 "so it was not changed")
+                                 .arg(damaged),
+                     .style = Prompter::Critical,
+                     .title = QStringLiteral("Schedule Manager")});
+        withFileSizeLimit(room, [&] { h.click("Command4"); });
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(snapshot(h.folder), before);
+        QCOMPARE(h.ctx->state.scheduleRecords, stored);
+        QCOMPARE(h.ctx->state.statsRecords, stats);
+        QCOMPARE(h.list()->count(), entries);
+
+        h.prompter.expect(kDeleteQuestion, Prompter::Ok);
+        h.click("Command4");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.file(damaged + QStringLiteral(".damaged")), damagedBytes);
+        QVERIFY(!QFile::exists(LineupFileName::path(h.folder, 1)));
+        if (entries == 1) {
+            QVERIFY(!QFile::exists(h.folder + "schedule.dah"));
+            QVERIFY(!QFile::exists(h.folder + "stats.dah"));
+            return;
+        }
+        QCOMPARE(h.file("stats.dah"), TeamFixture::bytesOf(QList<GameStatsRecord>{stats[1]}));
+        QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(stored.mid(1)));
+        QCOMPARE(h.list()->count(), entries - 1);
     }
 
     // Names are text, never markup; the heading stands over the list's columns.

@@ -1,5 +1,7 @@
 // The Stats Manager driven through its real widgets: opening, the game selector, and a
 // game's statistics shown in both views.
+#include "FileSizeLimit.h"
+#include "FolderSnapshot.h"
 #include "StatsManagerFixture.h"
 #include "WaitFor.h"
 #include "app/MDIForm1.h"
@@ -929,6 +931,49 @@ private slots:
         h.typeBox("Thome_1", "1");
         h.typeBox("Thome_1", "");
         QTest::mouseClick(h.w<QPushButton>("Command4"), Qt::LeftButton);
+        QCOMPARE(h.stored(), QList<GameStatsRecord>{gameFive()});
+        QVERIFY(h.shown("Command1") && !h.shown("Command4"));
+        QCOMPARE(h.ctx->state.changesMade, false);
+    }
+
+    // Clearing a game deletes its record: stats.dah is rebuilt, which drops a damaged end,
+    // only once the file is copied aside. While the copy cannot be made (a full disk, as
+    // at the start) nothing is deleted, the coach is told which file and why, and the
+    // table and the files are as they were, the cleared game still unsaved; once there is
+    // room the same save copies the file and goes through.
+    void clearingAGameKeepsADamagedEndInACopy() {
+        Harness h(program(), threePlayers());
+        const QByteArray damaged = TeamFixture::readFile(h.folder + "stats.dah") + QByteArray(9, 'z');
+        TeamFixture::writeFile(h.folder + "stats.dah", damaged);
+        const quint64 room = quint64(damaged.size() - 1); // the copy does not fit
+        withFileSizeLimit(room, [&] { h.open(); });
+        const QMap<QString, QByteArray> before = snapshot(h.folder);
+        QVERIFY(!before.contains(QStringLiteral("stats.dah.damaged")));
+        const QList<GameStatsRecord> table = h.ctx->state.statsRecords;
+        h.choose(3); // game 8: a record of zeros, the first in the file
+        h.typeBox("Thome_1", "1");
+        h.typeBox("Thome_1", "");
+
+        h.prompter.expect(
+            {.text = QStringLiteral("The statistics were not saved.\nstats.dah: it is damaged (it ends "
+                                    "inside a record) and could not be copied aside (stats.dah.damaged: "
+                                    "File too large), so it was not changed"),
+             .style = Prompter::Critical,
+             .title = QStringLiteral("Game Stats"),
+             .answer = Prompter::Ok,
+             .beep = false});
+        withFileSizeLimit(room, [&] { QTest::mouseClick(h.w<QPushButton>("Command4"), Qt::LeftButton); });
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(snapshot(h.folder), before);
+        QCOMPARE(h.ctx->state.statsRecords, table);
+        QCOMPARE(h.ctx->state.changesMade, true);
+        QVERIFY(h.shown("Command4") && !h.shown("Command1"));
+
+        QTest::mouseClick(h.w<QPushButton>("Command4"), Qt::LeftButton);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(TeamFixture::readFile(h.folder + "stats.dah.damaged"), damaged);
+        QCOMPARE(TeamFixture::readFile(h.folder + "stats.dah"),
+                 damaged.mid(GameStatsRecord::Length, GameStatsRecord::Length));
         QCOMPARE(h.stored(), QList<GameStatsRecord>{gameFive()});
         QVERIFY(h.shown("Command1") && !h.shown("Command4"));
         QCOMPARE(h.ctx->state.changesMade, false);

@@ -28,6 +28,7 @@ FileOpResult FailingFileOps::copy(const QString& from, const QString& to) {
 
 FileOpResult FailingFileOps::move(const QString& from, const QString& to) {
     ++moves;
+    calls.append(QStringLiteral("move %1 > %2").arg(from, to));
     if (!m_failMoves.contains(moves)) return SystemFileOps::move(from, to);
     return failure(m_moveFailure);
 }
@@ -36,4 +37,11 @@ FileOpResult FailingFileOps::flush(const QString& folder) {
     ++flushes;
     if (flushes != m_failFlush) return SystemFileOps::flush(folder);
     return failure(m_flushFailure);
+}
+
+FileOpResult FailingFileOps::syncFolder(const QString& folder) {
+    ++syncs;
+    calls.append(QStringLiteral("sync ") + folder);
+    if (syncs != m_failSync) return SystemFileOps::syncFolder(folder);
+    return failure(m_syncFailure);
 }

@@ -3,13 +3,15 @@
 #include "backup/FileOps.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 
-// The real file operations, except that the n-th copy, move or flush (counted from 1)
-// can fail: as a full disk (a copy after writing half the file), as another error, or,
-// for a copy, by writing half the file and reporting success. Several moves can fail in
-// one run (a rename, then the rename that was to undo it).
+// The real file operations, except that the n-th copy, move, flush or folder sync
+// (counted from 1) can fail: as a full disk (a copy after writing half the file), as
+// another error, or, for a copy, by writing half the file and reporting success. Several
+// moves can fail in one run (a rename, then the rename that was to undo it). Each move and
+// folder sync is noted in `calls`, in order.
 class FailingFileOps : public SystemFileOps {
 public:
     enum Failure { DiskFull, IoError, ShortCopy };
@@ -28,20 +30,30 @@ public:
         m_flushFailure = how;
     }
 
+    void failSync(int n, Failure how = IoError) {
+        m_failSync = n;
+        m_syncFailure = how;
+    }
+
     FileOpResult copy(const QString& from, const QString& to) override;
     FileOpResult move(const QString& from, const QString& to) override;
     FileOpResult flush(const QString& folder) override;
+    FileOpResult syncFolder(const QString& folder) override;
 
     int copies = 0;
     int moves = 0;
     int flushes = 0;
+    int syncs = 0;
+    // "move <from> > <to>" and "sync <folder>", as they were asked for.
+    QStringList calls;
     // Runs before each copy (a test looks at the screen mid-run).
     std::function<void(const QString& from)> beforeCopy;
 
 private:
-    int m_failCopy = 0, m_failFlush = 0;
+    int m_failCopy = 0, m_failFlush = 0, m_failSync = 0;
     QList<int> m_failMoves;
-    Failure m_copyFailure = DiskFull, m_moveFailure = IoError, m_flushFailure = DiskFull;
+    Failure m_copyFailure = DiskFull, m_moveFailure = IoError, m_flushFailure = DiskFull,
+            m_syncFailure = IoError;
 };
 
 // The reasons the failures give.
