@@ -256,7 +256,7 @@ void FrmFilter::cmdtournamen_Click() {
     typeButton_Click(GameFilter::Tournament);
 }
 
-void FrmFilter::Command3D1_Click() {
+void FrmFilter::chooseAllTeams() {
     pnlall->setText(GameFilter::AllTeams);
     recount();
 }
