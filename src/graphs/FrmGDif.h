@@ -5,7 +5,6 @@
 #include "stats/TeamGraphLink.h"
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 class AppContext;
@@ -58,8 +57,8 @@ private:
     void buildControls();
     void connectHandlers();
     bool goalieView() const;
-    // What the graphs and the game filter hand each other in the Stats Manager.
-    StatsManagerState::HandOver& handOver();
+    // What the Stats Manager, the graphs and the game filter hand each other.
+    StatsHandOver& handOver() { return *m_handOver; }
     // The index itself when the view has it, else the view's first statistic.
     int drawableIndex(int index) const;
     void captionStatButtons();
@@ -72,8 +71,8 @@ private:
 
     AppContext& m_ctx;
     QString m_caption;
-    QPointer<StatsManagerState> m_stats;
-    StatsManagerState::HandOver m_afterStats; // what the close writes once the Stats Manager went
+    const StatsManagerState* m_stats = nullptr; // the Stats Manager open when the window loaded
+    StatsHandOver* m_handOver = nullptr;        // kept for the run
 
     QFrame* Frame1;
     QFrame* Frame2;
