@@ -57,7 +57,7 @@ bool FrmGDif::load() {
         m_stats = nullptr; // what it showed is gone; the window goes with it
         m_ctx.registry.closeForm(this);
     });
-    connect(m_stats, &StatsManagerState::viewSwitched, this, &FrmGDif::followViewSwitch);
+    connect(m_stats, &StatsManagerState::viewSwitched, this, &FrmGDif::statsViewSwitched);
     s.helpContext = HelpContext::Graphs;
     StatsHandOver& h = handOver();
 
@@ -231,13 +231,24 @@ void FrmGDif::Command2_Click() {
 }
 
 void FrmGDif::Command3_Click() {
-    // The Stats Manager switches (after its own save question) and tells this window,
-    // which follows as it follows a switch made there.
-    if (m_stats) m_stats->switchView();
+    // The Stats Manager switches (after its own save question); then this window follows,
+    // back on its own game.
+    if (!m_stats) return;
+    m_switchingView = true;
+    const bool switched = m_stats->switchView();
+    m_switchingView = false;
+    if (switched && m_stats) followViewSwitch();
+}
+
+void FrmGDif::statsViewSwitched() {
+    // Only the graph's own view button ties it to the switch. A switch made elsewhere (the
+    // Stats Manager's own button, the player graph's) changes the Stats Manager only: its
+    // grid then holds the Stats Manager's choice in the other view, not what this graph
+    // drew, and the graph goes rather than draw another game or change the Stats Manager's.
+    if (!m_switchingView) m_ctx.registry.closeForm(this);
 }
 
 void FrmGDif::followViewSwitch() {
-    if (!m_stats) return;
     const StatsHandOver& h = handOver();
     captionStatButtons();
     grfDif->update();

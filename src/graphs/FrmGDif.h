@@ -15,9 +15,9 @@ class QPushButton;
 
 // The team graph ("Team Stats"): one statistic for every player of the roster, read from
 // the Stats Manager's grid (its StatsManagerState) as it shows one game or the filtered
-// totals. The window keeps
-// the Stats Manager's game and view in step with its own; it lives only while the Stats
-// Manager is open.
+// totals. The window keeps the Stats Manager's game in step with its own, and its view
+// button switches both; a view switch made elsewhere leaves the grid on the Stats
+// Manager's own choice, and the graph goes. It lives only while the Stats Manager is open.
 class FrmGDif : public QWidget, public LoadableForm, public TeamGraphLink {
     Q_OBJECT
 public:
@@ -52,6 +52,8 @@ private slots:
     void cmdPrint_Click();
     void cmdCancel_Click();
     void followViewSwitch();
+    // The Stats Manager's view was switched: by this window's own view button, or elsewhere.
+    void statsViewSwitched();
 
 private:
     void buildControls();
@@ -73,6 +75,7 @@ private:
     QString m_caption;
     const StatsManagerState* m_stats = nullptr; // the Stats Manager open when the window loaded
     StatsHandOver* m_handOver = nullptr;        // kept for the run
+    bool m_switchingView = false;               // while its own view button switches the Stats Manager
 
     QFrame* Frame1;
     QFrame* Frame2;

@@ -220,17 +220,54 @@ private slots:
         QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Goalie Stats"));
     }
 
-    // A switch made in the Stats Manager while the graph stays open: the graph follows.
-    void followsASwitchMadeInTheStatsManager() {
+    // The Stats Manager's own view button switches the Stats Manager only: it stays on the
+    // game the coach chose there, opens no filter, and the graph, which drew another game
+    // (or the filtered totals) from the grid, goes.
+    void statsManagersOwnSwitch_data() {
+        QTest::addColumn<bool>("graphOnFilter");
+        QTest::newRow("a game picked in the graph") << false;
+        QTest::newRow("the graph on the filtered totals") << true;
+    }
+    void statsManagersOwnSwitch() {
+        QFETCH(bool, graphOnFilter);
         Harness h(program());
         h.stats->chooseGame(1);
-        h.openGraph();
+        FrmGDif* g = h.openGraph();
         h.stat(3);
-        h.stats->switchView();
-        QCOMPARE(h.w<QPushButton>("c1_3")->text(), QStringLiteral("GA1"));
-        QVERIFY(h.w<QPushButton>("c1_0")->isHidden());
-        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Periods Played"));
-        QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Offense Stats"));
+        auto* cb1 = h.w<QComboBox>("cb1");
+        cb1->setFocus();
+        if (graphOnFilter) {
+            QTest::keyClick(cb1, Qt::Key_Home);
+            QCOMPARE(h.stats->gameIndex(), 0);
+            // The filter's Apply over both games.
+            QVERIFY(h.stats->applyFilter({{QDate(2003, 1, 1), QDate(2003, 12, 31), " ALL TEAMS", 0},
+                                          2,
+                                          "2  Games with All Teams from Jan. 10, 2003 to Feb. 01, 2003"}));
+            TeamGraphLink::filterApplied(*h.ctx);
+            QVERIFY(g->caption().startsWith(QStringLiteral("Eagles  Offensive - 2  Games")));
+            h.ctx->registry.close(WindowName::frmFilter);
+        } else {
+            QTest::keyClick(cb1, Qt::Key_Down);
+            QCOMPARE(h.stats->gameIndex(), 2);
+        }
+        // The coach turns to the Stats Manager and chooses the first game there.
+        QWidget* stats = h.program.statsManagerWindow();
+        auto* games = stats->findChild<QComboBox*>(QStringLiteral("cboGame"));
+        games->setFocus();
+        QTest::keyClick(games, graphOnFilter ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(h.stats->gameIndex(), 1);
+        h.log.clear();
+
+        QTest::mouseClick(stats->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+        QCOMPARE(h.stats->view(), StatView::Goalie);
+        QCOMPARE(h.stats->gameIndex(), 1);
+        QCOMPARE(games->currentIndex(), 1);
+        QCOMPARE(h.stats->dateCaption(), QStringLiteral("Jan. 10, 2003"));
+        QVERIFY(!h.stats->totalsShown());
+        QCOMPARE(h.log, QStringList{});
+        QVERIFY(!h.ctx->registry.find(WindowName::frmFilter));
+        QTRY_VERIFY(!h.graphForm());
+        QCOMPARE(h.stats->handOver().teamGraphTakesFilter(), false);
     }
 
     void anotherGameFromTheGraph() {
