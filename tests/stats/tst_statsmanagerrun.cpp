@@ -167,6 +167,30 @@ private slots:
         QCOMPARE(h.games()->currentIndex(), anotherTeam ? 0 : 1);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
+
+    // No team left (Delete Team of the active team, a restore): what was kept of the old
+    // team's games goes with its tables.
+    void noTeamLeftForgetsTheValues() {
+        Run h(program());
+        h.open();
+        h.stats->chooseGame(1);
+        h.clickInStats("Command6");
+        h.clickInFilter("cmdApply");
+        h.clickInStats("Command5");
+        h.main()->mnumain->trigger();
+        const StatsManagerState& values = h.ctx->statsManager;
+        QCOMPARE(values.filterDescription(),
+                 QStringLiteral("1  Game with All Teams from Oct. 12, 2003 to Oct. 12, 2003"));
+        QCOMPARE(values.games().size(), 3);
+        QCOMPARE(h.program.handOver().filterGameIndex(), qint16(1));
+
+        h.ctx->leaveNoTeam();
+        QVERIFY(!values.appliedFilter());
+        QVERIFY(values.games().isEmpty() && values.itemTexts().isEmpty());
+        QCOMPARE(h.program.handOver().filterGameIndex(), qint16(0));
+        QCOMPARE(h.program.handOver().graphGameIndex(), qint16(0));
+        QVERIFY(!h.program.handOver().teamGraphTakesFilter());
+    }
 };
 
 QTEST_MAIN(TestStatsManagerRun)
