@@ -42,6 +42,7 @@ void Form2::Form2_Timer2_Timer() {
 
 void Form2::load() {
     const auto result = StartupLoader::run(m_ctx.state, m_ctx.paths, m_ctx.clock);
+    m_ctx.teamChanged();
     if (result.teamLoaded) {
         // Writing the title creates the main window, whose load opens the Team Manager.
         MDIForm1* main = m_ctx.mainWindow();

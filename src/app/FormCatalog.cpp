@@ -37,7 +37,8 @@ void registerForms(ProgramContext& ctx) {
     ctx.registry.registerForm(
         WindowName::frmSchedule, [&ctx] { return new FrmSchedule(ctx); }, Placement::MdiChild);
     ctx.registry.registerForm(
-        WindowName::frmBatStats, [&ctx] { return StatsManagerLink::create(ctx); }, Placement::MdiChild);
+        WindowName::frmBatStats, [&ctx] { return StatsManagerLink::create(ctx, ctx.statsManager); },
+        Placement::MdiChild);
     ctx.registry.registerForm(
         WindowName::frmFilter, [&ctx] { return new FrmFilter(ctx, ctx.mainWidget()); }, Placement::TopLevel);
     registerBackupForms(ctx, SystemVolumes::instance(), SystemFileOps::instance(), ctx.backupMemory);

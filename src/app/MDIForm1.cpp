@@ -9,6 +9,8 @@
 #include "shell/Help.h"
 #include "shell/HtmlReportSource.h"
 #include "shell/WindowHelpers.h"
+#include "stats/StatsManagerLink.h"
+#include "stats/StatsManagerState.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -334,8 +336,7 @@ void MDIForm1::mnuStats_Click() {
     }
     CloseChildFormsIfChanged(m_ctx);
     mnuStats->setChecked(true);
-    if (QWidget* stats = m_ctx.registry.show(WindowName::frmBatStats))
-        if (auto* games = stats->findChild<QWidget*>(QStringLiteral("cboGame"))) games->setVisible(true);
+    StatsManagerLink::showFromMenu(m_ctx.registry);
 }
 
 // Help menu
@@ -417,8 +418,8 @@ void MDIForm1::mnuemailsch_Click() {
     QWidget* form = openReportManager();
     if (!form) return;
     if (m_ctx.state.activeManager == TeamState::StatsManager) {
-        const auto* hint = form->findChild<QWidget*>(QStringLiteral("tclick"));
-        if (hint && !hint->isHidden()) {
+        const StatsManagerState* stats = StatsManagerLink::find(m_ctx.registry);
+        if (stats && !stats->gameChosen()) {
             m_ctx.prompter.message(QStringLiteral("No Stats Selected."));
             return;
         }

@@ -41,6 +41,11 @@ void ProgramContext::hideReportMenu() {
     if (m_mainWindow) m_mainWindow->mnuhtm->menuAction()->setVisible(false);
 }
 
+void ProgramContext::teamChanged() {
+    statsManager.forgetTeam();
+    statsHandOver.forgetTeam();
+}
+
 void ProgramContext::showHelp(int context) {
     HelpWindow* help = findHelpWindow();
     if (!help) {

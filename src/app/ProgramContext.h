@@ -2,6 +2,8 @@
 
 #include "backup/BackupMemory.h"
 #include "shell/AppContext.h"
+#include "stats/StatsHandOver.h"
+#include "stats/StatsManagerState.h"
 
 class MDIForm1;
 
@@ -21,9 +23,15 @@ public:
     void clearWindowChecks() override;
     void hideReportMenu() override;
     void showHelp(int context) override;
+    void teamChanged() override;
 
     // What the backup and restore dialogs keep between openings.
     BackupMemory backupMemory;
+    // What the Stats Manager, the graphs and the game filter hand each other, and the Stats
+    // Manager's values, which its window shows while it is open: kept for the run, beside
+    // the team's tables, and forgotten with the team.
+    StatsHandOver statsHandOver;
+    StatsManagerState statsManager{state, statsHandOver};
 
 private:
     MDIForm1* m_mainWindow = nullptr;

@@ -34,6 +34,7 @@ bool TeamApply::apply(ProgramContext& ctx, const QString& teamName, const QStrin
         PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), teamValue, ctx.paths.teamsIni());
     state.pickedDate = ctx.clock.now();
     const TeamLoader::Report loaded = TeamLoader::readTeamFiles(state, ctx.clock);
+    ctx.teamChanged();
 
     ctx.registry.show(WindowName::frmTeam);
     ctx.mainWindow()->setWindowTitle(Product::mainTitle(teamValue));

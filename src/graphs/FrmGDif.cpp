@@ -40,11 +40,6 @@ bool FrmGDif::goalieView() const {
     return m_stats && m_stats->goalieView();
 }
 
-StatsManagerState::HandOver& FrmGDif::handOver() {
-    // The window closes when the Stats Manager goes: only that close finds no state.
-    return m_stats ? m_stats->handOver : m_afterStats;
-}
-
 int FrmGDif::drawableIndex(int index) const {
     return TeamGraphStats::choice(index, goalieView()) ? index : TeamGraphStats::firstIndex(goalieView());
 }
@@ -57,10 +52,14 @@ bool FrmGDif::load() {
     // The graph draws what the Stats Manager's grid shows: without it there is nothing.
     m_stats = StatsManagerLink::find(m_ctx.registry);
     if (!m_stats) return false;
-    connect(m_stats, &QObject::destroyed, this, &QWidget::close);
-    connect(m_stats, &StatsManagerState::viewSwitched, this, &FrmGDif::followViewSwitch);
+    m_handOver = &m_stats->handOver();
+    connect(m_stats, &StatsManagerState::released, this, [this] {
+        m_stats = nullptr; // what it showed is gone; the window goes with it
+        m_ctx.registry.closeForm(this);
+    });
+    connect(m_stats, &StatsManagerState::viewSwitched, this, &FrmGDif::statsViewSwitched);
     s.helpContext = HelpContext::Graphs;
-    StatsManagerState::HandOver& h = handOver();
+    StatsHandOver& h = handOver();
 
     // The game choice: the games as the Stats Manager lists them, on the game it shows.
     QStringList games;
@@ -69,8 +68,8 @@ bool FrmGDif::load() {
     for (const GameLists::SelectorItem& game : m_stats->games())
         games.append(game.shortCaption.trimmed());
     ComboPopup::setItems(cb1, games);
-    if (h.graphGameIndex >= 0 && h.graphGameIndex < cb1->count()) {
-        cb1->setCurrentIndex(h.graphGameIndex);
+    if (h.graphGameIndex() >= 0 && h.graphGameIndex() < cb1->count()) {
+        cb1->setCurrentIndex(h.graphGameIndex());
         gameChoice(false);
     } else {
         cb1->setCurrentIndex(-1);
@@ -88,20 +87,21 @@ bool FrmGDif::load() {
     grfDif->update();
 
     // The Stats Manager on the chosen game, the caption, and the statistic drawn.
-    selectGameInStats(h.graphGameIndex, false);
+    selectGameInStats(h.graphGameIndex(), false);
     setCaption(gameCaption(goalieView() ? QStringLiteral("  ") : QStringLiteral(" "), true));
-    h.graphSwitching = false;
-    c1_Click(drawableIndex(h.graphStatIndex));
+    h.handOverTaken();
+    c1_Click(drawableIndex(h.graphStatIndex()));
     Command3->setText(m_stats->viewButtonCaption());
 
     // Stays open while a game filter it opened may still apply its totals to it.
-    CloseOnDeactivate::install(this, [this] { return !handOver().filterForGraph; });
+    CloseOnDeactivate::install(this, [this] { return !handOver().teamGraphTakesFilter(); });
     return true;
 }
 
 void FrmGDif::closeEvent(QCloseEvent* event) {
-    // A later Apply must not load the graph unseen: the flag lives only with the window.
-    handOver().filterForGraph = false;
+    // A later Apply must not load the graph unseen: the filter is the team graph's only
+    // while the window is open.
+    if (m_handOver) m_handOver->teamGraphClosed();
     m_ctx.setMainWindowEnabled(true);
     event->accept();
 }
@@ -154,7 +154,7 @@ void FrmGDif::captionStatButtons() {
 void FrmGDif::c1_Click(int index) {
     TeamState& s = m_ctx.state;
     s.teamGraphStatIndex = qint16(index);
-    handOver().graphStatIndex = qint16(index);
+    if (m_handOver) m_handOver->statisticDrawn(index);
     grfDif->setFooterText(QStringLiteral(" "));
     if (!m_stats) return;
 
@@ -181,9 +181,10 @@ void FrmGDif::c1_Click(int index) {
 }
 
 void FrmGDif::lck_Change() {
-    StatsManagerState::HandOver& h = handOver();
-    if (goalieView() && h.graphStatIndex < 2) h.graphStatIndex = 1;
-    c1_Click(drawableIndex(h.graphStatIndex));
+    // In the goalie view the skaters' points (or nothing yet) give way to the first statistic.
+    int index = handOver().graphStatIndex();
+    if (goalieView() && index < 2) index = 1;
+    c1_Click(drawableIndex(index));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -193,7 +194,7 @@ void FrmGDif::selectGameInStats(int index, bool always) {
     if (!m_stats || index < 0) return;
     // Writing the index the selector already shows reloads nothing; a user's pick does.
     if (!always && m_stats->gameIndex() == index) return;
-    m_stats->setGameIndex(index);
+    m_stats->chooseGame(index);
 }
 
 void FrmGDif::cb1_Click() {
@@ -201,15 +202,14 @@ void FrmGDif::cb1_Click() {
 }
 
 void FrmGDif::gameChoice(bool userPick) {
-    StatsManagerState::HandOver& h = handOver();
-    h.filterForGraph = true;
-    if (!h.graphSwitching) h.graphStatIndex = m_ctx.state.teamGraphStatIndex;
-    h.graphGameIndex = qint16(cb1->currentIndex());
-    selectGameInStats(h.graphGameIndex, userPick);
+    StatsHandOver& h = handOver();
+    h.teamGraphChoseGame(cb1->currentIndex(), m_ctx.state.teamGraphStatIndex);
+    selectGameInStats(h.graphGameIndex(), userPick);
     if (!m_stats) return;
     setCaption(gameCaption(QStringLiteral("  "), false));
-    if (goalieView() && h.graphStatIndex < 2) h.graphStatIndex = 1;
-    c1_Click(drawableIndex(h.graphStatIndex));
+    int index = h.graphStatIndex();
+    if (goalieView() && index < 2) index = 1;
+    c1_Click(drawableIndex(index));
 }
 
 void FrmGDif::Command1_Click() {
@@ -225,41 +225,49 @@ void FrmGDif::Command1_Click() {
 
 void FrmGDif::Command2_Click() {
     if (!m_stats) return;
-    StatsManagerState::HandOver& h = handOver();
-    h.graphGameIndex = qint16(m_stats->gameIndex());
-    h.graphSwitching = true;
-    h.graphStatIndex = m_ctx.state.teamGraphStatIndex;
+    handOver().teamGraphOpensPlayerGraph(m_stats->gameIndex(), m_ctx.state.teamGraphStatIndex);
     m_ctx.registry.show(WindowName::playergraph);
     close();
 }
 
 void FrmGDif::Command3_Click() {
-    // The Stats Manager switches (after its own save question) and tells this window,
-    // which follows as it follows a switch made there.
-    if (m_stats) m_stats->switchView();
+    // The Stats Manager switches (after its own save question); then this window follows,
+    // back on its own game.
+    if (!m_stats) return;
+    m_switchingView = true;
+    const bool switched = m_stats->switchView();
+    m_switchingView = false;
+    if (switched && m_stats) followViewSwitch();
+}
+
+void FrmGDif::statsViewSwitched() {
+    // Only the graph's own view button ties it to the switch. A switch made elsewhere (the
+    // Stats Manager's own button, the player graph's) changes the Stats Manager only: its
+    // grid then holds the Stats Manager's choice in the other view, not what this graph
+    // drew, and the graph goes rather than draw another game or change the Stats Manager's.
+    if (!m_switchingView) m_ctx.registry.closeForm(this);
 }
 
 void FrmGDif::followViewSwitch() {
-    if (!m_stats) return;
-    const StatsManagerState::HandOver& h = handOver();
+    const StatsHandOver& h = handOver();
     captionStatButtons();
     grfDif->update();
-    selectGameInStats(h.graphGameIndex, false);
+    selectGameInStats(h.graphGameIndex(), false);
     setCaption(gameCaption(QStringLiteral("  "), true));
-    c1_Click(drawableIndex(goalieView() && !h.graphSwitching ? 1 : h.graphStatIndex));
+    c1_Click(drawableIndex(goalieView() && !h.statisticHandedOver() ? 1 : h.graphStatIndex()));
     Command3->setText(m_stats->viewButtonCaption());
 }
 
 void FrmGDif::Command4_Click() {
-    handOver().filterGameIndex = qint16(cb1->currentIndex());
+    handOver().teamGraphFilterButton(cb1->currentIndex());
     cb1->setCurrentIndex(0);
     gameChoice(false);
     m_ctx.registry.show(WindowName::frmFilter);
-    handOver().filterForGraph = true;
+    handOver().teamGraphTakesTheFilter();
 }
 
 void FrmGDif::cmdCancel_Click() {
-    handOver().filterForGraph = false;
+    handOver().teamGraphClosed();
     close();
 }
 

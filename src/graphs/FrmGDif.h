@@ -5,7 +5,6 @@
 #include "stats/TeamGraphLink.h"
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 class AppContext;
@@ -16,9 +15,9 @@ class QPushButton;
 
 // The team graph ("Team Stats"): one statistic for every player of the roster, read from
 // the Stats Manager's grid (its StatsManagerState) as it shows one game or the filtered
-// totals. The window keeps
-// the Stats Manager's game and view in step with its own; it lives only while the Stats
-// Manager is open.
+// totals. The window keeps the Stats Manager's game in step with its own, and its view
+// button switches both; a view switch made elsewhere leaves the grid on the Stats
+// Manager's own choice, and the graph goes. It lives only while the Stats Manager is open.
 class FrmGDif : public QWidget, public LoadableForm, public TeamGraphLink {
     Q_OBJECT
 public:
@@ -53,13 +52,15 @@ private slots:
     void cmdPrint_Click();
     void cmdCancel_Click();
     void followViewSwitch();
+    // The Stats Manager's view was switched: by this window's own view button, or elsewhere.
+    void statsViewSwitched();
 
 private:
     void buildControls();
     void connectHandlers();
     bool goalieView() const;
-    // What the graphs and the game filter hand each other in the Stats Manager.
-    StatsManagerState::HandOver& handOver();
+    // What the Stats Manager, the graphs and the game filter hand each other.
+    StatsHandOver& handOver() { return *m_handOver; }
     // The index itself when the view has it, else the view's first statistic.
     int drawableIndex(int index) const;
     void captionStatButtons();
@@ -71,8 +72,9 @@ private:
 
     AppContext& m_ctx;
     QString m_caption;
-    QPointer<StatsManagerState> m_stats;
-    StatsManagerState::HandOver m_afterStats; // what the close writes once the Stats Manager went
+    const StatsManagerState* m_stats = nullptr; // the Stats Manager open when the window loaded
+    StatsHandOver* m_handOver = nullptr;        // kept for the run
+    bool m_switchingView = false;               // while its own view button switches the Stats Manager
 
     QFrame* Frame1;
     QFrame* Frame2;

@@ -37,11 +37,6 @@ bool PlayerGraph::goalieView() const {
     return m_stats && m_stats->goalieView();
 }
 
-StatsManagerState::HandOver& PlayerGraph::handOver() {
-    // Opened without the Stats Manager, nothing is handed over.
-    return m_stats ? m_stats->handOver : m_withoutStats;
-}
-
 void PlayerGraph::setCaption(const QString& caption) {
     m_caption = caption;
     setWindowTitle(plainWindowTitle(caption));
@@ -62,7 +57,15 @@ void PlayerGraph::captionStatButtons() {
 bool PlayerGraph::load() {
     TeamState& s = m_ctx.state;
     m_stats = StatsManagerLink::find(m_ctx.registry);
-    StatsManagerState::HandOver& h = handOver();
+    if (m_stats) {
+        m_handOver = &m_stats->handOver();
+        // Opened without the Stats Manager, or once it has gone, nothing is handed over.
+        connect(m_stats, &StatsManagerState::released, this, [this] {
+            m_stats = nullptr;
+            m_handOver = &m_withoutStats;
+        });
+    }
+    StatsHandOver& h = handOver();
     s.helpContext = HelpContext::Graphs;
 
     if (s.playerGraphType == kLineChosen) grfDif->setChartKind(Graph::ChartKind::Line);
@@ -77,16 +80,13 @@ bool PlayerGraph::load() {
 
     // The player handed over by the team graph, else the first.
     int pick = 1;
-    if (h.graphSwitching) {
-        if (h.graphPlayerIndex == 0) h.graphPlayerIndex = 1;
-        pick = h.graphPlayerIndex;
-    }
+    if (h.statisticHandedOver()) pick = std::max(1, int(h.graphPlayerIndex()));
     if (pick < 1 || pick >= o1.size()) pick = 1;
     if (pick < o1.size()) {
         o1[pick]->setChecked(true);
         o1_Click(pick);
     }
-    c1_Click(goalieView() && h.graphStatIndex < 2 ? 1 : h.graphStatIndex);
+    c1_Click(goalieView() && h.graphStatIndex() < 2 ? 1 : h.graphStatIndex());
     if (m_stats) Command3->setText(m_stats->viewButtonCaption());
 
     // Tab: the players, the visible stat buttons in order, then the commands.
@@ -103,9 +103,8 @@ bool PlayerGraph::load() {
 
 void PlayerGraph::closeEvent(QCloseEvent* event) {
     // The Stats Manager shows the game it showed before; never opened for this.
-    if (m_stats && m_stats->handOver.graphGameIndex >= 0 &&
-        m_stats->gameIndex() != m_stats->handOver.graphGameIndex)
-        m_stats->setGameIndex(m_stats->handOver.graphGameIndex);
+    const qint16 game = handOver().graphGameIndex();
+    if (m_stats && game >= 0 && m_stats->gameIndex() != game) m_stats->chooseGame(game);
     event->accept();
 }
 
@@ -127,10 +126,10 @@ void PlayerGraph::keyPressEvent(QKeyEvent* event) {
 // Player and statistic
 
 void PlayerGraph::o1_Click(int index) {
-    StatsManagerState::HandOver& h = handOver();
-    if (h.graphSwitching) {
-        m_shownPlayerIndex = h.graphPlayerIndex;
-        h.graphSwitching = false;
+    StatsHandOver& h = handOver();
+    if (h.statisticHandedOver()) {
+        m_shownPlayerIndex = h.graphPlayerIndex();
+        h.handOverTaken();
     } else {
         m_shownPlayerIndex = index;
     }
@@ -139,12 +138,12 @@ void PlayerGraph::o1_Click(int index) {
     if (m_shownPlayerIndex < o1.size() && !o1[m_shownPlayerIndex]->isChecked())
         o1[m_shownPlayerIndex]->setChecked(true);
     m_shownPlayerId = m_shownPlayerIndex < l1.size() ? qint16(l1[m_shownPlayerIndex]->text().toInt()) : 0;
-    c1_Click(h.graphStatIndex);
+    c1_Click(h.graphStatIndex());
 }
 
 void PlayerGraph::c1_Click(int index) {
     TeamState& s = m_ctx.state;
-    handOver().graphStatIndex = qint16(index);
+    handOver().statisticDrawn(index);
     m_shownStatIndex = index;
 
     PlayerGraphSeries::Input in;
@@ -187,7 +186,7 @@ void PlayerGraph::Command3_Click() {
     setCaption((s.teamName + (goalieView() ? QStringLiteral(" Goalie Stats for  All Games ")
                                            : QStringLiteral(" Offensive Stats for All Games ")))
                    .trimmed());
-    c1_Click(goalieView() && !handOver().graphSwitching ? 1 : handOver().graphStatIndex);
+    c1_Click(goalieView() && !handOver().statisticHandedOver() ? 1 : handOver().graphStatIndex());
     Command3->setText(m_stats->viewButtonCaption());
 }
 
@@ -204,10 +203,7 @@ void PlayerGraph::Command5_Click() {
 }
 
 void PlayerGraph::Command1_Click() {
-    StatsManagerState::HandOver& h = handOver();
-    h.graphSwitching = true;
-    h.graphStatIndex = qint16(m_shownStatIndex);
-    h.graphPlayerIndex = qint16(m_shownPlayerIndex);
+    handOver().playerGraphOpensTeamGraph(m_shownStatIndex, m_shownPlayerIndex);
     // The team graph becomes the active window, which closes this one.
     m_ctx.registry.show(WindowName::frmGDif);
 }

@@ -4,7 +4,6 @@
 #include "stats/StatsManagerState.h"
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 class AppContext;
@@ -53,12 +52,13 @@ private:
     void captionStatButtons();
     void setCaption(const QString& caption);
     bool goalieView() const;
-    // What the graphs hand each other in the Stats Manager.
-    StatsManagerState::HandOver& handOver();
+    // What the Stats Manager, the graphs and the game filter hand each other.
+    StatsHandOver& handOver() { return *m_handOver; }
 
     AppContext& m_ctx;
-    QPointer<StatsManagerState> m_stats;
-    StatsManagerState::HandOver m_withoutStats; // opened without the Stats Manager
+    const StatsManagerState* m_stats = nullptr; // while the Stats Manager is open
+    StatsHandOver m_withoutStats;               // once it is not: nothing is handed on
+    StatsHandOver* m_handOver = &m_withoutStats;
     QString m_caption;
     int m_shownPlayerIndex = 1;
     qint16 m_shownPlayerId = 0;

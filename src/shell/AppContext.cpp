@@ -80,6 +80,7 @@ void AppContext::repaintMainWindow() {
 
 void AppContext::leaveNoTeam() {
     state.clearTeam();
+    teamChanged();
     state.noTeam = true;
     if (m_mainWidget) m_mainWidget->setWindowTitle(Product::mainTitle(QString()));
 }

@@ -42,13 +42,16 @@ public:
     virtual void hideReportMenu() = 0;
     // Shows the help page of a context (shell/Help.h) in the program's one help window.
     virtual void showHelp(int context) = 0;
+    // The active team changed (another team applied or loaded, or none left): what the
+    // program keeps for the run about the old team's games and roster goes with it.
+    virtual void teamChanged() = 0;
 
     // Enables or disables the main window (the dialogs that hold it while they are up).
     void setMainWindowEnabled(bool enabled);
     void repaintMainWindow();
-    // No team is active any more: the team tables are emptied, noTeam is raised (the next
-    // manager command asks for a team) and the title names no team. Teams.ini is left
-    // to the caller.
+    // No team is active any more: the team tables are emptied, and what is kept for the
+    // run about them (teamChanged), noTeam is raised (the next manager command asks for a
+    // team) and the title names no team. Teams.ini is left to the caller.
     void leaveNoTeam();
     // A top-level window made while no main window was there to own it: the context owns
     // it instead and deletes it, if it is still there, when the program ends.

@@ -4,9 +4,9 @@
 // (frmSchedule) and the Stats Manager (frmBatStats). Those forms implement it; the menu
 // reaches them only while they are open.
 //
-// Before it asks, the menu looks at the forms' own controls by name: the Schedule
-// Manager's list "lstSchedule" (a QListWidget; no lines = nothing to save or send) and the
-// Stats Manager's hint box "tclick" (shown = no game chosen yet, nothing to send).
+// Before it asks, the menu looks at the Schedule Manager's list "lstSchedule" by name (a
+// QListWidget; no lines = nothing to save or send), and asks the Stats Manager's values
+// whether an item of its game selector was chosen (none yet: nothing to send).
 class HtmlReportSource {
 public:
     virtual ~HtmlReportSource() = default;

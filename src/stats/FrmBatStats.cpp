@@ -43,27 +43,29 @@ void setBase(QWidget* w, const QColor& colour) {
 
 } // namespace
 
-FrmBatStats::FrmBatStats(AppContext& ctx, QWidget* parent)
-    : QWidget(parent), m_ctx(ctx), m_state(new StatsManagerState(ctx.state, this)) {
+FrmBatStats::FrmBatStats(AppContext& ctx, StatsManagerState& values, QWidget* parent)
+    : QWidget(parent), m_ctx(ctx), m_state(&values), m_edit(values) {
     setObjectName(WindowName::frmBatStats.text());
-    m_state->setActions(this);
     setWindowTitle(QStringLiteral("Game Stats"));
     buildControls();
     connectHandlers();
     connectCommands();
 }
 
-FrmBatStats::~FrmBatStats() = default;
+FrmBatStats::~FrmBatStats() {
+    // A window that goes without its close (the program ending) lets go all the same.
+    if (m_attachment) releaseValues();
+}
 
-QWidget* StatsManagerLink::create(AppContext& ctx) {
-    return new FrmBatStats(ctx);
+QWidget* StatsManagerLink::create(AppContext& ctx, StatsManagerState& values) {
+    return new FrmBatStats(ctx, values);
+}
+
+void FrmBatStats::showGameSelector() {
+    cboGame->setVisible(true);
 }
 
 void FrmBatStats::connectHandlers() {
-    connect(cboGame, &QComboBox::activated, this, &FrmBatStats::cboGame_Click);
-    connect(cboGame, &QComboBox::currentIndexChanged, m_state, &StatsManagerState::setSelectorIndex);
-    connect(m_state, &StatsManagerState::captionsChanged, this, &FrmBatStats::showCaptions);
-    connect(m_state, &StatsManagerState::filterDescribed, this, &FrmBatStats::showFilterDescription);
     connect(Command5, &QPushButton::clicked, this, &FrmBatStats::Command5_Click);
     connect(cpgraph, &QPushButton::clicked, this, &FrmBatStats::cpgraph_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmBatStats::Command1_Click);
@@ -71,16 +73,47 @@ void FrmBatStats::connectHandlers() {
     connect(Command3, &QPushButton::clicked, this, &FrmBatStats::Command3_Click);
     cboGame->installEventFilter(this);
     for (int box = 0; box < StatGrid::ScoreBoxes; ++box)
-        for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away}) {
-            QLineEdit* e = (side == StatGrid::Home ? Thome : taway)[box];
-            e->installEventFilter(this);
-            connect(e, &QLineEdit::textEdited, this, [this, side, box](const QString& text) {
-                if (m_state->hasSheet()) grid().editScore(side, box, text);
-            });
-        }
-    connect(txtGNotes, &QPlainTextEdit::textChanged, this, [this] {
+        for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away})
+            (side == StatGrid::Home ? Thome : taway)[box]->installEventFilter(this);
+}
+
+// The values' signals reach the boxes, and the boxes' edits the values, only while the
+// window is attached: a closed window that is not yet deleted neither shows nor writes.
+void FrmBatStats::attachToValues() {
+    m_edit.attach(*this);
+    m_attachment = new QObject(this);
+    QObject* const a = m_attachment;
+    const StatsManagerState* v = m_state;
+    connect(v, &StatsManagerState::gameIndexChanged, a, [this](int index) { showGameIndex(index); });
+    connect(v, &StatsManagerState::captionsChanged, a, [this] { showCaptions(); });
+    connect(v, &StatsManagerState::filterDescribed, a,
+            [this](const QString& description) { showFilterDescription(description); });
+    connect(v, &StatsManagerState::shownChanged, a, [this] { showSaveButtons(); });
+    connect(v, &StatsManagerState::storedRecordChanged, a, [this] { showSaveButtons(); });
+    connect(v, &StatsManagerState::cellChanged, a, [this](int c, int r) { syncCell(c, r); });
+    connect(v, &StatsManagerState::scoreChanged, a,
+            [this](StatGrid::Side side, int box) { syncScore(side, box); });
+    connect(v, &StatsManagerState::notesChanged, a, [this] { syncNotes(); });
+
+    connect(cboGame, &QComboBox::currentIndexChanged, a, [this](int index) { m_edit.setGameIndex(index); });
+    connect(cboGame, &QComboBox::activated, a, [this](int index) {
+        m_edit.setGameIndex(index);
+        cboGame_Click();
+    });
+    for (int box = 0; box < StatGrid::ScoreBoxes; ++box)
+        for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away})
+            connect((side == StatGrid::Home ? Thome : taway)[box], &QLineEdit::textEdited, a,
+                    [this, side, box](const QString& text) {
+                        if (m_state->hasSheet()) grid().editScore(side, box, text);
+                    });
+    connect(txtGNotes, &QPlainTextEdit::textChanged, a, [this] {
         if (m_state->hasSheet()) grid().setNotes(txtGNotes->toPlainText());
     });
+}
+
+void FrmBatStats::releaseValues() {
+    delete std::exchange(m_attachment, nullptr);
+    m_edit.release();
 }
 
 bool FrmBatStats::load() {
@@ -97,8 +130,9 @@ void FrmBatStats::Form_Load() {
     TeamState& s = m_ctx.state;
     s.helpContext = HelpContext::StatsManagerGoalies; // the Stats Manager's help topic
     s.activeManager = TeamState::StatsManager;
+    attachToValues();
     ControlsUnlocked = 0;
-    m_state->setView(StatView::Skater);
+    m_edit.setView(StatView::Skater);
     FillGameSelector();
 
     // A record keeps 30 rows, one of them the TOTALS row; a longer roster can only come
@@ -116,11 +150,7 @@ void FrmBatStats::Form_Load() {
             Prompter::Information, QStringLiteral("Game Stats"));
         ids.resize(MaxGridPlayers);
     }
-    m_state->startSheet(ids);
-    StatGrid& g = grid();
-    g.cellChanged = [this](int c, int r) { syncCell(c, r); };
-    g.scoreChanged = [this](StatGrid::Side side, int box) { syncScore(side, box); };
-    g.notesChanged = [this] { syncNotes(); };
+    m_edit.startSheet(ids);
     buildGridRows();
     for (int r = 0; r <= playerRows(); ++r)
         Lplayer[r]->setText(m_state->rowCaption(r));
@@ -142,8 +172,8 @@ void FrmBatStats::closeEvent(QCloseEvent* event) {
 
 bool FrmBatStats::Form_Unload() {
     TeamState& s = m_ctx.state;
-    StatsManagerState::HandOver& handOver = m_state->handOver;
-    handOver.graphGameIndex = 0;
+    StatsHandOver& handOver = m_state->handOver();
+    handOver.statsManagerClosing();
     m_closing = true;
     const bool goOn = askAboutPendingEdits();
     m_closing = false;
@@ -151,9 +181,10 @@ bool FrmBatStats::Form_Unload() {
     Timer1->stop();
     s.changesMade = false;
     m_ctx.setWindowCheck(TeamState::StatsManager, false);
-    handOver.graphSwitching = false;
-    handOver.graphStatIndex = 0;
-    handOver.graphPlayerIndex = 0;
+    handOver.statsManagerClosed();
+    // What only the open window showed goes; the selector's games and the filter last
+    // applied stay for the next opening.
+    releaseValues();
     return true;
 }
 
@@ -163,21 +194,28 @@ bool FrmBatStats::Form_Unload() {
 void FrmBatStats::FillGameSelector() {
     TeamState& s = m_ctx.state;
     // Without a schedule entry there is no "Game Filter" item either.
-    m_state->setGames(GameLists::selectorItems(s.scheduleRecords, QLocale()), s.scheduleCount() > 0);
+    m_edit.setGames(GameLists::selectorItems(s.scheduleRecords, QLocale()), s.scheduleCount() > 0);
     ComboPopup::setItems(cboGame, m_state->itemTexts());
-    cboGame->setCurrentIndex(-1); // nothing chosen until the user picks
+    m_edit.setGameIndex(-1); // nothing chosen until the user picks
+    showGameIndex(-1);
+}
+
+// The selector mirrors the values' index; the hint lies over it until an item is chosen.
+void FrmBatStats::showGameIndex(int index) {
+    if (cboGame->currentIndex() != index) cboGame->setCurrentIndex(index);
+    tclick->setVisible(index < 0);
 }
 
 void FrmBatStats::chooseGame(int index) {
     // An index that names no item (a stale one kept from an earlier list) changes nothing.
-    if (index < -1 || index >= cboGame->count()) return;
+    if (index < -1 || index >= int(m_state->itemTexts().size())) return;
     // Another screen's write runs the handler, also when the index stays the same.
-    cboGame->setCurrentIndex(index);
+    m_edit.setGameIndex(index);
     cboGame_Click();
 }
 
 void FrmBatStats::cboGame_Click() {
-    const int index = cboGame->currentIndex();
+    const int index = m_state->gameIndex();
     if (index < 0) return;
     if (index == 0) {
         showGameFilterItem();
@@ -190,42 +228,35 @@ void FrmBatStats::showGameFilterItem() {
     // The totals the filter brings would replace the game shown: its edits are asked
     // about first, as everywhere else.
     if (!askAboutPendingEdits()) {
-        cboGame->setCurrentIndex(m_state->shownIndex());
+        m_edit.setGameIndex(m_state->shownIndex());
         return;
     }
-    tclick->hide();
     m_ctx.registry.show(WindowName::frmFilter);
-    m_state->handOver.filterFromStats = true;
 }
 
 // ---------------------------------------------------------------------------------------
 // Totals over the filtered games
 
-bool FrmBatStats::showFilterTotals(const FilterConditions& conditions) {
+bool FrmBatStats::applyFilter(const StatsManagerState::AppliedFilter& filter) {
     if (!m_state->hasSheet()) return false;
-    m_state->setConditions(conditions);
     m_inFilterApply = true;
-    const bool shown = ShowFilterTotals();
+    const bool shown = fillFilterTotals(&filter);
     m_inFilterApply = false;
     return shown;
 }
 
-bool FrmBatStats::ShowFilterTotals() {
+bool FrmBatStats::fillFilterTotals(const StatsManagerState::AppliedFilter* applying) {
     // Edits typed into the game still shown (the filter is modeless) are asked about
-    // before the totals replace them.
+    // before the totals replace them; kept, they keep the filter applied before as well.
     if (!askAboutPendingEdits()) return false;
+    if (applying) m_edit.keepAppliedFilter(*applying);
     BusyCursor busy;
     setControlsLocked(true);
     TeamState& s = m_ctx.state;
-    m_state->setTeams(s.teamInfoRecords[0].TeamName.text(), QString());
-    Command4->hide();
-    Command1->hide();
+    m_edit.setTeams(s.teamInfoRecords[0].TeamName.text(), QString());
     cmdGNotes->hide();
     cpgraph->show();
-    // Before any Apply there are no conditions: the totals over no game.
-    const std::optional<FilterConditions>& conditions = m_state->conditions();
-    m_state->sheet().showFilterTotals(conditions ? &*conditions : nullptr);
-    m_state->setShown(StatsManagerState::Content::Totals, 0);
+    m_edit.showTotals();
     setTotalsRowColour();
     return true;
 }
@@ -234,7 +265,7 @@ bool FrmBatStats::ShowFilterTotals() {
 // The skater/goalie view switch
 
 void FrmBatStats::Command3_Click() {
-    m_state->switchView();
+    switchView();
 }
 
 bool FrmBatStats::switchView() {
@@ -244,18 +275,22 @@ bool FrmBatStats::switchView() {
     // and the edits.
     if (!askAboutPendingEdits()) return false;
     s.changesMade = false;
-    const GridFill loading(grid(), GridFill::Loading);
-    BusyCursor busy;
-    const bool toGoalies = !m_state->goalieView();
-    m_state->handOver.graphStatIndex = toGoalies ? 1 : 0;
-    m_state->setView(toGoalies ? StatView::Goalie : StatView::Skater);
-    Command3->setText(m_state->viewButtonCaption());
-    showViewLayout();
-    const int index = cboGame->currentIndex();
-    if (index == 0)
-        ShowFilterTotals();
-    else if (index > 0)
-        loadSelectedGame(index);
+    {
+        const GridFill loading(grid(), GridFill::Loading);
+        BusyCursor busy;
+        const StatView view = m_state->goalieView() ? StatView::Skater : StatView::Goalie;
+        m_state->handOver().statsViewSwitched(view);
+        m_edit.setView(view);
+        Command3->setText(m_state->viewButtonCaption());
+        showViewLayout();
+        const int index = m_state->gameIndex();
+        if (index == 0)
+            fillFilterTotals();
+        else if (index > 0)
+            loadSelectedGame(index);
+    }
+    // The readers hear of it once the grid holds the new view.
+    m_edit.switchDone();
     return true;
 }
 
@@ -280,10 +315,7 @@ void FrmBatStats::showViewLayout() {
 }
 
 void FrmBatStats::loadSelectedGame(int index) {
-    StatsManagerState::HandOver& handOver = m_state->handOver;
-    handOver.filterFromStats = false;
     Label5->hide();
-    tclick->hide();
     bool asked = false;
     {
         // The save works on the game still shown.
@@ -292,8 +324,7 @@ void FrmBatStats::loadSelectedGame(int index) {
     }
     if (!asked) {
         // Nothing could be saved: stay on that game with the edits.
-        cboGame->setCurrentIndex(m_state->shownIndex());
-        handOver.filterFromStats = m_state->shownIndex() == 0;
+        m_edit.setGameIndex(m_state->shownIndex());
         return;
     }
     showGame(index);
@@ -303,7 +334,6 @@ void FrmBatStats::showGame(int index) {
     TeamState& s = m_ctx.state;
     const GameLists::SelectorItem& item = m_state->games()[index - 1];
     const GridFill loading(grid(), GridFill::Loading);
-    m_state->setShown(StatsManagerState::Content::Game, index);
 
     if (txtGNotes->isVisible()) {
         txtGNotes->hide();
@@ -314,9 +344,7 @@ void FrmBatStats::showGame(int index) {
         lblGNotes->hide();
     }
     if (ControlsUnlocked == 0) setControlsLocked(false);
-    m_state->setDateAndTime(gameDateCaption(item.date), RecordText::trimBlanks(item.time));
-    Command4->hide();
-    Command1->show();
+    m_edit.setDateAndTime(gameDateCaption(item.date), RecordText::trimBlanks(item.time));
     cmdGNotes->show();
     // The teams of the game's schedule entry (the last, should two have its id).
     QString home = m_state->homeCaption(), away = m_state->awayCaption();
@@ -325,11 +353,8 @@ void FrmBatStats::showGame(int index) {
             home = RecordText::trimBlanks(e.TeamName.text());
             away = RecordText::trimBlanks(e.Opponent.text());
         }
-    m_state->setTeams(home, away);
-    if (m_state->sheet().loadGame(item.gameId)) {
-        Command4->show();
-        Command1->hide();
-    }
+    m_edit.setTeams(home, away);
+    m_edit.loadGame(index, item.gameId);
     setTotalsRowColour();
 }
 
@@ -348,7 +373,14 @@ bool FrmBatStats::askAboutPendingEdits() {
 bool FrmBatStats::saveAction() {
     // The totals are no game's statistics: nothing to save.
     if (m_state->totalsShown()) return true;
-    return Command1->isVisibleTo(this) ? saveNewRecord() : saveRecordUpdate();
+    const bool newRecord = m_state->content() == StatsManagerState::Content::Game && !m_state->storedRecord();
+    return newRecord ? saveNewRecord() : saveRecordUpdate();
+}
+
+void FrmBatStats::showSaveButtons() {
+    const bool game = m_state->content() == StatsManagerState::Content::Game;
+    Command1->setVisible(game && !m_state->storedRecord());
+    Command4->setVisible(game && m_state->storedRecord());
 }
 
 void FrmBatStats::Command1_Click() {
@@ -372,11 +404,10 @@ bool FrmBatStats::saveNewRecord() {
     if (m_state->totalsShown()) return true;
     // The filter lists the games with statistics when it opens: it opens afresh later.
     closeGameFilter();
-    const StatsSheet::SaveOutcome outcome = m_state->sheet().saveNew();
+    const StatsSheet::SaveOutcome outcome = m_edit.sheet().saveNew();
     if (!reportSave(outcome)) return false;
     if (outcome.kind != StatsSheet::SaveOutcome::Created) return true;
-    Command4->show();
-    Command1->hide();
+    m_edit.setStoredRecord(true);
     s.changesMade = false;
     // Shown again from its record (the other view's values come from there), but not
     // while the window closes.
@@ -389,15 +420,12 @@ bool FrmBatStats::saveRecordUpdate() {
     TeamState& s = m_ctx.state;
     if (m_state->totalsShown()) return true;
     closeGameFilter();
-    const StatsSheet::SaveOutcome outcome = m_state->sheet().saveUpdate();
+    const StatsSheet::SaveOutcome outcome = m_edit.sheet().saveUpdate();
     if (!reportSave(outcome)) return false;
-    if (outcome.kind == StatsSheet::SaveOutcome::Created) {
-        Command4->show();
-        Command1->hide();
-    } else if (outcome.kind == StatsSheet::SaveOutcome::Deleted) {
-        Command4->hide();
-        Command1->show();
-    }
+    if (outcome.kind == StatsSheet::SaveOutcome::Created)
+        m_edit.setStoredRecord(true);
+    else if (outcome.kind == StatsSheet::SaveOutcome::Deleted)
+        m_edit.setStoredRecord(false);
     s.changesMade = false;
     return true;
 }
@@ -524,7 +552,7 @@ bool FrmBatStats::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::KeyPress && arrow && gridKeyPressed(cell, key)) return true;
         if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
             !m_state->totalsShown())
-            grid().winLossTieKeyReleased(cell.column, cell.row, cboGame->currentIndex() != 0);
+            grid().winLossTieKeyReleased(cell.column, cell.row, !m_state->filterChosen());
         return false; // every key still reaches the box
     }
     if (const auto [side, box] = scoreBoxOf(watched); box >= 0) {
@@ -627,11 +655,11 @@ void FrmBatStats::showFilterDescription(const QString& description) {
 // Graphs
 
 void FrmBatStats::Command5_Click() {
-    m_state->handOver.graphGameIndex = qint16(cboGame->currentIndex());
+    m_state->handOver().graphsOpenedFromStats(m_state->gameIndex());
     m_ctx.registry.show(WindowName::frmGDif);
 }
 
 void FrmBatStats::cpgraph_Click() {
-    m_state->handOver.graphGameIndex = qint16(cboGame->currentIndex());
+    m_state->handOver().graphsOpenedFromStats(m_state->gameIndex());
     m_ctx.registry.show(WindowName::playergraph);
 }

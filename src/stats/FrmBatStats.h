@@ -2,6 +2,7 @@
 
 #include "shell/HtmlReportSource.h"
 #include "shell/LoadableForm.h"
+#include "stats/StatsManagerLink.h"
 #include "stats/StatsManagerState.h"
 #include "stats/StatsPage.h"
 
@@ -19,20 +20,23 @@ class QTimer;
 
 // The Stats Manager ("Game Stats"): a game selector, a grid of one row per player plus a
 // TOTALS row in a skater or a goalie view, the score by period, and the game's notes.
-// What it shows lives in its StatsManagerState (the game or the totals, the view, the
-// captions, and the grid of StatsSheet / StatGrid with the numbers and their rules); this
-// window renders it box for box, hands it what is typed, keeps buttons and colours in
-// step, asks the questions, and carries out the state's requests (choose a game, switch
-// the view, show the filter totals) for the other windows.
+// What it shows lives in the StatsManagerState it is given, which outlives it: the window
+// attaches to it as it loads and lets go as it closes. It is the only writer of those
+// values (the game or the totals, the view, the captions, and the grid of StatsSheet /
+// StatGrid with the numbers and their rules), renders them box for box through their
+// signals, hands them what is typed, keeps buttons and colours in step, asks the
+// questions, and carries out the values' requests (choose a game, switch the view, apply
+// a filter) for the other windows.
 // The controls carry their design names as objectNames ("cboGame", "Ldate", "T4_2" for
 // element 2 of T4, which is grid row 1 here).
 class FrmBatStats : public QWidget,
                     public LoadableForm,
                     public HtmlReportSource,
+                    public StatsManagerLink::Window,
                     private StatsManagerState::Actions {
     Q_OBJECT
 public:
-    explicit FrmBatStats(AppContext& ctx, QWidget* parent = nullptr);
+    FrmBatStats(AppContext& ctx, StatsManagerState& values, QWidget* parent = nullptr);
     ~FrmBatStats() override;
     bool load() override;
 
@@ -40,8 +44,9 @@ public:
     void writeHtmlPage() override;
     void emailHtmlPage() override;
 
-    // What the window shows.
-    StatsManagerState& model() const { return *m_state; }
+    // StatsManagerLink::Window: what the window shows; the selector Window > Stats Manager shows.
+    const StatsManagerState& values() const override { return *m_state; }
+    void showGameSelector() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,18 +90,28 @@ private:
     // StatsManagerState::Actions: the requests of the other windows.
     void chooseGame(int index) override;
     bool switchView() override;
-    bool showFilterTotals(const FilterConditions& conditions) override;
+    bool applyFilter(const StatsManagerState::AppliedFilter& filter) override;
+
+    // Attaching to the values and letting them go.
+    void attachToValues();
+    void releaseValues();
 
     int playerRows() const { return m_state->playerRows(); }
-    StatGrid& grid() { return m_state->sheet().grid(); }
-    // The captions above the grid as the state holds them.
+    StatGrid& grid() { return m_edit.grid(); }
+    // The captions above the grid as the values hold them.
     void showCaptions();
     void showFilterDescription(const QString& description);
+    // The selector and its hint follow the values' selector index.
+    void showGameIndex(int index);
+    // The Save button for a new record or for the stored one, while a game is shown.
+    void showSaveButtons();
 
     void FillGameSelector();
     void showGameFilterItem();
-    // The totals over the filtered games of the conditions kept (none: no game).
-    bool ShowFilterTotals();
+    // Fills the grid with the totals over the filtered games: those of `applying` when
+    // given (kept, once its totals are shown, as the filter last applied), else those of
+    // the filter last applied (none: no game). False when pending edits could not be saved.
+    bool fillFilterTotals(const StatsManagerState::AppliedFilter* applying = nullptr);
     // Columns, colours and headings of the state's view.
     void showViewLayout();
     // The saves close the filter so that it lists the games with statistics afresh; a
@@ -141,7 +156,9 @@ private:
     std::pair<StatGrid::Side, int> scoreBoxOf(QObject* object) const;
 
     AppContext& m_ctx;
-    StatsManagerState* m_state; // a child: it goes with the window
+    const StatsManagerState* m_state; // what the window shows, as the others read it
+    StatsManagerState::Editor m_edit; // the window's writes
+    QObject* m_attachment = nullptr;  // while attached: the context of the values' connections
     int ControlsUnlocked = 0;
     bool m_closing = false; // the unload's save must not load the game again
     bool m_inFilterApply = false;

@@ -4,7 +4,6 @@
 #include "shell/Help.h"
 #include "stats/FrmBatStats.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -63,7 +62,7 @@ void FrmBatStats::Command6_Click() {
     TeamState& s = m_ctx.state;
     if (m_state->hasSheet() && !askAboutPendingEdits()) return; // a refused save keeps the edits shown
     s.changesMade = false;
-    m_state->handOver.filterGameIndex = qint16(std::max(0, cboGame->currentIndex()));
+    m_state->handOver().statsFilterButton(m_state->gameIndex());
     chooseGame(0);
     // Brought to the front again when it was already open.
     if (QWidget* filter = m_ctx.registry.find(WindowName::frmFilter)) {

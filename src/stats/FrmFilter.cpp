@@ -252,7 +252,7 @@ void FrmFilter::cmdtournamen_Click() {
     typeButton_Click(GameFilter::Tournament);
 }
 
-void FrmFilter::Command3D1_Click() {
+void FrmFilter::chooseAllTeams() {
     pnlall->setText(GameFilter::AllTeams);
     recount();
 }
@@ -344,19 +344,20 @@ void FrmFilter::cmdapply_click() {
         return;
     }
     m_filterRecount = true;
-    // The Stats Manager totals the games (its edits of a game asked about first: kept,
-    // they stop the Apply here) and shows the description; then the team graph.
-    StatsManagerState* stats = StatsManagerLink::find(m_ctx.registry);
-    if (stats && !stats->showFilterTotals(conditions())) return;
-    if (stats)
-        stats->setFilterDescription(GameFilter::description(pnltotround->text(), m_markedType, pnlall->text(),
-                                                            pnlfrom->text(), pnlto->text()));
+    // The Stats Manager totals the games and shows the description (its edits of a game
+    // asked about first: kept, they stop the Apply here); then the team graph.
+    const StatsManagerState::AppliedFilter applied{conditions(), m_matchCount,
+                                                   GameFilter::description(pnltotround->text(), m_markedType,
+                                                                           pnlall->text(), pnlfrom->text(),
+                                                                           pnlto->text())};
+    const StatsManagerState* stats = StatsManagerLink::find(m_ctx.registry);
+    if (stats && !stats->applyFilter(applied)) return;
     TeamGraphLink::filterApplied(m_ctx);
 }
 
 void FrmFilter::Command2_Click() {
     // Back to what the Stats Manager showed when a Filter button opened the dialog.
-    if (StatsManagerState* stats = StatsManagerLink::find(m_ctx.registry))
-        stats->setGameIndex(stats->handOver.filterGameIndex);
+    if (const StatsManagerState* stats = StatsManagerLink::find(m_ctx.registry))
+        stats->chooseGame(stats->handOver().filterGameIndex());
     m_ctx.registry.close(WindowName::frmFilter);
 }

@@ -57,7 +57,8 @@ private slots:
     void Command3_Click();
     void Command4_Click();
     void cmdtournamen_Click();
-    void Command3D1_Click();
+    // Command3d1 ("All Teams"): every opponent, counted again.
+    void chooseAllTeams();
     void Combo1_Click(int index);
     void Command3D2_Click();
     void Command3D3_Click();

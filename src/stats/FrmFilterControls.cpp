@@ -173,7 +173,7 @@ void FrmFilter::connectHandlers() {
     connect(Command3, &QPushButton::clicked, this, &FrmFilter::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &FrmFilter::Command4_Click);
     connect(cmdtournamen, &QPushButton::clicked, this, &FrmFilter::cmdtournamen_Click);
-    connect(Command3d1, &QPushButton::clicked, this, &FrmFilter::Command3D1_Click);
+    connect(Command3d1, &QPushButton::clicked, this, &FrmFilter::chooseAllTeams);
     connect(Combo1, &QComboBox::activated, this, &FrmFilter::Combo1_Click);
     connect(Command3d2, &QPushButton::clicked, this, &FrmFilter::Command3D2_Click);
     connect(Command3d3, &QPushButton::clicked, this, &FrmFilter::Command3D3_Click);

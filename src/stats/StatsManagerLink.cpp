@@ -5,7 +5,12 @@
 
 #include <QWidget>
 
-StatsManagerState* StatsManagerLink::find(const WindowRegistry& registry) {
-    QWidget* window = registry.find(WindowName::frmBatStats);
-    return window ? window->findChild<StatsManagerState*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+const StatsManagerState* StatsManagerLink::find(const WindowRegistry& registry) {
+    const auto* window = dynamic_cast<const Window*>(registry.find(WindowName::frmBatStats));
+    return window ? &window->values() : nullptr;
+}
+
+void StatsManagerLink::showFromMenu(WindowRegistry& registry) {
+    if (auto* window = dynamic_cast<Window*>(registry.show(WindowName::frmBatStats)))
+        window->showGameSelector();
 }

@@ -10,21 +10,12 @@ QString rowCaptionOf(const PlayerRecord& p) {
 
 } // namespace
 
-StatsManagerState::StatsManagerState(TeamState& team, QObject* parent) : QObject(parent), m_team(team) {
+StatsManagerState::StatsManagerState(TeamState& team, StatsHandOver& handOver)
+    : m_team(team), m_handOver(handOver) {
     setObjectName(QStringLiteral("statsManagerState"));
 }
 
 StatsManagerState::~StatsManagerState() = default;
-
-void StatsManagerState::startSheet(QList<qint16> rowPlayerIds) {
-    m_rowCaptions.clear();
-    // The rows are the roster's first players, in its order.
-    for (int r = 0; r < rowPlayerIds.size() && r < m_team.playerRecords.size(); ++r)
-        m_rowCaptions.append(rowCaptionOf(m_team.playerRecords[r]));
-    m_rowCaptions.append(QStringLiteral("TOTALS"));
-    m_sheet = std::make_unique<StatsSheet>(m_team, std::move(rowPlayerIds));
-    m_sheet->grid().setView(m_view);
-}
 
 QString StatsManagerState::cellText(int column, int row) const {
     return m_sheet ? m_sheet->grid().text(column, row) : QString();
@@ -43,51 +34,127 @@ QString StatsManagerState::viewButtonCaption() const {
     return goalieView() ? QStringLiteral("Offense Stats") : QStringLiteral("Goalie Stats");
 }
 
-void StatsManagerState::setView(StatView view) {
-    m_view = view;
-    if (m_sheet) m_sheet->grid().setView(view);
+StatsManagerState::Content StatsManagerState::content() const {
+    if (!m_sheet) return Content::Nothing;
+    if (m_sheet->totalsShown()) return Content::Totals;
+    return m_shownIndex > 0 ? Content::Game : Content::Nothing;
 }
 
-void StatsManagerState::setGames(const QList<GameLists::SelectorItem>& games, bool withFilterItem) {
-    m_games = games;
-    m_itemTexts.clear();
-    m_gameIndex = -1;
-    if (!withFilterItem) return;
-    m_itemTexts.append(GameLists::FilterItem);
-    for (const GameLists::SelectorItem& item : games)
-        m_itemTexts.append(item.caption);
-}
-
-void StatsManagerState::setShown(Content content, int index) {
-    m_content = content;
-    m_shownIndex = index;
-}
-
-void StatsManagerState::setDateAndTime(const QString& date, const QString& time) {
-    m_date = date;
-    m_time = time;
-    emit captionsChanged();
-}
-
-void StatsManagerState::setTeams(const QString& home, const QString& away) {
-    m_home = home;
-    m_away = away;
-    emit captionsChanged();
-}
-
-void StatsManagerState::setFilterDescription(const QString& description) {
-    m_filterDescription = description;
-    emit filterDescribed(description);
-}
-
-void StatsManagerState::setGameIndex(int index) {
+void StatsManagerState::chooseGame(int index) const {
     if (m_actions) m_actions->chooseGame(index);
 }
 
-void StatsManagerState::switchView() {
-    if (m_actions && m_actions->switchView()) emit viewSwitched();
+bool StatsManagerState::switchView() const {
+    return m_actions && m_actions->switchView();
 }
 
-bool StatsManagerState::showFilterTotals(const FilterConditions& conditions) {
-    return m_actions && m_actions->showFilterTotals(conditions);
+bool StatsManagerState::applyFilter(const AppliedFilter& filter) const {
+    return m_actions && m_actions->applyFilter(filter);
+}
+
+void StatsManagerState::forgetTeam() {
+    m_games.clear();
+    m_itemTexts.clear();
+    m_applied.reset();
+}
+
+// ---------------------------------------------------------------------------------------
+// The writing side
+
+void StatsManagerState::Editor::attach(Actions& window) {
+    m_v.m_actions = &window;
+}
+
+void StatsManagerState::Editor::release() {
+    m_v.m_actions = nullptr;
+    m_v.m_sheet.reset();
+    m_v.m_rowCaptions.clear();
+    m_v.m_view = StatView::Skater;
+    m_v.m_gameIndex = -1;
+    m_v.m_shownIndex = -1;
+    m_v.m_storedRecord = false;
+    m_v.m_date.clear();
+    m_v.m_time.clear();
+    m_v.m_home.clear();
+    m_v.m_away.clear();
+    emit m_v.released();
+}
+
+void StatsManagerState::Editor::startSheet(QList<qint16> rowPlayerIds) {
+    StatsManagerState& v = m_v;
+    v.m_rowCaptions.clear();
+    // The rows are the roster's first players, in its order.
+    for (int r = 0; r < rowPlayerIds.size() && r < v.m_team.playerRecords.size(); ++r)
+        v.m_rowCaptions.append(rowCaptionOf(v.m_team.playerRecords[r]));
+    v.m_rowCaptions.append(QStringLiteral("TOTALS"));
+    v.m_sheet = std::make_unique<StatsSheet>(v.m_team, std::move(rowPlayerIds));
+    StatGrid& g = v.m_sheet->grid();
+    g.setView(v.m_view);
+    // The grid tells these values alone; they tell whoever listens.
+    g.cellChanged = [&v](int column, int row) { emit v.cellChanged(column, row); };
+    g.scoreChanged = [&v](StatGrid::Side side, int box) { emit v.scoreChanged(side, box); };
+    g.notesChanged = [&v] { emit v.notesChanged(); };
+}
+
+void StatsManagerState::Editor::setView(StatView view) {
+    m_v.m_view = view;
+    if (m_v.m_sheet) m_v.m_sheet->grid().setView(view);
+}
+
+void StatsManagerState::Editor::switchDone() {
+    emit m_v.viewSwitched();
+}
+
+void StatsManagerState::Editor::setGames(const QList<GameLists::SelectorItem>& games, bool withFilterItem) {
+    m_v.m_games = games;
+    m_v.m_itemTexts.clear();
+    setGameIndex(-1);
+    if (!withFilterItem) return;
+    m_v.m_itemTexts.append(GameLists::FilterItem);
+    for (const GameLists::SelectorItem& item : games)
+        m_v.m_itemTexts.append(item.caption);
+}
+
+void StatsManagerState::Editor::setGameIndex(int index) {
+    if (index == m_v.m_gameIndex) return;
+    m_v.m_gameIndex = index;
+    emit m_v.gameIndexChanged(index);
+}
+
+bool StatsManagerState::Editor::loadGame(int index, qint16 gameId) {
+    m_v.m_shownIndex = index;
+    const bool found = m_v.m_sheet->loadGame(gameId);
+    setStoredRecord(found);
+    emit m_v.shownChanged();
+    return found;
+}
+
+void StatsManagerState::Editor::keepAppliedFilter(const AppliedFilter& filter) {
+    m_v.m_applied = filter;
+    emit m_v.filterDescribed(filter.description);
+}
+
+void StatsManagerState::Editor::showTotals() {
+    const std::optional<AppliedFilter>& applied = m_v.m_applied;
+    m_v.m_sheet->showFilterTotals(applied ? &applied->conditions : nullptr);
+    m_v.m_shownIndex = 0;
+    emit m_v.shownChanged();
+}
+
+void StatsManagerState::Editor::setStoredRecord(bool stored) {
+    if (stored == m_v.m_storedRecord) return;
+    m_v.m_storedRecord = stored;
+    emit m_v.storedRecordChanged(stored);
+}
+
+void StatsManagerState::Editor::setDateAndTime(const QString& date, const QString& time) {
+    m_v.m_date = date;
+    m_v.m_time = time;
+    emit m_v.captionsChanged();
+}
+
+void StatsManagerState::Editor::setTeams(const QString& home, const QString& away) {
+    m_v.m_home = home;
+    m_v.m_away = away;
+    emit m_v.captionsChanged();
 }

@@ -3,6 +3,7 @@
 #include "common/TeamState.h"
 #include "stats/FilterConditions.h"
 #include "stats/GameLists.h"
+#include "stats/StatsHandOver.h"
 #include "stats/StatsSheet.h"
 
 #include <QList>
@@ -13,18 +14,23 @@
 #include <memory>
 #include <optional>
 
-// What the Stats Manager shows, without widgets: the game selector's items and the item
-// chosen, the game or the totals over filtered games the grid holds with their captions,
-// the view, the filter's conditions and description, and the grid itself (a StatsSheet):
-// each row's texts exactly as the boxes show them, the TOTALS row included, the score
-// boxes and the notes. The Stats Manager window renders it and hands it what is typed;
-// the graphs, the stat sheets, the statistics page and the game filter read it, and
-// drive the window through its requests (setGameIndex, switchView, showFilterTotals),
-// which the window carries out after its question about pending edits.
+// The Stats Manager's values, without widgets, made once for the program's run.
 //
-// It lives as long as the Stats Manager window, whose child it is; StatsManagerLink
-// finds it while the window is open. Rows are 0-based: the players in roster order, then
-// the TOTALS row; columns are StatColumn values.
+// While a Stats Manager window is open (it attaches as it loads and lets go as it closes)
+// they hold what it shows: the game selector's items and the item chosen, the game or the
+// totals over filtered games the grid holds with their captions, the view, whether the
+// game has a stored record, and the grid itself (a StatsSheet): each row's texts exactly
+// as the boxes show them, the TOTALS row included, the score boxes and the notes. For the
+// whole run they keep the selector's games and the filter last applied (its conditions,
+// the games it matched and its description), so that the totals shown again in a later
+// opening are over the same games and described as they were; a team change forgets them.
+//
+// This class is the face everyone reads: getters, signals, and three requests (choose a
+// game, switch the view, apply a filter) that the open window carries out after its
+// question about pending edits. Only the window writes, through the Editor it makes from
+// the values it was given; the other windows reach the values through StatsManagerLink as
+// const, so no write of theirs compiles. Rows are 0-based: the players in roster order,
+// then the TOTALS row; columns are StatColumn values.
 class StatsManagerState : public QObject {
     Q_OBJECT
 public:
@@ -34,15 +40,34 @@ public:
     // What the grid shows: a game loaded, or the totals over filtered games.
     enum class Content { Nothing, Game, Totals };
 
-    explicit StatsManagerState(TeamState& team, QObject* parent = nullptr);
+    // A filter as its Apply hands it over: the conditions, the games they matched, and the
+    // description ("5  Games with All Teams from ...").
+    struct AppliedFilter {
+        FilterConditions conditions;
+        int matchCount = 0;
+        QString description;
+    };
+
+    class Editor;
+
+    // What the open window does for the requests of the other windows.
+    class Actions {
+    public:
+        virtual ~Actions() = default;
+        virtual void chooseGame(int index) = 0;
+        // False when the switch did not happen (pending edits that could not be saved).
+        virtual bool switchView() = 0;
+        virtual bool applyFilter(const AppliedFilter& filter) = 0;
+    };
+
+    StatsManagerState(TeamState& team, StatsHandOver& handOver);
     ~StatsManagerState() override;
 
+    // Whether a Stats Manager window is open on these values.
+    bool isOpen() const { return m_actions != nullptr; }
+
     // ---- The grid
-    // Builds the grid for these players, one row each in roster order, with the caption
-    // of each row ("4  Al  Adams", the last "TOTALS").
-    void startSheet(QList<qint16> rowPlayerIds);
     bool hasSheet() const { return m_sheet != nullptr; }
-    StatsSheet& sheet() { return *m_sheet; }
     const StatsSheet& sheet() const { return *m_sheet; }
     int playerRows() const { return m_sheet ? m_sheet->playerRows() : 0; }
     int totalsRow() const { return playerRows(); }
@@ -50,9 +75,7 @@ public:
     QString rowCaption(int row) const { return m_rowCaptions.value(row); }
     QString scoreText(StatGrid::Side side, int box) const;
     QString notesText() const; // trimmed, line breaks as CR LF (as stored)
-    // Whether the grid shows the totals over filtered games (read-only), and the games of
-    // those totals that were won, lost and tied.
-    bool totalsShown() const { return m_sheet && m_sheet->totalsShown(); }
+    // The games of the totals shown that were won, lost and tied.
     int filterWins() const { return m_sheet ? m_sheet->FilterWins : 0; }
     int filterLosses() const { return m_sheet ? m_sheet->FilterLosses : 0; }
     int filterTies() const { return m_sheet ? m_sheet->FilterTies : 0; }
@@ -62,93 +85,134 @@ public:
     bool goalieView() const { return m_view == StatView::Goalie; }
     // The view button's caption: the view it switches to.
     QString viewButtonCaption() const;
-    // Sets the view of the grid too; the window's switch fills the grid afterwards.
-    void setView(StatView view);
 
     // ---- The game selector: "Game Filter" (index 0), then one item per game
-    // The games of a schedule; with no schedule entry the selector has no item at all.
-    void setGames(const QList<GameLists::SelectorItem>& games, bool withFilterItem);
     const QList<GameLists::SelectorItem>& games() const { return m_games; }
     QStringList itemTexts() const { return m_itemTexts; }
-    int gameIndex() const { return m_gameIndex; } // -1: nothing chosen
+    int gameIndex() const { return m_gameIndex; } // -1: nothing chosen since the window opened
     QString gameText() const { return m_itemTexts.value(m_gameIndex); }
-    // The window's selector moved (a pick, or code).
-    void setSelectorIndex(int index) { m_gameIndex = index; }
+    // An item has been chosen (the hint over the selector is gone).
+    bool gameChosen() const { return m_gameIndex >= 0; }
+    // The selector stands on "Game Filter": the grid shows the totals, or still what it
+    // showed before the filter is applied; the stat sheet is titled by the filter.
+    bool filterChosen() const { return m_gameIndex == 0; }
 
-    // What the grid shows, and the selector index it was chosen at (0 for the totals).
-    Content content() const { return m_content; }
+    // ---- What the grid shows, the selector index it was chosen at (0 for the totals),
+    // and whether the game shown has a stored record (which Save the window offers).
+    Content content() const;
     int shownIndex() const { return m_shownIndex; }
-    void setShown(Content content, int index);
+    bool totalsShown() const { return content() == Content::Totals; }
+    bool storedRecord() const { return m_storedRecord; }
 
     // ---- Captions above the grid
     QString dateCaption() const { return m_date; }
     QString timeCaption() const { return m_time; }
     QString homeCaption() const { return m_home; }
     QString awayCaption() const { return m_away; }
-    void setDateAndTime(const QString& date, const QString& time);
-    void setTeams(const QString& home, const QString& away);
-    // The description of the filter last applied ("5  Games with All Teams from ...").
-    QString filterDescription() const { return m_filterDescription; }
-    void setFilterDescription(const QString& description);
 
-    // The conditions of the filter last applied (none before the first Apply).
-    const std::optional<FilterConditions>& conditions() const { return m_conditions; }
-    void setConditions(const FilterConditions& conditions) { m_conditions = conditions; }
+    // ---- The filter last applied during the run (none before the first Apply)
+    const std::optional<AppliedFilter>& appliedFilter() const { return m_applied; }
+    QString filterDescription() const { return m_applied ? m_applied->description : QString(); }
+    int filterMatchCount() const { return m_applied ? m_applied->matchCount : 0; }
 
-    // ---- Requests, carried out by the Stats Manager window
-    class Actions {
-    public:
-        virtual ~Actions() = default;
-        virtual void chooseGame(int index) = 0;
-        // False when the switch did not happen (pending edits that could not be saved).
-        virtual bool switchView() = 0;
-        virtual bool showFilterTotals(const FilterConditions& conditions) = 0;
-    };
-    void setActions(Actions* actions) { m_actions = actions; }
+    // What the Stats Manager, the graphs and the game filter hand each other.
+    StatsHandOver& handOver() const { return m_handOver; }
+
+    // ---- Requests, carried out by the open window (nothing while none is open)
     // Selects a selector item and runs its handling even when the index does not change;
     // an index that names no item (a stale one kept from an earlier list) changes nothing.
-    void setGameIndex(int index);
+    void chooseGame(int index) const;
     // The skater/goalie switch: asks about pending edits, flips the view and fills the
     // grid again for it (the game shown, or the totals over the same filtered games).
-    // viewSwitched() follows once the grid is filled.
-    void switchView();
+    bool switchView() const;
     // The game filter's Apply: each player's totals over the games that meet the
-    // conditions. Pending edits of the game still shown are asked about first; false when
-    // they could not be saved (nothing changes then).
-    bool showFilterTotals(const FilterConditions& conditions);
+    // conditions, described. Pending edits of the game still shown are asked about first;
+    // false when they could not be saved (nothing changes then, the filter kept before
+    // included).
+    bool applyFilter(const AppliedFilter& filter) const;
 
-    // ---- What the graphs and the game filter hand each other while the Stats Manager is open
-    struct HandOver {
-        qint16 graphStatIndex = 0;    // statistic button (0-19) the graphs show or are about to
-        qint16 graphGameIndex = 0;    // selector index the graphs show
-        bool graphSwitching = false;  // while one graph window hands over to the other
-        qint16 graphPlayerIndex = 0;  // the player graph's player (1-based option)
-        bool filterForGraph = false;  // while a game filter opened from the team graph may apply
-        bool filterFromStats = false; // while the selector stands on "Game Filter"
-        qint16 filterGameIndex = 0;   // the selector index the filter's Cancel goes back to
-    };
-    HandOver handOver;
+    // The team changed: the selector's games and the filter last applied were the old
+    // team's.
+    void forgetTeam();
 
 signals:
-    // The view switch has filled the grid for the new view.
+    // The selector's index changed.
+    void gameIndexChanged(int index);
+    // A game was loaded into the grid, or the totals were shown.
+    void shownChanged();
+    // The view was switched, and the grid is filled for the new view.
     void viewSwitched();
+    // A cell, score box or the notes changed, typed or written by the program.
+    void cellChanged(int column, int row);
+    void scoreChanged(StatGrid::Side side, int box);
+    void notesChanged();
     // A caption above the grid changed.
     void captionsChanged();
+    // Whether the game shown has a stored record changed.
+    void storedRecordChanged(bool stored);
     // A filter was applied and described.
     void filterDescribed(const QString& description);
+    // The window let go: what only it showed is cleared, and the windows that read it go.
+    void released();
 
 private:
     TeamState& m_team;
+    StatsHandOver& m_handOver;
+    Actions* m_actions = nullptr;
+
+    // Kept for the run.
+    QList<GameLists::SelectorItem> m_games;
+    QStringList m_itemTexts;
+    std::optional<AppliedFilter> m_applied;
+
+    // Only while a window is open.
     std::unique_ptr<StatsSheet> m_sheet;
     QStringList m_rowCaptions;
     StatView m_view = StatView::Skater;
-    QList<GameLists::SelectorItem> m_games;
-    QStringList m_itemTexts;
     int m_gameIndex = -1;
-    Content m_content = Content::Nothing;
     int m_shownIndex = -1;
+    bool m_storedRecord = false;
     QString m_date, m_time, m_home, m_away;
-    QString m_filterDescription;
-    std::optional<FilterConditions> m_conditions;
-    Actions* m_actions = nullptr;
+};
+
+// The writing side of the values, which only the open Stats Manager window uses: made from
+// the values themselves, which the others never hold but as const.
+class StatsManagerState::Editor {
+public:
+    explicit Editor(StatsManagerState& values) : m_v(values) {}
+
+    // The window opens: it carries out the requests from now on. As it closes it lets go,
+    // which clears what only the open window had (released() tells the readers).
+    void attach(Actions& window);
+    void release();
+
+    // Builds the grid for these players, one row each in roster order, with the caption
+    // of each row ("4  Al  Adams", the last "TOTALS").
+    void startSheet(QList<qint16> rowPlayerIds);
+    StatsSheet& sheet() { return *m_v.m_sheet; }
+    StatGrid& grid() { return m_v.m_sheet->grid(); }
+
+    // Sets the view of the grid too; the window fills the grid afterwards and then, after
+    // a switch, tells the readers (switchDone).
+    void setView(StatView view);
+    void switchDone();
+    // The games of a schedule; with no schedule entry the selector has no item at all.
+    void setGames(const QList<GameLists::SelectorItem>& games, bool withFilterItem);
+    // The selector moved (a pick, or code); -1 chooses nothing.
+    void setGameIndex(int index);
+
+    // Loads the game of selector item `index` from its record; true when it has one.
+    bool loadGame(int index, qint16 gameId);
+    // A filter applied: kept, with its description, for the run.
+    void keepAppliedFilter(const AppliedFilter& filter);
+    // The totals over the filter last applied (before any: over no game).
+    void showTotals();
+    // A save created or deleted the game's record.
+    void setStoredRecord(bool stored);
+
+    void setDateAndTime(const QString& date, const QString& time);
+    void setTeams(const QString& home, const QString& away);
+
+private:
+    StatsManagerState& m_v;
 };

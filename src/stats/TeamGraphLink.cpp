@@ -7,10 +7,11 @@
 
 void TeamGraphLink::filterApplied(AppContext& ctx) {
     auto* graph = dynamic_cast<TeamGraphLink*>(ctx.registry.find(WindowName::frmGDif));
-    StatsManagerState* shown = StatsManagerLink::find(ctx.registry);
+    const StatsManagerState* shown = StatsManagerLink::find(ctx.registry);
     if (!graph || !shown) return;
-    shown->handOver.graphSwitching = true;
+    StatsHandOver& handOver = shown->handOver();
+    handOver.filterRetitledTeamGraph();
     graph->showFilterTitle(
         GameFilter::teamGraphTitle(ctx.state.teamName, shown->view(), shown->filterDescription()));
-    if (shown->handOver.filterForGraph) graph->redrawAfterFilter();
+    if (handOver.teamGraphTakesFilter()) graph->redrawAfterFilter();
 }

@@ -17,7 +17,7 @@ public:
     virtual void redrawAfterFilter() = 0;
 
     // After an Apply has handed its totals and its description to the Stats Manager: the
-    // open team graph gets the filter's title (the Stats Manager's hand-over graphSwitching
-    // is raised) and, when it opened the filter (filterForGraph), draws again.
+    // open team graph gets the filter's title (the hand-over passes to AfterFilterApply)
+    // and, when the filter is the team graph's too (it may have opened it), draws again.
     static void filterApplied(AppContext& ctx);
 };

@@ -10,6 +10,7 @@ target_sources(puckbook_core PRIVATE
   src/stats/GameFilter.cpp
   src/stats/StatsPage.cpp
   src/stats/FilterTotals.cpp
+  src/stats/StatsHandOver.cpp
   src/stats/StatsManagerState.cpp
 )
 target_sources(puckbook_ui PRIVATE

@@ -84,7 +84,11 @@ bool StatPrint::load() {
     // The sheet and the worksheet print what the Stats Manager shows; the dialog goes
     // with it, so that it never prints from a grid that is gone. Without it only the
     // definitions page can be printed.
-    if (m_stats) connect(m_stats, &QObject::destroyed, this, [this] { m_ctx.registry.closeForm(this); });
+    if (m_stats)
+        connect(m_stats, &StatsManagerState::released, this, [this] {
+            m_stats = nullptr;
+            m_ctx.registry.closeForm(this);
+        });
     Option1[0]->setEnabled(m_stats);
     Option1[1]->setEnabled(m_stats);
     QRadioButton* first = Option1[m_stats ? 0 : 2];

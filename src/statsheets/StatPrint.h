@@ -3,7 +3,6 @@
 #include "shell/LoadableForm.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QVector>
 
 class AppContext;
@@ -43,5 +42,5 @@ private:
     void PrintStatDefinitions();
 
     AppContext& m_ctx;
-    QPointer<StatsManagerState> m_stats;
+    const StatsManagerState* m_stats = nullptr; // while the Stats Manager is open
 };

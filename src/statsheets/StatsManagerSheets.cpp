@@ -12,7 +12,7 @@ StatSheet statSheet(const StatsManagerState& stats, const TeamState& state) {
     StatSheet sheet;
     sheet.teamName = state.teamName;
     sheet.goalieView = stats.goalieView();
-    sheet.filterView = stats.handOver.filterFromStats;
+    sheet.filterView = stats.filterChosen();
     sheet.gameText = stats.gameText();
     sheet.date = stats.dateCaption();
     sheet.time = stats.timeCaption();

@@ -55,12 +55,12 @@ private slots:
         QCOMPARE(caption(schedule, "txtdate"), QStringLiteral("Oct. 05, 2003"));
         QVERIFY(othersClosedBy(schedule)); // each manager closes the others once
 
-        StatsManagerState* stats = p.openStatsManager();
+        const StatsManagerState* stats = p.openStatsManager();
         QVERIFY(othersClosedBy(p.statsManagerWindow()));
-        stats->setGameIndex(2);
+        stats->chooseGame(2);
         QCOMPARE(stats->dateCaption(), QStringLiteral("Mar. 01, 2004"));
         // "Game Filter": with no statistics yet its dates are today's.
-        stats->setGameIndex(0);
+        stats->chooseGame(0);
         QWidget* filter = ctx->registry.find(WindowName::frmFilter);
         QVERIFY(filter);
         QCOMPARE(caption(filter, "pnlfrom"), QStringLiteral("Nov. 01, 2003"));

@@ -474,7 +474,7 @@ private slots:
         QTest::addColumn<int>("manager");
         QTest::addColumn<bool>("open");
         QTest::addColumn<int>("lines"); // schedule list lines
-        QTest::addColumn<bool>("hint"); // stats hint box shown (no game chosen)
+        QTest::addColumn<bool>("hint"); // the stats hint shown: no game chosen
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("written");
         QTest::addColumn<int>("mailed");
@@ -519,7 +519,7 @@ private slots:
             form = static_cast<StandInForm*>(p.ctx->registry.show(name));
             for (int i = 0; i < lines; ++i)
                 form->lstSchedule->addItem(QString::number(i));
-            form->tclick->setVisible(hint);
+            form->setGameChosen(!hint);
         }
         p.ctx->state.activeManager = qint16(manager);
         p.ctx->state.emailMode = false;

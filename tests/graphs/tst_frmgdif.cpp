@@ -12,6 +12,7 @@
 #include "common/IniFile.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
+#include "stats/StatsManagerLink.h"
 #include "stats/StatsManagerState.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ GameStatsRecord gameTwo() {
 }
 
 struct Harness : ProgramHarness {
-    StatsManagerState* stats = nullptr;
+    const StatsManagerState* stats = nullptr;
 
     explicit Harness(TestProgram& p) : ProgramHarness(p) {
         clock.set(QDateTime(QDate(2003, 2, 1), QTime(10, 0)));
@@ -78,7 +79,7 @@ struct Harness : ProgramHarness {
 
     // The Stats Manager's Team Graphs button.
     FrmGDif* openGraph() {
-        stats->handOver.graphGameIndex = qint16(stats->gameIndex());
+        program.handOver().graphsOpenedFromStats(stats->gameIndex());
         auto* g = qobject_cast<FrmGDif*>(ctx->registry.show(WindowName::frmGDif));
         if (g && !QTest::qWaitForWindowExposed(g))
             QTest::qFail("the team graph was never shown", __FILE__, __LINE__);
@@ -109,6 +110,18 @@ struct Harness : ProgramHarness {
     QString selectorDate() const { return stats->gameText().section(QStringLiteral("  "), 1); }
 };
 
+// In the Stats Manager's place, a window that shows the program's values and nothing
+// else: the test fills them as the Stats Manager's window does.
+class ValuesWindow : public QWidget, public StatsManagerLink::Window {
+public:
+    explicit ValuesWindow(const StatsManagerState& values) : m_values(values) {}
+    const StatsManagerState& values() const override { return m_values; }
+    void showGameSelector() override {}
+
+private:
+    const StatsManagerState& m_values;
+};
+
 } // namespace
 
 class TestFrmGDif : public WidgetTest {
@@ -118,7 +131,7 @@ private slots:
 
     void opensOverTheGameShown() {
         Harness h(program());
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         // The Stats Manager's Team Graphs button.
         QTest::mouseClick(h.program.statsManagerWindow()->findChild<QPushButton*>(QStringLiteral("Command5")),
                           Qt::LeftButton);
@@ -127,8 +140,8 @@ private slots:
         QVERIFY(g->isWindow());
         QCOMPARE(g->size(), QSize(778, 536));
         QVERIFY(h.ctx->registry.find(WindowName::frmGDif));
-        QCOMPARE(h.stats->handOver.filterForGraph, true);
-        QCOMPARE(h.stats->handOver.graphSwitching, false);
+        QCOMPARE(h.stats->handOver().teamGraphTakesFilter(), true);
+        QCOMPARE(h.stats->handOver().statisticHandedOver(), false);
         QCOMPARE(h.ctx->state.helpContext, qint16(422));
         QCOMPARE(g->caption(), QStringLiteral("Eagles Offensive Stats for Hawks at Eagles  ") +
                                    h.selectorDate() + QStringLiteral("  Jan. 10, 2003 at 7:00 PM"));
@@ -153,7 +166,7 @@ private slots:
         QCOMPARE(h.values(), (QList<double>{1, 5, 0}));
         QCOMPARE(h.barOrder(), (QStringList{"Bo  Brown", "Al  Adams", QString::fromUtf8("Cé  Côté")}));
         QCOMPARE(h.graph()->footerText(), QStringLiteral("Team Total = 6     Team Average = 2.000"));
-        QCOMPARE(h.stats->handOver.graphStatIndex, qint16(3));
+        QCOMPARE(h.stats->handOver().graphStatIndex(), qint16(3));
 
         h.click("Command1");
         QCOMPARE(h.barOrder(), (QStringList{"Al  Adams", "Bo  Brown", QString::fromUtf8("Cé  Côté")}));
@@ -167,14 +180,14 @@ private slots:
 
     void indexWithoutEntryKeepsTheGraph() {
         Harness h(program());
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
         g->c1_Click(13);
         QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Shots On Goal"));
         QCOMPARE(h.values(), (QList<double>{1, 5, 0}));
         QCOMPARE(h.graph()->footerText(), QStringLiteral(" "));
-        QCOMPARE(h.stats->handOver.graphStatIndex, qint16(13));
+        QCOMPARE(h.stats->handOver().graphStatIndex(), qint16(13));
         QCOMPARE(h.ctx->state.teamGraphStatIndex, qint16(13));
         // Drawn again through the redraw trigger, the view's first statistic shows.
         g->lck_Change();
@@ -183,7 +196,7 @@ private slots:
 
     void viewButtonSwitchesBoth() {
         Harness h(program());
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
         h.click("Command3");
@@ -207,22 +220,59 @@ private slots:
         QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Goalie Stats"));
     }
 
-    // A switch made in the Stats Manager while the graph stays open: the graph follows.
-    void followsASwitchMadeInTheStatsManager() {
+    // The Stats Manager's own view button switches the Stats Manager only: it stays on the
+    // game the coach chose there, opens no filter, and the graph, which drew another game
+    // (or the filtered totals) from the grid, goes.
+    void statsManagersOwnSwitch_data() {
+        QTest::addColumn<bool>("graphOnFilter");
+        QTest::newRow("a game picked in the graph") << false;
+        QTest::newRow("the graph on the filtered totals") << true;
+    }
+    void statsManagersOwnSwitch() {
+        QFETCH(bool, graphOnFilter);
         Harness h(program());
-        h.stats->setGameIndex(1);
-        h.openGraph();
+        h.stats->chooseGame(1);
+        FrmGDif* g = h.openGraph();
         h.stat(3);
-        h.stats->switchView();
-        QCOMPARE(h.w<QPushButton>("c1_3")->text(), QStringLiteral("GA1"));
-        QVERIFY(h.w<QPushButton>("c1_0")->isHidden());
-        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Periods Played"));
-        QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Offense Stats"));
+        auto* cb1 = h.w<QComboBox>("cb1");
+        cb1->setFocus();
+        if (graphOnFilter) {
+            QTest::keyClick(cb1, Qt::Key_Home);
+            QCOMPARE(h.stats->gameIndex(), 0);
+            // The filter's Apply over both games.
+            QVERIFY(h.stats->applyFilter({{QDate(2003, 1, 1), QDate(2003, 12, 31), " ALL TEAMS", 0},
+                                          2,
+                                          "2  Games with All Teams from Jan. 10, 2003 to Feb. 01, 2003"}));
+            TeamGraphLink::filterApplied(*h.ctx);
+            QVERIFY(g->caption().startsWith(QStringLiteral("Eagles  Offensive - 2  Games")));
+            h.ctx->registry.close(WindowName::frmFilter);
+        } else {
+            QTest::keyClick(cb1, Qt::Key_Down);
+            QCOMPARE(h.stats->gameIndex(), 2);
+        }
+        // The coach turns to the Stats Manager and chooses the first game there.
+        QWidget* stats = h.program.statsManagerWindow();
+        auto* games = stats->findChild<QComboBox*>(QStringLiteral("cboGame"));
+        games->setFocus();
+        QTest::keyClick(games, graphOnFilter ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(h.stats->gameIndex(), 1);
+        h.log.clear();
+
+        QTest::mouseClick(stats->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+        QCOMPARE(h.stats->view(), StatView::Goalie);
+        QCOMPARE(h.stats->gameIndex(), 1);
+        QCOMPARE(games->currentIndex(), 1);
+        QCOMPARE(h.stats->dateCaption(), QStringLiteral("Jan. 10, 2003"));
+        QVERIFY(!h.stats->totalsShown());
+        QCOMPARE(h.log, QStringList{});
+        QVERIFY(!h.ctx->registry.find(WindowName::frmFilter));
+        QTRY_VERIFY(!h.graphForm());
+        QCOMPARE(h.stats->handOver().teamGraphTakesFilter(), false);
     }
 
     void anotherGameFromTheGraph() {
         Harness h(program());
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
         auto* cb1 = h.w<QComboBox>("cb1");
@@ -230,7 +280,7 @@ private slots:
         QTest::keyClick(cb1, Qt::Key_Down);
         QCOMPARE(cb1->currentIndex(), 2);
         QCOMPARE(h.stats->gameIndex(), 2);
-        QCOMPARE(h.stats->handOver.graphGameIndex, qint16(2));
+        QCOMPARE(h.stats->handOver().graphGameIndex(), qint16(2));
         // No time for that game: the caption ends with its date.
         QVERIFY(g->caption().endsWith(QStringLiteral("Feb. 01, 2003")));
         QVERIFY(g->caption().startsWith(QStringLiteral("Eagles Offensive Stats for  Owls at Eagles")));
@@ -240,14 +290,14 @@ private slots:
 
     void statisticLivesOnAcrossOpenings() {
         Harness h(program());
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         h.openGraph();
         h.stat(10);
         QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Assists"));
         h.click("cmdcancel");
         QTRY_VERIFY(!h.graphForm());
         QVERIFY(!h.ctx->registry.find(WindowName::frmGDif));
-        QCOMPARE(h.stats->handOver.filterForGraph, false);
+        QCOMPARE(h.stats->handOver().teamGraphTakesFilter(), false);
         h.openGraph();
         QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Assists"));
     }
@@ -264,29 +314,28 @@ private slots:
         QFETCH(int, handed);
         QFETCH(QString, title);
         Harness h(program());
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         h.stats->switchView();
-        StatsManagerState::HandOver& s = h.stats->handOver;
-        s.graphSwitching = true;
-        s.graphStatIndex = qint16(handed);
+        StatsHandOver& s = h.program.handOver();
+        s.playerGraphOpensTeamGraph(handed, 0);
         h.openGraph();
         QCOMPARE(h.graph()->chartTitle(), title);
-        QCOMPARE(s.graphSwitching, false);
+        QCOMPARE(s.statisticHandedOver(), false);
     }
 
     void playerGraphsHandsOver() {
         Harness h(program());
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         h.openGraph();
         h.stat(4);
         h.click("Command2");
         QVERIFY(h.log.contains("open playergraph"));
         QTRY_VERIFY(!h.graphForm());
-        QCOMPARE(h.stats->handOver.graphSwitching, true);
-        QCOMPARE(h.stats->handOver.graphStatIndex, qint16(4));
-        QCOMPARE(h.stats->handOver.graphGameIndex, qint16(1));
+        QCOMPARE(h.stats->handOver().statisticHandedOver(), true);
+        QCOMPARE(h.stats->handOver().graphStatIndex(), qint16(4));
+        QCOMPARE(h.stats->handOver().graphGameIndex(), qint16(1));
         // Closed another way than Exit: a later Apply finds nothing to redraw.
-        QCOMPARE(h.stats->handOver.filterForGraph, false);
+        QCOMPARE(h.stats->handOver().teamGraphTakesFilter(), false);
         TeamGraphLink::filterApplied(*h.ctx);
         QVERIFY(!h.graphForm());
         QCOMPARE(h.stats->gameIndex(), 1);
@@ -294,41 +343,41 @@ private slots:
 
     void filterFromTheGraph() {
         Harness h(program());
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
         const QString before = g->caption();
         h.click("Command4");
         QWidget* filter = h.ctx->registry.find(WindowName::frmFilter);
         QVERIFY(filter && filter->isVisible());
-        QCOMPARE(h.stats->handOver.filterGameIndex, qint16(1));
+        QCOMPARE(h.stats->handOver().filterGameIndex(), qint16(1));
         QCOMPARE(h.w<QComboBox>("cb1")->currentIndex(), 0);
         QCOMPARE(h.stats->gameIndex(), 0);
-        QCOMPARE(h.stats->handOver.filterForGraph, true);
+        QCOMPARE(h.stats->handOver().teamGraphTakesFilter(), true);
         QVERIFY(g->caption().contains(QStringLiteral("Game Filter")));
         QVERIFY(g->caption() != before);
         // Apply: the caption names the filtered games and the graph is drawn again.
-        h.stats->setFilterDescription(
-            QStringLiteral("2  Games with All Teams from Jan. 10, 2003 to Feb. 01, 2003"));
+        h.program.statsEditor().keepAppliedFilter(
+            {{}, 0, QStringLiteral("2  Games with All Teams from Jan. 10, 2003 to Feb. 01, 2003")});
         h.graph()->setChartTitle(QStringLiteral("stale"));
         TeamGraphLink::filterApplied(*h.ctx);
         QCOMPARE(g->caption(),
                  QStringLiteral("Eagles  Offensive - 2  Games with All Teams from Jan. 10, 2003 to "
                                 "Feb. 01, 2003"));
         QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Shots On Goal"));
-        QCOMPARE(h.stats->handOver.graphSwitching, true);
+        QCOMPARE(h.stats->handOver().statisticHandedOver(), true);
     }
 
     void filterCancelKeepsTheGraph() {
         Harness h(program());
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
         h.click("Command4");
         const QString caption = g->caption();
         const QList<double> values = h.values();
         // The filter's Cancel: the Stats Manager goes back to the game, the filter closes.
-        h.stats->setGameIndex(h.stats->handOver.filterGameIndex);
+        h.stats->chooseGame(h.stats->handOver().filterGameIndex());
         h.ctx->registry.close(WindowName::frmFilter);
         QCOMPARE(h.w<QComboBox>("cb1")->currentIndex(), 0);
         QCOMPARE(g->caption(), caption);
@@ -338,7 +387,7 @@ private slots:
 
     void staysOpenWhenTheStatsManagerIsClicked() {
         Harness h(program());
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         FrmGDif* g = h.openGraph();
         QVERIFY(g->isActiveWindow() || QTest::qWaitForWindowActive(g));
         h.ctx->existingMainWindow()->activateWindow();
@@ -353,7 +402,7 @@ private slots:
         FrmGDif* g = h.openGraph();
         QVERIFY(g);
         QCOMPARE(h.w<QComboBox>("cb1")->currentIndex(), -1);
-        QCOMPARE(h.stats->handOver.filterForGraph, false);
+        QCOMPARE(h.stats->handOver().teamGraphTakesFilter(), false);
         QVERIFY(QTest::qWaitForWindowActive(g));
         h.ctx->existingMainWindow()->activateWindow();
         QTRY_VERIFY(!h.graphForm());
@@ -361,7 +410,7 @@ private slots:
 
     void closesWithTheStatsManager() {
         Harness h(program());
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         h.openGraph();
         h.ctx->registry.close(WindowName::frmBatStats);
         QTRY_VERIFY(!h.graphForm());
@@ -375,7 +424,7 @@ private slots:
         Harness h(program());
         RecordingSurface surface;
         h.ctx->setPrintSurface(&surface);
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
         h.prompter.expectPrinter(true);
@@ -399,7 +448,7 @@ private slots:
 
     void savesUnderAProposedName() {
         Harness h(program());
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         h.openGraph();
         h.stat(3);
         h.graph()->setTextScale(90);
@@ -427,10 +476,53 @@ private slots:
         QCOMPARE(h.graph()->textScale(), 90);
     }
 
+    // The bars are the values the grid shows, typed and not yet saved ones included, under
+    // the rows' captions; the graph goes when the Stats Manager lets its values go.
+    void barsAreTheGridsValues() {
+        TestProgram& p = program();
+        p.ctx->state.teamName = QStringLiteral("Eagles");
+        p.ctx->state.playerRecords = {TeamFixture::player("Al", "Adams", 11),
+                                      TeamFixture::player("Bo", "Brown", 12),
+                                      TeamFixture::player("Cy", "Cole", 13)};
+        p.ctx->state.scheduleRecords = {
+            TeamFixture::homeGame(1, QDate(2003, 1, 10), "Hawks", "7:00 PM", "Eagles")};
+        p.ctx->registry.registerForm(
+            WindowName::frmBatStats, [&p] { return new ValuesWindow(p.ctx->statsManager); },
+            WindowRegistry::Placement::TopLevel);
+        p.ctx->registry.show(WindowName::frmBatStats);
+        StatsManagerState::Editor edit = p.statsEditor();
+        edit.setGames(GameLists::selectorItems(p.ctx->state.scheduleRecords, QLocale()), true);
+        edit.startSheet({11, 12, 13});
+        edit.setGameIndex(1);
+        edit.setDateAndTime(QStringLiteral("Jan. 10, 2003"), QStringLiteral("7:00 PM"));
+        edit.grid().setText(StatColumn::T3, 0, QStringLiteral("4"));
+        edit.grid().setText(StatColumn::T3, 1, QStringLiteral("9"));
+        p.handOver().graphsOpenedFromStats(1);
+
+        auto* g = qobject_cast<FrmGDif*>(p.ctx->registry.show(WindowName::frmGDif));
+        QVERIFY(g);
+        QCOMPARE(
+            g->caption(),
+            QStringLiteral("Eagles Offensive Stats for Hawks at Eagles  1/10/03  Jan. 10, 2003 at 7:00 PM"));
+        g->c1_Click(3);
+        Graph* graph = g->graph();
+        QCOMPARE(graph->chartTitle(), QStringLiteral("Shots On Goal"));
+        QCOMPARE(graph->pointCount(), 3);
+        QCOMPARE(graph->pointLabelAt(2), QStringLiteral("Bo  Brown"));
+        QCOMPARE(graph->pointValueAt(1), std::optional<double>(4));
+        QCOMPARE(graph->pointValueAt(2), std::optional<double>(9));
+        QCOMPARE(graph->footerText(), QStringLiteral("Team Total = 13     Team Average = 4.333"));
+        QVERIFY(p.ctx->state.statsRecords.isEmpty());
+
+        edit.release();
+        QVERIFY(!p.ctx->registry.find(WindowName::frmGDif));
+        p.ctx->state.changesMade = false;
+    }
+
     void plainTextCaptions() {
         Harness h(program());
         h.ctx->state.teamName = QStringLiteral("R&D [*] Eagles");
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         FrmGDif* g = h.openGraph();
         QVERIFY(g->caption().startsWith(QStringLiteral("R&D [*] Eagles Offensive")));
         QVERIFY(g->windowHandle());

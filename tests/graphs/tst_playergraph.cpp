@@ -57,7 +57,7 @@ QList<GameStatsRecord> records() {
 }
 
 struct Harness : ProgramHarness {
-    StatsManagerState* stats = nullptr;
+    const StatsManagerState* stats = nullptr;
 
     explicit Harness(TestProgram& p) : ProgramHarness(p) {
         clock.set(QDateTime(QDate(2003, 2, 1), QTime(10, 0)));
@@ -80,7 +80,7 @@ struct Harness : ProgramHarness {
 
     // The Stats Manager's Player Graphs button.
     PlayerGraph* open() {
-        stats->handOver.graphGameIndex = qint16(stats->gameIndex());
+        program.handOver().graphsOpenedFromStats(stats->gameIndex());
         auto* g = qobject_cast<PlayerGraph*>(ctx->registry.show(WindowName::playergraph));
         if (g && !QTest::qWaitForWindowActive(g))
             QTest::qFail("the player graph never became active", __FILE__, __LINE__);
@@ -114,7 +114,7 @@ private slots:
 
     void aCoachsWalk() {
         Harness h(program());
-        h.stats->setGameIndex(2);
+        h.stats->chooseGame(2);
         PlayerGraph* g = h.open();
         QVERIFY(g);
         QCOMPARE(g->caption(), QStringLiteral("Eagles Offensive Stats for All Games"));
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(g->shownPlayerIndex(), 1);
         h.click(g, "c1_17");
         QCOMPARE(graph->footerText(), QStringLiteral("Current Average = 667"));
-        QCOMPARE(h.stats->handOver.graphStatIndex, qint16(17));
+        QCOMPARE(h.stats->handOver().graphStatIndex(), qint16(17));
 
         // Line, kept for the next opening.
         h.click(g, "Command5");
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(g->shownStatIndex(), 17);
         QVERIFY(h.w<QRadioButton>(g, "o1_1")->isChecked());
         QCOMPARE(g->graph()->chartKind(), Graph::ChartKind::Line);
-        QCOMPARE(h.stats->handOver.graphSwitching, false);
+        QCOMPARE(h.stats->handOver().statisticHandedOver(), false);
 
         // The goalie view: periods played, the caption with two blanks.
         h.click(g, "Command3");
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(h.w<QPushButton>(g, "Command3")->text(), QStringLiteral("Offense Stats"));
 
         // Clicking the main window closes it; the Stats Manager shows its game again.
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         h.ctx->existingMainWindow()->activateWindow();
         QTRY_VERIFY(!h.form());
         QCOMPARE(h.stats->gameIndex(), 2);
@@ -188,7 +188,7 @@ private slots:
     // and the graph stays open through the question.
     void switchAsksAboutPendingEditsFirst() {
         Harness h(program());
-        h.stats->setGameIndex(2);
+        h.stats->chooseGame(2);
         PlayerGraph* g = h.open();
         h.ctx->state.changesMade = true;
         h.prompter.expect({.text = QStringLiteral("Changes have been made...Do you want to save Changes?"),
@@ -219,7 +219,7 @@ private slots:
         QFETCH(bool, goalies);
         QFETCH(int, player);
         Harness h(program());
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         if (goalies) h.stats->switchView();
         PlayerGraph* g = h.open();
         QVERIFY(g);
@@ -251,21 +251,19 @@ private slots:
 
     void handedOverPastTheRoster() {
         Harness h(program());
-        StatsManagerState::HandOver& s = h.stats->handOver;
-        s.graphSwitching = true;
-        s.graphPlayerIndex = 9;
-        s.graphStatIndex = 0;
+        StatsHandOver& s = h.program.handOver();
+        s.playerGraphOpensTeamGraph(0, 9);
         PlayerGraph* g = h.open();
         QCOMPARE(g->shownPlayerIndex(), 1);
         QCOMPARE(g->graph()->chartTitle(), QStringLiteral("Points for #12  Ann  Lee"));
-        QCOMPARE(s.graphSwitching, false);
+        QCOMPARE(s.statisticHandedOver(), false);
     }
 
     void goalieViewStartsOnPeriodsPlayed() {
         Harness h(program());
-        h.stats->setGameIndex(1);
+        h.stats->chooseGame(1);
         h.stats->switchView();
-        h.stats->handOver.graphStatIndex = 0;
+        h.program.handOver().statisticDrawn(0);
         PlayerGraph* g = h.open();
         QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for All Games"));
         QCOMPARE(g->shownStatIndex(), 1);

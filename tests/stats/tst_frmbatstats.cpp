@@ -210,7 +210,7 @@ private slots:
         QFETCH(QList<Row>, expected);
         Harness h(program(), threePlayers());
         h.open();
-        h.stats->setView(view);
+        h.program.statsEditor().setView(view);
         h.choose(2);
         QCOMPARE(h.games()->currentText(), QStringLiteral("Hawks at Eagles  10/12/03"));
         QCOMPARE(h.grid(), expected);
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(h.enabled("Command3") && h.enabled("cmdPrint") && h.enabled("cmdGNotes"));
         QVERIFY(h.cell(T4, 0)->isEnabled() && !h.cell(T4, 0)->isReadOnly());
         QCOMPARE(h.ctx->state.changesMade, false);
-        QCOMPARE(h.stats->handOver.filterFromStats, false);
+        QCOMPARE(h.stats->filterChosen(), false);
         QCOMPARE(h.cell(T4, 3)->palette().color(QPalette::Base), QColor(255, 128, 128));
         QCOMPARE(h.cell(T4, 0)->palette().color(QPalette::Base), QColor(255, 224, 192));
         QVERIFY(h.filesUnchanged());
@@ -280,7 +280,7 @@ private slots:
         h.choose(0);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QVERIFY(h.filter() && h.filter()->isVisible());
-        QCOMPARE(h.stats->handOver.filterFromStats, true);
+        QCOMPARE(h.stats->filterChosen(), true);
         QCOMPARE(h.cell(T4, 3)->text(), QStringLiteral("1")); // the game stays shown
         QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 12, 2003"));
         QCOMPARE(h.ctx->state.changesMade, false);
@@ -301,7 +301,7 @@ private slots:
         QFETCH(QList<Row>, expected);
         Harness h(program(), threePlayers());
         h.open();
-        h.stats->setView(view);
+        h.program.statsEditor().setView(view);
         h.choose(1); // a game without a record: the new-record Save shows
         h.applyFilter();
         QVERIFY(h.filter() && h.filter()->isHidden());
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(h.cell(T4, 3)->palette().color(QPalette::Base), QColor(255, 128, 128));
         QCOMPARE(h.ctx->state.changesMade, false);
         QCOMPARE(h.stats->sheet().grid().fill().totals, false);
-        QCOMPARE(h.stats->handOver.filterFromStats, true);
+        QCOMPARE(h.stats->filterChosen(), true);
         QVERIFY(h.filesUnchanged());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
@@ -438,6 +438,47 @@ private slots:
         QCOMPARE(h.grid(), kGoalieTotalsFive);
     }
 
+    // An Apply whose save of the game shown is refused changes nothing: the filter applied
+    // before stays with its description, and the view switch on "Game Filter" totals its
+    // games again, not those of the refused Apply.
+    void refusedSaveKeepsTheFilterBefore() {
+        Harness h(program(), threePlayers());
+        GameStatsRecord owls; // 5 Oct, a playoff game: Clark two periods in goal
+        owls.GameId = 7;
+        owls.PlayerIds[0] = 13;
+        owls.GoaliePeriodsPlayed[0] = 2;
+        TeamFixture::writeFile(h.folder + "stats.dah",
+                               TeamFixture::bytesOf(QList<GameStatsRecord>{owls, gameFive()}));
+        h.open();
+        h.choose(2);
+        h.applyFilter();
+        const QString both = QStringLiteral("2  Games with All Teams from Oct. 05, 2003 to Oct. 12, 2003");
+        QCOMPARE(h.caption("Label5"), both);
+        h.choose(2);
+        h.choose(0);
+        h.type(T16, 0, "1e39");
+        h.clickInFilter("Command3"); // regular games only: 12 Oct
+        h.expectSaveQuestion(Prompter::Yes);
+        h.prompter.expect(
+            {.text = QStringLiteral("Al Adams, +/-: \"1e39\" cannot be stored. The number is too large "
+                                    "for this column. Nothing was saved; the typed values are kept."),
+             .style = Prompter::Exclamation,
+             .title = QStringLiteral("Game Stats"),
+             .answer = Prompter::Ok,
+             .beep = false});
+        h.clickInFilter("cmdApply");
+        QVERIFY(!h.stats->totalsShown());
+        QCOMPARE(h.cell(T16, 0)->text(), QStringLiteral("1e39"));
+        QCOMPARE(h.stats->filterDescription(), both);
+        // Over "Game Filter" the switch drops the edits and totals the filter kept.
+        h.expectSaveQuestion(Prompter::No);
+        h.switchView();
+        QVERIFY(h.stats->totalsShown());
+        QCOMPARE(h.cell(T1, 2)->text(), QStringLiteral("5"));
+        QCOMPARE(h.cell(T1, 3)->text(), QStringLiteral("5"));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
     // The open team graph hears of an Apply after the totals are in the grid.
     void teamGraphSeesTheTotals() {
         Harness h(program(), threePlayers());
@@ -449,7 +490,7 @@ private slots:
         QVERIFY(othersClosedBy(h.form));
         QVERIFY(!h.ctx->registry.find(WindowName::frmTeam)); // the Stats Manager has closed the others
         h.ctx->registry.open(WindowName::frmGDif);
-        h.stats->handOver.filterForGraph = true;
+        h.program.handOver().teamGraphTakesTheFilter();
         h.applyFilter();
         QCOMPARE(graph,
                  (QStringList{"title Eagles  Offensive - " + kFiveDescription + " / G 1", "redraw / G 1"}));
@@ -473,7 +514,7 @@ private slots:
         h.open();
         h.choose(2);
         h.choose(0);
-        h.stats->handOver.filterGameIndex = qint16(saved);
+        h.program.handOver().statsFilterButton(saved);
         h.clickInFilter("Command2");
         QTRY_VERIFY(!h.filter());
         QCOMPARE(h.games()->currentIndex(), index);
@@ -494,7 +535,7 @@ private slots:
         const QColor entry(255, 224, 192), computed(255, 128, 128);
         h.switchView();
         QCOMPARE(h.stats->view(), StatView::Goalie);
-        QCOMPARE(h.stats->handOver.graphStatIndex, qint16(1));
+        QCOMPARE(h.stats->handOver().graphStatIndex(), qint16(1));
         QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Offense Stats"));
         QCOMPARE(h.grid(), kGoalieGameFive);
         for (int r = 0; r <= 3; ++r) {
@@ -510,7 +551,7 @@ private slots:
 
         h.switchView();
         QCOMPARE(h.stats->view(), StatView::Skater);
-        QCOMPARE(h.stats->handOver.graphStatIndex, qint16(0));
+        QCOMPARE(h.stats->handOver().graphStatIndex(), qint16(0));
         QCOMPARE(h.w<QPushButton>("Command3")->text(), QStringLiteral("Goalie Stats"));
         QCOMPARE(h.grid(), kSkaterGameFive);
         for (int r = 0; r <= 3; ++r)
@@ -597,9 +638,9 @@ private slots:
     void writingTheIndexRunsTheHandler() {
         Harness h(program(), threePlayers());
         h.open();
-        h.stats->setGameIndex(2);
+        h.stats->chooseGame(2);
         h.cell(T4, 0)->setText(QStringLiteral("9")); // a stray text that the reload puts back
-        h.stats->setGameIndex(2);
+        h.stats->chooseGame(2);
         QCOMPARE(h.cell(T4, 0)->text(), QStringLiteral("1"));
         QCOMPARE(h.stats->gameIndex(), 2);
     }
@@ -709,7 +750,7 @@ private slots:
         QFETCH(int, target);
         Harness h(program(), threePlayers());
         h.open();
-        h.stats->setView(view);
+        h.program.statsEditor().setView(view);
         h.choose(2);
         QLineEdit* cell = h.cell(clicked, row);
         const QString text = cell->text();
@@ -783,7 +824,7 @@ private slots:
         QFETCH(QString, after);
         Harness h(program(), threePlayers());
         h.open();
-        if (goalie) h.stats->setView(StatView::Goalie);
+        if (goalie) h.program.statsEditor().setView(StatView::Goalie);
         h.choose(2);
         h.type(T4, 1, "5");
         h.type(T4, 2, "4");
@@ -803,7 +844,7 @@ private slots:
     void goalieKeysAndWinLossTie() {
         Harness h(program(), threePlayers());
         h.open();
-        h.stats->setView(StatView::Goalie);
+        h.program.statsEditor().setView(StatView::Goalie);
         h.choose(2);
         QTest::mouseClick(h.cell(T12, 2), Qt::LeftButton);
         h.key(Qt::Key_Right); // GA passes the focus back to T
@@ -1038,7 +1079,7 @@ private slots:
         };
         for (int c = 0; c < Count; ++c) // already as the window opens
             QCOMPARE(base(c, 3), totals);
-        h.stats->setView(view);
+        h.program.statsEditor().setView(view);
         h.choose(2);
         if (filterTotals) h.applyFilter();
         for (int c = 0; c < Count; ++c)
@@ -1060,7 +1101,7 @@ private slots:
         h.open();
         // Clark's game from a file of another program: an average of 300 but no minutes.
         h.ctx->state.statsRecords[1].GoalieMinutesPlayed[0] = 0;
-        h.stats->setView(StatView::Goalie);
+        h.program.statsEditor().setView(StatView::Goalie);
         h.choose(2);
         if (filterTotals) {
             h.applyFilter();
@@ -1077,7 +1118,7 @@ private slots:
     void goalsAgainstWithoutMinutes() {
         Harness h(program(), threePlayers());
         h.open();
-        h.stats->setView(StatView::Goalie);
+        h.program.statsEditor().setView(StatView::Goalie);
         h.choose(1); // Owls: no record yet
         h.type(T3, 2, "2");
         QCOMPARE(h.cell(T14, 3)->text(), QStringLiteral("2"));
@@ -1190,7 +1231,7 @@ private slots:
         const QFont boxFont = h.w<QLineEdit>("Thome_1")->font(); // showing "0", as it was made
         if (totals) {
             h.applyFilter();
-            QVERIFY(h.form->model().totalsShown());
+            QVERIFY(h.form->values().totalsShown());
         } else {
             h.choose(2);
         }
@@ -1229,7 +1270,7 @@ private slots:
         h.open();
         const QFont boxFont = h.w<QLineEdit>("Thome_1")->font();
         h.applyFilter();
-        QVERIFY(h.form->model().totalsShown());
+        QVERIFY(h.form->values().totalsShown());
         QCOMPARE(h.cell(T4, 0)->text(), QStringLiteral("4095")); // every game with statistics
         QCOMPARE(h.scores("Thome"), (QStringList{"12285", "12285", "12285", "4095", "40950"}));
         QCOMPARE(h.scores("taway"), (QStringList{"4095", "0", "8190", "0", "12285"}));

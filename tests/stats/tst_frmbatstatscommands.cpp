@@ -110,7 +110,7 @@ private slots:
         Commands h(program());
         h.choose(3);
         h.click(qPrintable(button));
-        QCOMPARE(h.stats->handOver.graphGameIndex, qint16(3));
+        QCOMPARE(h.stats->handOver().graphGameIndex(), qint16(3));
         QVERIFY(h.log.contains("open " + form));
     }
 
@@ -137,9 +137,9 @@ private slots:
         h.click("Command6");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.changesMade, false);
-        QCOMPARE(h.stats->handOver.filterGameIndex, qint16(std::max(game, 0)));
+        QCOMPARE(h.stats->handOver().filterGameIndex(), qint16(std::max(game, 0)));
         QCOMPARE(h.games()->currentIndex(), 0);
-        QCOMPARE(h.stats->handOver.filterFromStats, true);
+        QCOMPARE(h.stats->filterChosen(), true);
         QWidget* filter = h.ctx->registry.find(WindowName::frmFilter);
         QVERIFY(filter);
         QVERIFY(filter->isVisible());

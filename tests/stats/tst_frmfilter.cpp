@@ -72,7 +72,7 @@ QString padded(const QString& name) {
 
 struct Harness : ProgramHarness {
     FrmFilter* form = nullptr;
-    StatsManagerState* stats = nullptr;
+    const StatsManagerState* stats = nullptr;
 
     explicit Harness(TestProgram& p, const QList<ScheduleRecord>& schedule = season(),
                      const QList<qint16>& statIds = SeasonStats)
@@ -646,8 +646,8 @@ private slots:
         QStringList graph;
         h.registerGraph(&graph);
         h.ctx->registry.open(WindowName::frmGDif);
-        h.stats->handOver.filterForGraph = true;
-        h.stats->setFilterDescription(QStringLiteral("the filter before"));
+        h.program.handOver().teamGraphTakesTheFilter();
+        h.program.statsEditor().keepAppliedFilter({{}, 0, QStringLiteral("the filter before")});
         h.open();
         h.enterYear(QStringLiteral("2010"), true);
         QCOMPARE(h.count(), QStringLiteral("0"));
@@ -661,7 +661,7 @@ private slots:
         QVERIFY(h.form->isHidden());
         QCOMPARE(h.stats->filterDescription(), QStringLiteral("the filter before"));
         QCOMPARE(h.form->filterRecount(), false);
-        QCOMPARE(h.stats->handOver.graphSwitching, false);
+        QCOMPARE(h.stats->handOver().statisticHandedOver(), false);
         QCOMPARE(graph, QStringList{});
         // Shown again, it holds the conditions it was left with.
         h.open();
@@ -697,12 +697,12 @@ private slots:
         if (graphOpen) {
             h.ctx->registry.open(WindowName::frmGDif);
         }
-        h.stats->handOver.filterForGraph = forGraph != 0;
-        h.stats->setView(view);
+        if (forGraph != 0) h.program.handOver().teamGraphTakesTheFilter();
+        h.program.statsEditor().setView(view);
         h.open();
         h.click("cmdApply");
         QCOMPARE(graph, heard);
-        QCOMPARE(h.stats->handOver.graphSwitching, graphOpen);
+        QCOMPARE(h.stats->handOver().statisticHandedOver(), graphOpen);
         QCOMPARE(h.ctx->registry.find(WindowName::frmGDif) != nullptr, graphOpen);
         QCOMPARE(h.form->filterRecount(), true);
     }

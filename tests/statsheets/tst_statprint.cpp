@@ -89,7 +89,7 @@ QList<PlayerRecord> manyPlayers(int n) {
 }
 
 struct Harness : ProgramHarness {
-    StatsManagerState* stats = nullptr;
+    const StatsManagerState* stats = nullptr;
 
     explicit Harness(TestProgram& p, const QList<PlayerRecord>& players = fixturePlayers())
         : ProgramHarness(p) {
@@ -115,7 +115,7 @@ struct Harness : ProgramHarness {
                              .answer = Prompter::Ok});
         stats = program.openStatsManager();
         QVERIFY(othersClosedBy(program.statsManagerWindow()));
-        stats->setGameIndex(1); // its buttons wait for a game: "Hawks at Eagles"
+        stats->chooseGame(1); // its buttons wait for a game: "Hawks at Eagles"
     }
 
     // The Stats Manager's Print button; through the registry when the Stats Manager is gone.
@@ -290,7 +290,7 @@ private slots:
         QFETCH(int, game);
         QFETCH(QString, time);
         Harness h(program());
-        h.stats->setGameIndex(game);
+        h.stats->chooseGame(game);
         h.open();
         h.print(0);
         const QString opponent = game == 1 ? QStringLiteral("Hawks") : QStringLiteral("Owls");
@@ -328,11 +328,11 @@ private slots:
     // leaves it out and ends with the closing headings.
     void filterTotalsPrintNoNotes() {
         Harness h(program());
-        h.stats->setGameIndex(0); // "Game Filter": the filter dialog opens
+        h.stats->chooseGame(0); // "Game Filter": the filter dialog opens
         auto* filter = qobject_cast<FrmFilter*>(h.ctx->registry.find(WindowName::frmFilter));
         QVERIFY(filter);
         QTest::mouseClick(filter->findChild<QPushButton*>(QStringLiteral("cmdApply")), Qt::LeftButton);
-        QCOMPARE(h.stats->handOver.filterFromStats, true);
+        QCOMPARE(h.stats->filterChosen(), true);
         QVERIFY(h.stats->notesText().startsWith(QStringLiteral("Strong first period")));
         h.open();
         h.print(0);
@@ -386,8 +386,8 @@ private slots:
             QTest::mouseClick(save, Qt::LeftButton);
             QCOMPARE(h.ctx->state.statsRecords.at(0).GameNotes.text(),
                      first + QStringLiteral("\r\nCote made 25 saves."));
-            h.stats->setGameIndex(2);
-            h.stats->setGameIndex(1);
+            h.stats->chooseGame(2);
+            h.stats->chooseGame(1);
             QCOMPARE(box->toPlainText(), first + QStringLiteral("\nCote made 25 saves."));
         }
         h.open();

@@ -2,6 +2,8 @@
 
 #include "shell/AppContext.h"
 #include "shell/HtmlReportSource.h"
+#include "stats/StatsManagerLink.h"
+#include "stats/StatsManagerState.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
@@ -10,15 +12,16 @@
 
 // A small form that stands in for a screen built elsewhere (a manager, a dialog), so that
 // the main window's rules can be tested on their own. It notes when it opened and closed,
-// the team folder it opened on, and what the report menu asked of it.
-class StandInForm : public QWidget, public HtmlReportSource {
+// the team folder it opened on, and what the report menu asked of it. In the Stats
+// Manager's place it shows values of its own, on which no game is chosen until the test
+// says so, and a game selector that only Window > Stats Manager shows.
+class StandInForm : public QWidget, public HtmlReportSource, public StatsManagerLink::Window {
 public:
-    explicit StandInForm(AppContext& ctx, QStringList* log = nullptr) : m_log(log) {
+    explicit StandInForm(AppContext& ctx, QStringList* log = nullptr)
+        : m_log(log), m_values(ctx.state, m_handOver) {
         openedOn = ctx.state.dataFolder;
         lstSchedule = new QListWidget(this);
         lstSchedule->setObjectName(QStringLiteral("lstSchedule"));
-        tclick = new QWidget(this);
-        tclick->setObjectName(QStringLiteral("tclick"));
         cboGame = new QWidget(this);
         cboGame->setObjectName(QStringLiteral("cboGame"));
         cboGame->hide();
@@ -27,6 +30,10 @@ public:
 
     void writeHtmlPage() override { ++pagesWritten; }
     void emailHtmlPage() override { ++pagesMailed; }
+    const StatsManagerState& values() const override { return m_values; }
+    void showGameSelector() override { cboGame->show(); }
+    // As the Stats Manager's selector stands: an item chosen, or none yet.
+    void setGameChosen(bool chosen) { StatsManagerState::Editor(m_values).setGameIndex(chosen ? 1 : -1); }
 
     // Registers a stand-in under each name (replacing the real form).
     static void registerAs(AppContext& ctx, const QList<WindowName>& names, QStringList* log = nullptr,
@@ -43,7 +50,6 @@ public:
 
     QString openedOn;
     QListWidget* lstSchedule;
-    QWidget* tclick;
     QWidget* cboGame;
     int pagesWritten = 0;
     int pagesMailed = 0;
@@ -56,4 +62,6 @@ protected:
 
 private:
     QStringList* m_log;
+    StatsHandOver m_handOver;
+    StatsManagerState m_values;
 };

@@ -91,7 +91,7 @@ inline GameStatsRecord gameFive() {
 
 struct Harness : ProgramHarness {
     FrmBatStats* form = nullptr;
-    StatsManagerState* stats = nullptr; // what the form shows
+    const StatsManagerState* stats = nullptr; // what the form shows
     QHash<QString, QByteArray> filesBefore;
 
     // `opponent`: game 5's opponent.
@@ -123,7 +123,7 @@ struct Harness : ProgramHarness {
         main->mnuStats->trigger();
         form = qobject_cast<FrmBatStats*>(ctx->registry.find(WindowName::frmBatStats));
         QVERIFY(form);
-        stats = &form->model();
+        stats = &form->values();
     }
     QWidget* focused() const { return form->focusWidget(); }
     // A key pressed and released where the focus is, as the keyboard does it: a press

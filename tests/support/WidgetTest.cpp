@@ -3,7 +3,6 @@
 #include "app/MDIForm1.h"
 #include "common/TeamLoader.h"
 #include "stats/StatsManagerLink.h"
-#include "stats/StatsManagerState.h"
 
 #include <QDir>
 #include <QTest>
@@ -43,9 +42,9 @@ MDIForm1* TestProgram::showMainWindow() {
     return shown ? main : nullptr;
 }
 
-StatsManagerState* TestProgram::openStatsManager() {
+const StatsManagerState* TestProgram::openStatsManager() {
     ctx->mainWindow()->mnuStats->trigger();
-    StatsManagerState* stats = StatsManagerLink::find(ctx->registry);
+    const StatsManagerState* stats = StatsManagerLink::find(ctx->registry);
     if (!stats) qFatal("no Stats Manager");
     return stats;
 }

@@ -5,6 +5,7 @@
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
 #include "app/ProgramContext.h"
+#include "stats/StatsManagerState.h"
 
 #include <QObject>
 #include <QString>
@@ -13,7 +14,6 @@
 
 class MDIForm1;
 class QWidget;
-class StatsManagerState;
 
 // The program as one test function finds it: a program folder of its own with the team
 // folder "Eagles" in it, the program's context on it with boxes answered by the script,
@@ -45,7 +45,11 @@ struct TestProgram {
     // The main window shown and active; nullptr (and the test failed) when it never came.
     MDIForm1* showMainWindow();
     // Window > Stats Manager, as the coach opens it: what it shows.
-    StatsManagerState* openStatsManager();
+    const StatsManagerState* openStatsManager();
+    // The Stats Manager's values written as its window writes them, and what the Stats
+    // Manager, the graphs and the game filter hand each other.
+    StatsManagerState::Editor statsEditor() { return StatsManagerState::Editor(ctx->statsManager); }
+    StatsHandOver& handOver() { return ctx->statsHandOver; }
     // The Stats Manager's window while it is open, for its controls by name.
     QWidget* statsManagerWindow() const;
 

@@ -1,0 +1,197 @@
+// What the Stats Manager hands on from one opening to the next: the game the filter's
+// Cancel goes back to, the filter last applied with its description, and what a team
+// change takes away. Driven through the real windows as a coach uses them: the Stats
+// Manager closed with Window > Main Screen and opened again from the Window menu.
+#include "StatsManagerFixture.h"
+#include "WaitFor.h"
+#include "app/TeamApply.h"
+#include "graphs/FrmGDif.h"
+#include "graphs/Graph.h"
+#include "statsheets/StatSheet.h"
+#include "statsheets/StatsManagerSheets.h"
+
+using namespace StatsManagerFixture;
+
+namespace {
+
+struct Run : Harness {
+    explicit Run(TestProgram& p) : Harness(p, threePlayers()) {}
+
+    MDIForm1* main() const { return ctx->existingMainWindow(); }
+    // Window > Main Screen, then Window > Stats Manager.
+    void reopen() {
+        main()->mnumain->trigger();
+        QVERIFY(!ctx->registry.find(WindowName::frmBatStats));
+        main()->mnuStats->trigger();
+        form = qobject_cast<FrmBatStats*>(ctx->registry.find(WindowName::frmBatStats));
+        QVERIFY(form);
+        stats = &form->values();
+        QVERIFY(othersClosedBy(form));
+    }
+    void clickInStats(const char* button) { QTest::mouseClick(w<QPushButton>(button), Qt::LeftButton); }
+    FrmGDif* teamGraph() const { return qobject_cast<FrmGDif*>(ctx->registry.find(WindowName::frmGDif)); }
+    void clickInGraph(const char* button) {
+        QVERIFY(teamGraph());
+        QTest::mouseClick(teamGraph()->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    QString sheetTitle() const { return StatsManagerSheets::statSheet(*stats, ctx->state).title(); }
+    QList<double> bars() const {
+        QList<double> out;
+        const Graph* g = teamGraph()->graph();
+        for (int p = 1; p <= g->pointCount(); ++p)
+            out.append(g->pointValueAt(p).value_or(-1));
+        return out;
+    }
+};
+
+const QString OctoberFifth = QStringLiteral("Eagles at Owls  10/5/03");
+
+} // namespace
+
+class TestStatsManagerRun : public WidgetTest {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // 5 Oct, Filter, Cancel; closed and opened again; 12 Oct, "Game Filter", Cancel: back
+    // on 5 Oct, whichever Filter button took the coach to the filter the first time.
+    void filterCancelAfterReopening_data() {
+        QTest::addColumn<bool>("fromTeamGraph");
+        QTest::newRow("the Stats Manager's Filter") << false;
+        QTest::newRow("the team graph's Filter") << true;
+    }
+    void filterCancelAfterReopening() {
+        QFETCH(bool, fromTeamGraph);
+        Run h(program());
+        h.open();
+        h.stats->chooseGame(1);
+        QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 05, 2003"));
+        if (fromTeamGraph) {
+            h.clickInStats("Command5");
+            h.clickInGraph("Command4");
+        } else {
+            h.clickInStats("Command6");
+        }
+        QCOMPARE(h.games()->currentIndex(), 0);
+        h.clickInFilter("Command2");
+        QCOMPARE(h.games()->currentIndex(), 1);
+
+        h.reopen();
+        h.stats->chooseGame(2);
+        QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 12, 2003"));
+        h.choose(0);
+        QVERIFY(h.filter());
+        h.clickInFilter("Command2");
+        QCOMPARE(h.games()->currentIndex(), 1);
+        QCOMPARE(h.games()->currentText(), OctoberFifth);
+        QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 05, 2003"));
+        QCOMPARE(h.caption("Laway"), QStringLiteral("Owls"));
+        QCOMPARE(h.sheetTitle(), QStringLiteral("Eagles Offensive Stats for  ") + OctoberFifth +
+                                     "  Oct. 05, 2003 at 7:00 PM");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // The filter applied in an earlier opening: the team graph's view button, on "Game
+    // Filter", totals the same games again for the other view and names them truly, and
+    // opens no filter that nobody asked for.
+    void teamGraphViewButtonAfterReopening() {
+        Run h(program());
+        h.open();
+        h.stats->chooseGame(2);
+        h.applyFilter();
+        const QString description = h.caption("Label5");
+        QCOMPARE(description, QStringLiteral("1  Game with All Teams from Oct. 12, 2003 to Oct. 12, 2003"));
+
+        h.reopen();
+        h.stats->chooseGame(2);
+        h.clickInStats("Command5");
+        QVERIFY(h.teamGraph());
+        auto* cb1 = h.teamGraph()->findChild<QComboBox*>(QStringLiteral("cb1"));
+        cb1->setFocus();
+        QTest::keyClick(cb1, Qt::Key_Home); // "Game Filter": the filter the coach asked for
+        QVERIFY(h.filter());
+        h.ctx->registry.close(WindowName::frmFilter);
+        QVERIFY(!h.filter());
+
+        h.clickInGraph("Command3");
+        QVERIFY(!h.filter());
+        QCOMPARE(h.stats->view(), StatView::Goalie);
+        QVERIFY(h.stats->totalsShown());
+        QCOMPARE(h.teamGraph()->caption(), QStringLiteral("Eagles  Goalie - ") + description);
+        // Periods played in goal over 12 Oct: Clark's 3.
+        QCOMPARE(h.teamGraph()->graph()->chartTitle(), QStringLiteral("Periods Played"));
+        QCOMPARE(h.bars(), (QList<double>{0, 0, 3}));
+        QCOMPARE(h.cell(T1, 2)->text(), QStringLiteral("3"));
+        QCOMPARE(h.sheetTitle(), QStringLiteral("Eagles Goalie Stats for  ") + description);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // A team applied takes with it what the Stats Manager kept of the old one: the
+    // filter's game to go back to and the filter last applied with its description. The
+    // same team opened again keeps them.
+    void teamChangeForgetsTheOldTeam_data() {
+        QTest::addColumn<bool>("anotherTeam");
+        QTest::newRow("the same team") << false;
+        QTest::newRow("another team applied") << true;
+    }
+    void teamChangeForgetsTheOldTeam() {
+        QFETCH(bool, anotherTeam);
+        Run h(program());
+        h.open();
+        h.stats->chooseGame(1);
+        h.clickInStats("Command6");
+        h.clickInFilter("cmdApply");
+        QCOMPARE(h.caption("Label5"),
+                 QStringLiteral("1  Game with All Teams from Oct. 12, 2003 to Oct. 12, 2003"));
+        QString team = QStringLiteral("Eagles");
+        if (anotherTeam) {
+            // The same season under another team's folder.
+            const QString hawks = h.fx.makeTeam(QStringLiteral("Hawks"));
+            for (const char* name : {"teammem.dah", "schedule.dah", "stats.dah"})
+                TeamFixture::writeFile(hawks + name, TeamFixture::readFile(h.folder + name));
+            TeamFixture::writeFile(hawks + "admin.dah", encodeRecord(TeamFixture::teamInfo("Hawks", 60)));
+            QVERIFY(TeamApply::apply(*h.ctx, QStringLiteral("Hawks"), h.fx.paths().programFolder + "/Hawks"));
+            QCOMPARE(h.ctx->state.dataFolder, hawks);
+            team = QStringLiteral("Hawks");
+        }
+        h.reopen();
+        h.stats->chooseGame(2);
+        h.choose(0);
+        // On "Game Filter" before any Apply of this opening the sheet names the filter kept.
+        QCOMPARE(h.sheetTitle().trimmed(),
+                 anotherTeam
+                     ? team + QStringLiteral(" Offensive Stats for")
+                     : QStringLiteral("Eagles Offensive Stats for  1  Game with All Teams from Oct. 12, "
+                                      "2003 to Oct. 12, 2003"));
+        h.clickInFilter("Command2");
+        QCOMPARE(h.games()->currentIndex(), anotherTeam ? 0 : 1);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // No team left (Delete Team of the active team, a restore): what was kept of the old
+    // team's games goes with its tables.
+    void noTeamLeftForgetsTheValues() {
+        Run h(program());
+        h.open();
+        h.stats->chooseGame(1);
+        h.clickInStats("Command6");
+        h.clickInFilter("cmdApply");
+        h.clickInStats("Command5");
+        h.main()->mnumain->trigger();
+        const StatsManagerState& values = h.ctx->statsManager;
+        QCOMPARE(values.filterDescription(),
+                 QStringLiteral("1  Game with All Teams from Oct. 12, 2003 to Oct. 12, 2003"));
+        QCOMPARE(values.games().size(), 3);
+        QCOMPARE(h.program.handOver().filterGameIndex(), qint16(1));
+
+        h.ctx->leaveNoTeam();
+        QVERIFY(!values.appliedFilter());
+        QVERIFY(values.games().isEmpty() && values.itemTexts().isEmpty());
+        QCOMPARE(h.program.handOver().filterGameIndex(), qint16(0));
+        QCOMPARE(h.program.handOver().graphGameIndex(), qint16(0));
+        QVERIFY(!h.program.handOver().teamGraphTakesFilter());
+    }
+};
+
+QTEST_MAIN(TestStatsManagerRun)
+#include "tst_statsmanagerrun.moc"
