@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 struct FullBench : BenchContext {
@@ -69,8 +71,13 @@ struct FullBench : BenchContext {
 };
 
 FullBench& bench() {
-    static FullBench b;
-    return b;
+    static std::unique_ptr<FullBench> b;
+    if (!b) {
+        b = std::make_unique<FullBench>();
+        // The window goes before the application does.
+        qAddPostRoutine([] { b.reset(); });
+    }
+    return *b;
 }
 
 void BM_LineupChooseGame(benchmark::State& s) {

@@ -3,7 +3,8 @@
 // in CPU time of the process (BenchPlain.h), item and floor in turn at every iteration,
 // the median of each reported (BenchFloor.h):
 // - the load beside a plain read of the same six files (one read call per file into a
-//   buffer of its size, every buffer kept until all six are read), at least 8 times;
+//   buffer of its size, every buffer kept until all six are read), 8 times at
+//   32,767 games;
 // - each save beside a plain write of the same bytes (one buffer, one write, one sync)
 //   over a file it replaces, the lowest of three writes at every iteration: a single
 //   write swings with what the system does with its pages meanwhile.
