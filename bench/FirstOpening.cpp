@@ -101,7 +101,12 @@ QWidget* make(const Copy& c, QWidget* window) {
     if (k == QLatin1String("QComboBox")) {
         auto* box = new QComboBox(window);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setModel(new QStringListModel(c.items, box));
+        // The items made anew, as the screen makes its own.
+        QStringList items;
+        items.reserve(c.items.size());
+        for (const QString& item : c.items)
+            items.append(QString(item.constData(), item.size()));
+        box->setModel(new QStringListModel(items, box));
         w = box;
     } else if (k == QLatin1String("QLineEdit")) {
         w = new QLineEdit(c.text, window);

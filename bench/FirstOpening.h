@@ -8,8 +8,9 @@ class QWidget;
 // The first opening of a screen, the one a user meets after starting the program, timed
 // in a fresh process of the benchmark program, and its floor: a bare Qt window of the same
 // widgets (each widget made as the Qt class it is, at its place, with its font, texts and
-// items, read before the clock; each selector given its items in one model), shown where
-// the form is shown (in the main window or on its own) after the same preparation.
+// items, read before the clock; each selector's items copied anew and given to it in one
+// model), shown where the form is shown (in the main window or on its own) after the same
+// preparation.
 namespace FirstOpening {
 
 // Writes the widgets of an open form to `path`, for the bare window.

@@ -7,7 +7,8 @@
 // process.
 // - Opened again and again in one program, beside the floor of such a list: the Stats
 //   Manager's captions made from the schedule and put into a bare QComboBox in one model,
-//   shown and painted. "us_per_game" shows the growth: it stays flat when the opening
+//   shown and painted (for the team graph, which lists the captions the Stats Manager
+//   made, those captions listed). "us_per_game" shows the growth: it stays flat when the opening
 //   grows no faster than the number of games.
 // - Opened the first time, in a fresh process of this program (FirstOpening.h), beside a
 //   bare Qt window of the same widgets opened the same way.
@@ -63,10 +64,21 @@ QStringList plainCaptions(const QList<ScheduleRecord>& schedule) {
     return captions;
 }
 
-// The floor of a selector of every game: the captions made, put into a bare QComboBox the
+// The team graph's items as a plain program lists them: the filter item, then the short
+// caption the Stats Manager made for each game.
+QStringList plainShortCaptions(const QList<GameLists::SelectorItem>& made) {
+    QStringList items;
+    items.reserve(made.size() + 1);
+    items.append(GameLists::FilterItem);
+    for (const GameLists::SelectorItem& item : made)
+        items.append(item.shortCaption.trimmed());
+    return items;
+}
+
+// The floor of a selector of every game: its items made, put into a bare QComboBox the
 // cheapest way (one model, and a size that measures no item), shown and painted. The CPU
 // time of the process that took, -1 when it was not painted.
-qint64 bareSelectorNs(const QList<ScheduleRecord>& schedule) {
+qint64 bareSelectorNs(const std::function<QStringList()>& items) {
     const qint64 start = processCpuNs();
     bool painted = false;
     auto box = std::make_unique<QComboBox>();
@@ -74,7 +86,7 @@ qint64 bareSelectorNs(const QList<ScheduleRecord>& schedule) {
         PaintSeen seen(QStringLiteral("bare"));
         box->setObjectName(QStringLiteral("bare"));
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setModel(new QStringListModel(plainCaptions(schedule), box.get()));
+        box->setModel(new QStringListModel(items(), box.get()));
         box->show();
         painted = untilPainted(seen);
     }
@@ -91,10 +103,12 @@ bool sameCaptions(const BenchProgram& p) {
     return program == plainCaptions(p.ctx.state.scheduleRecords);
 }
 
-// Opens the form by `open` at every iteration, timing that and its painting alone, and
-// closes it between; then the floor as many times. The CPU time of one opening, -1 when
-// one was not painted.
-void timeOpenings(benchmark::State& st, BenchProgram& p, const std::function<void()>& open, WindowName form) {
+// Opens the screen by `open` at every iteration, timing that and its painting alone, and
+// closes it between; then the floor as many times: the Stats Manager's captions made from
+// the schedule, or for the team graph, which lists the captions the Stats Manager made, the
+// list of those.
+void timeOpenings(benchmark::State& st, BenchProgram& p, const std::function<void()>& open, Screen screen) {
+    const WindowName form = formOf(screen);
     qint64 spent = 0;
     for (auto _ : st) {
         const qint64 start = processCpuNs();
@@ -113,14 +127,19 @@ void timeOpenings(benchmark::State& st, BenchProgram& p, const std::function<voi
         p.close(form);
         st.ResumeTiming();
     }
+    const QList<ScheduleRecord>& schedule = p.ctx.state.scheduleRecords;
+    const QList<GameLists::SelectorItem> made = GameLists::selectorItems(schedule, QLocale());
+    const bool listed = screen == Screen::TeamGraph;
     qint64 floor = 0;
     for (benchmark::IterationCount i = 0; i < st.iterations(); ++i) {
-        const qint64 bare = bareSelectorNs(p.ctx.state.scheduleRecords);
+        const qint64 bare = listed ? bareSelectorNs([&] { return plainShortCaptions(made); })
+                                   : bareSelectorNs([&] { return plainCaptions(schedule); });
         if (bare < 0) return st.SkipWithError("the bare selector was not painted");
         floor += bare;
     }
     const double runs = double(std::max<benchmark::IterationCount>(1, st.iterations()));
-    reportFloor(st, "bare selector", double(spent) / runs, double(floor) / runs);
+    reportFloor(st, listed ? "bare selector, captions listed" : "bare selector, captions made",
+                double(spent) / runs, double(floor) / runs);
     st.counters["us_per_game"] = double(spent) / runs / 1e3 / double(st.range(0));
 }
 
@@ -129,7 +148,7 @@ void BM_OpenScreen(benchmark::State& st, Screen screen) {
     QString why;
     const std::function<void()> open = prepareOpening(p, screen, why);
     if (!open) return st.SkipWithError(qPrintable(why));
-    timeOpenings(st, p, open, formOf(screen));
+    timeOpenings(st, p, open, screen);
     if (screen == Screen::TeamGraph) p.close(WindowName::frmBatStats);
 }
 
@@ -138,7 +157,7 @@ void BM_BareSelectorFill(benchmark::State& st) {
     if (!sameCaptions(p)) return st.SkipWithError("the plain captions are not the program's");
     qint64 spent = 0;
     for (auto _ : st) {
-        const qint64 bare = bareSelectorNs(p.ctx.state.scheduleRecords);
+        const qint64 bare = bareSelectorNs([&p] { return plainCaptions(p.ctx.state.scheduleRecords); });
         if (bare < 0) return st.SkipWithError("the bare selector was not painted");
         spent += bare;
     }
