@@ -71,14 +71,15 @@ GameStatsRecord statsOf(qint16 gameId, int g) {
 
 } // namespace
 
-TeamState BenchTeam::tables(int games) {
+TeamState BenchTeam::tables(int games, int opponents) {
+    opponents = std::clamp(opponents, 1, int(kOpponents.size()));
     TeamState s;
     const QDate opening(2003, 9, 1);
     for (int i = 0; i < games; ++i) {
         ScheduleRecord r;
         r.GameId = qint16(i + 1);
         r.TeamName.set(QStringLiteral("Eagles"));
-        r.Opponent.set(kOpponents[i % kOpponents.size()]);
+        r.Opponent.set(kOpponents[i % opponents]);
         r.HomeGame = qint16(i % 2);
         // Oldest first; every fifth day holds two games.
         r.GameDate.setDate(opening.addDays(i - i / 5));
@@ -109,9 +110,9 @@ TeamState BenchTeam::tables(int games) {
     return s;
 }
 
-qint64 BenchTeam::write(const QString& folder, int games, bool lineupFiles) {
+qint64 BenchTeam::write(const QString& folder, int games, bool lineupFiles, int opponents) {
     QDir().mkpath(folder);
-    TeamState s = tables(games);
+    TeamState s = tables(games, opponents);
     s.dataFolder = folder.endsWith(u'/') ? folder : folder + u'/';
     mustSucceed(RecordFile::saveRebuilt(s.dataFile(QStringLiteral("teammem.dah")), s.playerRecords));
     mustSucceed(RecordFile::saveRebuilt(s.dataFile(QStringLiteral("schedule.dah")), s.scheduleRecords));

@@ -5,17 +5,19 @@
 #include <QString>
 
 // A team folder as a coach who kept every game would have it: 25 players, `games`
-// schedule entries (games, playoff and tournament games, two on some dates, opponents of
-// every length), a statistics record of 25 players for each game in another order than
+// schedule entries (games, playoff and tournament games, two on some dates, home and away
+// in turn, against up to 12 opponents of every length taken in turn, or against one: the
+// Hawks), a statistics record of 25 players for each game in another order than
 // the schedule's, and a lineup file of one line for each game. The files are written as
 // the program writes them.
 namespace BenchTeam {
 
 // The team's tables as a load leaves them (no folder).
-TeamState tables(int games);
+constexpr int MostOpponents = 12;
+TeamState tables(int games, int opponents = MostOpponents);
 
 // Writes the tables and the lineup files; returns the bytes of the six team files.
-qint64 write(const QString& folder, int games, bool lineupFiles = true);
+qint64 write(const QString& folder, int games, bool lineupFiles = true, int opponents = MostOpponents);
 
 // Loads the team of `folder` into empty tables as the start-up does and returns the
 // memory that took at its peak: the highest resident size during the load less the

@@ -1,8 +1,11 @@
 // Backing up and restoring a full team (the six team files and 300 lineup files) beside
 // what the system's own copy takes for the same files: `cp -r` of the team folder and one
-// syncfs, in the same run. The ratio is what matters: the backup writes each file under a
-// temporary name, checks its size and renames it, then syncs once; the restore copies
-// into a staging folder, checks, moves the old set aside and the new one in.
+// syncfs, in the same run, in CPU time of the process and of `cp`. The ratio is what
+// matters: the backup writes each file under a temporary name, checks its size and renames
+// it, then syncs once; the restore copies into a staging folder, checks, moves the old set
+// aside and the new one in.
+#include "BenchFloor.h"
+#include "BenchPlain.h"
 #include "backup/BackupCopy.h"
 #include "backup/RestoreCopy.h"
 
@@ -14,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -52,12 +56,46 @@ FullTeamFolder& folder() {
     return f;
 }
 
+// CPU time of the process and of its children ended so far, in nanoseconds.
+qint64 withChildrenCpuNs() {
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    const auto ns = [](const timeval& t) { return qint64(t.tv_sec) * 1000000000 + qint64(t.tv_usec) * 1000; };
+    return processCpuNs() + ns(children.ru_utime) + ns(children.ru_stime);
+}
+
+// The floor: `cp -r` of the team folder over the old copy, and one syncfs. False when it
+// failed.
+bool cpAndSyncfs(const FullTeamFolder& f, qint64& spentNs) {
+    // cp -r copies into an existing folder's subfolder: the old copy goes first, as the
+    // backup replaces its files.
+    QDir(f.plain).removeRecursively();
+    const qint64 start = withChildrenCpuNs();
+    bool ok = QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), f.team, f.plain}) == 0;
+    const int fd = ::open(QFile::encodeName(f.plain).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = ok && fd >= 0 && ::syncfs(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    spentNs += withChildrenCpuNs() - start;
+    return ok;
+}
+
+// The floor run as many times as the item, reported beside its CPU time.
+void besideCp(benchmark::State& s, const FullTeamFolder& f, qint64 itemNs) {
+    qint64 floorNs = 0;
+    for (benchmark::IterationCount i = 0; i < s.iterations(); ++i)
+        if (!cpAndSyncfs(f, floorNs)) return s.SkipWithError("cp -r or syncfs failed");
+    const double runs = double(std::max<benchmark::IterationCount>(1, s.iterations()));
+    reportFloor(s, "cp -r and syncfs", double(itemNs) / runs, double(floorNs) / runs);
+}
+
 void BM_BackupFullTeam(benchmark::State& s) {
     FullTeamFolder& f = folder();
+    const qint64 start = processCpuNs();
     for (auto _ : s) {
         const BackupCopy::Result r = BackupCopy::copyTeam(SystemFileOps::instance(), f.team, f.target);
         if (!r.ok) s.SkipWithError(qPrintable(r.reason));
     }
+    besideCp(s, f, processCpuNs() - start);
     s.counters["files"] = double(f.files.size());
 }
 
@@ -67,35 +105,31 @@ void BM_RestoreFullTeam(benchmark::State& s) {
     const QString program = f.dir.filePath("program");
     const QString backups = f.dir.filePath("Backups");
     const QDateTime at(QDate(2026, 3, 15), QTime(10, 30));
+    qint64 spent = 0;
     for (auto _ : s) {
+        const qint64 start = processCpuNs();
         {
             RestoreCopy run(SystemFileOps::instance(), program, backups, at);
             const RestoreCopy::Outcome o = run.restoreTeam(QStringLiteral("Eagles"));
             if (o.kind != RestoreCopy::Outcome::Restored) s.SkipWithError(qPrintable(o.reason));
         }
+        spent += processCpuNs() - start;
         // The safety copies would pile up; clearing them is not part of a restore.
         s.PauseTiming();
         QDir(program + QStringLiteral("/BACKUP")).removeRecursively();
         s.ResumeTiming();
     }
+    besideCp(s, f, spent);
     s.counters["files"] = double(f.files.size());
 }
 
 void BM_CpAndSyncfsFullTeam(benchmark::State& s) {
     FullTeamFolder& f = folder();
-    const QString& copy = f.plain;
-    for (auto _ : s) {
-        // cp -r copies into an existing folder's subfolder: the old copy goes first, as the
-        // backup replaces its files.
-        s.PauseTiming();
-        QDir(copy).removeRecursively();
-        s.ResumeTiming();
-        if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), f.team, copy}) != 0)
-            s.SkipWithError("cp -r failed");
-        const int fd = ::open(QFile::encodeName(copy).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0 || ::syncfs(fd) != 0) s.SkipWithError("syncfs failed");
-        if (fd >= 0) ::close(fd);
-    }
+    qint64 spent = 0;
+    for (auto _ : s)
+        if (!cpAndSyncfs(f, spent)) s.SkipWithError("cp -r or syncfs failed");
+    s.counters["cpu_ms"] =
+        double(spent) / double(std::max<benchmark::IterationCount>(1, s.iterations())) / 1e6;
     s.counters["files"] = double(f.files.size());
 }
 

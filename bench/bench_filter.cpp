@@ -3,6 +3,7 @@
 // teams of 300, 4,096 and 32,767 games whose statistics file is in another order than the
 // schedule and where some dates hold two games. Beside them, in the same run, the floor:
 // a plain hash join of the same tables and a stable sort by date.
+#include "BenchFloor.h"
 #include "BenchTeam.h"
 #include "stats/GameFilter.h"
 #include "stats/GameLists.h"
@@ -29,10 +30,34 @@ void perGame(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations() * st.range(0));
 }
 
+// The same join with a QHash of the schedule by game number, and std::stable_sort.
+void hashJoin(const TeamState& s) {
+    QHash<qint16, const ScheduleRecord*> byId;
+    byId.reserve(s.scheduleRecords.size());
+    for (const ScheduleRecord& r : s.scheduleRecords)
+        if (r.GameType > ScheduleRecord::Practice) byId.insert(r.GameId, &r);
+    QList<GameListEntry> games;
+    games.reserve(s.statsRecords.size());
+    for (const GameStatsRecord& g : s.statsRecords)
+        if (const ScheduleRecord* r = byId.value(g.GameId)) {
+            GameListEntry e;
+            e.GameId = r->GameId;
+            e.Opponent = r->Opponent;
+            e.GameType = r->GameType;
+            e.GameDate = r->GameDate.date();
+            games.append(e);
+        }
+    std::stable_sort(games.begin(), games.end(),
+                     [](const GameListEntry& a, const GameListEntry& b) { return a.GameDate < b.GameDate; });
+    benchmark::DoNotOptimize(games.data());
+}
+
 void BM_StatGames(benchmark::State& st) {
     const TeamState& s = team(int(st.range(0)));
+    const qint64 start = processCpuNs();
     for (auto _ : st)
         benchmark::DoNotOptimize(GameLists::statGames(s.statsRecords, s.scheduleRecords));
+    reportFloorRun(st, "hash join", double(processCpuNs() - start), [&] { hashJoin(s); });
     perGame(st);
 }
 
@@ -40,38 +65,20 @@ void BM_FilterOpen(benchmark::State& st) {
     TeamState s = team(int(st.range(0)));
     const GameFilter::Conditions all{QDate(1900, 1, 1), QDate(2200, 1, 1), GameFilter::AllTeams,
                                      GameFilter::AllTypes};
+    const qint64 start = processCpuNs();
     for (auto _ : st) {
         GameLists::BuildStatGames(s);
         const GameFilter::Count c = GameFilter::recount(s.statGames, all);
         benchmark::DoNotOptimize(c.games);
     }
+    reportFloorRun(st, "hash join", double(processCpuNs() - start), [&] { hashJoin(s); });
     perGame(st);
 }
 
-// The same join with a QHash of the schedule by game number, and std::stable_sort.
 void BM_HashJoinBaseline(benchmark::State& st) {
     const TeamState& s = team(int(st.range(0)));
-    for (auto _ : st) {
-        QHash<qint16, const ScheduleRecord*> byId;
-        byId.reserve(s.scheduleRecords.size());
-        for (const ScheduleRecord& r : s.scheduleRecords)
-            if (r.GameType > ScheduleRecord::Practice) byId.insert(r.GameId, &r);
-        QList<GameListEntry> games;
-        games.reserve(s.statsRecords.size());
-        for (const GameStatsRecord& g : s.statsRecords)
-            if (const ScheduleRecord* r = byId.value(g.GameId)) {
-                GameListEntry e;
-                e.GameId = r->GameId;
-                e.Opponent = r->Opponent;
-                e.GameType = r->GameType;
-                e.GameDate = r->GameDate.date();
-                games.append(e);
-            }
-        std::stable_sort(games.begin(), games.end(), [](const GameListEntry& a, const GameListEntry& b) {
-            return a.GameDate < b.GameDate;
-        });
-        benchmark::DoNotOptimize(games.data());
-    }
+    for (auto _ : st)
+        hashJoin(s);
     perGame(st);
 }
 

@@ -1,15 +1,17 @@
 // The Stats Manager's totals over the filtered games for a long season: 300 games of 25
 // players, every game with a record, in the skater and the goalie view. Beside it, in the
-// same run, reading the same stats.dah bytes with plain file reads; "ratio" is the time of
-// the totals over the time of that read (a few times is what summing every column of every
-// record costs; much more would mean records decoded again or texts built in the loop).
+// same run, reading the same stats.dah bytes with one plain read call; "x_floor" is the CPU
+// time of the totals over the CPU time of that read, the two in turn at every iteration (a
+// few times is what summing every column of every record costs; much more would mean
+// records decoded again or texts built in the loop).
+#include "BenchFloor.h"
+#include "BenchPlain.h"
 #include "common/RecordFile.h"
 #include "common/TeamState.h"
 #include "stats/FilterConditions.h"
 #include "stats/GameLists.h"
 #include "stats/StatsSheet.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -70,23 +72,17 @@ void BM_FilterTotals300(benchmark::State& st) {
             f.write(bytes);
     }
 
-    qint64 totalsNs = 0, readNs = 0;
-    QElapsedTimer clock;
+    InTurn turns;
     for (auto _ : st) {
-        clock.start();
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly)) benchmark::DoNotOptimize(f.readAll());
-        readNs += clock.nsecsElapsed();
-        clock.start();
-        sheet.showFilterTotals(&all);
-        benchmark::DoNotOptimize(sheet.FilterWins);
-        totalsNs += clock.nsecsElapsed();
+        turns.floor(st, [&] { benchmark::DoNotOptimize(plainRead(path)); });
+        turns.item(st, [&] {
+            sheet.showFilterTotals(&all);
+            benchmark::DoNotOptimize(sheet.FilterWins);
+        });
     }
-    st.counters["totals_us"] = double(totalsNs) / 1e3 / double(st.iterations());
-    st.counters["read_us"] = double(readNs) / 1e3 / double(st.iterations());
-    st.counters["ratio"] = readNs ? double(totalsNs) / double(readNs) : 0.0;
+    turns.report(st, "plain read");
 }
 
 } // namespace
 
-BENCHMARK(BM_FilterTotals300)->ArgName("goalies")->Arg(0)->Arg(1);
+BENCHMARK(BM_FilterTotals300)->ArgName("goalies")->Arg(0)->Arg(1)->MeasureProcessCPUTime();

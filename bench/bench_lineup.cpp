@@ -2,8 +2,9 @@
 // and the grid of 25 rows filled) and Save Line, beside a plain read and write of the
 // same 20,682 bytes (one read call; one write and one sync, as Save Line syncs).
 #include "BenchCheck.h"
+#include "BenchFloor.h"
 #include "BenchPlain.h"
-#include "BenchPrompter.h"
+#include "BenchProgram.h"
 #include "app/ProgramContext.h"
 #include "common/Clock.h"
 #include "common/Prompter.h"
@@ -17,15 +18,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
-struct FullBench {
-    QTemporaryDir dir;
-    SystemClock clock;
-    BenchPrompter prompter;
-    ProgramContext ctx{
-        AppPaths{dir.path() + QStringLiteral("/program"), dir.path() + QStringLiteral("/config")}, clock,
-        prompter};
+struct FullBench : BenchContext {
     FrmLineup* form = nullptr;
     QComboBox* games = nullptr;
     QString lineupPath;
@@ -74,19 +71,34 @@ struct FullBench {
 };
 
 FullBench& bench() {
-    static FullBench b;
-    return b;
+    static std::unique_ptr<FullBench> b;
+    if (!b) {
+        b = std::make_unique<FullBench>();
+        // The window goes before the application does.
+        qAddPostRoutine([] { b.reset(); });
+    }
+    return *b;
 }
 
 void BM_LineupChooseGame(benchmark::State& s) {
+    const qint64 start = processCpuNs();
     for (auto _ : s)
         bench().choose();
+    reportFloorRun(s, "plain read", double(processCpuNs() - start),
+                   [] { benchmark::DoNotOptimize(plainRead(bench().lineupPath)); });
 }
 
 void BM_LineupSaveLine(benchmark::State& s) {
     QPushButton* save = bench().form->findChild<QPushButton*>(QStringLiteral("Command2"));
-    for (auto _ : s)
-        save->click();
+    const QByteArray bytes = plainRead(bench().lineupPath);
+    const QString plain = bench().lineupPath + QStringLiteral(".plain");
+    plainWrite(plain, bytes); // the file the plain writes replace
+    InTurn turns;
+    for (auto _ : s) {
+        turns.item(s, [save] { save->click(); });
+        turns.lowestFloor(s, 3, [&] { plainWrite(plain, bytes); });
+    }
+    turns.report(s, "plain write, lowest of 3");
 }
 
 void BM_LineupPlainRead(benchmark::State& s) {
@@ -97,13 +109,14 @@ void BM_LineupPlainRead(benchmark::State& s) {
 void BM_LineupPlainWrite(benchmark::State& s) {
     const QByteArray bytes = plainRead(bench().lineupPath);
     const QString path = bench().lineupPath + QStringLiteral(".plain");
+    plainWrite(path, bytes); // the file each write replaces
     for (auto _ : s)
         plainWrite(path, bytes);
 }
 
 } // namespace
 
-BENCHMARK(BM_LineupChooseGame);
-BENCHMARK(BM_LineupPlainRead);
-BENCHMARK(BM_LineupSaveLine);
-BENCHMARK(BM_LineupPlainWrite);
+BENCHMARK(BM_LineupChooseGame)->MeasureProcessCPUTime();
+BENCHMARK(BM_LineupPlainRead)->MeasureProcessCPUTime();
+BENCHMARK(BM_LineupSaveLine)->MeasureProcessCPUTime();
+BENCHMARK(BM_LineupPlainWrite)->MeasureProcessCPUTime();

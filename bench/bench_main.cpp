@@ -1,29 +1,74 @@
+#include "BenchFloor.h"
 #include "BenchTeam.h"
+#include "FirstOpening.h"
 
 #include <QApplication>
 #include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+namespace {
+
+QtMessageHandler platformHandler = nullptr;
+
+// The offscreen platform warns at every window raised or sized that it cannot; the output
+// goes without those lines.
+void withoutPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    platformHandler(type, context, message);
+}
+
+// The console output as the benchmark's own options ask for it; another format goes
+// without the summary.
+struct Console {
+    bool shown = true;
+    benchmark::ConsoleReporter::OutputOptions options = benchmark::ConsoleReporter::OO_None;
+};
+Console consoleOf(int argc, char** argv) {
+    bool shown = true, color = isatty(STDOUT_FILENO), tabular = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        const QByteArray value = argument.mid(argument.indexOf('=') + 1);
+        const bool yes = value == "true" || value == "yes" || value == "1" || value == "always";
+        if (argument.startsWith("--benchmark_format=")) shown = value == "console";
+        if (argument.startsWith("--benchmark_color=")) color = yes || (value == "auto" && color);
+        if (argument.startsWith("--benchmark_counters_tabular=")) tabular = yes;
+    }
+    int options = benchmark::ConsoleReporter::OO_None;
+    if (color) options |= benchmark::ConsoleReporter::OO_Color;
+    if (tabular) options |= benchmark::ConsoleReporter::OO_Tabular;
+    return {shown, benchmark::ConsoleReporter::OutputOptions(options)};
+}
+
+} // namespace
+
 // One benchmark program for every subsystem. Some benchmarks paint, print or fill
 // widgets, so a QApplication exists (offscreen unless a display is asked for).
 //
-// `puckbook_bench --write-team FOLDER GAMES` writes the benchmarks' team of that many
-// games into FOLDER instead, for timing the real program on it by hand;
+// `puckbook_bench --write-team FOLDER GAMES [OPPONENTS]` writes the benchmarks' team of
+// that many games (against 12 opponents, or as many as given) into FOLDER instead, for
+// timing the real program on it by hand;
 // `puckbook_bench --load-peak FOLDER` loads that team and prints the memory the load took
 // at its peak, in bytes (the team load's benchmark starts it for a clean heap), and
 // `--save-peak FOLDER` the memory its statistics save took at its peak, the loaded tables
-// included, then what of it the save itself took.
+// included, then what of it the save itself took; `--first-open SCREEN FOLDER [WIDGETS]`
+// prints the CPU time of a first opening (FirstOpening.h). The benchmarks' output ends
+// with every item beside its floor.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc == 4 && qstrcmp(argv[1], "--write-team") == 0) {
+    platformHandler = qInstallMessageHandler(withoutPlatformNotes);
+    if ((argc == 4 || argc == 5) && qstrcmp(argv[1], "--write-team") == 0) {
         const int games = QByteArray(argv[3]).toInt();
-        if (games < 1 || games > 32767) {
-            QTextStream(stderr) << "GAMES must be 1 to 32767\n";
+        const int opponents = argc == 5 ? QByteArray(argv[4]).toInt() : BenchTeam::MostOpponents;
+        if (games < 1 || games > 32767 || opponents < 1 || opponents > BenchTeam::MostOpponents) {
+            QTextStream(stderr) << "GAMES must be 1 to 32767, OPPONENTS 1 to " << BenchTeam::MostOpponents
+                                << '\n';
             return 2;
         }
-        const qint64 bytes = BenchTeam::write(QString::fromLocal8Bit(argv[2]), games);
+        const qint64 bytes = BenchTeam::write(QString::fromLocal8Bit(argv[2]), games, true, opponents);
         QTextStream(stdout) << games << " games, " << bytes << " bytes of team files\n";
         return 0;
     }
@@ -37,9 +82,18 @@ int main(int argc, char** argv) {
         QTextStream(stdout) << peak.withTables << ' ' << peak.ownBytes << '\n';
         return peak.withTables < 0 ? 1 : 0;
     }
+    if (argc >= 2 && qstrcmp(argv[1], "--first-open") == 0) {
+        const QStringList arguments = QCoreApplication::arguments().mid(2);
+        return FirstOpening::run(arguments);
+    }
+    const Console console = consoleOf(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    FloorSummary summary(console.options);
+    if (console.shown)
+        benchmark::RunSpecifiedBenchmarks(&summary);
+    else
+        benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

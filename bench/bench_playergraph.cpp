@@ -2,11 +2,10 @@
 // (a player's points over a season of 300 games, 25 players a game), beside a plain loop
 // summing the same field of the same player over the same records. The ratio is what
 // matters: the fill also sorts, labels and scales.
+#include "BenchFloor.h"
 #include "common/TeamState.h"
 #include "graphs/PlayerGraphSeries.h"
 #include "stats/GameLists.h"
-
-#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -68,18 +67,12 @@ qint64 plainSum(const TeamState& s) {
 
 void BM_PlayerGraphStatGamesAndFill(benchmark::State& st) {
     TeamState& s = graphSeason();
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 start = processCpuNs();
     for (auto _ : st)
         benchmark::DoNotOptimize(buildAndFill(s));
-    const double fillNs = double(clock.nsecsElapsed()) / double(st.iterations());
-    // The plain loop timed as many times, for the ratio printed beside the figure.
-    clock.restart();
-    for (benchmark::IterationCount i = 0; i < st.iterations(); ++i)
-        benchmark::DoNotOptimize(plainSum(s));
-    const double plainNs = double(clock.nsecsElapsed()) / double(st.iterations());
+    reportFloorRun(st, "plain loop", double(processCpuNs() - start),
+                   [&] { benchmark::DoNotOptimize(plainSum(s)); });
     st.counters["points"] = double(s.statGames.size());
-    st.counters["x_plain_loop"] = plainNs > 0 ? fillNs / plainNs : 0;
     if (buildAndFill(s).footer != QStringLiteral("Total = %1").arg(plainSum(s)))
         st.SkipWithError("the fill and the plain loop disagree");
 }

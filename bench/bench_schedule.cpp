@@ -1,8 +1,9 @@
 // The Schedule Manager's list: building the lines and standings of a long season, and
 // filling the list box with them, each beside its plain job on the same rows in the same
 // run. Each reports its time as a share of one 16 ms frame ("frames" far below 1: the
-// screen never stutters when the list is rebuilt) and "x_plain", its CPU time over the
-// plain job's, run as many times.
+// screen never stutters when the list is rebuilt) and "x_floor", its CPU time over the
+// plain job's, run as many times (BenchFloor.h).
+#include "BenchFloor.h"
 #include "BenchPlain.h"
 #include "schedule/ScheduleList.h"
 
@@ -96,8 +97,7 @@ void BM_ScheduleLinesAndStandings300(benchmark::State& s) {
     }
     const double buildNs = double(processCpuNs() - start);
     reportFrames(s, clock);
-    const double plainNs = cpuNsOf(s.iterations(), [&] { benchmark::DoNotOptimize(plainLines(entries)); });
-    s.counters["x_plain"] = plainNs > 0 ? buildNs / plainNs : 0;
+    reportFloorRun(s, "plain lines", buildNs, [&] { benchmark::DoNotOptimize(plainLines(entries)); });
 }
 
 void BM_PlainScheduleLines300(benchmark::State& s) {
@@ -154,8 +154,7 @@ void BM_FillScheduleListBox300(benchmark::State& s) {
     QStringListModel model;
     view.setModel(&model);
     dressAsTheList(view);
-    const double plainNs = cpuNsOf(s.iterations(), [&] { fillPlainList(view, model, lines); });
-    s.counters["x_plain"] = plainNs > 0 ? fillNs / plainNs : 0;
+    reportFloorRun(s, "plain list view", fillNs, [&] { fillPlainList(view, model, lines); });
 }
 
 void BM_PlainScheduleListView300(benchmark::State& s) {

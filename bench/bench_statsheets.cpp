@@ -1,5 +1,6 @@
 // The stat sheet of a full roster with notes printed to a PDF file, beside a bare QPainter
 // drawing the same texts at the same places on a QPrinter. The ratio is what matters.
+#include "BenchFloor.h"
 #include "BenchPrompter.h"
 #include "common/Clock.h"
 #include "common/PageFrame.h"
@@ -64,37 +65,58 @@ void printSheet(QPrinterSurface& surface, Prompter& prompter, const StatSheet& s
     frame.finish();
 }
 
+// The floor: what the sheet drew, drawn by a bare QPainter on a PDF printer.
+class BarePainter {
+public:
+    BarePainter() : m_prompter(m_dir.filePath(QStringLiteral("capture.pdf"))) {
+        printSheet(m_capture, m_prompter, fullSheet());
+    }
+    qsizetype texts() const { return m_capture.drawn.size(); }
+    void print() const;
+
+private:
+    QTemporaryDir m_dir;
+    BenchPrompter m_prompter;
+    CapturingSurface m_capture;
+};
+
 void BM_StatSheetToPdf(benchmark::State& state) {
     QTemporaryDir dir;
     BenchPrompter prompter(dir.filePath(QStringLiteral("sheet.pdf")));
     const StatSheet sheet = fullSheet();
     QPrinterSurface surface;
+    const qint64 start = processCpuNs();
     for (auto _ : state)
         printSheet(surface, prompter, sheet);
+    const double printNs = double(processCpuNs() - start);
+    const BarePainter bare;
+    reportFloorRun(state, "bare painter", printNs, [&] { bare.print(); });
 }
 BENCHMARK(BM_StatSheetToPdf)->Unit(benchmark::kMillisecond);
 
-void BM_BarePainterToPdf(benchmark::State& state) {
-    QTemporaryDir dir;
-    BenchPrompter prompter(dir.filePath(QStringLiteral("capture.pdf")));
-    CapturingSurface capture;
-    printSheet(capture, prompter, fullSheet());
-    const QString path = dir.filePath(QStringLiteral("bare.pdf"));
-    for (auto _ : state) {
+void BarePainter::print() const {
+    const QString path = m_dir.filePath(QStringLiteral("bare.pdf"));
+    {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         QPainter painter(&printer);
         const double scale = printer.resolution() / PrintSurface::TwipsPerInch;
         painter.scale(scale, scale);
-        for (const auto& d : capture.drawn) {
+        for (const auto& d : m_capture.drawn) {
             const QFont font = QPrinterSurface::qtFont(d.font);
             painter.setFont(font);
             painter.drawText(d.topLeft + QPointF(0, QFontMetricsF(font, &printer).ascent()), d.text);
         }
         painter.end();
     }
-    state.counters["texts"] = double(capture.drawn.size());
+}
+
+void BM_BarePainterToPdf(benchmark::State& state) {
+    const BarePainter bare;
+    for (auto _ : state)
+        bare.print();
+    state.counters["texts"] = double(bare.texts());
 }
 BENCHMARK(BM_BarePainterToPdf)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // names with letters to escape), built and encoded as its file holds it. Beside it, the
 // same number of lines of the same length joined into bytes without escaping or building,
 // as the floor for writing such a page.
+#include "BenchFloor.h"
 #include "stats/StatsPage.h"
 
 #include <benchmark/benchmark.h>
@@ -32,20 +33,28 @@ StatsPageInput fullGrid() {
     return in;
 }
 
+// The floor: the page's lines joined into bytes.
+QByteArray plainBytes(const QStringList& lines) {
+    QByteArray out;
+    for (const QString& line : lines)
+        out += line.toLatin1() + "\r\n";
+    return out;
+}
+
 void BM_StatsPageBytes(benchmark::State& st) {
     const StatsPageInput in = fullGrid();
+    const qint64 start = processCpuNs();
     for (auto _ : st)
         benchmark::DoNotOptimize(StatsPage::bytes(in));
+    const double pageNs = double(processCpuNs() - start);
+    const QStringList lines = StatsPage::lines(in);
+    reportFloorRun(st, "plain lines to bytes", pageNs, [&] { benchmark::DoNotOptimize(plainBytes(lines)); });
 }
 
 void BM_PlainLinesToBytes(benchmark::State& st) {
     const QStringList lines = StatsPage::lines(fullGrid());
-    for (auto _ : st) {
-        QByteArray out;
-        for (const QString& line : lines)
-            out += line.toLatin1() + "\r\n";
-        benchmark::DoNotOptimize(out);
-    }
+    for (auto _ : st)
+        benchmark::DoNotOptimize(plainBytes(lines));
 }
 
 } // namespace

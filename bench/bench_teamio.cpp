@@ -1,16 +1,19 @@
 // Loading a team into the shared tables and saving its tables, on teams of 300, 4,096 and
 // 32,767 games, each item beside its plain job on the same bytes in the same run, timed
-// in CPU time of the process (BenchPlain.h):
+// in CPU time of the process (BenchPlain.h), item and floor in turn at every iteration,
+// the median of each reported (BenchFloor.h):
 // - the load beside a plain read of the same six files (one read call per file into a
-//   buffer of its size, every buffer kept until all six are read); "x_plain_read" is the
-//   load's CPU time over the plain read's, run as many times;
-// - each save beside a plain write of the same bytes (one buffer, one write, one sync);
-//   "x_plain_write" likewise.
+//   buffer of its size, every buffer kept until all six are read), 8 times at
+//   32,767 games;
+// - each save beside a plain write of the same bytes (one buffer, one write, one sync)
+//   over a file it replaces, the lowest of three writes at every iteration: a single
+//   write swings with what the system does with its pages meanwhile.
 // "peak_x_tables" is the memory a start-up load takes at its peak, "save_peak_x_tables"
 // the memory the statistics save takes at its peak on the loaded team (tables included)
 // and "save_own_x_tables" what of it the save itself takes, each in a process of its own,
 // over the bytes of the team's files.
 #include "BenchCheck.h"
+#include "BenchFloor.h"
 #include "BenchPlain.h"
 #include "BenchTeam.h"
 #include "common/TeamLoader.h"
@@ -70,20 +73,19 @@ QList<qint64> peakBytes(const char* option, const Team& t) {
 
 void BM_LoadTeam(benchmark::State& st) {
     Team& t = team(int(st.range(0)));
-    double loadNs = 0;
-    {
-        TeamState state;
-        state.dataFolder = t.folder;
-        const qint64 start = processCpuNs();
-        for (auto _ : st) {
-            TeamLoader::readTeamFiles(state, t.clock);
-            benchmark::DoNotOptimize(state.statsRecords.data());
+    InTurn turns;
+    for (auto _ : st) {
+        {
+            TeamState state;
+            state.dataFolder = t.folder;
+            turns.item(st, [&] {
+                TeamLoader::readTeamFiles(state, t.clock);
+                benchmark::DoNotOptimize(state.statsRecords.data());
+            });
         }
-        loadNs = double(processCpuNs() - start);
+        turns.floor(st, [&] { benchmark::DoNotOptimize(plainReadTeam(t.folder)); });
     }
-    const double readNs =
-        cpuNsOf(st.iterations(), [&] { benchmark::DoNotOptimize(plainReadTeam(t.folder)); });
-    st.counters["x_plain_read"] = readNs > 0 ? loadNs / readNs : 0;
+    turns.report(st, "plain read");
     const qint64 peak = peakBytes("--load-peak", t).first();
     st.counters["tables_MB"] = double(t.bytes) / 1e6;
     st.counters["peak_MB"] = double(peak) / 1e6;
@@ -115,15 +117,16 @@ void BM_Save(benchmark::State& st, Save save, const char* file) {
     const int games = int(st.range(0));
     const TeamState& s = loaded(games);
     const QString path = s.dataFile(QString::fromLatin1(file));
-    const qint64 start = processCpuNs();
-    for (auto _ : st)
-        mustSucceed(save(s));
-    const double saveNs = double(processCpuNs() - start);
     const QByteArray bytes = plainRead(path);
     const QString plain = path + QStringLiteral(".plain");
-    const double writeNs = cpuNsOf(st.iterations(), [&] { plainWrite(plain, bytes); });
+    plainWrite(plain, bytes); // the file the plain writes replace
+    InTurn turns;
+    for (auto _ : st) {
+        turns.item(st, [&] { mustSucceed(save(s)); });
+        turns.lowestFloor(st, 3, [&] { plainWrite(plain, bytes); });
+    }
     QFile::remove(plain);
-    st.counters["x_plain_write"] = writeNs > 0 ? saveNs / writeNs : 0;
+    turns.report(st, "plain write, lowest of 3");
     st.counters["file_MB"] = double(bytes.size()) / 1e6;
     if (save == &StatsFile::WriteStatsFile) {
         const QList<qint64> peak = peakBytes("--save-peak", team(games));
@@ -137,28 +140,44 @@ void BM_PlainWrite(benchmark::State& st, const char* file) {
     const QString path = loaded(int(st.range(0))).dataFile(QString::fromLatin1(file));
     const QByteArray bytes = plainRead(path);
     const QString plain = path + QStringLiteral(".plain");
+    plainWrite(plain, bytes); // the file each write replaces
     for (auto _ : st)
         plainWrite(plain, bytes);
     QFile::remove(plain);
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
+    b->ArgName("games")->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+}
+
+// At 32,767 games a load or save takes a good part of a second: a fixed number of turns,
+// where the minimum time would give one.
+void largest(benchmark::internal::Benchmark* b, int turns) {
     b->ArgName("games")
-        ->Arg(300)
-        ->Arg(4096)
         ->Arg(32767)
+        ->Iterations(turns)
         ->Unit(benchmark::kMillisecond)
         ->MeasureProcessCPUTime();
+}
+void largestLoads(benchmark::internal::Benchmark* b) {
+    largest(b, 8);
+}
+void largestSaves(benchmark::internal::Benchmark* b) {
+    largest(b, 4);
 }
 
 } // namespace
 
 BENCHMARK(BM_LoadTeam)->Apply(sizes);
+BENCHMARK(BM_LoadTeam)->Apply(largestLoads);
 BENCHMARK(BM_PlainReadSameFiles)->Apply(sizes);
+BENCHMARK(BM_PlainReadSameFiles)->Apply(largestLoads);
 BENCHMARK_CAPTURE(BM_Save, Stats, &StatsFile::WriteStatsFile, "stats.dah")->Apply(sizes);
+BENCHMARK_CAPTURE(BM_Save, Stats, &StatsFile::WriteStatsFile, "stats.dah")->Apply(largestSaves);
 BENCHMARK_CAPTURE(BM_PlainWrite, StatsBytes, "stats.dah")->Apply(sizes);
-BENCHMARK_CAPTURE(BM_Save, Schedule, &Schedule::WriteScheduleFile, "schedule.dah")->Apply(sizes);
-BENCHMARK_CAPTURE(BM_PlainWrite, ScheduleBytes, "schedule.dah")->Apply(sizes);
+BENCHMARK_CAPTURE(BM_PlainWrite, StatsBytes, "stats.dah")->Apply(largestSaves);
+BENCHMARK_CAPTURE(BM_Save, Schedule, &Schedule::WriteScheduleFile, "schedule.dah")->Apply(sizes)->Arg(32767);
+BENCHMARK_CAPTURE(BM_PlainWrite, ScheduleBytes, "schedule.dah")->Apply(sizes)->Arg(32767);
 BENCHMARK_CAPTURE(BM_Save, Roster, &Roster::WriteRosterFile, "teammem.dah")
     ->ArgName("games")
     ->Arg(300)

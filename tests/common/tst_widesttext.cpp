@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QLocale>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -26,6 +28,28 @@ qreal advanceSum(const QFont& font, const QString& text) {
     for (const QChar ch : text)
         sum += metrics.horizontalAdvance(ch);
     return sum;
+}
+
+// A season against one opponent, home and away in turn, two games every fifth day: every
+// caption "Hawks at Eagles  1 Sep 2003" or "Eagles at Hawks  1 Sep 2003".
+QStringList oneOpponentCaptions(int games) {
+    QStringList out;
+    const QDate opening(2003, 9, 1);
+    for (int i = 0; i < games; ++i)
+        out.append((i % 2 ? QStringLiteral("Hawks at Eagles  ") : QStringLiteral("Eagles at Hawks  ")) +
+                   QLocale::c().toString(opening.addDays(i - i / 5), u"d MMM yyyy"));
+    return out;
+}
+
+// The distinct texts whose advances add up to within two pixels of the largest sum.
+int distinctNearLargest(const QFont& font, const QStringList& texts) {
+    qreal largest = 0;
+    for (const QString& t : texts)
+        largest = std::max(largest, advanceSum(font, t));
+    QSet<QString> near;
+    for (const QString& t : texts)
+        if (advanceSum(font, t) >= largest - 2) near.insert(t);
+    return int(near.size());
 }
 
 QStringList fillers(int count) {
@@ -116,6 +140,79 @@ private slots:
         QVERIFY2(!plain.isEmpty(), "the font draws AV no narrower than its advances");
         const QStringList texts = fillers(40) + QStringList{kerned, plain};
         QCOMPARE(WidestText::of(font, texts), metrics.horizontalAdvance(plain));
+    }
+
+    // A season against one opponent: thousands of distinct captions come within the margin
+    // of the largest sum, yet only a few dozen shapes; each shape is laid out once, and the
+    // width is still the widest caption's, also with a caption whose accent joins its letter.
+    void oneOpponentSeason_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("games");
+        QTest::addColumn<bool>("joining");
+        for (const auto& [family, pixels] :
+             {std::pair{"DejaVu Sans", 11}, std::pair{"DejaVu Sans", 13}, std::pair{"Liberation Sans", 12},
+              std::pair{"Liberation Serif", 16}})
+            for (const int games : {4096, 32767})
+                for (const bool joining : {false, true})
+                    QTest::addRow("%s %d, %d games%s", family, pixels, games,
+                                  joining ? ", a joining accent" : "")
+                        << QString::fromLatin1(family) << pixels << games << joining;
+    }
+    void oneOpponentSeason() {
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(int, games);
+        QFETCH(bool, joining);
+        QFont font(family);
+        font.setPixelSize(pixels);
+        QStringList texts = oneOpponentCaptions(games);
+        QVERIFY(distinctNearLargest(font, texts) > games / 8);
+        if (joining) texts[games / 2] = QStringLiteral("Hawks at E\u0301agles  28 Sep 2049 OT");
+        WidestText::Layouts layouts;
+        QCOMPARE(WidestText::of(font, texts, &layouts), laidOutWidest(font, texts));
+        QVERIFY2(layouts.texts <= 64, qPrintable(QString::number(layouts.texts)));
+        QVERIFY2(layouts.pairs <= 256, qPrintable(QString::number(layouts.pairs)));
+    }
+
+    // Two characters of the same advance that kern differently with their neighbour make
+    // texts of different widths from the same advances: the wider is found whichever
+    // comes first.
+    void pairsOfEqualAdvanceKernApart_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("narrowFirst");
+        for (const auto& [family, pixels] : {std::pair{"DejaVu Sans", 13}, std::pair{"Liberation Sans", 12},
+                                             std::pair{"Liberation Serif", 16}})
+            for (const bool narrowFirst : {true, false})
+                QTest::addRow("%s %d, %s first", family, pixels, narrowFirst ? "narrower" : "wider")
+                    << QString::fromLatin1(family) << pixels << narrowFirst;
+    }
+    void pairsOfEqualAdvanceKernApart() {
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(bool, narrowFirst);
+        QFont font(family);
+        font.setPixelSize(pixels);
+        const QFontMetricsF metrics(font);
+        // A pair "ab" and a pair "ac" whose b and c have one advance, laid out apart.
+        QString narrow, wide;
+        for (char16_t a = u'A'; a <= u'Z' && narrow.isEmpty(); ++a)
+            for (char16_t b = u'!'; b <= u'~' && narrow.isEmpty(); ++b)
+                for (char16_t c = u'!'; c <= u'~' && narrow.isEmpty(); ++c) {
+                    if (b == c || metrics.horizontalAdvance(QChar(b)) != metrics.horizontalAdvance(QChar(c)))
+                        continue;
+                    const QString ab = QString(QChar(a)) + QChar(b), ac = QString(QChar(a)) + QChar(c);
+                    if (QFontMetrics(font).horizontalAdvance(ab.repeated(16)) <
+                        QFontMetrics(font).horizontalAdvance(ac.repeated(16))) {
+                        narrow = ab.repeated(16);
+                        wide = ac.repeated(16);
+                    }
+                }
+        QVERIFY2(!narrow.isEmpty(), "no two characters of one advance kern apart");
+        QStringList texts = fillers(40);
+        texts += narrowFirst ? QStringList{narrow, narrow, wide} : QStringList{wide, narrow};
+        QCOMPARE(WidestText::of(font, texts), QFontMetrics(font).horizontalAdvance(wide));
     }
 
     void noTextsIsNoWidth() { QCOMPARE(WidestText::of(QFont(), {}), 0); }

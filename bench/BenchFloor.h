@@ -1,0 +1,63 @@
+#pragma once
+
+#include "BenchPlain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+// Every item of the benchmark program is timed beside its floor, the plain job on the same
+// data, in the same run and in CPU time of the process. Each item reports "cpu_ms" (one
+// run of the item), "floor_ms" (one run of the floor), "x_floor" (their ratio) and the
+// floor's name as its label; the floors also run as items of their own, for their figures.
+void reportFloor(benchmark::State& st, const char* floor, double itemNsPerRun, double floorNsPerRun);
+
+// Reports the item, whose `itemNs` are the CPU time of the process over all the
+// benchmark's iterations, beside its floor run as many times right after.
+template <class Job>
+void reportFloorRun(benchmark::State& st, const char* floor, double itemNs, const Job& job) {
+    const double floorNs = cpuNsOf(st.iterations(), job);
+    const double runs = double(std::max<benchmark::IterationCount>(1, st.iterations()));
+    reportFloor(st, floor, itemNs / runs, floorNs / runs);
+}
+
+// An item and its floor run in turn at every iteration, each timed in CPU time of the
+// process, the floor outside the benchmark's own clock; the median of each is reported.
+class InTurn {
+public:
+    template <class Job> void item(benchmark::State&, const Job& job) { m_item.push_back(cpuNsOf(1, job)); }
+    template <class Job> void floor(benchmark::State& st, const Job& job) { lowestFloor(st, 1, job); }
+    // The lowest of `times` runs of the floor.
+    template <class Job> void lowestFloor(benchmark::State& st, int times, const Job& job) {
+        st.PauseTiming();
+        double lowest = cpuNsOf(1, job);
+        for (int i = 1; i < times; ++i)
+            lowest = std::min(lowest, cpuNsOf(1, job));
+        m_floor.push_back(lowest);
+        st.ResumeTiming();
+    }
+    void report(benchmark::State& st, const char* floor) const;
+
+private:
+    std::vector<double> m_item, m_floor;
+};
+
+// The console output, then a table of every item beside its floor with the ratio: with
+// repetitions, the median of each and the range of the ratio.
+class FloorSummary : public benchmark::ConsoleReporter {
+public:
+    explicit FloorSummary(OutputOptions options) : ConsoleReporter(options) {}
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+private:
+    struct Item {
+        std::string floor;
+        std::vector<double> itemMs, floorMs, ratio;
+    };
+    std::vector<std::string> m_order;
+    std::map<std::string, Item> m_items;
+};
