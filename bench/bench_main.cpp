@@ -13,10 +13,13 @@ namespace {
 
 QtMessageHandler platformHandler = nullptr;
 
-// The offscreen platform warns at every window raised or sized that it cannot; the output
-// goes without those lines.
+// The offscreen platform warns at every window raised or sized that it cannot, and each
+// process started for a first opening warns of a session without a runtime folder; the
+// output goes without those lines.
 void withoutPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (message.startsWith(QLatin1String("This plugin does not support")) ||
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
     platformHandler(type, context, message);
 }
 
@@ -58,8 +61,8 @@ Console consoleOf(int argc, char** argv) {
 // with every item beside its floor.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     platformHandler = qInstallMessageHandler(withoutPlatformNotes);
+    QApplication app(argc, argv);
     if ((argc == 4 || argc == 5) && qstrcmp(argv[1], "--write-team") == 0) {
         const int games = QByteArray(argv[3]).toInt();
         const int opponents = argc == 5 ? QByteArray(argv[4]).toInt() : BenchTeam::MostOpponents;
