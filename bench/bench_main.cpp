@@ -1,4 +1,5 @@
 #include "BenchTeam.h"
+#include "IdleCaret.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -14,6 +15,9 @@
 // at its peak, in bytes (the team load's benchmark starts it for a clean heap), and
 // `--save-peak FOLDER` the memory its statistics save took at its peak, the loaded tables
 // included, then what of it the save itself took.
+// `puckbook_bench --idle-caret program|mdi|plain` sits idle with a blinking caret, in the
+// program's Team Manager or in a bare QLineEdit (IdleCaret.h), until it is ended; start it
+// with QT_QPA_PLATFORM=xcb to measure it on a display (scripts/idle-cpu.sh).
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -37,6 +41,8 @@ int main(int argc, char** argv) {
         QTextStream(stdout) << peak.withTables << ' ' << peak.ownBytes << '\n';
         return peak.withTables < 0 ? 1 : 0;
     }
+    if (argc == 3 && qstrcmp(argv[1], "--idle-caret") == 0)
+        return IdleCaret::run(QString::fromLatin1(argv[2]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
