@@ -9,8 +9,10 @@
 # hand (the real program, the caret clicked into a box). Give each process an X display
 # (an Xvfb) of its own: only the window that has the keyboard focus blinks its caret.
 # After a settling pause, each of ROUNDS rounds of SECONDS seconds (3 of 60 by default)
-# prints every process's CPU time (utime + stime of /proc/PID/stat) in ms per second,
-# all read over the same seconds. The processes it started are ended at the end.
+# prints every process's CPU time in ms per second, all read over the same seconds: the
+# run time of its threads (/proc/PID/task/*/schedstat, in nanoseconds). The last line is
+# utime + stime of /proc/PID/stat over all the rounds (whole clock ticks: too coarse for
+# one round). The processes it started are ended at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,7 +26,7 @@ while getopts s:r:b: opt; do
     esac
 done
 shift $((OPTIND - 1))
-[[ $# -gt 0 ]] || { sed -n '2,14s/^# \{0,1\}//p' "$0" >&2; exit 2; }
+[[ $# -gt 0 ]] || { sed -n '2,16s/^# \{0,1\}//p' "$0" >&2; exit 2; }
 
 names=() pids=() started=()
 cleanup() { for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done; }
@@ -44,21 +46,42 @@ for item in "$@"; do
 done
 sleep 10 # the windows shown and painted, the team loaded
 
-tick=$(getconf CLK_TCK)
+# Each thread's run time in ns, one "tid ns" line each.
+threadTimes() {
+    local stat
+    for stat in /proc/"$1"/task/*/schedstat; do
+        local tid=${stat%/schedstat}
+        echo "${tid##*/} $(cut -d' ' -f1 "$stat" 2>/dev/null || echo 0)"
+    done
+}
+# The run time between two threadTimes lists, in ns: a thread that ended in between
+# counts nothing, one that started counts all of its time.
+ranBetween() { awk 'NR == FNR { was[$1] = $2; next } { sum += $2 - ($1 in was ? was[$1] : 0) } END { printf "%.0f", sum }' "$1" "$2"; }
 cpuTicks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+# ms per second of `ns` nanoseconds over `s` seconds.
+perSecond() { awk -v ns="$1" -v s="$2" 'BEGIN { printf "%.2f", ns / 1e6 / s }'; }
 
+work=$(mktemp -d)
+trap 'cleanup; rm -rf "$work"' EXIT
 printf '%-8s' round
 printf '%12s' "${names[@]}"
 printf '   (CPU ms per second over %s s)\n' "$seconds"
+firstTicks=()
+for pid in "${pids[@]}"; do firstTicks+=("$(cpuTicks "$pid")"); done
 for ((round = 1; round <= rounds; ++round)); do
-    before=()
-    for pid in "${pids[@]}"; do before+=("$(cpuTicks "$pid")"); done
+    for i in "${!pids[@]}"; do threadTimes "${pids[$i]}" >"$work/before$i"; done
     sleep "$seconds"
     printf '%-8s' "$round"
     for i in "${!pids[@]}"; do
-        after=$(cpuTicks "${pids[$i]}")
-        printf '%12s' "$(awk -v d=$((after - before[i])) -v t="$tick" -v s="$seconds" \
-            'BEGIN { printf "%.2f", d * 1000 / t / s }')"
+        threadTimes "${pids[$i]}" >"$work/after$i"
+        printf '%12s' "$(perSecond "$(ranBetween "$work/before$i" "$work/after$i")" "$seconds")"
     done
     printf '\n'
 done
+printf '%-8s' ticks
+tick=$(getconf CLK_TCK)
+for i in "${!pids[@]}"; do
+    ticks=$(($(cpuTicks "${pids[$i]}") - firstTicks[i]))
+    printf '%12s' "$(perSecond "$((ticks * 1000000000 / tick))" "$((seconds * rounds))")"
+done
+printf '   (utime + stime over all %s rounds)\n' "$rounds"
