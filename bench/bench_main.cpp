@@ -1,6 +1,7 @@
 #include "BenchFloor.h"
 #include "BenchTeam.h"
 #include "FirstOpening.h"
+#include "IdleCaret.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -57,8 +58,11 @@ Console consoleOf(int argc, char** argv) {
 // at its peak, in bytes (the team load's benchmark starts it for a clean heap), and
 // `--save-peak FOLDER` the memory its statistics save took at its peak, the loaded tables
 // included, then what of it the save itself took; `--first-open SCREEN FOLDER [WIDGETS]`
-// prints the CPU time of a first opening (FirstOpening.h). The benchmarks' output ends
-// with every item beside its floor.
+// prints the CPU time of a first opening (FirstOpening.h).
+// `puckbook_bench --idle-caret program|mdi|plain` sits idle with a blinking caret, in the
+// program's Team Manager or in a bare QLineEdit (IdleCaret.h), until it is ended; start it
+// with QT_QPA_PLATFORM=xcb to measure it on a display (scripts/idle-cpu.sh).
+// The benchmarks' output ends with every item beside its floor.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     platformHandler = qInstallMessageHandler(withoutPlatformNotes);
@@ -89,6 +93,8 @@ int main(int argc, char** argv) {
         const QStringList arguments = QCoreApplication::arguments().mid(2);
         return FirstOpening::run(arguments);
     }
+    if (argc == 3 && qstrcmp(argv[1], "--idle-caret") == 0)
+        return IdleCaret::run(QString::fromLatin1(argv[2]));
     const Console console = consoleOf(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -67,6 +67,10 @@ QWidget* WindowRegistry::open(WindowName windowName) {
         QMdiSubWindow* sub = m_mdiArea->addSubWindow(form);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setObjectName(name + QStringLiteral("Frame"));
+        // The form fills its own background, in the colour the frame would show there. A
+        // repaint inside the form (a caret's blink) then stops at the form: a frame's paint
+        // draws its whole title bar and borders, whatever small part of it is asked for.
+        form->setAutoFillBackground(true);
     }
     adopt(form);
     if (auto* loadable = dynamic_cast<LoadableForm*>(form); loadable && !loadable->load()) {

@@ -19,13 +19,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -128,6 +132,30 @@ const QString LineupRefusal =
 const QString StatsRefusal =
     QStringLiteral("You must enter a team name, at least one player name in the Team Manager "
                    "and at least one game in the Schedule Manager before entering Stats...");
+
+// Every paint event the program's widgets get while it runs: which widget, and the region.
+struct PaintLog : QObject {
+    struct Paint {
+        QPointer<QWidget> widget;
+        QRegion region;
+    };
+    QList<Paint> paints;
+    PaintLog() { qApp->installEventFilter(this); }
+    ~PaintLog() override { qApp->removeEventFilter(this); }
+    qsizetype paintsOf(const QWidget* w) const {
+        return std::count_if(paints.begin(), paints.end(), [w](const Paint& p) { return p.widget == w; });
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            paints.append({static_cast<QWidget*>(watched), static_cast<QPaintEvent*>(event)->region()});
+        return false;
+    }
+};
+
+QString describe(const QWidget* w) {
+    return w ? QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()), w->objectName())
+             : QStringLiteral("a deleted widget");
+}
 
 } // namespace
 
@@ -746,6 +774,72 @@ private slots:
         QCOMPARE(p.ctx->registry.openForms(), QStringList());
         QVERIFY(!p.main()->isVisible());
         QVERIFY(!findHelpWindow()->isVisible());
+    }
+
+    // A caret blinking in a manager's box repaints the box, and the manager's own
+    // background under it, only: not the manager's frame (its title bar and borders), not
+    // the workspace or the main window around it.
+    void caretBlinkRepaintsOnlyItsBox_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Team Manager, Team Name") << "mnuteam"
+                                                 << "frmTeam"
+                                                 << "Textteamname";
+        QTest::newRow("Schedule Manager, score") << "mnuSchedule"
+                                                 << "frmSchedule"
+                                                 << "txtHScore";
+    }
+    void caretBlinkRepaintsOnlyItsBox() {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        TestProgram& p = program();
+        p.writeTeam(TeamFixture::teamInfo(QStringLiteral("Eagles")));
+        QList<PlayerRecord> players;
+        for (qint16 id = 1; id <= 25; ++id)
+            players.append(
+                TeamFixture::player(QStringLiteral("First"), QStringLiteral("Last%1").arg(id), id));
+        p.write(QStringLiteral("teammem.dah"), TeamFixture::bytesOf(players));
+        p.write(QStringLiteral("schedule.dah"),
+                TeamFixture::bytesOf(QList<ScheduleRecord>{TeamFixture::game(1, QDate(2026, 1, 10))}));
+        p.startupLoad();
+        MDIForm1* main = p.showMainWindow();
+        QVERIFY(main);
+        // Each manager closes the others a moment after it opens (its Timer1): the one opened
+        // at the start has done so before the command, the one the command shows before the
+        // blinks are watched, and the windows it closed are gone from the screen.
+        const auto othersClosed = [](QWidget* manager) {
+            return manager && !manager->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive();
+        };
+        QTRY_VERIFY(othersClosed(main->findChild<QWidget*>(QStringLiteral("frmTeam"))));
+        main->findChild<QAction*>(command)->trigger();
+        QPointer<QWidget> manager = main->findChild<QWidget*>(form);
+        QVERIFY(manager);
+        QPointer<QLineEdit> edit = manager->findChild<QLineEdit*>(box);
+        QVERIFY(edit);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QTRY_VERIFY(othersClosed(manager));
+        QTest::qWait(100);
+        QCOMPARE(p.ctx->registry.openForms(), QStringList{form});
+        QVERIFY(edit->hasFocus());
+
+        // Four blinks: the caret shown and hidden twice.
+        PaintLog log;
+        QTRY_VERIFY_WITH_TIMEOUT(log.paintsOf(edit) >= 4, QApplication::cursorFlashTime() * 4);
+        for (const PaintLog::Paint& paint : std::as_const(log.paints)) {
+            // The box, or what holds it inside the manager, within the box's rectangle.
+            const bool holdsBox = paint.widget &&
+                                  (paint.widget == edit || paint.widget->isAncestorOf(edit)) &&
+                                  (paint.widget == manager || manager->isAncestorOf(paint.widget));
+            const QRect boxArea =
+                holdsBox ? QRect(edit->mapTo(paint.widget, QPoint()), edit->size()) : QRect();
+            QVERIFY2(
+                holdsBox && boxArea.contains(paint.region.boundingRect()),
+                qPrintable(QStringLiteral("%1 repainted at %2")
+                               .arg(describe(paint.widget), QDebug::toString(paint.region.boundingRect()))));
+        }
     }
 
     void commandsOfLaterScreensDoNothingUntilTheyExist() {
