@@ -143,11 +143,11 @@ void FrmFilter::openCalendar(qint16 target) {
     m_ctx.registry.show(WindowName::frmCal);
 }
 
-void FrmFilter::Command3D2_Click() {
+void FrmFilter::pickFromDate() {
     openCalendar(TeamState::FillFromDate);
 }
 
-void FrmFilter::Command3D3_Click() {
+void FrmFilter::pickToDate() {
     openCalendar(TeamState::FillToDate);
 }
 

@@ -60,8 +60,9 @@ private slots:
     // Command3d1 ("All Teams"): every opponent, counted again.
     void chooseAllTeams();
     void Combo1_Click(int index);
-    void Command3D2_Click();
-    void Command3D3_Click();
+    // Command3d2 ("&From") and Command3d3 ("&To"): the calendar, to pick that date.
+    void pickFromDate();
+    void pickToDate();
     void cmdyear_Click();
     void Command1_Click(int index);
     void cmdapply_click();

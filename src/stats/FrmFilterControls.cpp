@@ -175,8 +175,8 @@ void FrmFilter::connectHandlers() {
     connect(cmdtournamen, &QPushButton::clicked, this, &FrmFilter::cmdtournamen_Click);
     connect(Command3d1, &QPushButton::clicked, this, &FrmFilter::chooseAllTeams);
     connect(Combo1, &QComboBox::activated, this, &FrmFilter::Combo1_Click);
-    connect(Command3d2, &QPushButton::clicked, this, &FrmFilter::Command3D2_Click);
-    connect(Command3d3, &QPushButton::clicked, this, &FrmFilter::Command3D3_Click);
+    connect(Command3d2, &QPushButton::clicked, this, &FrmFilter::pickFromDate);
+    connect(Command3d3, &QPushButton::clicked, this, &FrmFilter::pickToDate);
     connect(cmdyear, &QPushButton::clicked, this, &FrmFilter::cmdyear_Click);
     connect(txtyear, &QLineEdit::returnPressed, this, [this] { yearStep(true); });
     txtyear->installEventFilter(this);
