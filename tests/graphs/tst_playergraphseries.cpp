@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(series.values.size(), 32767);
         QCOMPARE(series.values.first().value(), double(32766 % 7));
         QCOMPARE(series.values.last().value(), 0.0);
-        QVERIFY2(spentMs < 500, qPrintable(QStringLiteral("%1 ms of CPU").arg(spentMs)));
+        QVERIFY2(spentMs < LargestTeamPassMs, qPrintable(QStringLiteral("%1 ms of CPU").arg(spentMs)));
     }
 
     void playerInTwoSlots() {

@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(c.opponents.size(), 32767);
         QCOMPARE(c.opponents.first(), padded("Opponent 00001"));
         QCOMPARE(c.opponents.last(), padded("Opponent 32767"));
-        QVERIFY2(spentMs < 500, qPrintable(QStringLiteral("%1 ms of CPU").arg(spentMs)));
+        QVERIFY2(spentMs < LargestTeamPassMs, qPrintable(QStringLiteral("%1 ms of CPU").arg(spentMs)));
     }
 
     void listOrder() {

@@ -185,7 +185,7 @@ private slots:
         const auto games = GameLists::statGames(season.stats, season.schedule);
         const qint64 spentMs = threadCpuMs() - start;
         QCOMPARE(games.size(), 32767);
-        QVERIFY2(spentMs < 500, qPrintable(QStringLiteral("%1 ms of CPU").arg(spentMs)));
+        QVERIFY2(spentMs < LargestTeamPassMs, qPrintable(QStringLiteral("%1 ms of CPU").arg(spentMs)));
         QVERIFY(std::is_sorted(games.begin(), games.end(),
                                [](const auto& a, const auto& b) { return a.GameDate < b.GameDate; }));
     }

@@ -22,3 +22,8 @@ inline constexpr bool SanitizedBuild = true;
 #else
 inline constexpr bool SanitizedBuild = false;
 #endif
+
+// The CPU time a pass over the largest team may take: work that grows faster than the
+// games would take many seconds there. A sanitizer's slower memory accesses get three
+// times the room.
+inline constexpr qint64 LargestTeamPassMs = SanitizedBuild ? 1500 : 500;
