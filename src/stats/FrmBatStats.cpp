@@ -257,6 +257,8 @@ bool FrmBatStats::fillFilterTotals(const StatsManagerState::AppliedFilter* apply
     cmdGNotes->hide();
     cpgraph->show();
     m_edit.showTotals();
+    // Totals shown again in a later opening are described as the Apply described them.
+    if (m_state->appliedFilter()) showFilterDescription(m_state->filterDescription());
     setTotalsRowColour();
     return true;
 }

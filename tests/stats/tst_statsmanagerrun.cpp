@@ -122,6 +122,10 @@ private slots:
         QCOMPARE(h.teamGraph()->graph()->chartTitle(), QStringLiteral("Periods Played"));
         QCOMPARE(h.bars(), (QList<double>{0, 0, 3}));
         QCOMPARE(h.cell(T1, 2)->text(), QStringLiteral("3"));
+        // The totals on the screen are described above the grid as in the opening that
+        // applied the filter.
+        QVERIFY(h.w<QLabel>("Label5")->isVisible());
+        QCOMPARE(h.caption("Label5"), description);
         QCOMPARE(h.sheetTitle(), QStringLiteral("Eagles Goalie Stats for  ") + description);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
