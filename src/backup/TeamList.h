@@ -37,10 +37,6 @@ struct Listing {
 // file is left out with the reason, and so is a backup's subfolder that holds an
 // admin.dah but is itself a link.
 Listing read(const QString& folder, Source source);
-// The teams alone.
-inline QList<Entry> teamsIn(const QString& folder, Source source) {
-    return read(folder, source).teams;
-}
 
 // The folder where the program keeps restore's safety copies; never a team.
 inline const QString BackupFolder = QStringLiteral("BACKUP");

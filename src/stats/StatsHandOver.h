@@ -31,9 +31,7 @@ public:
     qint16 graphGameIndex() const { return m_graphGameIndex; }
     qint16 graphStatIndex() const { return m_graphStatIndex; }
     qint16 graphPlayerIndex() const { return m_graphPlayerIndex; }
-    Passing passing() const { return m_passing; }
     bool statisticHandedOver() const { return m_passing != Passing::None; }
-    FilterFor filterFor() const { return m_filterFor; }
     bool teamGraphTakesFilter() const { return m_filterFor == FilterFor::TeamGraphToo; }
 
     // ---- The Stats Manager's part

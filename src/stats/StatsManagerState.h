@@ -27,9 +27,12 @@
 //
 // This class is the face everyone reads: getters, signals, and three requests (choose a
 // game, switch the view, apply a filter) that the open window carries out after its
-// question about pending edits. Only the window writes, through the Editor it makes from
-// the values it was given; the other windows reach the values through StatsManagerLink as
-// const, so no write of theirs compiles. Rows are 0-based: the players in roster order,
+// question about pending edits. Only the window writes what it shows, through the Editor
+// it makes from the values it was given; the other windows reach the values through
+// StatsManagerLink as const, so no write of theirs to them compiles. The program itself
+// only makes them forget a team that is no longer the active one (forgetTeam). The
+// hand-over (StatsHandOver) is not part of these values: every window writes its own
+// part of it through its named steps. Rows are 0-based: the players in roster order,
 // then the TOTALS row; columns are StatColumn values.
 class StatsManagerState : public QObject {
     Q_OBJECT

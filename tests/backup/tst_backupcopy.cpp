@@ -353,7 +353,6 @@ private slots:
         QCOMPARE(gotShown, shown);
         QCOMPARE(gotFolders, folders);
         QCOMPARE(gotLeftOut, leftOut);
-        QCOMPARE(TeamList::teamsIn(dir.path(), source).size(), shown.size());
     }
 };
 

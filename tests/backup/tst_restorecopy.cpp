@@ -203,7 +203,7 @@ private slots:
         // The folder whose team information is a link, and the linked team folder, are not
         // offered as teams at all.
         QStringList listed;
-        for (const TeamList::Entry& e : TeamList::teamsIn(h.backups, TeamList::Source::Backup))
+        for (const TeamList::Entry& e : TeamList::read(h.backups, TeamList::Source::Backup).teams)
             listed << e.folder;
         QCOMPARE(listed, (QStringList{"a\\b", "Hawks"}));
 
