@@ -86,8 +86,6 @@ void FrmBatStats::attachToValues() {
     const StatsManagerState* v = m_state;
     connect(v, &StatsManagerState::gameIndexChanged, a, [this](int index) { showGameIndex(index); });
     connect(v, &StatsManagerState::captionsChanged, a, [this] { showCaptions(); });
-    connect(v, &StatsManagerState::filterDescribed, a,
-            [this](const QString& description) { showFilterDescription(description); });
     connect(v, &StatsManagerState::shownChanged, a, [this] { showSaveButtons(); });
     connect(v, &StatsManagerState::storedRecordChanged, a, [this] { showSaveButtons(); });
     connect(v, &StatsManagerState::cellChanged, a, [this](int c, int r) { syncCell(c, r); });
@@ -257,7 +255,7 @@ bool FrmBatStats::fillFilterTotals(const StatsManagerState::AppliedFilter* apply
     cmdGNotes->hide();
     cpgraph->show();
     m_edit.showTotals();
-    // Totals shown again in a later opening are described as the Apply described them.
+    // The totals are described as the Apply described them, in a later opening too.
     if (m_state->appliedFilter()) showFilterDescription(m_state->filterDescription());
     setTotalsRowColour();
     return true;

@@ -131,7 +131,6 @@ bool StatsManagerState::Editor::loadGame(int index, qint16 gameId) {
 
 void StatsManagerState::Editor::keepAppliedFilter(const AppliedFilter& filter) {
     m_v.m_applied = filter;
-    emit m_v.filterDescribed(filter.description);
 }
 
 void StatsManagerState::Editor::showTotals() {

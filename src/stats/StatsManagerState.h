@@ -153,8 +153,6 @@ signals:
     void captionsChanged();
     // Whether the game shown has a stored record changed.
     void storedRecordChanged(bool stored);
-    // A filter was applied and described.
-    void filterDescribed(const QString& description);
     // The window let go: what only it showed is cleared, and the windows that read it go.
     void released();
 
