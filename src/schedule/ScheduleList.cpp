@@ -66,15 +66,16 @@ ScheduleListTables ScheduleList::build(const QList<ScheduleRecord>& entries, con
                       : QString::number(visitorGoals) + u'-' + QString::number(homeGoals);
 
         // Only games count in the standings: a practice ticked Default Win or Loss does not.
+        // A record ticking both (the program never writes one) is the loss its line shows,
+        // and counts once.
         if (byDefault && !e.isPractice()) {
             c.score = QStringLiteral("DEF -");
-            if (e.DefaultWin == 1) {
-                c.word = QStringLiteral("WIN");
-                ++t.wins;
-            }
             if (e.DefaultLoss == 1) {
                 c.word = QStringLiteral("LOSS");
                 ++t.losses;
+            } else {
+                c.word = QStringLiteral("WIN");
+                ++t.wins;
             }
         }
 

@@ -153,6 +153,11 @@ private slots:
         practiceDefaultLoss.DefaultLoss = 1;
         ScheduleRecord defaultLossOfAWin = hawksLions(true, "5:1");
         defaultLossOfAWin.DefaultLoss = 1;
+        // A file the program did not write may tick both: the game is lost, as its line
+        // says and as a save of it would store it.
+        ScheduleRecord bothDefaults = hawksLions(true, "");
+        bothDefaults.DefaultWin = 1;
+        bothDefaults.DefaultLoss = 1;
 
         QTest::newRow("one win and one tie")
             << QList<ScheduleRecord>{hawksLions(true, "3:2"), hawksLions(false, "1:1")} << QList<int>{1, 0, 1}
@@ -168,6 +173,8 @@ private slots:
             << QList<int>{0, 0, 1} << "1";
         QTest::newRow("a default beats the score")
             << QList<ScheduleRecord>{defaultLossOfAWin} << QList<int>{0, 1, 0} << "";
+        QTest::newRow("both defaults ticked: one loss")
+            << QList<ScheduleRecord>{bothDefaults, hawksLions(true, "3:2")} << QList<int>{1, 1, 0} << "2";
         QTest::newRow("ties alone give points")
             << QList<ScheduleRecord>{hawksLions(true, "2:2")} << QList<int>{0, 0, 1} << "1";
     }
