@@ -1,6 +1,6 @@
 #include "backup/Volumes.h"
 
-#include "backup/FileOps.h"
+#include "common/FileOps.h"
 
 #include <QDir>
 #include <QStorageInfo>

@@ -1,6 +1,6 @@
 #include "common/DamagedCopy.h"
 
-#include "common/AtomicWrite.h"
+#include "common/RecordFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -52,14 +52,8 @@ DamagedCopy::Copy DamagedCopy::keep(const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) return {QString(), f.errorString()};
     const Found found = find(path);
     if (found.held) return {found.path, QString()};
-    AtomicWrite out(found.path);
-    QByteArray block(BlockBytes, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = f.read(block.data(), block.size());
-        if (got < 0) return {QString(), f.errorString()};
-        if (got == 0 || !out.append(block.constData(), got)) break;
-    }
-    if (const FileResult written = out.finish(); !written) return {QString(), written.error};
+    if (const FileResult written = RecordFile::copyWhole(path, found.path); !written)
+        return {QString(), written.error};
     return {found.path, QString()};
 }
 

@@ -130,6 +130,19 @@ FileResult RecordFile::writeWhole(const QString& path, const QByteArray& bytes) 
     return out.finish();
 }
 
+FileResult RecordFile::copyWhole(const QString& from, const QString& to) {
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) return FileResult::failure(from, in.errorString());
+    AtomicWrite out(to);
+    QByteArray block(BlockBytes, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = in.read(block.data(), block.size());
+        if (got < 0) return FileResult::failure(from, in.errorString());
+        if (got == 0 || !out.append(block.constData(), got)) break;
+    }
+    return out.finish();
+}
+
 FileResult RecordFile::rewriteInPlace(const QString& path, int length, qsizetype count,
                                       const RecordEncoder& encode) {
     const qint64 end = qint64(count) * length;

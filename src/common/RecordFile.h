@@ -69,6 +69,8 @@ FileResult removeRecords(const QString& path, int length);
 // followed: the file it names is replaced. A leftover of an earlier write of the same
 // file is removed.
 FileResult writeWhole(const QString& path, const QByteArray& bytes);
+// Writes the bytes of the file `from` to `to` the same way, a block at a time.
+FileResult copyWhole(const QString& from, const QString& to);
 
 // The name a write of `path` uses until it is done: hidden, beside the file, so that a
 // backup (which copies no hidden file) never takes it: ".schedule.dah.puckbook-save".

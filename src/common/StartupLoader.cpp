@@ -1,5 +1,6 @@
 #include "common/StartupLoader.h"
 
+#include "common/FileJournal.h"
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
 #include "common/ReportPage.h"
@@ -48,8 +49,22 @@ QStringList StartupLoader::moveOldInstallation(TeamState& state, const AppPaths&
     return moved;
 }
 
+QString StartupLoader::settledChanges(const QStringList& lines) {
+    if (lines.isEmpty()) return QString();
+    return QStringLiteral("Puckbook ended before it had finished changing your files:\n\n") +
+           lines.join(QStringLiteral("\n\n"));
+}
+
 StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths, const Clock& clock) {
     ReportPage::folderStoringDefault(paths);
+    // A change over several files that a kill or a power cut cut off is finished or undone
+    // before any team is read.
+    const QString settled =
+        settledChanges(FileJournal::settleAll(paths.programFolder, SystemFileOps::instance()));
+    const auto withSettled = [&settled](const QString& problems) {
+        return settled.isEmpty() || problems.isEmpty() ? settled + problems
+                                                       : settled + QStringLiteral("\n\n") + problems;
+    };
 
     // A Teams.ini that cannot be read would look like no team at all: say why.
     QString teamsProblem;
@@ -74,9 +89,9 @@ StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths
     state.pickedDate = clock.now();
     if (state.noTeam) {
         state.dataFolder.clear();
-        return {false, QString(), teamsProblem};
+        return {false, QString(), withSettled(teamsProblem)};
     }
     TeamLoader::Report report;
     const bool loaded = TeamLoader::startupLoad(state, clock, &report);
-    return {loaded, loaded ? teamValue : QString(), report.message()};
+    return {loaded, loaded ? teamValue : QString(), withSettled(report.message())};
 }

@@ -13,10 +13,15 @@ namespace StartupLoader {
 struct Result {
     bool teamLoaded = false;
     QString teamValue; // TEAMNAME as stored, for the main window's title
-    // Team files that are damaged or cannot be opened, or a Teams.ini that cannot be
+    // Changes cut off at the last run that were finished or undone now (settledChanges),
+    // then team files that are damaged or cannot be opened, or a Teams.ini that cannot be
     // read, in one message; empty when none.
     QString problems;
 };
+
+// What the coach is told of the changes that a kill or a power cut had cut off, one line
+// each as FileJournal::settleAll gives them; empty when there were none.
+QString settledChanges(const QStringList& lines);
 
 Result run(TeamState& state, const AppPaths& paths, const Clock& clock);
 

@@ -10,6 +10,8 @@ target_sources(puckbook_core PRIVATE
   src/common/LineRecord.cpp
   src/common/AtomicWrite.cpp
   src/common/FolderSync.cpp
+  src/common/FileOps.cpp
+  src/common/FileJournal.cpp
   src/common/DamagedCopy.cpp
   src/common/IniFile.cpp
   src/common/AppPaths.cpp

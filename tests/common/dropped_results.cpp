@@ -1,7 +1,7 @@
 // Compiled, not run: a file operation's result must not be dropped without a word.
 // With DROP_FILE_RESULT or DROP_FILE_OP_RESULT the compiler must refuse this file;
 // without either it must accept it, so a refusal comes from the drop alone.
-#include "backup/FileOps.h"
+#include "common/FileOps.h"
 #include "common/RecordFile.h"
 
 FileResult writeSomething() {

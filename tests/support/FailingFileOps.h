@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backup/FileOps.h"
+#include "common/FileOps.h"
 
 #include <QList>
 #include <QStringList>

@@ -24,6 +24,16 @@ bool isSync(quint64 nr) {
     return nr == SYS_fsync || nr == SYS_fdatasync;
 }
 
+// A call that changes what a later run finds on the disk (killAtChange counts these).
+bool changesFiles(const __ptrace_syscall_info& info) {
+    const quint64 nr = info.entry.nr;
+    if (nr == SYS_open) return (info.entry.args[1] & O_CREAT) != 0;
+    if (nr == SYS_openat) return (info.entry.args[2] & O_CREAT) != 0;
+    return nr == SYS_creat || isRename(nr) || isSync(nr) || nr == SYS_syncfs || nr == SYS_link ||
+           nr == SYS_linkat || nr == SYS_unlink || nr == SYS_unlinkat || nr == SYS_mkdir ||
+           nr == SYS_mkdirat || nr == SYS_rmdir || nr == SYS_symlink || nr == SYS_symlinkat;
+}
+
 // A file name in the child's memory.
 QString childText(pid_t child, quint64 address) {
     QFile mem(QStringLiteral("/proc/%1/mem").arg(child));
@@ -132,6 +142,12 @@ TracedRun traceRun(const std::function<QByteArray()>& work, const TraceRules& ru
             continue;
         }
         if (info.op != PTRACE_SYSCALL_INFO_ENTRY) continue;
+        if (changesFiles(info) && ++run.changes == rules.killAtChange) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            run.outcome = TracedRun::Outcome::Killed;
+            return run;
+        }
         if (isRename(info.entry.nr)) {
             run.calls.append(renameOf(child, info));
             if (rules.killAtRename) {

@@ -1,6 +1,7 @@
-#include "backup/FileOps.h"
+#include "common/FileOps.h"
 
 #include "common/FolderSync.h"
+#include "common/RecordFile.h"
 
 #include <QFile>
 
@@ -18,12 +19,12 @@ QByteArray native(const QString& path) {
     return QFile::encodeName(path);
 }
 
-QString systemReason(int error) {
+QString errnoText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
 FileOpResult fromErrno(int error) {
-    return FileOpResult::failure(systemReason(error), error == ENOSPC || error == EDQUOT);
+    return FileOpResult::failure(errnoText(error), error == ENOSPC || error == EDQUOT);
 }
 
 } // namespace
@@ -46,7 +47,7 @@ FileOpResult SystemFileOps::copy(const QString& from, const QString& to) {
                 const bool full =
                     out.error() == QFileDevice::ResourceError || out.error() == QFileDevice::NoError;
                 return FileOpResult::failure(
-                    out.error() == QFileDevice::NoError ? systemReason(ENOSPC) : out.errorString(), full);
+                    out.error() == QFileDevice::NoError ? errnoText(ENOSPC) : out.errorString(), full);
             }
             done += w;
         }
@@ -56,6 +57,15 @@ FileOpResult SystemFileOps::copy(const QString& from, const QString& to) {
 
 FileOpResult SystemFileOps::move(const QString& from, const QString& to) {
     if (std::rename(native(from).constData(), native(to).constData()) != 0) return fromErrno(errno);
+    return {};
+}
+
+FileOpResult SystemFileOps::keep(const QString& from, const QString& to) {
+    if (::link(native(from).constData(), native(to).constData()) == 0) return {};
+    // Volumes such as FAT have no hard links: the bytes are copied instead.
+    if (const int error = errno; error != EPERM && error != EOPNOTSUPP && error != EMLINK && error != ENOSYS)
+        return fromErrno(error);
+    if (const FileResult r = RecordFile::copyWhole(from, to); !r) return FileOpResult::failure(r.error);
     return {};
 }
 
@@ -92,9 +102,9 @@ SystemFileOps& SystemFileOps::instance() {
 }
 
 QString folderProblem(const QString& path) {
-    if (path.isEmpty()) return systemReason(ENOENT);
+    if (path.isEmpty()) return errnoText(ENOENT);
     DIR* dir = ::opendir(native(path).constData());
-    if (!dir) return systemReason(errno);
+    if (!dir) return errnoText(errno);
     ::closedir(dir);
     return {};
 }

@@ -14,8 +14,9 @@ struct [[nodiscard]] FileOpResult {
     }
 };
 
-// The file operations that backup and restore make, one call per file or folder, so that
-// a test can make any one of them fail the way a full disk or a pulled stick does.
+// The file operations that backup, restore and the journal of a change over several files
+// (FileJournal) make, one call per file or folder, so that a test can make any one of them
+// fail the way a full disk or a pulled stick does.
 class FileOps {
 public:
     virtual ~FileOps() = default;
@@ -24,6 +25,10 @@ public:
     virtual FileOpResult copy(const QString& from, const QString& to) = 0;
     // Renames within one file system, replacing `to` (a link is moved, not followed).
     virtual FileOpResult move(const QString& from, const QString& to) = 0;
+    // Gives the file `from` the second name `to` (which must not exist) without copying it: a
+    // hard link; on a volume without them, a copy written whole and synced before it takes
+    // the name. `from` stays as it is.
+    virtual FileOpResult keep(const QString& from, const QString& to) = 0;
     // Makes one folder; fails when it exists.
     virtual FileOpResult makeFolder(const QString& path) = 0;
     // Removes a file or link; false when it could not.
@@ -43,6 +48,7 @@ class SystemFileOps : public FileOps {
 public:
     FileOpResult copy(const QString& from, const QString& to) override;
     FileOpResult move(const QString& from, const QString& to) override;
+    FileOpResult keep(const QString& from, const QString& to) override;
     FileOpResult makeFolder(const QString& path) override;
     bool remove(const QString& path) override;
     bool removeFolder(const QString& path) override;
