@@ -17,7 +17,9 @@
 #include <algorithm>
 
 FileResult FileResult::failure(const QString& path, const QString& why) {
-    return FileResult{QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), why)};
+    const QString name = QFileInfo(path).fileName();
+    const bool blankAtAnEnd = !name.isEmpty() && (name.front().isSpace() || name.back().isSpace());
+    return FileResult{QStringLiteral("%1: %2").arg(blankAtAnEnd ? u'"' + name + u'"' : name, why)};
 }
 
 namespace {

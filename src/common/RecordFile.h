@@ -16,6 +16,8 @@ struct [[nodiscard]] FileResult {
     QString error; // empty when the operation succeeded
     bool ok() const { return error.isEmpty(); }
     explicit operator bool() const { return ok(); }
+    // "<file name>: <why>". A name with a blank at either end (a lineup file, " 7.dah") is
+    // quoted, so that the blank is seen at the start of a line or after a bracket.
     static FileResult failure(const QString& path, const QString& why);
 };
 

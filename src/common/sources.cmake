@@ -30,6 +30,7 @@ target_sources(puckbook_core PRIVATE
   src/common/GeneralDate.cpp
   src/common/GameDateCaption.cpp
   src/common/LineupFileName.cpp
+  src/common/LineupCaption.cpp
   src/common/Ages.cpp
 )
 target_sources(puckbook_ui PRIVATE

@@ -3,6 +3,7 @@
 #include "common/ComboPopup.h"
 #include "common/FileFailure.h"
 #include "common/GameDateCaption.h"
+#include "common/LineupCaption.h"
 #include "common/Prompter.h"
 #include "common/SavePrompt.h"
 #include "lineup/LineupEdit.h"
@@ -166,10 +167,14 @@ void FrmLineup::Combo1_Click() {
     m_board.reset();
     const LineupFile::ReadResult read = LineupFile::read(LineupFileName::path(s.dataFolder, s.selectedGame));
     s.lineRecords = read.records;
+    const QDate date = m_games[item].date;
     if (!read.file)
-        reportFileFailure(m_ctx.prompter, QStringLiteral("The lineup of this game could not be read."),
+        reportFileFailure(m_ctx.prompter, QStringLiteral("The %1 could not be read.").arg(lineupOf(date)),
                           read.file, windowTitle());
-    if (!read.damage.isEmpty()) m_ctx.prompter.message(read.damage, Prompter::Exclamation);
+    if (read.damaged)
+        m_ctx.prompter.message(LineupFile::damageMessage(LineupFileName::path(s.dataFolder, s.selectedGame),
+                                                         *read.damaged, date),
+                               Prompter::Exclamation);
     if (const int first = m_board.showLine(s.lineRecords, 1, true); first >= 0) currentLineRecord = first;
     showBoard();
 
@@ -200,8 +205,10 @@ bool FrmLineup::saveLine() {
                              LineupFileName::path(s.dataFolder, s.selectedGame));
     if (!saved.ok()) {
         // The edits stay on the board and stay unsaved.
-        reportFileFailure(m_ctx.prompter, QStringLiteral("The line was not saved."), saved.file,
-                          windowTitle());
+        reportFileFailure(
+            m_ctx.prompter,
+            QStringLiteral("The line was not saved in the %1.").arg(lineupOf(gameDate(s.selectedGame))),
+            saved.file, windowTitle());
         return false;
     }
     s.changesMade = false;
@@ -223,13 +230,18 @@ void FrmLineup::Command3_Click() {
                                Prompter::OkCancel | Prompter::Critical,
                                QStringLiteral("Puckbook...Delete a Game Information")) != Prompter::Ok)
         return;
-    // The edits go with the lineup: nothing may ask to write it back once the file is gone.
-    s.changesMade = false;
     const FileResult removed =
         RecordFile::removeRecords(LineupFileName::path(s.dataFolder, s.selectedGame), LineRecord::Length);
-    if (!removed)
-        reportFileFailure(m_ctx.prompter, QStringLiteral("The lineup was not deleted."), removed,
-                          windowTitle());
+    if (!removed) {
+        // Refused: the board keeps its edits, still unsaved, and the file is as it was, so
+        // the reload would only drop the edits and name the damage again.
+        reportFileFailure(m_ctx.prompter,
+                          QStringLiteral("The %1 was not deleted.").arg(lineupOf(gameDate(s.selectedGame))),
+                          removed, windowTitle());
+        return;
+    }
+    // The edits went with the lineup: nothing may ask to write them back.
+    s.changesMade = false;
     Combo1_Click();
 }
 
@@ -280,26 +292,34 @@ void FrmLineup::Cgamcopy_Click() {
                                Prompter::OkCancel | Prompter::Question,
                                QStringLiteral("Puckbook...Copy a Game")) != Prompter::Ok)
         return;
-    // The target's unsaved edits go with the lineup it had.
-    s.changesMade = false;
+    const LineupGame* from = gameOf(copySourceGame);
+    const QDate sourceDate = from ? from->date : QDate();
     const LineupFile::CopyResult copied =
         LineupFile::copy(LineupFileName::path(s.dataFolder, copySourceGame),
                          LineupFileName::path(s.dataFolder, s.selectedGame));
+    // Only a lineup copied replaces the board: a copy that was refused or had nothing to
+    // copy leaves the target's file as it was, and the board with its unsaved edits.
     switch (copied.outcome) {
     case LineupFile::CopyResult::Outcome::Copied:
+        // The target's unsaved edits went with the lineup it had.
+        s.changesMade = false;
+        Combo1_Click();
         break;
     case LineupFile::CopyResult::Outcome::SourceMissing:
-        // Its lineup was deleted since the list was filled: the target keeps its own.
-        m_ctx.prompter.message(source + QStringLiteral(" has no lineup any more. Nothing was copied."),
-                               Prompter::OkOnly | Prompter::Exclamation,
-                               QStringLiteral("Puckbook...Copy a Game"));
+        // Its lineup was deleted since the list was filled: the list is refilled below.
+        m_ctx.prompter.message(
+            QStringLiteral("The game of %1, %2, has no lineup any more. Nothing was copied.")
+                .arg(gameDateCaption(sourceDate), from ? from->teams() : source),
+            Prompter::OkOnly | Prompter::Exclamation, QStringLiteral("Puckbook...Copy a Game"));
         break;
     case LineupFile::CopyResult::Outcome::Failed:
-        reportFileFailure(m_ctx.prompter, QStringLiteral("The lineup was not copied."), copied.file,
-                          windowTitle());
-        break;
+        // Nothing changed: the pick stays, so the copy can be asked for again.
+        reportFileFailure(m_ctx.prompter,
+                          QStringLiteral("The %1 was not copied to the %2.")
+                              .arg(lineupOf(sourceDate), lineupOf(gameDate(s.selectedGame))),
+                          copied.file, windowTitle());
+        return;
     }
-    Combo1_Click();
     refillCopyList();
 }
 
@@ -502,6 +522,17 @@ void FrmLineup::fillGameLists() {
     ComboPopup::setItems(Combo2, lists.copyItems);
     Combo2->setCurrentIndex(-1);
     if (s.scheduleCount() > 0) Ldate->clear();
+}
+
+const LineupGame* FrmLineup::gameOf(qint16 gameId) const {
+    for (const LineupGame& g : m_games)
+        if (g.gameId == gameId) return &g;
+    return nullptr;
+}
+
+QDate FrmLineup::gameDate(qint16 gameId) const {
+    const LineupGame* g = gameOf(gameId);
+    return g ? g->date : QDate();
 }
 
 void FrmLineup::refillCopyList() {

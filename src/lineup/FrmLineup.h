@@ -85,6 +85,9 @@ private:
     void showGameBoxes(int item);
     void fillGameLists();
     void refillCopyList();
+    // The game of that number in the selector's list; none when it is not there.
+    const LineupGame* gameOf(qint16 gameId) const;
+    QDate gameDate(qint16 gameId) const; // invalid for a game not in the list
     void showCopyPanel(bool open);
     void PrintLine();
 

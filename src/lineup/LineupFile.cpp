@@ -1,8 +1,8 @@
 #include "lineup/LineupFile.h"
 
-#include "common/DamagedCopy.h"
-#include "common/TeamLoader.h"
+#include "common/LineupCaption.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -47,13 +47,27 @@ ReadResult read(const QString& path) {
         return out;
     }
     const QByteArray data = f.readAll();
-    if (data.size() % LineRecord::Length != 0) {
-        const DamagedCopy::Copy copy = DamagedCopy::keep(path);
-        out.damage = TeamLoader::describe({path, true, copy.path, copy.error}, QStringLiteral("lineup file"));
-    }
+    if (data.size() % LineRecord::Length != 0) out.damaged = DamagedCopy::keep(path);
     for (qsizetype at = 0; at + LineRecord::Length <= data.size(); at += LineRecord::Length)
         out.records.append(decodeRecord<LineRecord>(data.mid(at, LineRecord::Length)));
     return out;
+}
+
+QString damageMessage(const QString& path, const DamagedCopy::Copy& copy, const QDate& gameDate) {
+    const auto shown = [](const QString& p) { return QDir::toNativeSeparators(QDir::cleanPath(p)); };
+    // The file's name starts with a blank: quoted, it is seen.
+    const QString damaged = QStringLiteral("The %1 is damaged: its file \"%2\" ends inside a record.")
+                                .arg(lineupOf(gameDate), shown(path));
+    if (!copy.path.isEmpty())
+        return damaged +
+               QStringLiteral(" It was copied to \"%1\" as it is; what could be read of it is kept.")
+                   .arg(shown(copy.path));
+    return damaged +
+           QStringLiteral(" It could not be copied aside (%1); what could be read of it is kept, and "
+                          "its damaged end stays in the file. A save, delete or copy that would drop "
+                          "that end copies the file aside first, and is refused while the copy "
+                          "cannot be made.")
+               .arg(copy.error);
 }
 
 FileResult write(const QString& path, const QList<LineRecord>& records) {

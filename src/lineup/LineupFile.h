@@ -1,12 +1,16 @@
 #pragma once
 
+#include "common/DamagedCopy.h"
 #include "common/LineRecord.h"
 #include "common/LineupFileName.h"
 #include "common/RecordFile.h"
 
+#include <QDate>
 #include <QList>
 #include <QSet>
 #include <QString>
+
+#include <optional>
 
 // A game's lineup file (its name: common/LineupFileName.h), read and written whole.
 namespace LineupFile {
@@ -20,9 +24,9 @@ QSet<qint16> gamesWithFile(const QString& dataFolder);
 struct ReadResult {
     QList<LineRecord> records; // whole records in file order
     FileResult file;           // set when an existing file could not be read or removed
-    // What the user is told of a file whose length is not a whole number of records
-    // (torn, or with bytes past its last record); empty for a whole file.
-    QString damage;
+    // Set for a file whose length is not a whole number of records (torn, or with bytes
+    // past its last record): where its copy is, or why it could not be made.
+    std::optional<DamagedCopy::Copy> damaged;
 };
 
 // Reads every whole record; a torn tail is not a record. A missing file gives no lines
@@ -31,6 +35,10 @@ struct ReadResult {
 // (" 7.dah.damaged", never over an earlier copy: DamagedCopy), since a save writes over
 // its tail or, the copy being kept, leaves it out.
 ReadResult read(const QString& path);
+
+// What the coach is told of a damaged lineup file: the lineup by its game's date, then
+// the file and its copy, or why the copy could not be made and what that holds back.
+QString damageMessage(const QString& path, const DamagedCopy::Copy& copy, const QDate& gameDate);
 
 // Writes the records as records 1..n over the file (created when missing); bytes beyond
 // them stay, but for a torn tail whose damaged copy is kept (RecordFile::rewriteInPlace).

@@ -2,6 +2,7 @@
 
 #include "common/FileFailure.h"
 #include "common/GameDateCaption.h"
+#include "common/LineupCaption.h"
 #include "common/Prompter.h"
 #include "common/ReportPage.h"
 #include "common/ReportPageFlow.h"
@@ -344,10 +345,16 @@ void FrmSchedule::Command4_Click() {
     if (m_ctx.prompter.message(kDeleteQuestion, Prompter::OkCancel | Prompter::Critical, kDeleteTitle) ==
         Prompter::Cancel)
         return;
+    const QDate date = s.scheduleRecords[row].GameDate.date();
     const ScheduleEdit::DeleteResult removed = ScheduleEdit::remove(s, row);
     if (!removed.file) {
-        reportFileFailure(m_ctx.prompter, QStringLiteral("The game/practice was not deleted."), removed.file,
-                          windowTitle());
+        // A lineup file's name says nothing to the coach: its game's date does.
+        const QString what =
+            removed.lineupFailed
+                ? QStringLiteral("The game/practice was not deleted: the %1 could not be deleted.")
+                      .arg(lineupOf(date))
+                : QStringLiteral("The game/practice was not deleted.");
+        reportFileFailure(m_ctx.prompter, what, removed.file, windowTitle());
         if (!removed.scheduleChanged) return;
     }
     {

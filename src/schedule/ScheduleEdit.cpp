@@ -163,7 +163,10 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index) {
         {state.dataFile(kScheduleFile), ScheduleRecord::Length}};
     for (const auto& [path, length] : dropped)
         if (!path.isEmpty())
-            if (result.file = RecordFile::keepTornEnd(path, length); !result.file) return result;
+            if (result.file = RecordFile::keepTornEnd(path, length); !result.file) {
+                result.lineupFailed = path == lineup;
+                return result;
+            }
 
     if (statsChanged) {
         result.file = RecordFile::saveRebuilt(state.dataFile(kStatsFile), stats);
@@ -172,7 +175,10 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index) {
     }
 
     result.file = RecordFile::removeRecords(lineup, LineRecord::Length);
-    if (!result.file) return result;
+    if (!result.file) {
+        result.lineupFailed = true;
+        return result;
+    }
 
     QList<ScheduleRecord> entries = state.scheduleRecords;
     entries[index] = entries.last();

@@ -75,6 +75,7 @@ SaveResult saveEdited(TeamState& state, int index, const ScheduleBoxes& boxes);
 
 struct DeleteResult {
     FileResult file;              // the first failure, naming its file
+    bool lineupFailed = false;    // that failure is the game's lineup file's
     bool scheduleChanged = false; // the entry is gone from the table and schedule.dah
 };
 // Deletes entry `index` (0-based) with its statistics records and its lineup file, in

@@ -343,6 +343,28 @@ private slots:
         QCOMPARE(TeamFixture::readFile(schedule), old);
     }
 
+    // A failure names the file by its name; one with a blank at either end (a lineup
+    // file) is quoted, so that the blank shows at the start of a line or after a bracket.
+    void aFailureNamesItsFile_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a team file") << "/t/Eagles/teammem.dah"
+                                     << "teammem.dah: why";
+        QTest::newRow("a lineup file") << "/t/Eagles/ 7.dah"
+                                       << "\" 7.dah\": why";
+        QTest::newRow("its copy aside") << "/t/Eagles/ 7.dah.damaged"
+                                        << "\" 7.dah.damaged\": why";
+        QTest::newRow("a blank at the end") << "/t/page.htm "
+                                            << "\"page.htm \": why";
+        QTest::newRow("a blank inside") << "/t/ Eagles/my page.htm"
+                                        << "my page.htm: why";
+    }
+    void aFailureNamesItsFile() {
+        QFETCH(QString, path);
+        QFETCH(QString, error);
+        QCOMPARE(FileResult::failure(path, QStringLiteral("why")).error, error);
+    }
+
     void removeMissingFileIsNoError() {
         QVERIFY(RecordFile::remove(path(QStringLiteral("nothing.dah"))).ok());
     }

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -75,12 +76,35 @@ QList<LineRecord> sixLines(qint16 gameId, const QList<QList<std::pair<int, QStri
     return out;
 }
 
-// The box that names a torn lineup file and the copy kept of it.
-ScriptedPrompter::Box tornFileBox(const QString& path) {
-    return {.text = QStringLiteral("The lineup file %1 is damaged: it ends inside a record. It was copied to "
-                                   "%1.damaged as it is; what could be read of it is kept.")
-                        .arg(path),
+// The box that names a torn lineup by its game's date, then its file and the copy kept
+// of it, quoted so that their leading blanks show.
+ScriptedPrompter::Box tornFileBox(const QString& path,
+                                  const QString& date = QStringLiteral("Jan. 10, 2026")) {
+    return {.text =
+                QStringLiteral("The lineup of %1 is damaged: its file \"%2\" ends inside a record. It was "
+                               "copied to \"%2.damaged\" as it is; what could be read of it is kept.")
+                    .arg(date, path),
             .style = Prompter::Exclamation};
+}
+
+// The same box when the copy could not be made (the test's full disk).
+ScriptedPrompter::Box uncopiedFileBox(const QString& path, const QString& date) {
+    return {.text =
+                QStringLiteral("The lineup of %1 is damaged: its file \"%2\" ends inside a record. It could "
+                               "not be copied aside (\"%3.damaged\": File too large); what could be read "
+                               "of it is kept, and its damaged end stays in the file. A save, delete or "
+                               "copy that would drop that end copies the file aside first, and is refused "
+                               "while the copy cannot be made.")
+                    .arg(date, path, QFileInfo(path).fileName()),
+            .style = Prompter::Exclamation,
+            .title = QString()};
+}
+
+// Why a change that would drop the torn end of that file was refused.
+QString refusedTornEnd(const QString& file) {
+    return QStringLiteral("\"%1\": it is damaged (it ends inside a record) and could not be copied aside "
+                          "(\"%1.damaged\": File too large), so it was not changed")
+        .arg(file);
 }
 
 } // namespace
@@ -532,9 +556,9 @@ private slots:
     }
 
     // A torn file whose copy cannot be made (a full disk) is named with what happens to
-    // it. While the copy cannot be made, neither a Save Line that would write over its
-    // torn end nor Delete Game Lineup changes the file, each saying which file and why;
-    // once there is room, Delete Game Lineup copies the file aside first.
+    // it. While the copy cannot be made, a Save Line that would write over its torn end
+    // does not change the file, saying which game, which file and why; once there is
+    // room, Delete Game Lineup copies the file aside first.
     void aTornFileThatCannotBeCopiedIsKept() {
         Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
         const QList<LineRecord> torn = sixLines(7, {{{1, "Ce"}}, {{2, "Go"}}}, {3, 1, 2}).mid(0, 2);
@@ -543,50 +567,108 @@ private slots:
         const auto files = [&] {
             return QDir(h.folder).entryList({QStringLiteral(" 7.dah*")}, QDir::Files | QDir::Hidden);
         };
-        const ScriptedPrompter::Box named =
-            box(QStringLiteral(
-                    "The lineup file %1 is damaged: it ends inside a record. It could not be copied aside "
-                    "( 7.dah.damaged: File too large); what could be read of it is kept, and its damaged "
-                    "end stays in the file. A change that would drop that end copies the file aside "
-                    "first, and is refused while the copy cannot be made.")
-                    .arg(h.lineupPath(7)),
-                Prompter::Exclamation, QString());
-        const QString why =
-            QStringLiteral(" 7.dah: it is damaged (it ends inside a record) and could not be "
-                           "copied aside ( 7.dah.damaged: File too large), so it was not changed");
-        const auto question = [&]() -> ScriptedPrompter::Box {
-            return {.text = "Are you sure you want to Delete all the information for " +
-                            h.combo()->currentText() + "?",
-                    .style = Prompter::OkCancel | Prompter::Critical,
-                    .title = "Puckbook...Delete a Game Information",
-                    .answer = Prompter::Ok,
-                    .beep = true};
-        };
         QVERIFY(h.open());
         {
             const FileSizeLimit full(quint64(tornBytes.size() - 1));
-            h.prompter.expect(named);
+            h.prompter.expect(uncopiedFileBox(h.lineupPath(7), "Jan. 10, 2026"));
             h.choose(0);
             // Line 5 has no record: its save would write over the torn end.
             h.lineButton(4);
             h.dragPlayer(3, 1);
-            h.prompter.expect(box("The line was not saved.\n" + why, Prompter::Critical, "Lineup Manager"));
+            h.prompter.expect(
+                box("The line was not saved in the lineup of Jan. 10, 2026.\n" + refusedTornEnd(" 7.dah"),
+                    Prompter::Critical, "Lineup Manager"));
             h.click("Command2");
             QCOMPARE(h.ctx->state.changesMade, true);
-            h.prompter.expect(question())
-                .expect(box("The lineup was not deleted.\n" + why, Prompter::Critical, "Lineup Manager"))
-                .expect(named);
-            h.click("Command3");
         }
         QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(TeamFixture::readFile(h.lineupPath(7)), tornBytes);
         QCOMPARE(files(), QStringList{" 7.dah"});
 
-        h.prompter.expect(question());
+        h.prompter.expect({.text = "Are you sure you want to Delete all the information for " +
+                                   h.combo()->currentText() + "?",
+                           .style = Prompter::OkCancel | Prompter::Critical,
+                           .title = "Puckbook...Delete a Game Information",
+                           .answer = Prompter::Ok,
+                           .beep = true});
         h.click("Command3");
         QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(files(), QStringList{" 7.dah.damaged"});
         QCOMPARE(TeamFixture::readFile(h.lineupPath(7) + ".damaged"), tornBytes);
+        QCOMPARE(h.ctx->state.changesMade, false);
+    }
+
+    // Delete Game Lineup and Copy Lineup refused over a torn file that cannot be copied
+    // aside: the refusal names the game, the file and why, once; the board keeps the
+    // position taken off it, unsaved, and closing still asks before it is lost.
+    void aRefusedDeleteOrCopyKeepsTheEdit_data() {
+        QTest::addColumn<bool>("copy"); // else the delete
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("Delete Game Lineup")
+            << false << "The lineup of Jan. 17, 2026 was not deleted.\n" + refusedTornEnd(" 12.dah");
+        QTest::newRow("Copy Lineup") << true
+                                     << "The lineup of Jan. 10, 2026 was not copied to the lineup of "
+                                        "Jan. 17, 2026.\n" +
+                                            refusedTornEnd(" 12.dah");
+    }
+    void aRefusedDeleteOrCopyKeepsTheEdit() {
+        QFETCH(bool, copy);
+        QFETCH(QString, refusal);
+        Harness h(program(), threePlayers(),
+                  {game(7, QDate(2026, 1, 10), "Hawks"), game(12, QDate(2026, 1, 17), "Lynx")});
+        TeamFixture::writeFile(h.lineupPath(7), TeamFixture::bytesOf(sixLines(7, {{{2, "RW"}}}, {3, 1, 2})));
+        const QByteArray tornBytes =
+            TeamFixture::bytesOf(sixLines(12, {{{1, "Ce"}, {3, "Go"}}}, {3, 1, 2}).mid(0, 2)) +
+            QByteArray(700, 'x');
+        TeamFixture::writeFile(h.lineupPath(12), tornBytes);
+        const QByteArray source = h.lineup(7);
+        QVERIFY(h.open());
+        auto* sources = h.w<QComboBox>(QStringLiteral("Combo2"));
+        {
+            const FileSizeLimit full(quint64(tornBytes.size() - 1));
+            h.prompter.expect(uncopiedFileBox(h.lineupPath(12), "Jan. 17, 2026"));
+            h.choose(1);
+            QCOMPARE(h.board(), Ann + "|Right Wing|Left Wing|Right Defence|Left Defence|Cy  Nash");
+            h.doubleClick(0); // Ann off the ice, not saved
+            const QString edited = "Center|Right Wing|Left Wing|Right Defence|Left Defence|Cy  Nash";
+            QCOMPARE(h.board(), edited);
+            QCOMPARE(h.column(1), QStringLiteral(",,Go"));
+            QVERIFY(h.ctx->state.changesMade);
+
+            if (copy) {
+                h.click("cmdcopy");
+                sources->showPopup();
+                QTest::mouseClick(
+                    sources->view()->viewport(), Qt::LeftButton, {},
+                    sources->view()->visualRect(sources->view()->model()->index(0, 0)).center());
+                h.prompter.expect(QStringLiteral("Are you sure you want to copy"), Prompter::Ok);
+                h.prompter.expect(box(refusal, Prompter::Critical, "Lineup Manager"));
+                h.click("Cgamcopy");
+                // The pick stays for the copy asked for again.
+                QCOMPARE(sources->currentIndex(), 0);
+                QCOMPARE(h.label("Ldate")->text(), QStringLiteral("Jan. 10, 2026"));
+            } else {
+                h.prompter.expect(QStringLiteral("Are you sure you want to Delete"), Prompter::Ok);
+                h.prompter.expect(box(refusal, Prompter::Critical, "Lineup Manager"));
+                h.click("Command3");
+            }
+            QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+            QCOMPARE(h.board(), edited);
+            QCOMPARE(h.column(1), QStringLiteral(",,Go"));
+            QVERIFY(h.ctx->state.changesMade);
+            QCOMPARE(h.combo()->currentIndex(), 1);
+            QCOMPARE(h.ctx->state.selectedGame, qint16(12));
+        }
+        QCOMPARE(h.lineup(12), tornBytes);
+        QCOMPARE(h.lineup(7), source);
+        QCOMPARE(QDir(h.folder).entryList({QStringLiteral(" *.dah*")}, QDir::Files | QDir::Hidden),
+                 (QStringList{" 12.dah", " 7.dah"}));
+
+        // The edit is still asked about before it is lost.
+        h.prompter.expect(saveQuestion(Prompter::No));
+        QVERIFY(h.ctx->registry.close(WindowName::frmLineup));
+        QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.lineup(12), tornBytes);
     }
 
     void aPlayerWhoLeftDoesNotTakeOthersAlong() {
@@ -911,18 +993,24 @@ private slots:
         h.click("Cgamcopy");
         QCOMPARE(h.lineup(7), source);
 
-        // A lineup deleted since the list was filled: said so, the target kept, the list refilled.
+        // A lineup deleted since the list was filled: said so, the target kept with the
+        // board's unsaved edit, the list refilled.
         QVERIFY(QFile::remove(h.lineupPath(7)));
         h.choose(1);
+        h.doubleClick(0);
         h.click("cmdcopy");
         pick(0);
         h.prompter.expect(question(Prompter::Ok));
-        h.prompter.expect(box(QStringLiteral("Hawks at Eagles has no lineup any more. Nothing was copied."),
-                              Prompter::OkOnly | Prompter::Exclamation,
-                              QStringLiteral("Puckbook...Copy a Game")));
+        h.prompter.expect(
+            box(QStringLiteral("The game of Jan. 10, 2026, Hawks at Eagles, has no lineup any more. Nothing "
+                               "was copied."),
+                Prompter::OkOnly | Prompter::Exclamation, QStringLiteral("Puckbook...Copy a Game")));
         h.click("Cgamcopy");
         QVERIFY2(h.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.lineup(12), source);
+        QCOMPARE(h.board(),
+                 QStringLiteral("Center|Right Wing|Left Wing|Right Defence|Left Defence|Cy  Nash"));
+        QVERIFY(h.ctx->state.changesMade);
         QCOMPARE(sources->count(), 1);
         QCOMPARE(sources->itemText(0), QStringLiteral("Eagles at Lynx"));
     }

@@ -251,7 +251,7 @@ private slots:
         read = LineupFile::read(path);
         QCOMPARE(read.records, records);
         QVERIFY(read.file.ok());
-        QCOMPARE(read.damage, QString());
+        QVERIFY(!read.damaged);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{" 7.dah"});
 
         // A folder of that name is reported, not read.
@@ -259,7 +259,7 @@ private slots:
         QVERIFY(QDir().mkdir(folder));
         read = LineupFile::read(folder);
         QVERIFY(read.records.isEmpty());
-        QVERIFY(!read.file.ok());
+        QCOMPARE(read.file.error, QStringLiteral("\" 8.dah\": is not a file"));
         QVERIFY(!LineupFile::exists(folder));
         QVERIFY(LineupFile::exists(path));
     }
@@ -283,23 +283,30 @@ private slots:
         const QString path = dir.filePath(QStringLiteral(" 7.dah"));
         TeamFixture::writeFile(path, bytes);
         TeamFixture::writeFile(path + QStringLiteral(".damaged"), "an earlier copy");
-        const auto message = [&](const QString& copy) {
-            return QStringLiteral("The lineup file %1 is damaged: it ends inside a record. It was copied to "
-                                  "%2 as it is; what could be read of it is kept.")
-                .arg(path, path + copy);
+        // Named by its game's date, then the file and its copy, quoted for their blanks.
+        const auto message = [&](const LineupFile::ReadResult& read) {
+            return read.damaged ? LineupFile::damageMessage(path, *read.damaged, QDate(2026, 1, 10))
+                                : QString();
         };
+        const QString told =
+            QStringLiteral("The lineup of Jan. 10, 2026 is damaged: its file \"%1\" ends inside "
+                           "a record. It was copied to \"%1.damaged.2\" as it is; what could "
+                           "be read of it is kept.")
+                .arg(path);
 
         LineupFile::ReadResult read = LineupFile::read(path);
         QCOMPARE(read.records.size(), whole);
         QVERIFY(read.file.ok());
-        QCOMPARE(read.damage, message(QStringLiteral(".damaged.2")));
+        QCOMPARE(message(read), told);
+        QCOMPARE(LineupFile::damageMessage(path, *read.damaged, QDate()),
+                 QString(told).replace(QStringLiteral("of Jan. 10, 2026"), QStringLiteral("of this game")));
         QCOMPARE(TeamFixture::readFile(path + QStringLiteral(".damaged.2")), bytes);
         QCOMPARE(TeamFixture::readFile(path + QStringLiteral(".damaged")), QByteArray("an earlier copy"));
         QCOMPARE(TeamFixture::readFile(path), bytes);
 
         // Read again as it is: told again, the same copy, no other.
         read = LineupFile::read(path);
-        QCOMPARE(read.damage, message(QStringLiteral(".damaged.2")));
+        QCOMPARE(message(read), told);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{" 7.dah", " 7.dah.damaged", " 7.dah.damaged.2"}));
 
@@ -310,7 +317,7 @@ private slots:
         QVERIFY(LineupFile::write(path, records).ok());
         QCOMPARE(TeamFixture::readFile(path), TeamFixture::bytesOf(records));
         read = LineupFile::read(path);
-        QCOMPARE(read.damage, QString());
+        QVERIFY(!read.damaged);
         QVERIFY(read.records == records);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{" 7.dah", " 7.dah.damaged", " 7.dah.damaged.2"}));
@@ -398,8 +405,8 @@ private slots:
         withFileSizeLimit(quint64(target.size() - 1), [&] { r = LineupFile::copy(from, to); });
         QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Failed);
         QCOMPARE(r.file.error,
-                 QStringLiteral(" 12.dah: it is damaged (it ends inside a record) and could not be "
-                                "copied aside ( 12.dah.damaged: File too large), so it was not changed"));
+                 QStringLiteral("\" 12.dah\": it is damaged (it ends inside a record) and could not be "
+                                "copied aside (\" 12.dah.damaged\": File too large), so it was not changed"));
         QCOMPARE(TeamFixture::readFile(to), target);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{" 12.dah", " 7.dah"}));
 

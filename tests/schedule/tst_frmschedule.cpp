@@ -502,14 +502,32 @@ private slots:
     void deleteKeepsADamagedEndInACopy_data() {
         QTest::addColumn<int>("entries");
         QTest::addColumn<QString>("damaged");
-        QTest::newRow("the game's statistics in a damaged stats.dah") << 20 << "stats.dah";
-        QTest::newRow("a damaged schedule.dah, rewritten after stats.dah") << 20 << "schedule.dah";
-        QTest::newRow("the game's damaged lineup file") << 20 << " 1.dah";
-        QTest::newRow("the last entry, from a damaged schedule.dah") << 1 << "schedule.dah";
+        QTest::addColumn<QString>("refused"); // what the first line of the refusal says
+        QTest::addColumn<QString>("shown");   // the file's name and its copy's, as the refusal shows them
+        QTest::addColumn<QString>("shownCopy");
+        const QString notDeleted = QStringLiteral("The game/practice was not deleted.");
+        QTest::newRow("the game's statistics in a damaged stats.dah")
+            << 20 << "stats.dah" << notDeleted << "stats.dah"
+            << "stats.dah.damaged";
+        QTest::newRow("a damaged schedule.dah, rewritten after stats.dah")
+            << 20 << "schedule.dah" << notDeleted << "schedule.dah"
+            << "schedule.dah.damaged";
+        // Named by its game's date; the file's names come after, quoted for their blank.
+        QTest::newRow("the game's damaged lineup file")
+            << 20 << " 1.dah"
+            << "The game/practice was not deleted: the lineup of Jan. 04, 2003 could not be deleted."
+            << "\" 1.dah\""
+            << "\" 1.dah.damaged\"";
+        QTest::newRow("the last entry, from a damaged schedule.dah")
+            << 1 << "schedule.dah" << notDeleted << "schedule.dah"
+            << "schedule.dah.damaged";
     }
     void deleteKeepsADamagedEndInACopy() {
         QFETCH(int, entries);
         QFETCH(QString, damaged);
+        QFETCH(QString, refused);
+        QFETCH(QString, shown);
+        QFETCH(QString, shownCopy);
         const QList<ScheduleRecord> stored = season().mid(0, entries);
         // Game 1 is the first in the list; the last entry takes every record with it.
         const QList<GameStatsRecord> stats =
@@ -529,10 +547,9 @@ private slots:
         h.clickRow(0);
         h.prompter.expect(kDeleteQuestion, Prompter::Ok)
             .expect({.text = QStringLiteral(
-                                 "The game/practice was not deleted.\n%1: it is damaged (it ends inside a "
-                                 "record) and could not be copied aside (%1.damaged: File too large), "
-                                 "so it was not changed")
-                                 .arg(damaged),
+                                 "%1\n%2: it is damaged (it ends inside a record) and could not be copied "
+                                 "aside (%3: File too large), so it was not changed")
+                                 .arg(refused, shown, shownCopy),
                      .style = Prompter::Critical,
                      .title = QStringLiteral("Schedule Manager")});
         withFileSizeLimit(room, [&] { h.click("Command4"); });

@@ -298,7 +298,10 @@ private slots:
         t.block(blocked);
         const ScheduleEdit::DeleteResult r = ScheduleEdit::remove(t.state, 0);
         QVERIFY(!r.file.ok());
-        QVERIFY2(r.file.error.startsWith(blocked), qPrintable(r.file.error));
+        // The lineup file's name is quoted for its blank; the failure is marked as its.
+        const bool lineup = blocked == QStringLiteral(" 1.dah");
+        QVERIFY2(r.file.error.startsWith(lineup ? u'"' + blocked + u'"' : blocked), qPrintable(r.file.error));
+        QCOMPARE(r.lineupFailed, lineup);
         QVERIFY(!r.scheduleChanged);
         QCOMPARE(statsIds(t.state.statsRecords), statsAfter);
         QCOMPARE(gameIds(t.state.scheduleRecords), scheduleAfter);

@@ -50,10 +50,13 @@ inline ScriptedPrompter::Box box(const QString& text, int style, const QString& 
     return b;
 }
 
-// A save that failed says so in a box of its own.
-inline ScriptedPrompter::Box failedSave() {
+// A save that failed says so in a box of its own, naming the game by its date (game 7's
+// of most tests), the file and the reason after it.
+inline ScriptedPrompter::Box failedSave(const QString& date = QStringLiteral("Jan. 10, 2026"),
+                                        const QString& file = QStringLiteral(" 7.dah")) {
     ScriptedPrompter::Box b =
-        box(QStringLiteral("The line was not saved."), Prompter::Critical, QStringLiteral("Lineup Manager"));
+        box(QStringLiteral("The line was not saved in the lineup of %1.\n\"%2\": ").arg(date, file),
+            Prompter::Critical, QStringLiteral("Lineup Manager"));
     b.part = true;
     return b;
 }
