@@ -23,6 +23,8 @@ public:
 
     // False once anything failed; the appends after it write nothing.
     bool append(const char* data, qsizetype size);
+    // True once anything failed, from the start when the file cannot be made at all.
+    bool failed() const { return m_error != 0; }
     // Takes the old file's permissions, syncs, renames and syncs the folder: the new file
     // is in place for good, or the first failure of the whole write and the old file
     // kept. A folder that cannot be synced after the rename is a failure too, naming the

@@ -1,5 +1,6 @@
 #include "common/QPrinterSurface.h"
 
+#include "common/PipedAtomicWrite.h"
 #include "common/Prompter.h"
 
 #include <QFileInfo>
@@ -34,7 +35,7 @@ QString fileNameOf(const QString& documentName) {
 QPrinterSurface::QPrinterSurface() = default;
 
 QPrinterSurface::~QPrinterSurface() {
-    if (m_painter.isActive()) m_painter.end();
+    if (m_painter.isActive()) (void)deviceEnd();
 }
 
 QFont QPrinterSurface::qtFont(const Font& font) {
@@ -51,7 +52,7 @@ QFont QPrinterSurface::qtFont(const Font& font) {
 }
 
 PrintSurface::Choice QPrinterSurface::deviceChoose(Prompter& prompter, const QString& documentName) {
-    if (m_painter.isActive()) m_painter.end();
+    if (m_painter.isActive()) (void)deviceEnd();
     m_printer.setDocName(documentName.trimmed());
     // After a PDF, propose the new document's name in the same folder.
     if (const QString last = m_printer.outputFileName(); !last.isEmpty())
@@ -85,7 +86,7 @@ double QPrinterSurface::deviceResolution() const {
 
 bool QPrinterSurface::deviceBegin(Orientation orientation) {
     m_printer.setPageLayout(layoutFor(orientation));
-    if (!m_painter.begin(&m_printer)) return false;
+    if (!beginPainting()) return false;
     const double scale = m_printer.resolution() / TwipsPerInch;
     m_painter.scale(scale, scale);
     m_painter.setRenderHint(QPainter::TextAntialiasing);
@@ -141,6 +142,30 @@ bool QPrinterSurface::deviceNewPage() {
     return m_painter.isActive() && m_printer.newPage();
 }
 
+bool QPrinterSurface::beginPainting() {
+    const QString fileName = m_printer.outputFileName();
+    if (m_printer.outputFormat() != QPrinter::PdfFormat || fileName.isEmpty())
+        return m_painter.begin(&m_printer);
+    // Into a PDF file: the printer writes to the pipe until the end of the document.
+    m_pdfFile = std::make_unique<PipedAtomicWrite>(fileName);
+    if (!m_pdfFile->ready()) {
+        m_pdfFile.reset();
+        return false;
+    }
+    m_pdfName = fileName;
+    m_printer.setOutputFileName(m_pdfFile->writerPath());
+    if (m_painter.begin(&m_printer)) return true;
+    m_printer.setOutputFileName(m_pdfName);
+    m_pdfFile.reset();
+    return false;
+}
+
 bool QPrinterSurface::deviceEnd() {
-    return m_painter.end();
+    const bool ended = m_painter.end();
+    if (!m_pdfFile) return ended;
+    // The printer has closed the pipe: the file is whole, or it fails now.
+    m_printer.setOutputFileName(m_pdfName);
+    const bool written = ended && m_pdfFile->finish().ok();
+    m_pdfFile.reset();
+    return written;
 }

@@ -6,10 +6,19 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <memory>
+
+class PipedAtomicWrite;
+
 // The print surface on a real printer or a PDF file: QPainter on one QPrinter kept for
 // the whole run, so the print dialog offers the last choice again. The painter works
 // under a twips scale; a font of p points is set with a pixel size of 20 p, so text
 // measures and draws in twips.
+//
+// A PDF file is written atomically: the printer writes it through PipedAtomicWrite, which
+// sees every write that fails (the printer itself does not). The file is there whole
+// under its name once the document ends, or the document fails and a file of that name
+// stays as it was.
 class QPrinterSurface : public PrintSurface {
 public:
     QPrinterSurface();
@@ -40,6 +49,11 @@ protected:
 
 private:
     QPageLayout layoutFor(Orientation orientation) const;
+    bool beginPainting();
     QPrinter m_printer{QPrinter::HighResolution};
     QPainter m_painter;
+    // While a PDF file is being written: the file, and its name as the dialog chose it
+    // (the printer writes to the pipe's name meanwhile).
+    std::unique_ptr<PipedAtomicWrite> m_pdfFile;
+    QString m_pdfName;
 };

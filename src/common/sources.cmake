@@ -9,6 +9,7 @@ target_sources(puckbook_core PRIVATE
   src/common/GameStatsRecord.cpp
   src/common/LineRecord.cpp
   src/common/AtomicWrite.cpp
+  src/common/PipedAtomicWrite.cpp
   src/common/FolderSync.cpp
   src/common/FileOps.cpp
   src/common/FileJournal.cpp

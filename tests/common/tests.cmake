@@ -1,6 +1,7 @@
 puckbook_test(common win1252)
 puckbook_test(common records)
 puckbook_test(common recordfile)
+puckbook_test(common pipedatomicwrite)
 puckbook_test(common inifile)
 puckbook_test(common windowhelpers)
 puckbook_test(common printsurface)

@@ -64,6 +64,15 @@ PdfText::PdfText(const QString& path) {
     }
 }
 
+bool PdfText::readsCleanly(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return false;
+    // A file cut short is read by rebuilding its table, which the reader reports.
+    return p.readAllStandardError().trimmed().isEmpty();
+}
+
 double PdfText::rightmostText(int n) const {
     double right = 0;
     for (const Word& w : words(n))

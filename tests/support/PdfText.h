@@ -13,6 +13,10 @@ class PdfText {
 public:
     explicit PdfText(const QString& path);
 
+    // The reader takes the file as it stands, without a complaint or a repair: it ends in
+    // its trailer and its cross-reference table holds.
+    static bool readsCleanly(const QString& path);
+
     int pages() const { return int(m_pages.size()); }
     // Page n from 1; empty when there is no such page.
     QString page(int n) const { return n >= 1 && n <= pages() ? m_pages[n - 1] : QString(); }
