@@ -4,12 +4,16 @@
 # - src/shell includes anything but src/common;
 # - src/common includes anything but itself;
 # - folders include each other, directly or round a longer circle.
-# Both forms are read, as the compiler finds them (src/ is the include path):
-# - "header": against the including file's folder when the header starts from there (a
-#   "." or ".." in it, no folder named, or a file of that name there), else against src/;
-# - <header>: against src/ when its first folder is a folder of src/ (the others are
-#   system and library headers).
-# A header that resolves outside src/ is none of its folders.
+# Each include is judged by the file it lands on, searched as the compiler searches
+# (src/ is the include path): "header" in the including file's folder, then in src/;
+# <header> in src/. A path is walked as the system walks it: a ".." leaves the folder
+# reached so far, which must be there ("stats/../app/A.h" from src/stats needs a folder
+# src/stats/stats), and a folder of the header's name is passed over; a path that leaves
+# src/ on the way or meets a link is asked of the system (realpath). A file outside src/
+# is none of its folders. A header found nowhere (a generated one, or one of a made-up
+# tree) is read by its name: "header" from the including folder when it starts from
+# there (a "." or ".." in it, or no folder named), else from src/; <header> from src/
+# when its first folder is a folder of src/ (the others are system and library headers).
 # Usage: check-includes.sh [--graph] [SRC_DIR]   (default: the repository's src)
 # --graph prints the include counts per folder pair as well.
 set -euo pipefail
@@ -20,17 +24,27 @@ if [[ "${1:-}" == "--graph" ]]; then
     shift
 fi
 src="${1:-$(dirname "$0")/../src}"
-cd "$src"
+cd -P "$src"
+srcRoot=$(pwd -P)
 srcFolders=$(find . -mindepth 1 -maxdepth 1 -type d | sed 's|^\./||' | tr '\n' ' ')
 
-# One line per include: file:line:text of the line.
-find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort |
+# One line per include: file:line:text of the line. The awk reads first what is under
+# src/, one entry a line: "d folder", "f file" or "l link".
+find . -xtype f \( -name '*.h' -o -name '*.cpp' \) | sed 's|^\./||' | sort |
     xargs grep -Hn -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' |
-    awk -v graph="$graph" -v srcFolders="$srcFolders" '
+    awk -v graph="$graph" -v srcFolders="$srcFolders" -v srcRoot="$srcRoot" '
     BEGIN {
         failed = 0
         n = split(srcFolders, list, " ")
         for (i = 1; i <= n; i++) isSrcFolder[list[i]] = 1
+    }
+    FNR == NR {
+        kind = substr($0, 1, 1)
+        entry = substr($0, 3)
+        if (kind == "d") isFolder[entry] = 1
+        else if (kind == "f") isFile[entry] = 1
+        else isLink[entry] = 1
+        next
     }
     function fail(msg) { print msg > "/dev/stderr"; failed = 1 }
     # The path with its "." and ".." taken out; "" when it leaves src/.
@@ -50,10 +64,41 @@ find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort |
         for (k = 1; k <= depth; k++) out = out (k > 1 ? "/" : "") kept[k]
         return out
     }
-    function exists(path,    line, r) {
-        r = (getline line < path) >= 0
-        close(path)
-        return r
+    # The file the system opens for `path` (from src/), as the system asks for it: its
+    # path under src/, "" for a file outside src/, "?" when no file is there.
+    # (A path with a quote in it is no header of ours: it is not asked.)
+    function asked(path,    cmd, out) {
+        if (index(path, "\047")) return "?"
+        cmd = "p=\047" path "\047; [ -f \"$p\" ] && realpath -e -- \"$p\""
+        out = ""
+        if ((cmd | getline out) <= 0) out = ""
+        close(cmd)
+        if (out == "") return "?"
+        if (index(out, srcRoot "/") != 1) return ""
+        return substr(out, length(srcRoot) + 2)
+    }
+    # The same, walked over what is under src/: each folder named before a ".." must be
+    # there, and the last name must be a file.
+    function opened(path,    parts, n, i, depth, kept, here, k) {
+        n = split(path, parts, "/")
+        if (parts[n] == "" || parts[n] == "." || parts[n] == "..") return "?"
+        depth = 0
+        here = ""
+        for (i = 1; i <= n; i++) {
+            if (parts[i] == "" || parts[i] == ".") continue
+            if (parts[i] == "..") {
+                if (depth == 0) return asked(path)
+                depth--
+                here = ""
+                for (k = 1; k <= depth; k++) here = here (k > 1 ? "/" : "") kept[k]
+                continue
+            }
+            kept[++depth] = parts[i]
+            here = here (here == "" ? "" : "/") parts[i]
+            if (here in isLink) return asked(path)
+            if (i < n ? !(here in isFolder) : !(here in isFile)) return "?"
+        }
+        return here
     }
     {
         # file:line:text (no file name holds a colon)
@@ -70,11 +115,12 @@ find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort |
 
         folder = file
         if (!sub(/\/[^\/]*$/, "", folder)) folder = "."
-        if (quoted) {
-            besideFile = normalised(folder "/" header)
+        path = quoted ? opened(folder == "." ? header : folder "/" header) : "?"
+        if (path == "?") path = opened(header)
+        if (path == "?" && quoted) {
             relative = header ~ /(^|\/)\.\.?(\/|$)/ || index(header, "/") == 0
-            path = relative || exists(besideFile) ? besideFile : normalised(header)
-        } else {
+            path = relative ? normalised(folder "/" header) : normalised(header)
+        } else if (path == "?") {
             split(header, first, "/")
             if (index(header, "/") == 0 || !(first[1] in isSrcFolder)) next
             path = normalised(header)
@@ -111,4 +157,5 @@ find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort |
         for (i = 1; i <= n; i++) circle = circle " " names[i]
         if (circle != "") fail("folders that include each other, directly or round a circle:" circle)
         exit failed
-    }'
+    }' <(find . -mindepth 1 \( -type d -printf 'd %P\n' \) -o \( -type f -printf 'f %P\n' \) -o \
+        \( -type l -printf 'l %P\n' \)) -

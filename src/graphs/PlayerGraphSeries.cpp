@@ -1,5 +1,7 @@
 #include "graphs/PlayerGraphSeries.h"
 
+#include "graphs/SystemSeparators.h"
+
 #include <QHash>
 
 #include <array>
@@ -103,19 +105,23 @@ QString format000(double v) {
     return r < 0 ? u'-' + digits : digits;
 }
 
-// A single-precision total as the footer shows it: up to 7 significant digits.
-QString singleText(float v) {
+// A single-precision total as the footer shows it: up to 7 significant digits, the
+// locale's decimal separator.
+QString singleText(float v, const QLocale& locale) {
     if (v == 0) v = 0;
-    return QString::number(double(v), 'g', 7);
+    return SystemSeparators::withDecimalSeparator(QString::number(double(v), 'g', 7), locale);
+}
+
+QString labelWith(const QDate& date, const QLocale& locale, const QString& dateSeparator) {
+    return locale.monthName(date.month(), QLocale::ShortFormat).left(3) +
+           QStringLiteral("%1").arg(date.day(), 2, 10, QChar(u'0')) + dateSeparator +
+           QStringLiteral("%1").arg(date.year() % 100, 2, 10, QChar(u'0'));
 }
 
 } // namespace
 
 QString pointLabel(const QDate& date, const QLocale& locale) {
-    return locale.monthName(date.month(), QLocale::ShortFormat).left(3) +
-           QStringLiteral("%1/%2")
-               .arg(date.day(), 2, 10, QChar(u'0'))
-               .arg(date.year() % 100, 2, 10, QChar(u'0'));
+    return labelWith(date, locale, SystemSeparators::dateSeparator(locale));
 }
 
 int roundedTop(int largest) {
@@ -160,10 +166,11 @@ Series fill(const Input& in) {
     for (const R& r : stats)
         recordsOf[r.GameId].append(&r);
     const QList<const R*> none;
+    const QString dateSeparator = SystemSeparators::dateSeparator(in.locale);
     for (const GameListEntry& game : games)
         for (const R* record : recordsOf.value(game.GameId, none)) {
             const R& r = *record;
-            s.labels.append(pointLabel(game.GameDate, in.locale));
+            s.labels.append(labelWith(game.GameDate, in.locale, dateSeparator));
             s.values.append(std::nullopt);
             for (int j = 0; j < GameStatsRecord::Slots; ++j) {
                 if (r.PlayerIds[size_t(j)] != in.playerId) continue;
@@ -208,7 +215,7 @@ Series fill(const Input& in) {
         return prefix + (divisor != 0 ? format000(value) : QStringLiteral("000"));
     };
     const QString total = !added                ? QString()
-                          : m->field.isSingle() ? singleText(singleTotal)
+                          : m->field.isSingle() ? singleText(singleTotal, in.locale)
                                                 : QString::number(wholeTotal);
     switch (m->kind) {
     case Kind::Total:

@@ -22,7 +22,7 @@ struct Input {
     int index = 0;         // stat button 0-19
     bool goalieView = false;
     int minutesPerGame = 0;
-    QLocale locale; // month abbreviations of the labels
+    QLocale locale; // the labels' month abbreviations and date separator, the total's decimal separator
 };
 
 struct Series {
@@ -40,7 +40,8 @@ struct Series {
 
 Series fill(const Input& in);
 
-// "Jan05/03": the locale's month abbreviation, day, "/", two-digit year.
+// "Jan05/03": the locale's month abbreviation, day, date separator, two-digit year
+// ("Jan05.03" in German).
 QString pointLabel(const QDate& date, const QLocale& locale);
 // The axis top: the largest value rounded up to a multiple of 10.
 int roundedTop(int largest);

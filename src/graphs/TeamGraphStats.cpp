@@ -1,6 +1,7 @@
 #include "graphs/TeamGraphStats.h"
 
 #include "common/LeadingNumber.h"
+#include "graphs/SystemSeparators.h"
 
 #include <array>
 #include <cmath>
@@ -93,25 +94,26 @@ int goalieCount(int playerRows, const CellReader& cell) {
     return count;
 }
 
-QString plainNumber(double value) {
+QString plainNumber(double value, const QLocale& locale) {
     if (!std::isfinite(value)) return QString();
     if (value == 0) value = 0; // no "-0"
-    return QString::number(value, 'g', 15);
+    return SystemSeparators::withDecimalSeparator(QString::number(value, 'g', 15), locale);
 }
 
-QString averageText(double value) {
+QString averageText(double value, const QLocale& locale) {
     if (!std::isfinite(value)) return QString();
     // Halves away from zero, as the format rounds: 1 of 16 players is 0.063.
     const double rounded = std::round(value * 1000) / 1000;
-    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 3);
+    return SystemSeparators::withDecimalSeparator(QString::number(rounded == 0 ? 0.0 : rounded, 'f', 3),
+                                                  locale);
 }
 
-QString footerText(Footer rule, const QString& totals, int playerRows, int goalies) {
+QString footerText(Footer rule, const QString& totals, int playerRows, int goalies, const QLocale& locale) {
     const double tot = LeadingNumber::of(totals);
-    const QString total = QStringLiteral("Team Total = ") + plainNumber(tot);
+    const QString total = QStringLiteral("Team Total = ") + plainNumber(tot, locale);
     const auto withAverage = [&](int divisor) {
         if (divisor <= 0) return QStringLiteral(" "); // an average over nobody is no number
-        return total + QStringLiteral("     Team Average = ") + averageText(tot / divisor);
+        return total + QStringLiteral("     Team Average = ") + averageText(tot / divisor, locale);
     };
     switch (rule) {
     case Footer::TotalAndAverage:
@@ -121,12 +123,12 @@ QString footerText(Footer rule, const QString& totals, int playerRows, int goali
     case Footer::TotalOnly:
         return total;
     case Footer::AverageCell:
-        return QStringLiteral("Team Average = ") + plainNumber(tot);
+        return QStringLiteral("Team Average = ") + plainNumber(tot, locale);
     }
     return QStringLiteral(" ");
 }
 
-Fill fill(int index, bool goalieView, int playerRows, const CellReader& cell) {
+Fill fill(int index, bool goalieView, int playerRows, const CellReader& cell, const QLocale& locale) {
     Fill f;
     const std::optional<StatChoice> c = choice(index, goalieView);
     if (!c) return f;
@@ -137,7 +139,8 @@ Fill fill(int index, bool goalieView, int playerRows, const CellReader& cell) {
         f.values.append(text ? std::optional<double>(LeadingNumber::of(*text)) : std::nullopt);
     }
     if (const std::optional<QString> totals = cell(index, playerRows))
-        f.footer = footerText(c->footer, *totals, playerRows, goalieView ? goalieCount(playerRows, cell) : 0);
+        f.footer = footerText(c->footer, *totals, playerRows, goalieView ? goalieCount(playerRows, cell) : 0,
+                              locale);
     return f;
 }
 

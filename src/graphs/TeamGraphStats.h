@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -38,13 +39,16 @@ using CellReader = std::function<std::optional<QString>(int index, int row)>;
 int goalieCount(int playerRows, const CellReader& cell);
 
 // The line under the graph from the TOTALS cell's text; " " when there is nothing to
-// show (no TOTALS cell, or an average over no players or no goalies).
-QString footerText(Footer rule, const QString& totals, int playerRows, int goalies);
+// show (no TOTALS cell, or an average over no players or no goalies). Its numbers have
+// the locale's decimal separator.
+QString footerText(Footer rule, const QString& totals, int playerRows, int goalies,
+                   const QLocale& locale = QLocale());
 
-// Numbers as the footer writes them: the total in plain form ("6", "-1", "2.5"), the
-// average "#0.000" with halves away from zero ("1.500", "0.063").
-QString plainNumber(double value);
-QString averageText(double value);
+// Numbers as the footer writes them, with the locale's decimal separator: the total in
+// plain form ("6", "-1", "2.5"), the average "#0.000" with halves away from zero
+// ("1.500", "0.063"; "1,500" in German).
+QString plainNumber(double value, const QLocale& locale = QLocale());
+QString averageText(double value, const QLocale& locale = QLocale());
 
 struct Fill {
     bool drawn = false; // the index has an entry in the view
@@ -52,7 +56,9 @@ struct Fill {
     QList<std::optional<double>> values; // per player row; nullopt: the cell is not there
     QString footer = QStringLiteral(" ");
 };
-// One statistic over the grid as it is shown now.
-Fill fill(int index, bool goalieView, int playerRows, const CellReader& cell);
+// One statistic over the grid as it is shown now; the cells are read with "." as their
+// decimal point, the footer written in the locale.
+Fill fill(int index, bool goalieView, int playerRows, const CellReader& cell,
+          const QLocale& locale = QLocale());
 
 } // namespace TeamGraphStats

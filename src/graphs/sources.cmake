@@ -4,6 +4,7 @@ target_sources(puckbook_core PRIVATE
   src/graphs/GraphNames.cpp
   src/graphs/TeamGraphStats.cpp
   src/graphs/PlayerGraphSeries.cpp
+  src/graphs/SystemSeparators.cpp
 )
 target_sources(puckbook_ui PRIVATE
   src/graphs/Graph.cpp

@@ -32,7 +32,6 @@ public:
     // A name that stands for a procedure (a printout, a file choice): opening it runs
     // `run`, and no form opens.
     void registerProcedure(WindowName name, std::function<void()> run);
-    bool isRegistered(WindowName name) const { return m_factories.contains(name.text()); }
 
     // A form created elsewhere (the splash) that the close commands must still reach.
     void adopt(QWidget* form);

@@ -841,35 +841,6 @@ private slots:
                                .arg(describe(paint.widget), QDebug::toString(paint.region.boundingRect()))));
         }
     }
-
-    void commandsOfLaterScreensDoNothingUntilTheyExist() {
-        // The program's own catalogue, where the screens of later work may be missing.
-        TestProgram& p = program();
-        p.clock.set(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
-        ScriptedPrompter& prompter = p.prompter;
-        ProgramContext& ctx = *p.ctx;
-        ctx.state.noTeam = true;
-        ctx.state.screenMode = 490;
-        MDIForm1* main = ctx.mainWindow();
-        ctx.registry.closeAllExcept(WindowName::MDIForm1);
-        const QList<std::pair<QString, WindowName>> commands = {
-            {"mnupstat", WindowName::PrintStatDefinitions},
-            {"mnuviewhtm", WindowName::ViewReportFile},
-            {"mnubt", WindowName::copydat},
-            {"mnuit", WindowName::restore},
-            {"mnupsche", WindowName::frmCal}};
-        int checked = 0;
-        for (const auto& [command, form] : commands) {
-            if (ctx.registry.isRegistered(form)) continue;
-            ++checked;
-            main->findChild<QAction*>(command)->trigger();
-            QCOMPARE(ctx.registry.openForms(), QStringList());
-        }
-        if (!ctx.registry.isRegistered(WindowName::frmCal))
-            QCOMPARE(ctx.state.screenMode, qint16(490)); // nothing waits for a calendar to put it back
-        QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
-        if (checked == 0) QSKIP("every screen is there");
-    }
 };
 
 QTEST_MAIN(TestMainWindow)

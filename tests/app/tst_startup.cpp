@@ -1,5 +1,6 @@
 // Start-up: the loader's settings and team, the move of an old single-team layout, the splash
 // handing over to the main window, and one running copy.
+#include "RightsBind.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
 #include "WaitFor.h"
@@ -16,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
@@ -345,12 +346,14 @@ private slots:
         TeamFixture fx;
         fx.makeTeam(QStringLiteral("Eagles"));
         const QString teams = fx.paths().teamsIni();
+        std::unique_ptr<RightsBind> rights; // for root too
         if (folder) {
             QVERIFY(QDir().mkpath(teams));
         } else {
-            if (geteuid() == 0) QSKIP("root reads every file");
+            if (const QString why = RightsBind::unavailable(); !why.isEmpty()) QSKIP(qPrintable(why));
             fx.activate(QStringLiteral("Eagles"));
             QFile::setPermissions(teams, QFile::WriteOwner);
+            rights = std::make_unique<RightsBind>();
         }
         ScriptedPrompter prompter;
         ProgramContext ctx(fx.paths(), clock, prompter);
@@ -361,6 +364,7 @@ private slots:
              .style = Prompter::Exclamation,
              .title = QString()});
         QVERIFY(splashShowsABox(ctx, prompter));
+        rights.reset();
         QFile::setPermissions(teams, QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
         QCOMPARE(ctx.state.noTeam, true);

@@ -1,9 +1,8 @@
+#include "RightsBind.h"
 #include "TeamFixture.h"
 #include "common/IniFile.h"
 
 #include <QTest>
-
-#include <unistd.h>
 
 class TestIniFile : public QObject {
     Q_OBJECT
@@ -94,11 +93,14 @@ private slots:
     }
 
     void unreadableFileIsNotOverwritten() {
-        if (geteuid() == 0) QSKIP("root reads every file");
+        if (const QString why = RightsBind::unavailable(); !why.isEmpty()) QSKIP(qPrintable(why));
         TeamFixture::writeFile(file(), "[LOCO]\nLASE=/media/usb\n");
         QFile::setPermissions(file(), QFile::WriteOwner);
-        const FileResult r =
-            PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QStringLiteral("x"), file());
+        FileResult r;
+        {
+            const RightsBind rights; // root too
+            r = PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QStringLiteral("x"), file());
+        }
         QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY(!r.ok());
         QCOMPARE(TeamFixture::readFile(file()), QByteArray("[LOCO]\nLASE=/media/usb\n"));

@@ -2,6 +2,7 @@
 // failed or interrupted write leaves behind.
 #include "CutOffSave.h"
 #include "FileSizeLimit.h"
+#include "RightsBind.h"
 #include "TeamFixture.h"
 #include "TracedCalls.h"
 #include "common/DamagedCopy.h"
@@ -17,7 +18,6 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
@@ -241,13 +241,17 @@ private slots:
     }
 
     void writeIntoReadOnlyFolderKeepsTheOldFile() {
-        if (geteuid() == 0) QSKIP("root may write into read-only folders");
+        if (const QString why = RightsBind::unavailable(); !why.isEmpty()) QSKIP(qPrintable(why));
         const QString dir = fx.paths().programFolder + QStringLiteral("/locked");
         QDir().mkpath(dir);
         const QString p = dir + QStringLiteral("/teammem.dah");
         TeamFixture::writeFile(p, block('o', 708));
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
-        const FileResult r = rebuild(p, 708, {});
+        FileResult r;
+        {
+            const RightsBind rights; // root too
+            r = rebuild(p, 708, {});
+        }
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!r.ok());
         QCOMPARE(TeamFixture::readFile(p), block('o', 708));

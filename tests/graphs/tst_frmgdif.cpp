@@ -1,5 +1,6 @@
 // The team graph driven as a coach drives it: opened from the Stats Manager over a game,
 // stat buttons, bar order, the view switch, another game, the filter, and its closing.
+#include "DefaultLocale.h"
 #include "RecordingDesktop.h"
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
@@ -176,6 +177,35 @@ private slots:
         QCOMPARE(h.w<QPushButton>("Command1")->text(), QStringLiteral("Alphabetical"));
         QCOMPARE(h.barOrder().first(), QStringLiteral("Bo  Brown"));
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // The line under the graph has the user's decimal separator; the rest stays.
+    void footerInTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("shots");
+        QTest::addColumn<QString>("assists");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << "Team Total = 6     Team Average = 2.000"
+                               << "Team Total = 2     Team Average = 0.667";
+        QTest::newRow("C") << QLocale::c() << "Team Total = 6     Team Average = 2.000"
+                           << "Team Total = 2     Team Average = 0.667";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
+                               << "Team Total = 6     Team Average = 2,000"
+                               << "Team Total = 2     Team Average = 0,667";
+    }
+    void footerInTheLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, shots);
+        QFETCH(QString, assists);
+        const DefaultLocale scope(locale);
+        Harness h(program());
+        h.stats->chooseGame(1);
+        h.openGraph();
+        h.stat(3);
+        QCOMPARE(h.graph()->footerText(), shots);
+        h.stat(10);
+        QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Assists"));
+        QCOMPARE(h.graph()->footerText(), assists);
     }
 
     void indexWithoutEntryKeepsTheGraph() {

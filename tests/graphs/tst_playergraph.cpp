@@ -1,5 +1,6 @@
 // The player graph driven as a coach drives it: opened from the Stats Manager, a player
 // and a statistic, bars and line, the view switch, the team graph and back, closing.
+#include "DefaultLocale.h"
 #include "PdfText.h"
 #include "RecordingDesktop.h"
 #include "RecordingSurface.h"
@@ -50,7 +51,8 @@ QList<GameStatsRecord> records() {
     g2.PlayerIds[1] = Bo;
     g1.PlayerIds[0] = Bo, g1.Points[0] = 1;
     g1.PlayerIds[1] = Cy, g1.GoaliePeriodsPlayed[1] = 3, g1.GoalieMinutesPlayed[1] = 45;
-    g4.PlayerIds[0] = Ann, g4.Points[0] = 1, g4.FaceoffsWon[0] = 1;
+    g4.PlayerIds[0] = Ann, g4.Points[0] = 1, g4.FaceoffsWon[0] = 1, g4.PeriodsPlayed[0] = 2.5f;
+    g2.PeriodsPlayed[0] = 3;
     g6.PlayerIds[0] = Bo;
     g6.PlayerIds[25] = Ann, g6.Points[25] = 5, g6.FaceoffsWon[25] = 1;
     return {g2, g1, g4, g6};
@@ -182,6 +184,36 @@ private slots:
         QTRY_VERIFY(!h.form());
         QCOMPARE(h.stats->gameIndex(), 2);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // The labels have the system's date separator, a fractional total its decimal
+    // separator, as the graph shows them.
+    void separatorsOfTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("periods");
+        const QStringList slashes{"Jan05/03", "Jan10/03", "Jan10/03", "Jan17/03"};
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << slashes
+                               << "Total = 5.5";
+        QTest::newRow("C") << QLocale::c() << slashes << "Total = 5.5";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
+                               << QStringList{"Jan05.03", "Jan10.03", "Jan10.03", "Jan17.03"}
+                               << "Total = 5,5";
+    }
+    void separatorsOfTheLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, periods);
+        const DefaultLocale scope(locale);
+        Harness h(program());
+        PlayerGraph* g = h.open();
+        QVERIFY(g);
+        QCOMPARE(h.labels(), labels);
+        QCOMPARE(g->graph()->footerText(), QStringLiteral("Total = 8"));
+        h.click(g, "c1_1");
+        QCOMPARE(g->graph()->chartTitle(), QStringLiteral("Periods Played for #12  Ann  Lee"));
+        QCOMPARE(h.labels(), labels);
+        QCOMPARE(g->graph()->footerText(), periods);
     }
 
     // The view switch is the Stats Manager's own: pending edits are asked about first,

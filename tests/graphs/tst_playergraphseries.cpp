@@ -82,8 +82,8 @@ struct Team {
         games = GameLists::statGames(stats, schedule);
     }
 
-    Series fill(qint16 player, const QString& caption, int index, bool goalie,
-                int minutesPerGame = 45) const {
+    Series fill(qint16 player, const QString& caption, int index, bool goalie, int minutesPerGame = 45,
+                const QLocale& locale = QLocale(QLocale::English)) const {
         PlayerGraphSeries::Input in;
         in.stats = &stats;
         in.games = &games;
@@ -92,7 +92,7 @@ struct Team {
         in.index = index;
         in.goalieView = goalie;
         in.minutesPerGame = minutesPerGame;
-        in.locale = QLocale(QLocale::English);
+        in.locale = locale;
         return PlayerGraphSeries::fill(in);
     }
 };
@@ -359,6 +359,47 @@ private slots:
                  QStringLiteral("Jan05/03"));
         QCOMPARE(PlayerGraphSeries::pointLabel(QDate(2010, 12, 31), QLocale(QLocale::English)),
                  QStringLiteral("Dec31/10"));
+    }
+
+    // The labels take the system's date separator, a fractional total its decimal
+    // separator; whole totals and the "#000" of the ratios have none.
+    void separatorsOfTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("footers"); // periods played, games tied, points, face-off %
+        const QStringList slashes{"Jan05/03", "Jan10/03", "Jan10/03", "Jan17/03"};
+        const QStringList english{"Total = 7.5", "Total = 0.3", "Total = 8", "Current Average = 667"};
+        const QStringList comma{"Total = 7,5", "Total = 0,3", "Total = 8", "Current Average = 667"};
+        QTest::newRow("C") << QLocale::c() << slashes << english;
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << slashes << english;
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << slashes << english;
+        QTest::newRow("en_CA") << QLocale(QLocale::English, QLocale::Canada)
+                               << QStringList{"Jan05-03", "Jan10-03", "Jan10-03", "Jan17-03"} << english;
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
+                               << QStringList{"Jan05.03", "Jan10.03", "Jan10.03", "Jan17.03"} << comma;
+        QTest::newRow("hu_HU, blanks after the dots")
+            << QLocale(QLocale::Hungarian, QLocale::Hungary)
+            << QStringList{"jan05.03", "jan10.03", "jan10.03", "jan17.03"} << comma;
+        const QString jan = QString::fromUtf8("\u064a\u0646\u0627"); // the first three letters of January
+        QTest::newRow("ar_EG, direction marks left out")
+            << QLocale(QLocale::Arabic, QLocale::Egypt)
+            << QStringList{jan + "05/03", jan + "10/03", jan + "10/03", jan + "17/03"}
+            << QStringList{QString::fromUtf8("Total = 7\u066b5"), QString::fromUtf8("Total = 0\u066b3"),
+                           "Total = 8", "Current Average = 667"};
+    }
+    void separatorsOfTheLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, footers);
+        Team t;
+        const Series periods = t.fill(Ann, annCaption, 1, false, 45, locale);
+        QCOMPARE(periods.labels, labels);
+        QCOMPARE(periods.footer, footers[0]);
+        QCOMPARE(t.fill(Cy, cyCaption, 12, true, 45, locale).footer, footers[1]);
+        QCOMPARE(t.fill(Ann, annCaption, 0, false, 45, locale).footer, footers[2]);
+        QCOMPARE(t.fill(Ann, annCaption, 17, false, 45, locale).footer, footers[3]);
+        // The labels of a fill are those of pointLabel.
+        QCOMPARE(PlayerGraphSeries::pointLabel(QDate(2003, 1, 17), locale), labels[3]);
     }
 };
 

@@ -1,5 +1,6 @@
 // The team graph's statistics over a small grid: the table of choices, the goalie count,
 // the line under the graph and the values handed to the graph.
+#include "DefaultLocale.h"
 #include "graphs/TeamGraphStats.h"
 
 #include <QHash>
@@ -30,6 +31,9 @@ Q_DECLARE_METATYPE(Footer)
 class TestTeamGraphStats : public QObject {
     Q_OBJECT
 private slots:
+    // The texts below are those of the C locale, whatever the desktop's.
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
     void choices_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("goalie");
@@ -150,6 +154,53 @@ private slots:
         QFETCH(int, goalies);
         QFETCH(QString, footer);
         QCOMPARE(footerText(rule, totals, players, goalies), footer);
+    }
+
+    // Only the decimal separator follows the locale: the digits, the minus sign and a
+    // number without a fraction stay as the grid writes them.
+    void footersInTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<Footer>("rule");
+        QTest::addColumn<QString>("totals");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<QString>("footer");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("C") << QLocale::c() << Footer::TotalAndAverage << "7.5" << 4
+                           << "Team Total = 7.5     Team Average = 1.875";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << Footer::TotalAndAverage
+                               << "7.5" << 4 << "Team Total = 7.5     Team Average = 1.875";
+        QTest::newRow("de_DE fraction")
+            << german << Footer::TotalAndAverage << "7.5" << 4 << "Team Total = 7,5     Team Average = 1,875";
+        QTest::newRow("de_DE whole total")
+            << german << Footer::TotalAndAverage << "12" << 8 << "Team Total = 12     Team Average = 1,500";
+        QTest::newRow("de_DE thousands") << german << Footer::TotalAndAverage << "12345" << 1
+                                         << "Team Total = 12345     Team Average = 12345,000";
+        QTest::newRow("de_DE plus minus")
+            << german << Footer::TotalOnly << "-2.5" << 8 << "Team Total = -2,5";
+        QTest::newRow("de_DE average cell")
+            << german << Footer::AverageCell << "750" << 8 << "Team Average = 750";
+        QTest::newRow("fr_FR negative")
+            << QLocale(QLocale::French, QLocale::France) << Footer::TotalAndAverage << "-1" << 16
+            << "Team Total = -1     Team Average = -0,063";
+        QTest::newRow("sv_SE keeps the minus")
+            << QLocale(QLocale::Swedish, QLocale::Sweden) << Footer::TotalAndAverage << "-2.5" << 2
+            << "Team Total = -2,5     Team Average = -1,250";
+        QTest::newRow("ar_EG keeps the digits")
+            << QLocale(QLocale::Arabic, QLocale::Egypt) << Footer::TotalAndAverage << "7.5" << 4
+            << QString::fromUtf8("Team Total = 7\u066b5     Team Average = 1\u066b875");
+    }
+    void footersInTheLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(Footer, rule);
+        QFETCH(QString, totals);
+        QFETCH(int, players);
+        QFETCH(QString, footer);
+        QCOMPARE(footerText(rule, totals, players, 0, locale), footer);
+        // The fill writes its footer in the default locale, as the program reads the user's.
+        const int index = rule == Footer::TotalOnly ? 16 : rule == Footer::AverageCell ? 17 : 3;
+        const Grid grid{{{index, QStringList(players, QString()) << totals}}};
+        const DefaultLocale scope(locale);
+        QCOMPARE(fill(index, false, players, grid.reader()).footer, footer);
     }
 
     void fillReadsTheColumn() {

@@ -118,6 +118,59 @@ good_tree
 echo '#include <schedule/FrmCal.h>' >>"$root/src/roster/FrmTeam.h"
 refuses "two features including each other, one in angle brackets" 'round a circle: roster schedule'
 
+# Each include is read as the compiler finds it: the file that the including folder and
+# then src/ lead to, the system taking ".." from the folder reached so far.
+bad_includes() {
+    tree "common/RecordFields.h:" "app/MDIForm1.h:" "stats/StatsFile.h:" "stats/FrmBatStats.cpp:"
+}
+bad_includes
+echo '#include "stats/../app/MDIForm1.h"' >>"$root/src/stats/FrmBatStats.cpp"
+refuses "a feature including src/app through a folder missing beside it" \
+    'stats/FrmBatStats.cpp:1: includes "stats/../app/MDIForm1.h" (src/app/MDIForm1.h): a feature folder'
+
+bad_includes
+echo '#include "app/./MDIForm1.h"' >>"$root/src/stats/FrmBatStats.cpp"
+refuses "a feature including src/app through ." \
+    'stats/FrmBatStats.cpp:1: includes "app/./MDIForm1.h" (src/app/MDIForm1.h): a feature folder'
+
+bad_includes
+echo '#include "../../src/app/MDIForm1.h"' >>"$root/src/stats/FrmBatStats.cpp"
+refuses "a feature including src/app from outside src/" \
+    'stats/FrmBatStats.cpp:1: includes "../../src/app/MDIForm1.h" (src/app/MDIForm1.h): a feature folder'
+
+bad_includes
+echo '#include <../src/app/MDIForm1.h>' >>"$root/src/stats/FrmBatStats.cpp"
+refuses "a feature including src/app in angle brackets from outside src/" \
+    'stats/FrmBatStats.cpp:1: includes <../src/app/MDIForm1.h> (src/app/MDIForm1.h): a feature folder'
+
+bad_includes
+echo '#include "../../src/stats/StatsFile.h"' >>"$root/src/common/RecordFields.h"
+refuses "src/common including a feature from outside src/" \
+    'common/RecordFields.h:1: includes "../../src/stats/StatsFile.h" (src/stats/StatsFile.h): src/common includes only'
+
+# A folder that has the header's name is no header: the search goes on to src/.
+bad_includes
+mkdir -p "$root/src/stats/app/MDIForm1.h"
+echo '#include "app/MDIForm1.h"' >>"$root/src/stats/FrmBatStats.cpp"
+refuses "a feature including src/app past a folder of the header's name" \
+    'stats/FrmBatStats.cpp:1: includes "app/MDIForm1.h": a feature folder'
+
+# A link is judged by the file it leads to.
+bad_includes
+ln -s ../app "$root/src/stats/shell"
+echo '#include "shell/MDIForm1.h"' >>"$root/src/stats/FrmBatStats.cpp"
+refuses "a feature including src/app through a link" \
+    'stats/FrmBatStats.cpp:1: includes "shell/MDIForm1.h" (src/app/MDIForm1.h): a feature folder'
+
+# The same paths where they land in the including folder pass.
+bad_includes
+mkdir -p "$root/src/stats/stats"
+mkdir -p "$root/src/stats/app"
+: >"$root/src/stats/app/MDIForm1.h"
+printf '%s\n' '#include "stats/../app/MDIForm1.h"' '#include "app/./MDIForm1.h"' '#include "app/MDIForm1.h"' \
+    '#include "../../src/stats/StatsFile.h"' >>"$root/src/stats/FrmBatStats.cpp"
+passes "paths that land in the including folder"
+
 # Library headers, a folder's own headers by any path, and the allowed directions in
 # either form pass.
 good_tree

@@ -4,6 +4,7 @@
 #include "FileSizeLimit.h"
 #include "LineupHarness.h"
 #include "LineupPlayers.h"
+#include "RightsBind.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
@@ -815,6 +816,7 @@ private slots:
     }
     void aFailedSaveAtClosingKeepsTheWindow() {
         QFETCH(bool, readOnly);
+        if (const QString why = RightsBind::unavailable(); readOnly && !why.isEmpty()) QSKIP(qPrintable(why));
         Harness h(program(), threePlayers(), {game(7, QDate(2026, 1, 10), "Hawks")});
         StandInForm::registerAs(*h.ctx, {WindowName::frmTeam});
         MDIForm1* main = h.ctx->mainWindow();
@@ -823,22 +825,19 @@ private slots:
         h.dragPlayer(1, 0);
 
         const QString away = h.folder.chopped(1) + QStringLiteral("-away");
+        std::unique_ptr<RightsBind> rights; // while the folder is read-only, root too
         const auto lock = [&] {
-            if (readOnly) return QFile::setPermissions(h.folder, QFile::ReadOwner | QFile::ExeOwner);
-            return QDir().rename(h.folder, away);
+            if (!readOnly) return QDir().rename(h.folder, away);
+            rights = std::make_unique<RightsBind>();
+            return QFile::setPermissions(h.folder, QFile::ReadOwner | QFile::ExeOwner);
         };
         const auto unlock = [&] {
-            if (readOnly)
-                return QFile::setPermissions(h.folder,
-                                             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            return QDir().rename(away, h.folder);
+            if (!readOnly) return QDir().rename(away, h.folder);
+            rights.reset();
+            return QFile::setPermissions(h.folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         };
         QVERIFY(lock());
-        if (readOnly && QFile(h.lineupPath(7)).open(QIODevice::WriteOnly)) {
-            QFile::remove(h.lineupPath(7));
-            QVERIFY(unlock());
-            QSKIP("these rights do not bind this user");
-        }
+        QVERIFY(!QFile(h.lineupPath(7)).open(QIODevice::WriteOnly));
 
         h.prompter.expect(saveQuestion(Prompter::Yes));
         h.prompter.expect(failedSave());

@@ -1,6 +1,7 @@
 // The line record's bytes, the lineup file's name, reading and writing it, the bench
 // entry and the game lists.
 #include "FileSizeLimit.h"
+#include "RightsBind.h"
 #include "TeamFixture.h"
 #include "common/LineRecord.h"
 #include "lineup/Lineup.h"
@@ -478,19 +479,26 @@ private slots:
         QVERIFY(!r.file.ok());
         QCOMPARE(TeamFixture::readFile(folder + QStringLiteral("Temp.fil")), QByteArray(3447, 'T'));
 
-        // Reading and writing refused by the rights (which bind everybody but root).
+        // Reading and writing refused by the rights, which bind root too here.
+        if (const QString why = RightsBind::unavailable(); !why.isEmpty()) QSKIP(qPrintable(why));
         const QString unreadable = LineupFileName::path(folder, 9);
         TeamFixture::writeFile(unreadable, encodeRecord(lineOf(1, 9)));
         QFile::setPermissions(unreadable, QFileDevice::WriteOwner);
-        if (QFile(unreadable).open(QIODevice::ReadOnly)) QSKIP("these rights do not bind this user");
-        r = LineupFile::copy(unreadable, to);
+        {
+            const RightsBind rights;
+            QVERIFY(!QFile(unreadable).open(QIODevice::ReadOnly));
+            r = LineupFile::copy(unreadable, to);
+        }
         QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Failed);
-        QVERIFY(r.file.error.contains(unreadable));
+        QCOMPARE(r.file.error, QStringLiteral(" 9.dah: Permission denied"));
         QCOMPARE(TeamFixture::readFile(to), kept);
         QFile::setPermissions(unreadable, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        r = LineupFile::copy(from, to);
+        {
+            const RightsBind rights;
+            r = LineupFile::copy(from, to);
+        }
         QFile::setPermissions(dir.path(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Failed);
