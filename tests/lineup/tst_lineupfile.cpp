@@ -490,7 +490,7 @@ private slots:
             r = LineupFile::copy(unreadable, to);
         }
         QCOMPARE(r.outcome, LineupFile::CopyResult::Outcome::Failed);
-        QCOMPARE(r.file.error, QStringLiteral(" 9.dah: Permission denied"));
+        QCOMPARE(r.file.error, QStringLiteral("\" 9.dah\": Permission denied"));
         QCOMPARE(TeamFixture::readFile(to), kept);
         QFile::setPermissions(unreadable, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
