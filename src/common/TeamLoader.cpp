@@ -21,7 +21,7 @@ QString shown(const QString& path) {
 // Why the file cannot be opened; empty when it can (a missing file is created empty).
 QString openProblem(const QString& path) {
     const QFileInfo info(path);
-    if (info.isDir()) return QStringLiteral("a folder has its name");
+    if (info.isDir()) return kFolderHasItsName;
     if (info.exists() && !info.isFile()) return QStringLiteral("it is not a plain file");
     QFile f(path);
     if (!f.open(info.exists() ? QIODevice::ReadOnly : QIODevice::WriteOnly)) return f.errorString();

@@ -777,6 +777,64 @@ private slots:
         QCOMPARE(h.lines().size(), 2);
     }
 
+    // A new player whose save is refused, on the team information or on the roster: the
+    // coach is told which file and why, the player stays typed, and no number is handed
+    // out: playercnt.dah is as it was. Once the file can be written, the same save gives
+    // the number that was not handed out.
+    void aRefusedNewPlayerHandsOutNoNumber_data() {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<bool>("fullDisk"); // else a folder in the file's place
+        QTest::addColumn<QString>("told");
+        QTest::newRow("team information, a folder")
+            << "admin.dah" << false
+            << "The team information was not saved, so the player was not saved either.\n"
+               "admin.dah: a folder has its name";
+        QTest::newRow("roster, a folder")
+            << "teammem.dah" << false << "The player was not saved.\nteammem.dah: a folder has its name";
+        QTest::newRow("roster, a full disk")
+            << "teammem.dah" << true << "The player was not saved.\nteammem.dah: File too large";
+    }
+    void aRefusedNewPlayerHandsOutNoNumber() {
+        QFETCH(QString, blocked);
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, told);
+        const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann},
+                  counterBytes(4, 9));
+        h.open();
+        const QByteArray stored = h.file(qPrintable(blocked));
+        if (!fullDisk) {
+            QFile::remove(h.folder + blocked);
+            QDir().mkpath(h.folder + blocked);
+        }
+        h.click("Command2");
+        h.type("Textnamefirst", QStringLiteral("Eve"));
+        h.type("Textnamelast", QStringLiteral("Zimmer"));
+        h.prompter.expect(
+            {.text = told, .style = Prompter::Critical, .title = QStringLiteral("Team Manager")});
+        if (fullDisk) // room for the team information and the counter, not for one more player
+            withFileSizeLimit(quint64(stored.size() + PlayerRecord::Length - 1),
+                              [&] { h.click("cmdsavenew"); });
+        else
+            h.click("cmdsavenew");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.file("playercnt.dah"), counterBytes(4, 9));
+        QCOMPARE(h.ctx->state.lastPlayerId, qint16(4));
+        QCOMPARE(h.ctx->state.playerRecords, QList<PlayerRecord>{ann});
+        QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Zimmer"));
+        QCOMPARE(h.ctx->state.changesMade, true);
+
+        if (!fullDisk) {
+            QDir(h.folder + blocked).removeRecursively();
+            TeamFixture::writeFile(h.folder + blocked, stored);
+        }
+        h.prompter.expect(addAnother(Prompter::No));
+        h.click("cmdsavenew");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.file("playercnt.dah"), counterBytes(5, 9));
+        QCOMPARE(h.ctx->state.playerRecords.last().PlayerId, qint16(5));
+    }
+
     // A save the close question asked for fails (a full disk, a file that cannot be
     // written): the window stays open with what was typed, still marked as changed, and
     // the program's window too; once the file can be written the same edit saves.
