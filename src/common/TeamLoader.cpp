@@ -127,6 +127,10 @@ TeamLoader::Report TeamLoader::readTeamFiles(TeamState& state, const Clock& cloc
     // the Team Manager's opening save (which sets it again) fails.
     state.minutesPerGame = state.teamInfoRecords[0].GameMinutes;
     if (state.minutesPerGame == 0) state.minutesPerGame = 9;
+
+    state.filesNamedByLoad.clear();
+    for (const FileProblem& p : std::as_const(report.problems))
+        if (p.copy.isEmpty()) state.filesNamedByLoad.append(p.path);
     return report;
 }
 
