@@ -43,19 +43,20 @@ void Form2::Form2_Timer2_Timer() {
 void Form2::load() {
     const auto result = StartupLoader::run(m_ctx.state, m_ctx.paths, m_ctx.clock);
     m_ctx.teamChanged();
-    if (result.teamLoaded) {
-        // Writing the title creates the main window, whose load opens the Team Manager.
-        MDIForm1* main = m_ctx.mainWindow();
-        main->setWindowTitle(Product::mainTitle(result.teamValue));
-        main->show();
-    }
-    // Damaged files were copied aside before the Team Manager's opening save; a team
-    // that could not be opened is not dropped without a word. The message hangs on the
-    // main window, made now if no team made it, so that it stays in front of it.
-    if (!result.problems.isEmpty()) {
-        m_ctx.mainWindow();
-        m_ctx.prompter.message(result.problems, Prompter::Exclamation);
-    }
+    if (!result.teamLoaded && result.problems.isEmpty()) return;
+    // Writing the title creates the main window, whose load opens the Team Manager. What
+    // the team's load found (damaged files copied aside, a file or a team that could not
+    // be opened) is told first: the Team Manager's opening save writes the team
+    // information, and what that save cannot write is told after it, or not again. The
+    // message hangs on the main window, made now if no team made it, so that it stays in
+    // front of it.
+    m_ctx.mainWindow([&](MDIForm1& main) {
+        if (result.teamLoaded) {
+            main.setWindowTitle(Product::mainTitle(result.teamValue));
+            main.show();
+        }
+        if (!result.problems.isEmpty()) m_ctx.prompter.message(result.problems, Prompter::Exclamation);
+    });
 }
 
 void Form2::Timer1_Timer() {

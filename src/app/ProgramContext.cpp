@@ -18,11 +18,18 @@ ProgramContext::~ProgramContext() {
 }
 
 MDIForm1* ProgramContext::mainWindow() {
-    if (!m_mainWindow) {
-        m_mainWindow = new MDIForm1(*this);
-        setMainWidget(m_mainWindow);
-        m_mainWindow->MDIForm_Load();
+    return mainWindow([](MDIForm1&) {});
+}
+
+MDIForm1* ProgramContext::mainWindow(const std::function<void(MDIForm1&)>& beforeLoad) {
+    if (m_mainWindow) {
+        beforeLoad(*m_mainWindow);
+        return m_mainWindow;
     }
+    m_mainWindow = new MDIForm1(*this);
+    setMainWidget(m_mainWindow);
+    beforeLoad(*m_mainWindow);
+    m_mainWindow->MDIForm_Load();
     return m_mainWindow;
 }
 

@@ -5,6 +5,8 @@
 #include "stats/StatsHandOver.h"
 #include "stats/StatsManagerState.h"
 
+#include <functional>
+
 class MDIForm1;
 
 // The program's context: the AppContext the screens see, with every form registered and
@@ -17,6 +19,10 @@ public:
 
     // The main window, created (and its load run) on first use.
     MDIForm1* mainWindow();
+    // The same, with `beforeLoad` run on a window made now before its load runs (on one
+    // that exists, at once): the start-up titles it and tells what the team's load found
+    // before the window's load opens the Team Manager on that team.
+    MDIForm1* mainWindow(const std::function<void(MDIForm1&)>& beforeLoad);
     MDIForm1* existingMainWindow() const { return m_mainWindow; }
 
     void setWindowCheck(int manager, bool checked) override;

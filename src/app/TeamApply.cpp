@@ -35,13 +35,15 @@ bool TeamApply::apply(ProgramContext& ctx, const QString& teamName, const QStrin
     state.pickedDate = ctx.clock.now();
     const TeamLoader::Report loaded = TeamLoader::readTeamFiles(state, ctx.clock);
     ctx.teamChanged();
+    // What the load found is told before the Team Manager opens: its opening save writes
+    // the team information, and what that save cannot write is told after it, or not again.
+    if (!loaded.ok()) ctx.prompter.message(loaded.message(), Prompter::Exclamation);
 
     ctx.registry.show(WindowName::frmTeam);
     ctx.mainWindow()->setWindowTitle(Product::mainTitle(teamValue));
     ctx.registry.close(WindowName::filefrm);
     state.noTeam = false;
 
-    if (!loaded.ok()) ctx.prompter.message(loaded.message(), Prompter::Exclamation);
     if (!saved)
         ctx.prompter.message(
             QStringLiteral("The team is open, but it could not be recorded as the active team "

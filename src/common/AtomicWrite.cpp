@@ -34,6 +34,12 @@ AtomicWrite::AtomicWrite(const QString& path) : m_path(path) {
     m_folder = QFileInfo(target).path();
     m_target = QFile::encodeName(target);
     m_temp = QFile::encodeName(RecordFile::temporaryName(target));
+    // Nothing can be renamed over a folder: refused before anything is written.
+    if (QFileInfo(target).isDir()) {
+        m_targetIsFolder = true;
+        m_error = EISDIR;
+        return;
+    }
     // A file of this name is what an interrupted write of ours left: it goes. Created anew
     // (never opened through a link), it is only ever ours.
     if (::unlink(m_temp.constData()) != 0 && errno != ENOENT) {
@@ -86,6 +92,7 @@ FileResult AtomicWrite::finish() {
                                            .arg(QDir::toNativeSeparators(m_folder), systemReason(error)));
         }
     }
-    if (m_error) return FileResult::failure(m_path, systemReason(m_error));
+    if (m_error)
+        return FileResult::failure(m_path, m_targetIsFolder ? kFolderHasItsName : systemReason(m_error));
     return {};
 }

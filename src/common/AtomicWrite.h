@@ -12,7 +12,8 @@
 // at once), in one or more appends, then synced and renamed over the file, and the
 // folder synced so that the new name lasts. A failure or a cut-off leaves the old file
 // as it was. A link is followed: the file it names is replaced. A leftover of an earlier
-// write of the same file is removed first.
+// write of the same file is removed first. A folder in the file's place refuses the
+// write before anything is written.
 class AtomicWrite {
 public:
     explicit AtomicWrite(const QString& path);
@@ -40,5 +41,6 @@ private:
     int m_fd = -1;
     int m_error = 0;
     bool m_replacing = false;
+    bool m_targetIsFolder = false;
     mode_t m_mode = 0;
 };

@@ -51,7 +51,7 @@ bool IniFile::load() {
     QFile f(m_path);
     if (!f.exists()) return true;
     if (QFileInfo(m_path).isDir()) {
-        m_loadError = QStringLiteral("a folder has its name");
+        m_loadError = kFolderHasItsName;
         return false;
     }
     if (!f.open(QIODevice::ReadOnly)) {
@@ -142,7 +142,10 @@ FileResult PutIniValue(const QString& section, const QString& key, const QString
                        const QString& file) {
     IniFile ini(file);
     // Writing over a file we could not read would drop every other setting in it.
-    if (!ini.load()) return FileResult::failure(file, QStringLiteral("cannot be read"));
+    if (!ini.load())
+        return FileResult::failure(file, QFileInfo(file).isDir()
+                                             ? ini.loadError()
+                                             : QStringLiteral("cannot be read (%1)").arg(ini.loadError()));
     ini.setValue(section, key, value);
     return ini.save();
 }

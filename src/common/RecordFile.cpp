@@ -151,8 +151,9 @@ FileResult RecordFile::rewriteInPlace(const QString& path, int length, qsizetype
     QFile old(path);
     qint64 keepEnd = 0; // the old file's bytes from `end` up to here are carried over
     if (old.exists()) {
+        if (QFileInfo(path).isDir()) return FileResult::failure(path, kFolderHasItsName);
         if (!old.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return FileResult::failure(path, QStringLiteral("cannot be read"));
+            return FileResult::failure(path, QStringLiteral("cannot be read (%1)").arg(old.errorString()));
         const qint64 size = old.size();
         const qint64 torn = size % length;
         if (torn != 0 && end > size - torn)

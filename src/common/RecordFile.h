@@ -21,6 +21,9 @@ struct [[nodiscard]] FileResult {
     static FileResult failure(const QString& path, const QString& why);
 };
 
+// The reason told when a folder stands where a file should be read or written.
+inline const QString kFolderHasItsName = QStringLiteral("a folder has its name");
+
 namespace RecordFile {
 
 // Creates the file empty when it is missing. False when it cannot be opened or created.

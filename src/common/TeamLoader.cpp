@@ -21,7 +21,7 @@ QString shown(const QString& path) {
 // Why the file cannot be opened; empty when it can (a missing file is created empty).
 QString openProblem(const QString& path) {
     const QFileInfo info(path);
-    if (info.isDir()) return QStringLiteral("a folder has its name");
+    if (info.isDir()) return kFolderHasItsName;
     if (info.exists() && !info.isFile()) return QStringLiteral("it is not a plain file");
     QFile f(path);
     if (!f.open(info.exists() ? QIODevice::ReadOnly : QIODevice::WriteOnly)) return f.errorString();
@@ -127,6 +127,10 @@ TeamLoader::Report TeamLoader::readTeamFiles(TeamState& state, const Clock& cloc
     // the Team Manager's opening save (which sets it again) fails.
     state.minutesPerGame = state.teamInfoRecords[0].GameMinutes;
     if (state.minutesPerGame == 0) state.minutesPerGame = 9;
+
+    state.filesNamedByLoad.clear();
+    for (const FileProblem& p : std::as_const(report.problems))
+        if (p.copy.isEmpty()) state.filesNamedByLoad.append(p.path);
     return report;
 }
 

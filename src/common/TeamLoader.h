@@ -37,7 +37,9 @@ QString describe(const FileProblem& problem, const QString& kind);
 // leaves its table empty and the rest is read. A file whose length is not a whole number
 // of records is first copied aside ("admin.dah.damaged", never over an earlier copy);
 // of the team information and the player counter, the fields that lie wholly inside
-// the bytes present are read, so the next save keeps them.
+// the bytes present are read, so the next save keeps them. The files the report names
+// as not to be opened, or damaged and not copied aside, are kept in
+// state.filesNamedByLoad.
 Report readTeamFiles(TeamState& state, const Clock& clock);
 
 // The load at start-up: false (and no team) when the folder or its schedule cannot be

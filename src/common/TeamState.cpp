@@ -9,6 +9,7 @@ void TeamState::clearTeam() {
     statsRecords = {};
     locationRecords = {};
     dataFolder.clear();
+    filesNamedByLoad.clear();
     teamName.clear();
     lastPlayerId = 0;
     lastGameId = 0;

@@ -46,6 +46,10 @@ struct TeamState {
     // The active team's folder, ending in '/'; empty when no team is loaded.
     QString dataFolder;
     QString dataFile(const QString& name) const { return dataFolder + name; }
+    // The team files that the last load's message names as not to be opened, or damaged
+    // and not copied aside, until the Team Manager's opening save on that team has run:
+    // that save, which comes after the message, does not name one of them a second time.
+    QStringList filesNamedByLoad;
 
     bool noTeam = false;
     QString teamName;

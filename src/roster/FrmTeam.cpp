@@ -70,7 +70,14 @@ void FrmTeam::Form_Load() {
         lstTeam_Click();
     }
     s.changesMade = false;
-    Command5_Click();
+    // The team information is stored again at every opening. Right after a load whose
+    // message named admin.dah as not to be opened, or damaged and not copied aside, a
+    // failure here is that file's, and the coach has just read about it: not told twice.
+    if (s.filesNamedByLoad.contains(s.dataFile(QStringLiteral("admin.dah"))))
+        (void)TeamInfoEdit::save(s, teamBoxes());
+    else
+        Command5_Click();
+    s.filesNamedByLoad.clear();
     lblStatus->setText(kStatusText);
     Timer1->start();
 }

@@ -3,6 +3,8 @@
 #include "common/Win1252.h"
 #include "roster/Roster.h"
 
+#include <algorithm>
+
 namespace {
 
 using RecordText::trimBlanks;
@@ -95,6 +97,22 @@ FileResult refuseUnstorable(const PlayerBoxes& boxes) {
     return FileResult{Win1252::unstorableMessage(bad)};
 }
 
+// A new player whose roster write failed: the counter is written back as it was, unless
+// a record of the roster file carries the number after all (the new file took its name
+// and only the sync of its folder failed). When the counter cannot be written back, the
+// number stays handed out, in the table as in the file: a number skipped, never reused.
+// True when the number was taken back.
+bool takeNumberBack(TeamState& state, const std::array<PlayerCounterRecord, 2>& countersBefore, qint16 id) {
+    const auto stored = RecordFile::loadToEnd<PlayerRecord>(state.dataFile(QStringLiteral("teammem.dah")));
+    if (std::any_of(stored.begin(), stored.end(), [id](const PlayerRecord& p) { return p.PlayerId == id; }))
+        return false;
+    const auto handedOut = state.playerCounters;
+    state.playerCounters = countersBefore;
+    if (Roster::WritePlayerCounter(state).ok()) return true;
+    state.playerCounters = handedOut;
+    return false;
+}
+
 } // namespace
 
 PlayerEdit::SaveResult PlayerEdit::saveNew(TeamState& state, const PlayerBoxes& boxes) {
@@ -103,6 +121,7 @@ PlayerEdit::SaveResult PlayerEdit::saveNew(TeamState& state, const PlayerBoxes& 
     if (!id) return {FileResult{Roster::kPlayerNumbersUsedUp}, 0};
 
     const auto countersBefore = state.playerCounters;
+    const qint16 lastBefore = state.lastPlayerId;
     state.playerCounters[0].LastPlayerId = *id;
     if (FileResult counter = Roster::WritePlayerCounter(state); !counter) {
         state.playerCounters = countersBefore;
@@ -118,6 +137,7 @@ PlayerEdit::SaveResult PlayerEdit::saveNew(TeamState& state, const PlayerBoxes& 
     Roster::SortRoster(state.playerRecords);
     if (FileResult roster = Roster::WriteRosterFile(state); !roster) {
         state.playerRecords = before;
+        if (takeNumberBack(state, countersBefore, *id)) state.lastPlayerId = lastBefore;
         return {roster, 0};
     }
     return {{}, *id};

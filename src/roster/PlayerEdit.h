@@ -45,9 +45,11 @@ struct SaveResult {
 
 // Both saves refuse, and change nothing, when a box holds characters the team files
 // cannot hold (the error names them).
-// Hands out the next player number (written to playercnt.dah first), adds the player,
-// sorts and rewrites teammem.dah. A number written to the counter stays handed out even
-// when the roster cannot be written, so it is never given to another player.
+// Hands out the next player number (written to playercnt.dah first, so that a save cut
+// off after it never gives the number twice), adds the player, sorts and rewrites
+// teammem.dah. When the roster cannot be written the player is not saved and the counter
+// is written back as it was; the number stays handed out only when that write fails too,
+// or when the roster file holds the player after all (its folder could not be synced).
 SaveResult saveNew(TeamState& state, const PlayerBoxes& boxes);
 // Overwrites player `index` (0-based), sorts and rewrites teammem.dah. An index outside
 // the roster changes nothing.

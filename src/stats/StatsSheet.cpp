@@ -32,15 +32,26 @@ QString notesFromRecord(const GameStatsRecord& record) {
     return notes;
 }
 
-const QString kBoxNames[StatGrid::ScoreBoxes] = {QStringLiteral("period 1"), QStringLiteral("period 2"),
-                                                 QStringLiteral("period 3"), QStringLiteral("overtime"),
-                                                 QStringLiteral("game total")};
+const QString kBoxNames[StatGrid::TotalBox] = {QStringLiteral("period 1"), QStringLiteral("period 2"),
+                                               QStringLiteral("period 3"), QStringLiteral("overtime")};
+const QString kNothingSaved = QStringLiteral("Nothing was saved; the typed values are kept.");
 
-QString outOfRange(const QString& who, const QString& what, const QString& text, bool single) {
-    return QStringLiteral("%1, %2: \"%3\" cannot be stored. %4 Nothing was saved; the typed values are kept.")
+QString outOfRange(const QString& who, const QString& what, const QString& text, bool single,
+                   const QString& where = QStringLiteral("this column")) {
+    return QStringLiteral("%1, %2: \"%3\" cannot be stored. %4 %5")
         .arg(who, what, text.trimmed(),
-             single ? QStringLiteral("The number is too large for this column.")
-                    : QStringLiteral("Only whole numbers from -32768 to 32767 fit in this column."));
+             single ? QStringLiteral("The number is too large for %1.").arg(where)
+                    : QStringLiteral("Only whole numbers from -32768 to 32767 fit in %1.").arg(where),
+             kNothingSaved);
+}
+
+// The game box adds up the period and overtime boxes, so the coach is told which boxes
+// to change: a total past the field comes from periods that each fit.
+QString gameTotalOutOfRange(const QString& who, const QString& total) {
+    return QStringLiteral("%1, game box: \"%2\" cannot be stored. Only game totals from -32768 to 32767 fit "
+                          "in the game box, which adds up the period and overtime boxes: change them so "
+                          "that their total fits. %3")
+        .arg(who, total.trimmed(), kNothingSaved);
 }
 
 } // namespace
@@ -253,10 +264,12 @@ QString StatsSheet::firstValueOutOfRange(bool update) const {
             opponent = RecordText::trimBlanks(e.Opponent.text());
         }
     for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away})
-        for (int box = 0; box < StatGrid::ScoreBoxes; ++box)
-            if (!StatNumber::fitsInteger(StatNumber::Val(g.score(side, box))))
-                return outOfRange(side == StatGrid::Home ? team : opponent, kBoxNames[box],
-                                  g.score(side, box), false);
+        for (int box = 0; box < StatGrid::ScoreBoxes; ++box) {
+            if (StatNumber::fitsInteger(StatNumber::Val(g.score(side, box)))) continue;
+            const QString& who = side == StatGrid::Home ? team : opponent;
+            if (box == StatGrid::TotalBox) return gameTotalOutOfRange(who, g.score(side, box));
+            return outOfRange(who, kBoxNames[box], g.score(side, box), false, QStringLiteral("a score box"));
+        }
     const StatView shown = g.view();
     for (int row = 0; row < playerRows(); ++row) {
         for (int c = 0; c < Count; ++c) {

@@ -1,5 +1,6 @@
 // Start-up: the loader's settings and team, the move of an old single-team layout, the splash
 // handing over to the main window, and one running copy.
+#include "FileSizeLimit.h"
 #include "RightsBind.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
@@ -330,6 +331,74 @@ private slots:
         QVERIFY(splashShowsABox(ctx, prompter));
         QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
         QCOMPARE(ctx.state.noTeam, true);
+    }
+
+    // At a start, what the load found about the team's files is told first, on the main
+    // window; the Team Manager's opening save, which writes the team information, comes
+    // after it and names no file a second time. A damaged admin.dah, or a folder in its
+    // place, is told once, by the load; on a full disk with another file damaged, "The
+    // team information was not saved" follows the message that explains the damage.
+    void theLoadIsToldBeforeTheTeamManagerSaves_data() {
+        QTest::addColumn<QString>("file");      // the team file in trouble
+        QTest::addColumn<QByteArray>("bytes");  // its bytes; empty: a folder in its place
+        QTest::addColumn<quint64>("room");      // the largest file the disk takes; 0: no limit
+        QTest::addColumn<QStringList>("boxes"); // the boxes in order; %1 the team folder
+        const QByteArray admin = encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles")));
+        const QString notCopied = QStringLiteral(
+            "The team file %1%2 is damaged: it ends inside a record. It could not be copied aside "
+            "(%2.damaged: File too large); what could be read of it is kept, and its damaged end stays "
+            "in the file. A change that would drop that end copies the file aside first, and is "
+            "refused while the copy cannot be made.");
+        QTest::newRow("a folder in admin.dah's place")
+            << "admin.dah" << QByteArray() << quint64(0)
+            << QStringList{"The team file %1admin.dah cannot be opened: a folder has its name."};
+        QTest::newRow("admin.dah damaged on a full disk")
+            << "admin.dah" << admin.left(406) << quint64(405)
+            << QStringList{notCopied.arg(QStringLiteral("%1"), QStringLiteral("admin.dah"))};
+        const QByteArray roster =
+            TeamFixture::bytesOf(QList<PlayerRecord>{TeamFixture::player("Al", "Lee", 1),
+                                                     TeamFixture::player("Bo", "Moss", 2)}) +
+            QByteArray(100, 'x'); // too large to be copied where the team information fits no more
+        QTest::newRow("the roster damaged on a full disk")
+            << "teammem.dah" << roster << quint64(admin.size() - 1)
+            << QStringList{notCopied.arg(QStringLiteral("%1"), QStringLiteral("teammem.dah")),
+                           "The team information was not saved.\nadmin.dah: File too large"};
+    }
+    void theLoadIsToldBeforeTheTeamManagerSaves() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(quint64, room);
+        QFETCH(QStringList, boxes);
+        TeamFixture fx;
+        const TeamInfoRecord info = TeamFixture::teamInfo(QStringLiteral("Eagles"));
+        const QString folder = fx.makeTeam(QStringLiteral("Eagles"), &info);
+        fx.activate(QStringLiteral("Eagles"));
+        QFile::remove(folder + file);
+        if (bytes.isEmpty())
+            QVERIFY(QDir().mkpath(folder + file));
+        else
+            TeamFixture::writeFile(folder + file, bytes);
+        ScriptedPrompter prompter;
+        ProgramContext ctx(fx.paths(), clock, prompter);
+        for (const QString& box : std::as_const(boxes)) {
+            const bool saveFailed = box.startsWith(QLatin1String("The team information"));
+            prompter.expect({.text = box.arg(folder),
+                             .style = saveFailed ? int(Prompter::Critical) : int(Prompter::Exclamation),
+                             .title = saveFailed ? QStringLiteral("Team Manager") : QString()});
+        }
+        auto* splash = new Form2(ctx);
+        ctx.registry.adopt(splash);
+        splash->show();
+        bool loaded = false;
+        if (room > 0)
+            withFileSizeLimit(room, [&] { loaded = fireNow(splash->Timer2); });
+        else
+            loaded = fireNow(splash->Timer2);
+        QVERIFY(loaded);
+        QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
+        QVERIFY(ctx.registry.find(WindowName::frmTeam));
+        for (const ScriptedPrompter::Shown& shown : std::as_const(prompter.shown))
+            QCOMPARE(shown.parent.data(), static_cast<QWidget*>(ctx.existingMainWindow()));
     }
 
     // A Teams.ini that cannot be read looks like no team at all; the splash's load says

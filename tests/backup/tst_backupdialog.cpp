@@ -323,7 +323,7 @@ private slots:
         QVERIFY(QDir().mkpath(teamsIni)); // a folder where the file should be
         p.prompter.expect({.text = "The folder " + p.home +
                                    " could not be remembered for the next backup or restore:\n"
-                                   "Teams.ini: cannot be read",
+                                   "Teams.ini: a folder has its name",
                            .style = Prompter::Exclamation,
                            .title = caption});
         QVERIFY(p.ctx.registry.closeForm(dialog));

@@ -298,6 +298,8 @@ private slots:
         }
         QVERIFY(!r.ok());
         QVERIFY2(r.error.contains(QStringLiteral("teammem.dah")), qPrintable(r.error));
+        // A folder is named as what it is, whichever the write: not "cannot be read".
+        if (!diskFull) QCOMPARE(r.error, QStringLiteral("teammem.dah: a folder has its name"));
         QCOMPARE(entries(), before);
         if (diskFull) QCOMPARE(TeamFixture::readFile(p), old);
     }

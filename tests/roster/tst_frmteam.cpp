@@ -6,6 +6,7 @@
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
+#include "app/TeamApply.h"
 #include "common/RecordFile.h"
 #include "common/TeamLoader.h"
 #include "roster/FrmTeam.h"
@@ -777,6 +778,64 @@ private slots:
         QCOMPARE(h.lines().size(), 2);
     }
 
+    // A new player whose save is refused, on the team information or on the roster: the
+    // coach is told which file and why, the player stays typed, and no number is handed
+    // out: playercnt.dah is as it was. Once the file can be written, the same save gives
+    // the number that was not handed out.
+    void aRefusedNewPlayerHandsOutNoNumber_data() {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<bool>("fullDisk"); // else a folder in the file's place
+        QTest::addColumn<QString>("told");
+        QTest::newRow("team information, a folder")
+            << "admin.dah" << false
+            << "The team information was not saved, so the player was not saved either.\n"
+               "admin.dah: a folder has its name";
+        QTest::newRow("roster, a folder")
+            << "teammem.dah" << false << "The player was not saved.\nteammem.dah: a folder has its name";
+        QTest::newRow("roster, a full disk")
+            << "teammem.dah" << true << "The player was not saved.\nteammem.dah: File too large";
+    }
+    void aRefusedNewPlayerHandsOutNoNumber() {
+        QFETCH(QString, blocked);
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, told);
+        const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann},
+                  counterBytes(4, 9));
+        h.open();
+        const QByteArray stored = h.file(qPrintable(blocked));
+        if (!fullDisk) {
+            QFile::remove(h.folder + blocked);
+            QDir().mkpath(h.folder + blocked);
+        }
+        h.click("Command2");
+        h.type("Textnamefirst", QStringLiteral("Eve"));
+        h.type("Textnamelast", QStringLiteral("Zimmer"));
+        h.prompter.expect(
+            {.text = told, .style = Prompter::Critical, .title = QStringLiteral("Team Manager")});
+        if (fullDisk) // room for the team information and the counter, not for one more player
+            withFileSizeLimit(quint64(stored.size() + PlayerRecord::Length - 1),
+                              [&] { h.click("cmdsavenew"); });
+        else
+            h.click("cmdsavenew");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.file("playercnt.dah"), counterBytes(4, 9));
+        QCOMPARE(h.ctx->state.lastPlayerId, qint16(4));
+        QCOMPARE(h.ctx->state.playerRecords, QList<PlayerRecord>{ann});
+        QCOMPARE(h.box("Textnamelast")->text(), QStringLiteral("Zimmer"));
+        QCOMPARE(h.ctx->state.changesMade, true);
+
+        if (!fullDisk) {
+            QDir(h.folder + blocked).removeRecursively();
+            TeamFixture::writeFile(h.folder + blocked, stored);
+        }
+        h.prompter.expect(addAnother(Prompter::No));
+        h.click("cmdsavenew");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.file("playercnt.dah"), counterBytes(5, 9));
+        QCOMPARE(h.ctx->state.playerRecords.last().PlayerId, qint16(5));
+    }
+
     // A save the close question asked for fails (a full disk, a file that cannot be
     // written): the window stays open with what was typed, still marked as changed, and
     // the program's window too; once the file can be written the same edit saves.
@@ -836,6 +895,71 @@ private slots:
         QCOMPARE(roster.size(), newPlayer ? 2 : 1);
         QVERIFY(std::any_of(roster.begin(), roster.end(),
                             [](const PlayerRecord& p) { return p.LastName.text() == u"Zimmer"; }));
+    }
+
+    // Apply reads the team as the start does: what the load found about the team's files
+    // is told before the Team Manager opens on it, and the opening save of the team
+    // information names no file the load named: a folder in admin.dah's place is told
+    // once; on a full disk with the roster damaged, "The team information was not saved"
+    // follows the message that explains the damage.
+    void applyTellsTheLoadBeforeTheTeamManagerSaves_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<quint64>("room"); // 0: no limit, and a folder in the file's place
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("a folder in admin.dah's place")
+            << "admin.dah" << quint64(0)
+            << QStringList{"The team file %1admin.dah cannot be opened: a folder has its name."};
+        QTest::newRow("the roster damaged on a full disk")
+            << "teammem.dah" << quint64(TeamInfoRecord::Length - 1)
+            << QStringList{"The team file %1teammem.dah is damaged: it ends inside a record. It could not be "
+                           "copied aside (teammem.dah.damaged: File too large); what could be read of it is "
+                           "kept, and its damaged end stays in the file. A change that would drop that end "
+                           "copies the file aside first, and is refused while the copy cannot be made.",
+                           "The team information was not saved.\nadmin.dah: File too large"};
+    }
+    void applyTellsTheLoadBeforeTheTeamManagerSaves() {
+        QFETCH(QString, file);
+        QFETCH(quint64, room);
+        QFETCH(QStringList, boxes);
+        const QList<PlayerRecord> two = {
+            TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1),
+            TeamFixture::player(QStringLiteral("Bob"), QStringLiteral("Cole"), 2)};
+        Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), two);
+        h.open();
+        h.ctx->mainWindow()->show();
+        QFile::remove(h.folder + file);
+        if (room == 0)
+            QVERIFY(QDir().mkpath(h.folder + file));
+        else
+            TeamFixture::writeFile(h.folder + file, TeamFixture::bytesOf(two) + QByteArray(100, 'x'));
+        for (const QString& box : std::as_const(boxes)) {
+            const bool saveFailed = box.startsWith(QLatin1String("The team information"));
+            h.prompter.expect({.text = box.arg(h.folder),
+                               .style = saveFailed ? int(Prompter::Critical) : int(Prompter::Exclamation),
+                               .title = saveFailed ? QStringLiteral("Team Manager") : QString()});
+        }
+        const QString teamFolder = QDir::cleanPath(h.folder);
+        bool applied = false;
+        if (room > 0)
+            withFileSizeLimit(
+                room, [&] { applied = TeamApply::apply(*h.ctx, QStringLiteral("Eagles"), teamFolder); });
+        else
+            applied = TeamApply::apply(*h.ctx, QStringLiteral("Eagles"), teamFolder);
+        QVERIFY(applied);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(h.ctx->registry.find(WindowName::frmTeam));
+
+        // Opened again later, the Team Manager tells its own failure: the coach has not
+        // just read about the file.
+        QVERIFY(h.ctx->registry.close(WindowName::frmTeam));
+        if (room == 0)
+            h.prompter.expect(
+                {.text = QStringLiteral("The team information was not saved.\nadmin.dah: a folder has "
+                                        "its name"),
+                 .style = Prompter::Critical,
+                 .title = QStringLiteral("Team Manager")});
+        QVERIFY(h.ctx->registry.show(WindowName::frmTeam));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
 
     // A torn team file keeps its readable fields through the opening save, and the

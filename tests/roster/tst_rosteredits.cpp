@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TeamFixture.h"
 #include "common/TeamLoader.h"
 #include "roster/PlayerEdit.h"
@@ -367,13 +368,43 @@ private slots:
             QCOMPARE(team.state.playerCounters[0].LastPlayerId, qint16(2));
             QCOMPARE(team.file("teammem.dah"), TeamFixture::bytesOf(before));
         } else if (operation == QLatin1String("new")) {
-            // The number went to the counter file first; it is never handed out again.
-            QCOMPARE(team.state.lastPlayerId, qint16(3));
+            // The player was not saved, and neither is his number: the counter is written
+            // back as it was, and the next new player gets that number.
+            QCOMPARE(team.state.lastPlayerId, qint16(2));
+            QCOMPARE(team.state.playerCounters[0].LastPlayerId, qint16(2));
+            QCOMPARE(team.file("playercnt.dah"), counterBefore);
             QDir(team.folder).rmdir(QStringLiteral("teammem.dah"));
-            QCOMPARE(PlayerEdit::saveNew(team.state, named("C", "Aaron")).playerId, qint16(4));
+            QCOMPARE(PlayerEdit::saveNew(team.state, named("C", "Aaron")).playerId, qint16(3));
         } else {
             QCOMPARE(team.file("playercnt.dah"), counterBefore);
         }
+    }
+
+    // A new player on a full disk: the counter's four bytes fit, the roster does not. The
+    // player is not saved and his number is not handed out either: the counter is as it
+    // was, in the file and in the table, and the next save gives the number.
+    void newPlayerOnAFullDiskHandsOutNoNumber() {
+        LoadedTeam team;
+        QVERIFY(PlayerEdit::saveNew(team.state, named("A", "Cole")).ok());
+        QVERIFY(PlayerEdit::saveNew(team.state, named("B", "Abel")).ok());
+        const QByteArray roster = team.file("teammem.dah"), counter = team.file("playercnt.dah");
+        const TeamState before = team.state;
+        PlayerEdit::SaveResult saved;
+        withFileSizeLimit(quint64(roster.size()),
+                          [&] { saved = PlayerEdit::saveNew(team.state, named("C", "Aaron")); });
+        QCOMPARE(saved.file.error, QStringLiteral("teammem.dah: File too large"));
+        QCOMPARE(team.file("teammem.dah"), roster);
+        QCOMPARE(team.file("playercnt.dah"), counter);
+        QCOMPARE(team.state.playerRecords, before.playerRecords);
+        QCOMPARE(team.state.lastPlayerId, before.lastPlayerId);
+        QCOMPARE(team.state.playerCounters, before.playerCounters);
+
+        saved = PlayerEdit::saveNew(team.state, named("C", "Aaron"));
+        QVERIFY(saved.ok());
+        QCOMPARE(saved.playerId, qint16(3));
+        PlayerCounterRecord three;
+        three.LastPlayerId = 3;
+        QCOMPARE(team.file("playercnt.dah"), encodeRecord(three));
     }
 };
 

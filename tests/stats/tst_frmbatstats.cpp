@@ -1291,8 +1291,9 @@ private slots:
         scoreBoxesShowWhole(h, boxFont);
         if (QTest::currentTestFailed()) return;
         h.prompter.expect(
-            {.text = QStringLiteral("Eagles, game total: \"42342\" cannot be stored. Only whole "
-                                    "numbers from -32768 to 32767 fit in this column. Nothing was "
+            {.text = QStringLiteral("Eagles, game box: \"42342\" cannot be stored. Only game totals from "
+                                    "-32768 to 32767 fit in the game box, which adds up the period and "
+                                    "overtime boxes: change them so that their total fits. Nothing was "
                                     "saved; the typed values are kept."),
              .style = Prompter::Exclamation,
              .title = QStringLiteral("Game Stats"),

@@ -300,17 +300,18 @@ private slots:
         QTest::newRow("a period")
             << int(StatGrid::Away) << QStringList{"", "", "70000", ""}
             << "Hawks, period 3: \"70000\" cannot be stored. Only whole numbers from "
-               "-32768 to 32767 fit in this column. Nothing was saved; the typed values "
+               "-32768 to 32767 fit in a score box. Nothing was saved; the typed values "
                "are kept.";
         QTest::newRow("the game total of periods that fit")
             << int(StatGrid::Home) << QStringList{"9999", "9999", "9999", "12345"}
-            << "Eagles, game total: \"42342\" cannot be stored. Only whole numbers from -32768 to 32767 fit "
-               "in this column. Nothing was saved; the typed values are kept.";
+            << "Eagles, game box: \"42342\" cannot be stored. Only game totals from -32768 to 32767 fit in "
+               "the game box, which adds up the period and overtime boxes: change them so that their total "
+               "fits. Nothing was saved; the typed values are kept.";
         QTest::newRow("a negative game total")
             << int(StatGrid::Away) << QStringList{"-32768", "-1", "", ""}
-            << "Hawks, game total: \"-32769\" cannot be stored. Only whole "
-               "numbers from -32768 to 32767 fit in this column. Nothing was "
-               "saved; the typed values are kept.";
+            << "Hawks, game box: \"-32769\" cannot be stored. Only game totals from -32768 to 32767 fit in "
+               "the game box, which adds up the period and overtime boxes: change them so that their total "
+               "fits. Nothing was saved; the typed values are kept.";
     }
     void scorePastItsFieldIsRefused() {
         QFETCH(int, side);
