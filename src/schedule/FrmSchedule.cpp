@@ -239,12 +239,12 @@ void FrmSchedule::Command7_Click() {
     saveEdits();
 }
 
-bool FrmSchedule::refuse(ScheduleEdit::Refusal refusal) {
+bool FrmSchedule::refuse(ScheduleEdit::Refusal refusal, const ScheduleBoxes& typed) {
     if (refusal == ScheduleEdit::Refusal::None) return false;
     m_ctx.prompter.beep();
     const int style =
         refusal == ScheduleEdit::Refusal::NoDate ? Prompter::Information : Prompter::Exclamation;
-    m_ctx.prompter.message(ScheduleEdit::refusalText(refusal), style, SavePrompt::Title);
+    m_ctx.prompter.message(ScheduleEdit::refusalText(refusal, typed), style, SavePrompt::Title);
     // The typed entry is still unsaved: keep the screen marked so it is asked about.
     m_ctx.state.changesMade = true;
     return true;
@@ -255,9 +255,9 @@ bool FrmSchedule::saveNewEntry() {
     m_ctx.registry.close(WindowName::frmFilter); // it builds its games afresh next time
     ccancel->setEnabled(true);
     const ScheduleBoxes typed = boxes();
-    if (refuse(ScheduleEdit::check(typed, true))) return false;
+    if (refuse(ScheduleEdit::check(typed, true), typed)) return false;
     const ScheduleEdit::SaveResult saved = ScheduleEdit::saveNew(s, typed);
-    if (saved.refused != ScheduleEdit::Refusal::None) return !refuse(saved.refused);
+    if (saved.refused != ScheduleEdit::Refusal::None) return !refuse(saved.refused, typed);
     if (!saved.file) {
         s.changesMade = true;
         reportFileFailure(m_ctx.prompter, QStringLiteral("The game/practice was not saved."), saved.file,
@@ -299,7 +299,7 @@ bool FrmSchedule::saveEdits() {
     SaveFromListClick = 0;
     const int row = std::max(0, EditEntryIndex);
     const ScheduleBoxes typed = boxes();
-    if (refuse(ScheduleEdit::check(typed, false))) return false;
+    if (refuse(ScheduleEdit::check(typed, false), typed)) return false;
     const ScheduleEdit::SaveResult saved = ScheduleEdit::saveEdited(s, row, typed);
     if (!saved.file) {
         s.changesMade = true;

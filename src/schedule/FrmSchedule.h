@@ -81,7 +81,7 @@ private:
     // Saves what the screen holds without asking: the new entry in add mode, else the
     // shown one. `quiet` skips the add-another question.
     bool savePendingEdits(bool quiet);
-    bool refuse(ScheduleEdit::Refusal refusal);
+    bool refuse(ScheduleEdit::Refusal refusal, const ScheduleBoxes& typed);
 
     void clean();
     void FillScheduleDropDowns();

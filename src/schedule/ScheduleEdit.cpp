@@ -3,6 +3,7 @@
 #include "common/LeadingNumber.h"
 #include "common/LineRecord.h"
 #include "common/LineupFileName.h"
+#include "common/Win1252.h"
 #include "schedule/Schedule.h"
 
 #include <cmath>
@@ -69,7 +70,11 @@ void ScheduleEdit::applyBoxes(ScheduleRecord& r, const ScheduleBoxes& b, const S
     r.GameTime.set(b.time);
 }
 
-QString ScheduleEdit::refusalText(Refusal refusal) {
+QString ScheduleEdit::unstorable(const ScheduleBoxes& b) {
+    return Win1252::unstorable(b.teamName + b.opponent + b.time + b.location);
+}
+
+QString ScheduleEdit::refusalText(Refusal refusal, const ScheduleBoxes& boxes) {
     switch (refusal) {
     case Refusal::None:
         return QString();
@@ -79,6 +84,8 @@ QString ScheduleEdit::refusalText(Refusal refusal) {
         return kBadScore;
     case Refusal::NoGameNumber:
         return Schedule::kGameNumbersUsedUp;
+    case Refusal::Unstorable:
+        return Win1252::unstorableMessage(unstorable(boxes));
     }
     return QString();
 }
@@ -86,6 +93,7 @@ QString ScheduleEdit::refusalText(Refusal refusal) {
 ScheduleEdit::Refusal ScheduleEdit::check(const ScheduleBoxes& boxes, bool newEntry) {
     if (newEntry && !boxes.date.isValid()) return Refusal::NoDate;
     if (!scoresOf(boxes.ownScore, boxes.opponentScore)) return Refusal::BadScore;
+    if (!unstorable(boxes).isEmpty()) return Refusal::Unstorable;
     return Refusal::None;
 }
 

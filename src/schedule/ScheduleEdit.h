@@ -53,9 +53,12 @@ std::optional<qint16> scoreOf(const QString& text);
 void applyBoxes(ScheduleRecord& r, const ScheduleBoxes& boxes, const Scores& scores);
 
 // Why a save did nothing, before anything changed.
-enum class Refusal { None, NoDate, BadScore, NoGameNumber };
-// The message of a refusal (empty for None).
-QString refusalText(Refusal refusal);
+enum class Refusal { None, NoDate, BadScore, NoGameNumber, Unstorable };
+// The message of a refusal of these boxes (empty for None).
+QString refusalText(Refusal refusal, const ScheduleBoxes& boxes);
+
+// The typed characters that the schedule file cannot hold (Win1252::unstorable).
+QString unstorable(const ScheduleBoxes& boxes);
 
 struct SaveResult {
     Refusal refused = Refusal::None;
@@ -64,7 +67,8 @@ struct SaveResult {
     bool ok() const { return refused == Refusal::None && file.ok(); }
 };
 
-// What a save of these boxes would refuse; a new entry needs a date.
+// What a save of these boxes would refuse; a new entry needs a date, and every typed
+// text must be one the file can hold.
 Refusal check(const ScheduleBoxes& boxes, bool newEntry);
 
 // Hands out the next game number, adds the entry, sorts and rewrites schedule.dah.

@@ -29,6 +29,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -127,7 +129,12 @@ struct Harness : ProgramHarness {
         QLineEdit* e = form->findChild<QComboBox*>(name) ? combo(name)->lineEdit() : box(name);
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, text);
+        // Letters past ASCII come as an input method hands them over.
+        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii)
+            QTest::keyClicks(e, text);
+        else
+            e->insert(text);
     }
     void tick(const QString& name) { QTest::mouseClick(w<QAbstractButton>(name), Qt::LeftButton); }
     void clickRow(int row) {
@@ -365,27 +372,46 @@ private slots:
         QCOMPARE(h.changes(), true);
     }
 
-    // A save that is refused (bad score) keeps the screen marked changed, whoever started
-    // it, and nothing is written; a refused save on closing keeps the window open.
+    // A save that is refused (a bad score, a letter the file cannot hold) keeps the screen
+    // marked changed, whoever started it, and nothing is written; a refused save on
+    // closing keeps the window open.
     void refusedSaves_data() {
         QTest::addColumn<QString>("how");
-        QTest::newRow("Save") << "Save";
-        QTest::newRow("Print") << "Print";
-        QTest::newRow("list prompt") << "list";
-        QTest::newRow("closing") << "close";
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString badScore = QStringLiteral("Scores must be numbers from 0 to 32767.");
+        QTest::newRow("Save") << "Save"
+                              << "txtHScore"
+                              << "40000" << badScore;
+        QTest::newRow("Print") << "Print"
+                               << "txtHScore"
+                               << "40000" << badScore;
+        QTest::newRow("list prompt") << "list"
+                                     << "txtHScore"
+                                     << "40000" << badScore;
+        QTest::newRow("closing") << "close"
+                                 << "txtHScore"
+                                 << "40000" << badScore;
+        QTest::newRow("a location the file cannot hold")
+            << "Save"
+            << "fieldname" << QStringLiteral("Łódź Arena")
+            << QStringLiteral(
+                   "The team files cannot hold these characters: Ł ź\nReplace them and save again.");
     }
     void refusedSaves() {
         QFETCH(QString, how);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
         const QList<ScheduleRecord> stored = season();
         Harness h(program(), stored);
         h.open();
         h.clickRow(2);
-        h.type("txtHScore", QStringLiteral("40000"));
+        h.type(box, typed);
         const QString moved = h.combo("comteam")->currentText();
         if (how != u"Save" && how != u"Print") h.prompter.expect(kSaveQuestion, Prompter::Yes);
-        h.prompter.expect({.text = QStringLiteral("Scores must be numbers from 0 to 32767."),
-                           .style = 48,
-                           .title = kSaveTitle});
+        h.prompter.expect({.text = message, .style = 48, .title = kSaveTitle});
         if (how == u"Save")
             h.click("Command7");
         else if (how == u"Print")
@@ -400,7 +426,8 @@ private slots:
         QCOMPARE(h.printed, 0);
         QCOMPARE(h.list()->currentRow(), 2);
         QCOMPARE(h.combo("comteam")->currentText(), moved);
-        QCOMPARE(h.box("txtHScore")->text(), QStringLiteral("40000"));
+        QLineEdit* const edited = h.form->findChild<QComboBox*>(box) ? h.combo(box)->lineEdit() : h.box(box);
+        QCOMPARE(edited->text(), typed);
         QVERIFY(h.ctx->registry.find(WindowName::frmSchedule));
     }
 

@@ -150,26 +150,41 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("score");
         QTest::addColumn<int>("lastGameId");
+        QTest::addColumn<QString>("opponent");
         QTest::addColumn<int>("refusal");
-        QTest::newRow("no date") << QDate() << "3" << 1 << int(ScheduleEdit::Refusal::NoDate);
-        QTest::newRow("bad score") << QDate(2003, 3, 5) << "40000" << 1
-                                   << int(ScheduleEdit::Refusal::BadScore);
-        QTest::newRow("numbers used up")
-            << QDate(2003, 3, 5) << "3" << 32767 << int(ScheduleEdit::Refusal::NoGameNumber);
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no date") << QDate() << "3" << 1 << "Owls" << int(ScheduleEdit::Refusal::NoDate)
+                                 << "You must select a date before saving.";
+        QTest::newRow("bad score") << QDate(2003, 3, 5) << "40000" << 1 << "Owls"
+                                   << int(ScheduleEdit::Refusal::BadScore)
+                                   << "Scores must be numbers from 0 to 32767.";
+        QTest::newRow("numbers used up") << QDate(2003, 3, 5) << "3" << 32767 << "Owls"
+                                         << int(ScheduleEdit::Refusal::NoGameNumber) << QString();
+        QTest::newRow("letters the file cannot hold")
+            << QDate(2003, 3, 5) << "3" << 1 << QStringLiteral("Łódź Ω")
+            << int(ScheduleEdit::Refusal::Unstorable)
+            << QStringLiteral(
+                   "The team files cannot hold these characters: Ł ź Ω\nReplace them and save again.");
     }
     void refusedSavesChangeNothing() {
         QFETCH(QDate, date);
         QFETCH(QString, score);
         QFETCH(int, lastGameId);
+        QFETCH(QString, opponent);
         QFETCH(int, refusal);
+        QFETCH(QString, text);
         Team t({TeamFixture::game(1, QDate(2003, 1, 1))}, {});
         t.state.lastGameId = qint16(lastGameId);
         const QByteArray before = t.bytes("schedule.dah");
         ScheduleBoxes b = typedEntry(date);
         b.ownScore = score;
+        b.opponent = opponent;
         const ScheduleEdit::SaveResult r = ScheduleEdit::saveNew(t.state, b);
         QCOMPARE(int(r.refused), refusal);
-        QVERIFY(!ScheduleEdit::refusalText(r.refused).isEmpty());
+        if (text.isEmpty())
+            QVERIFY(!ScheduleEdit::refusalText(r.refused, b).isEmpty());
+        else
+            QCOMPARE(ScheduleEdit::refusalText(r.refused, b), text);
         QCOMPARE(t.state.scheduleCount(), 1);
         QCOMPARE(int(t.state.lastGameId), lastGameId);
         QCOMPARE(t.bytes("schedule.dah"), before);
