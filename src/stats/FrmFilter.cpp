@@ -358,6 +358,6 @@ void FrmFilter::cmdapply_click() {
 void FrmFilter::Command2_Click() {
     // Back to what the Stats Manager showed when a Filter button opened the dialog.
     if (const StatsManagerState* stats = StatsManagerLink::find(m_ctx.registry))
-        stats->chooseGame(stats->handOver().filterGameIndex());
+        stats->chooseGame(stats->filterCancelIndex());
     m_ctx.registry.close(WindowName::frmFilter);
 }

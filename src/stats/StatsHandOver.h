@@ -35,7 +35,7 @@ public:
     bool teamGraphTakesFilter() const { return m_filterFor == FilterFor::TeamGraphToo; }
 
     // ---- The Stats Manager's part
-    // Its Filter button: Cancel goes back to the selector's item (none: "Game Filter").
+    // Its Filter button: the selector's item Cancel goes back to (none chosen: 0, no game).
     void statsFilterButton(int selectorIndex);
     // Its Team Graphs and Player Graphs buttons: the graphs open on the selector's item.
     void graphsOpenedFromStats(int selectorIndex);

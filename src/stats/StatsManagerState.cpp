@@ -40,6 +40,12 @@ StatsManagerState::Content StatsManagerState::content() const {
     return m_shownIndex > 0 ? Content::Game : Content::Nothing;
 }
 
+int StatsManagerState::filterCancelIndex() const {
+    const int kept = m_handOver.filterGameIndex();
+    if (kept > 0 && kept < int(m_itemTexts.size())) return kept;
+    return m_shownIndex > 0 ? m_shownIndex : 0;
+}
+
 void StatsManagerState::chooseGame(int index) const {
     if (m_actions) m_actions->chooseGame(index);
 }

@@ -120,6 +120,11 @@ public:
 
     // What the Stats Manager, the graphs and the game filter hand each other.
     StatsHandOver& handOver() const { return m_handOver; }
+    // The selector index the game filter's Cancel goes back to: the game a Filter button
+    // kept while it names a game of this selector; else (a team change forgot it, or
+    // none was kept) the game shown, so that "Game Filter" never stands over one game's
+    // values; over the totals, or with no game shown, "Game Filter".
+    int filterCancelIndex() const;
 
     // ---- Requests, carried out by the open window (nothing while none is open)
     // Selects a selector item and runs its handling even when the index does not change;

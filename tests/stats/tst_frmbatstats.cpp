@@ -496,23 +496,28 @@ private slots:
                  (QStringList{"title Eagles  Offensive - " + kFiveDescription + " / G 1", "redraw / G 1"}));
     }
 
-    // Cancel goes back to the selector's entry saved by a Filter button; one past the end
-    // of the list changes nothing.
+    // Cancel goes back to the selector's entry saved by a Filter button. One that names no
+    // game of the selector ("Game Filter", one past the end of the list) goes back to the
+    // game shown, so that "Game Filter" never stands over one game's values; with no game
+    // shown it stays on "Game Filter".
     void cancel_data() {
+        QTest::addColumn<int>("shown");
         QTest::addColumn<int>("saved");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("away");
-        QTest::newRow("a game") << 3 << 3 << "Lynx";
-        QTest::newRow("the game filter") << 0 << 0 << "Hawks";
-        QTest::newRow("past the end") << 9 << 0 << "Hawks";
+        QTest::newRow("a game") << 2 << 3 << 3 << "Lynx";
+        QTest::newRow("the game filter") << 2 << 0 << 2 << "Hawks";
+        QTest::newRow("past the end") << 2 << 9 << 2 << "Hawks";
+        QTest::newRow("no game shown") << -1 << 0 << 0 << "";
     }
     void cancel() {
+        QFETCH(int, shown);
         QFETCH(int, saved);
         QFETCH(int, index);
         QFETCH(QString, away);
         Harness h(program(), threePlayers());
         h.open();
-        h.choose(2);
+        if (shown > 0) h.choose(shown);
         h.choose(0);
         h.program.handOver().statsFilterButton(saved);
         h.clickInFilter("Command2");
