@@ -92,7 +92,7 @@ private slots:
         QFETCH(bool, fromTeamGraph);
         Run h(program());
         h.open();
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 05, 2003"));
         if (fromTeamGraph) {
             h.clickInStats("Command5");
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(h.games()->currentIndex(), 1);
 
         h.reopen();
-        h.stats->chooseGame(2);
+        h.program.statsRequests().chooseGame(2);
         QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 12, 2003"));
         h.choose(0);
         QVERIFY(h.filter());
@@ -125,13 +125,13 @@ private slots:
     void teamGraphViewButtonAfterReopening() {
         Run h(program());
         h.open();
-        h.stats->chooseGame(2);
+        h.program.statsRequests().chooseGame(2);
         h.applyFilter();
         const QString description = h.caption("Label5");
         QCOMPARE(description, QStringLiteral("1  Game with All Teams from Oct. 12, 2003 to Oct. 12, 2003"));
 
         h.reopen();
-        h.stats->chooseGame(2);
+        h.program.statsRequests().chooseGame(2);
         h.clickInStats("Command5");
         QVERIFY(h.teamGraph());
         auto* cb1 = h.teamGraph()->findChild<QComboBox*>(QStringLiteral("cb1"));
@@ -170,7 +170,7 @@ private slots:
         QFETCH(bool, anotherTeam);
         Run h(program());
         h.open();
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         h.clickInStats("Command6");
         h.clickInFilter("cmdApply");
         QCOMPARE(h.caption("Label5"),
@@ -183,7 +183,7 @@ private slots:
             team = QStringLiteral("Hawks");
         }
         h.reopen();
-        h.stats->chooseGame(2);
+        h.program.statsRequests().chooseGame(2);
         h.choose(0);
         // On "Game Filter" before any Apply of this opening the sheet names the filter kept.
         QCOMPARE(h.sheetTitle().trimmed(),
@@ -264,14 +264,17 @@ private slots:
     }
 
     // No team left (Delete Team of the active team, a restore): what was kept of the old
-    // team's games goes with its tables.
+    // team's games goes with its tables. The team graph's own statistic, a button that
+    // every team's graph has, stays for the run.
     void noTeamLeftForgetsTheValues() {
         Run h(program());
         h.open();
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         h.clickInStats("Command6");
         h.clickInFilter("cmdApply");
         h.clickInStats("Command5");
+        h.clickInGraph("c1_10");
+        QCOMPARE(h.teamGraph()->graph()->chartTitle(), QStringLiteral("Assists"));
         h.main()->mnumain->trigger();
         const StatsManagerState& values = h.ctx->statsManager;
         QCOMPARE(values.filterDescription(),
@@ -285,6 +288,7 @@ private slots:
         QCOMPARE(h.program.handOver().filterGameIndex(), qint16(0));
         QCOMPARE(h.program.handOver().graphGameIndex(), qint16(0));
         QVERIFY(!h.program.handOver().teamGraphTakesFilter());
+        QCOMPARE(h.program.handOver().teamGraphStatIndex(), qint16(10));
     }
 };
 
