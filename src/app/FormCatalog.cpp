@@ -19,12 +19,17 @@
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePrint.h"
 #include "stats/FrmFilter.h"
+#include "stats/StatsHandOver.h"
 #include "stats/StatsManagerLink.h"
+#include "stats/StatsManagerState.h"
 #include "statsheets/SheetPrintouts.h"
 #include "statsheets/StatPrint.h"
 
 void registerForms(ProgramContext& ctx) {
     using Placement = WindowRegistry::Placement;
+    // The windows that ask things of the Stats Manager get their requests, and each its
+    // own steps of the hand-over between them; they read both only through these.
+    const auto statsRequests = [&ctx] { return StatsManagerState::Requests(ctx.statsManager); };
     // The dialogs sit over the main window, which exists whenever they are opened.
     ctx.registry.registerForm(
         WindowName::filefrm, [&ctx] { return new Filefrm(ctx, ctx.mainWidget()); }, Placement::TopLevel);
@@ -40,16 +45,30 @@ void registerForms(ProgramContext& ctx) {
         WindowName::frmBatStats, [&ctx] { return StatsManagerLink::create(ctx, ctx.statsManager); },
         Placement::MdiChild);
     ctx.registry.registerForm(
-        WindowName::frmFilter, [&ctx] { return new FrmFilter(ctx, ctx.mainWidget()); }, Placement::TopLevel);
+        WindowName::frmFilter,
+        [&ctx, statsRequests] {
+            return new FrmFilter(ctx, statsRequests(), StatsHandOver::FilterSteps(ctx.statsHandOver),
+                                 ctx.mainWidget());
+        },
+        Placement::TopLevel);
     registerBackupForms(ctx, SystemVolumes::instance(), SystemFileOps::instance(), ctx.backupMemory);
     // Printouts are procedures: they print and open no window.
     ctx.registry.registerProcedure(WindowName::PrintSchedule, [&ctx] { SchedulePrint::PrintSchedule(ctx); });
     ctx.registry.registerForm(
         WindowName::frmCal, [&ctx] { return new FrmCal(ctx, ctx.mainWidget()); }, Placement::TopLevel);
     ctx.registry.registerForm(
-        WindowName::frmGDif, [&ctx] { return new FrmGDif(ctx, ctx.mainWidget()); }, Placement::TopLevel);
+        WindowName::frmGDif,
+        [&ctx, statsRequests] {
+            return new FrmGDif(ctx, statsRequests(), StatsHandOver::TeamGraphSteps(ctx.statsHandOver),
+                               ctx.mainWidget());
+        },
+        Placement::TopLevel);
     ctx.registry.registerForm(
-        WindowName::playergraph, [&ctx] { return new PlayerGraph(ctx, ctx.mainWidget()); },
+        WindowName::playergraph,
+        [&ctx, statsRequests] {
+            return new PlayerGraph(ctx, statsRequests(), StatsHandOver::PlayerGraphSteps(ctx.statsHandOver),
+                                   ctx.mainWidget());
+        },
         Placement::TopLevel);
     ctx.registry.registerForm(
         WindowName::email2, [&ctx] { return new Email2(ctx, ctx.mainWidget()); }, Placement::TopLevel);

@@ -104,9 +104,6 @@ struct TeamState {
 
     // Graphs: kept for the run.
     qint16 playerGraphType = 0; // 3 bars, 6 line, 0 not chosen yet
-    // The statistic the team graph drew last; the window is destroyed on close, the
-    // index lives on for the next opening.
-    qint16 teamGraphStatIndex = 0;
 
     // Game statistics: the games with statistics, oldest first, as the Stats Manager,
     // the game filter and the player graph list them.

@@ -31,7 +31,9 @@ int columnOf(int index) {
 
 } // namespace
 
-FrmGDif::FrmGDif(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), m_ctx(ctx) {
+FrmGDif::FrmGDif(AppContext& ctx, StatsManagerState::Requests stats, StatsHandOver::TeamGraphSteps handOver,
+                 QWidget* parent)
+    : QWidget(parent, Qt::Window), m_ctx(ctx), m_requests(stats), m_steps(handOver) {
     buildControls();
     connectHandlers();
 }
@@ -52,14 +54,14 @@ bool FrmGDif::load() {
     // The graph draws what the Stats Manager's grid shows: without it there is nothing.
     m_stats = StatsManagerLink::find(m_ctx.registry);
     if (!m_stats) return false;
-    m_handOver = &m_stats->handOver();
+    m_loaded = true;
     connect(m_stats, &StatsManagerState::released, this, [this] {
         m_stats = nullptr; // what it showed is gone; the window goes with it
         m_ctx.registry.closeForm(this);
     });
     connect(m_stats, &StatsManagerState::viewSwitched, this, &FrmGDif::statsViewSwitched);
     s.helpContext = HelpContext::Graphs;
-    StatsHandOver& h = handOver();
+    const StatsHandOver& h = handOver();
 
     // The game choice: the games as the Stats Manager lists them, on the game it shows.
     QStringList games;
@@ -89,7 +91,7 @@ bool FrmGDif::load() {
     // The Stats Manager on the chosen game, the caption, and the statistic drawn.
     selectGameInStats(h.graphGameIndex(), false);
     setCaption(gameCaption(goalieView() ? QStringLiteral("  ") : QStringLiteral(" "), true));
-    h.handOverTaken();
+    m_steps.handOverTaken();
     c1_Click(drawableIndex(h.graphStatIndex()));
     Command3->setText(m_stats->viewButtonCaption());
 
@@ -101,7 +103,7 @@ bool FrmGDif::load() {
 void FrmGDif::closeEvent(QCloseEvent* event) {
     // A later Apply must not load the graph unseen: the filter is the team graph's only
     // while the window is open.
-    if (m_handOver) m_handOver->teamGraphClosed();
+    if (m_loaded) m_steps.teamGraphClosed();
     m_ctx.setMainWindowEnabled(true);
     event->accept();
 }
@@ -152,9 +154,8 @@ void FrmGDif::captionStatButtons() {
 // Drawing
 
 void FrmGDif::c1_Click(int index) {
-    TeamState& s = m_ctx.state;
-    s.teamGraphStatIndex = qint16(index);
-    if (m_handOver) m_handOver->statisticDrawn(index);
+    const TeamState& s = m_ctx.state;
+    m_steps.statisticDrawn(index);
     grfDif->setFooterText(QStringLiteral(" "));
     if (!m_stats) return;
 
@@ -194,7 +195,7 @@ void FrmGDif::selectGameInStats(int index, bool always) {
     if (!m_stats || index < 0) return;
     // Writing the index the selector already shows reloads nothing; a user's pick does.
     if (!always && m_stats->gameIndex() == index) return;
-    m_stats->chooseGame(index);
+    m_requests.chooseGame(index);
 }
 
 void FrmGDif::cb1_Click() {
@@ -202,8 +203,8 @@ void FrmGDif::cb1_Click() {
 }
 
 void FrmGDif::gameChoice(bool userPick) {
-    StatsHandOver& h = handOver();
-    h.teamGraphChoseGame(cb1->currentIndex(), m_ctx.state.teamGraphStatIndex);
+    const StatsHandOver& h = handOver();
+    m_steps.teamGraphChoseGame(cb1->currentIndex());
     selectGameInStats(h.graphGameIndex(), userPick);
     if (!m_stats) return;
     setCaption(gameCaption(QStringLiteral("  "), false));
@@ -225,7 +226,7 @@ void FrmGDif::Command1_Click() {
 
 void FrmGDif::Command2_Click() {
     if (!m_stats) return;
-    handOver().teamGraphOpensPlayerGraph(m_stats->gameIndex(), m_ctx.state.teamGraphStatIndex);
+    m_steps.teamGraphOpensPlayerGraph(m_stats->gameIndex());
     m_ctx.registry.show(WindowName::playergraph);
     close();
 }
@@ -234,18 +235,16 @@ void FrmGDif::Command3_Click() {
     // The Stats Manager switches (after its own save question); then this window follows,
     // back on its own game.
     if (!m_stats) return;
-    m_switchingView = true;
-    const bool switched = m_stats->switchView();
-    m_switchingView = false;
+    const bool switched = m_requests.switchView(StatsManagerState::ViewSwitchBy::TeamGraph);
     if (switched && m_stats) followViewSwitch();
 }
 
-void FrmGDif::statsViewSwitched() {
+void FrmGDif::statsViewSwitched(StatsManagerState::ViewSwitchBy by) {
     // Only the graph's own view button ties it to the switch. A switch made elsewhere (the
     // Stats Manager's own button, the player graph's) changes the Stats Manager only: its
     // grid then holds the Stats Manager's choice in the other view, not what this graph
     // drew, and the graph goes rather than draw another game or change the Stats Manager's.
-    if (!m_switchingView) m_ctx.registry.closeForm(this);
+    if (by != StatsManagerState::ViewSwitchBy::TeamGraph) m_ctx.registry.closeForm(this);
 }
 
 void FrmGDif::followViewSwitch() {
@@ -259,15 +258,15 @@ void FrmGDif::followViewSwitch() {
 }
 
 void FrmGDif::Command4_Click() {
-    handOver().teamGraphFilterButton(cb1->currentIndex());
+    m_steps.teamGraphFilterButton(cb1->currentIndex());
     cb1->setCurrentIndex(0);
     gameChoice(false);
     m_ctx.registry.show(WindowName::frmFilter);
-    handOver().teamGraphTakesTheFilter();
+    m_steps.teamGraphTakesTheFilter();
 }
 
 void FrmGDif::cmdCancel_Click() {
-    handOver().teamGraphClosed();
+    m_steps.teamGraphClosed();
     close();
 }
 
@@ -294,7 +293,7 @@ void FrmGDif::Command5_Click() {
     grfDif->setChartTitle(notedTitle);
     grfDif->setTextScale(notedSize);
     if (r.outcome == GraphSave::Outcome::Saved)
-        c1_Click(s.teamGraphStatIndex);
+        c1_Click(handOver().teamGraphStatIndex());
     else
         grfDif->update();
 }

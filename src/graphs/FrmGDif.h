@@ -18,10 +18,12 @@ class QPushButton;
 // totals. The window keeps the Stats Manager's game in step with its own, and its view
 // button switches both; a view switch made elsewhere leaves the grid on the Stats
 // Manager's own choice, and the graph goes. It lives only while the Stats Manager is open.
+// It is given what it may ask of the Stats Manager and its own steps of the hand-over.
 class FrmGDif : public QWidget, public LoadableForm, public TeamGraphLink {
     Q_OBJECT
 public:
-    explicit FrmGDif(AppContext& ctx, QWidget* parent = nullptr);
+    FrmGDif(AppContext& ctx, StatsManagerState::Requests stats, StatsHandOver::TeamGraphSteps handOver,
+            QWidget* parent = nullptr);
     bool load() override;
 
     // The caption as the window's code sets it (the title bar shows it as plain text).
@@ -53,14 +55,15 @@ private slots:
     void cmdCancel_Click();
     void followViewSwitch();
     // The Stats Manager's view was switched: by this window's own view button, or elsewhere.
-    void statsViewSwitched();
+    void statsViewSwitched(StatsManagerState::ViewSwitchBy by);
 
 private:
     void buildControls();
     void connectHandlers();
     bool goalieView() const;
-    // What the Stats Manager, the graphs and the game filter hand each other.
-    StatsHandOver& handOver() { return *m_handOver; }
+    // What the Stats Manager, the graphs and the game filter hand each other: read, and
+    // written through this window's steps.
+    const StatsHandOver& handOver() const { return m_steps.read(); }
     // The index itself when the view has it, else the view's first statistic.
     int drawableIndex(int index) const;
     void captionStatButtons();
@@ -73,8 +76,9 @@ private:
     AppContext& m_ctx;
     QString m_caption;
     const StatsManagerState* m_stats = nullptr; // the Stats Manager open when the window loaded
-    StatsHandOver* m_handOver = nullptr;        // kept for the run
-    bool m_switchingView = false;               // while its own view button switches the Stats Manager
+    StatsManagerState::Requests m_requests;     // what it asks of the Stats Manager
+    StatsHandOver::TeamGraphSteps m_steps;      // its steps of the hand-over, kept for the run
+    bool m_loaded = false;                      // its load found the Stats Manager
 
     QFrame* Frame1;
     QFrame* Frame2;

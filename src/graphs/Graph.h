@@ -54,7 +54,7 @@ public:
     int textScale() const { return m_textScale; }
     void setTextScale(int percent);
 
-    QString outputFile() const { return m_outputFile; }
+    // The file writeOutputFile() writes.
     void setOutputFile(const QString& path) { m_outputFile = path; }
 
     // The value axis in force: the scale set, or the one chosen for the values, with the
@@ -65,7 +65,7 @@ public:
     };
     Scale scaleInForce() const;
 
-    // Writes the graph to outputFile() in the format its extension names. False when
+    // Writes the graph to the output file in the format its extension names. False when
     // it could not; lastError() says why.
     bool writeOutputFile();
     QString lastError() const { return m_lastError; }

@@ -28,7 +28,9 @@ constexpr qint16 kBarsChosen = 3;
 constexpr qint16 kLineChosen = 6;
 } // namespace
 
-PlayerGraph::PlayerGraph(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), m_ctx(ctx) {
+PlayerGraph::PlayerGraph(AppContext& ctx, StatsManagerState::Requests stats,
+                         StatsHandOver::PlayerGraphSteps handOver, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_ctx(ctx), m_requests(stats), m_programSteps(handOver) {
     buildControls();
     connectHandlers();
 }
@@ -58,14 +60,14 @@ bool PlayerGraph::load() {
     TeamState& s = m_ctx.state;
     m_stats = StatsManagerLink::find(m_ctx.registry);
     if (m_stats) {
-        m_handOver = &m_stats->handOver();
+        m_steps = &m_programSteps;
         // Opened without the Stats Manager, or once it has gone, nothing is handed over.
         connect(m_stats, &StatsManagerState::released, this, [this] {
             m_stats = nullptr;
-            m_handOver = &m_withoutStats;
+            m_steps = &m_ownSteps;
         });
     }
-    StatsHandOver& h = handOver();
+    const StatsHandOver& h = handOver();
     s.helpContext = HelpContext::Graphs;
 
     if (s.playerGraphType == kLineChosen) grfDif->setChartKind(Graph::ChartKind::Line);
@@ -104,7 +106,7 @@ bool PlayerGraph::load() {
 void PlayerGraph::closeEvent(QCloseEvent* event) {
     // The Stats Manager shows the game it showed before; never opened for this.
     const qint16 game = handOver().graphGameIndex();
-    if (m_stats && game >= 0 && m_stats->gameIndex() != game) m_stats->chooseGame(game);
+    if (m_stats && game >= 0 && m_stats->gameIndex() != game) m_requests.chooseGame(game);
     event->accept();
 }
 
@@ -126,10 +128,10 @@ void PlayerGraph::keyPressEvent(QKeyEvent* event) {
 // Player and statistic
 
 void PlayerGraph::o1_Click(int index) {
-    StatsHandOver& h = handOver();
+    const StatsHandOver& h = handOver();
     if (h.statisticHandedOver()) {
         m_shownPlayerIndex = h.graphPlayerIndex();
-        h.handOverTaken();
+        m_steps->handOverTaken();
     } else {
         m_shownPlayerIndex = index;
     }
@@ -143,7 +145,7 @@ void PlayerGraph::o1_Click(int index) {
 
 void PlayerGraph::c1_Click(int index) {
     TeamState& s = m_ctx.state;
-    handOver().statisticDrawn(index);
+    m_steps->statisticDrawn(index);
     m_shownStatIndex = index;
 
     PlayerGraphSeries::Input in;
@@ -180,7 +182,7 @@ void PlayerGraph::c1_Click(int index) {
 void PlayerGraph::Command3_Click() {
     TeamState& s = m_ctx.state;
     if (!m_stats) return;
-    m_stats->switchView();
+    m_requests.switchView(StatsManagerState::ViewSwitchBy::PlayerGraph);
     captionStatButtons();
     grfDif->update();
     setCaption((s.teamName + (goalieView() ? QStringLiteral(" Goalie Stats for  All Games ")
@@ -203,7 +205,7 @@ void PlayerGraph::Command5_Click() {
 }
 
 void PlayerGraph::Command1_Click() {
-    handOver().playerGraphOpensTeamGraph(m_shownStatIndex, m_shownPlayerIndex);
+    m_steps->playerGraphOpensTeamGraph(m_shownStatIndex, m_shownPlayerIndex);
     // The team graph becomes the active window, which closes this one.
     m_ctx.registry.show(WindowName::frmGDif);
 }

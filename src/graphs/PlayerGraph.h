@@ -15,10 +15,12 @@ class QRadioButton;
 // The player graph ("Player Stats by Game"): one statistic of one player over every game
 // that has statistics, oldest first, as bars or a line, with the total or running average
 // under it. It reads the shared tables only, and the Stats Manager's view (StatsManagerState).
+// It is given what it may ask of the Stats Manager and its own steps of the hand-over.
 class PlayerGraph : public QWidget, public LoadableForm {
     Q_OBJECT
 public:
-    explicit PlayerGraph(AppContext& ctx, QWidget* parent = nullptr);
+    PlayerGraph(AppContext& ctx, StatsManagerState::Requests stats, StatsHandOver::PlayerGraphSteps handOver,
+                QWidget* parent = nullptr);
     bool load() override;
 
     QString caption() const { return m_caption; }
@@ -52,13 +54,19 @@ private:
     void captionStatButtons();
     void setCaption(const QString& caption);
     bool goalieView() const;
-    // What the Stats Manager, the graphs and the game filter hand each other.
-    StatsHandOver& handOver() { return *m_handOver; }
+    // What the Stats Manager, the graphs and the game filter hand each other: read, and
+    // written through this window's steps.
+    const StatsHandOver& handOver() const { return m_steps->read(); }
 
     AppContext& m_ctx;
     const StatsManagerState* m_stats = nullptr; // while the Stats Manager is open
-    StatsHandOver m_withoutStats;               // once it is not: nothing is handed on
-    StatsHandOver* m_handOver = &m_withoutStats;
+    StatsManagerState::Requests m_requests;     // what it asks of the Stats Manager
+    // Its steps of the hand-over: the program's while the Stats Manager is open, else
+    // steps of its own, so that nothing is handed on.
+    StatsHandOver::PlayerGraphSteps m_programSteps;
+    StatsHandOver m_withoutStats;
+    StatsHandOver::PlayerGraphSteps m_ownSteps{m_withoutStats};
+    StatsHandOver::PlayerGraphSteps* m_steps = &m_ownSteps;
     QString m_caption;
     int m_shownPlayerIndex = 1;
     qint16 m_shownPlayerId = 0;

@@ -130,7 +130,6 @@ void FrmBatStats::Form_Load() {
     s.activeManager = TeamState::StatsManager;
     attachToValues();
     ControlsUnlocked = 0;
-    m_edit.setView(StatView::Skater);
     FillGameSelector();
 
     // A record keeps 30 rows, one of them the TOTALS row; a longer roster can only come
@@ -170,7 +169,7 @@ void FrmBatStats::closeEvent(QCloseEvent* event) {
 
 bool FrmBatStats::Form_Unload() {
     TeamState& s = m_ctx.state;
-    StatsHandOver& handOver = m_state->handOver();
+    StatsHandOver::StatsManagerSteps handOver = m_edit.handOver();
     handOver.statsManagerClosing();
     m_closing = true;
     const bool goOn = askAboutPendingEdits();
@@ -206,7 +205,7 @@ void FrmBatStats::showGameIndex(int index) {
 
 void FrmBatStats::chooseGame(int index) {
     // An index that names no item (a stale one kept from an earlier list) changes nothing.
-    if (index < -1 || index >= int(m_state->itemTexts().size())) return;
+    if (index < -1 || index >= m_state->itemCount()) return;
     // Another screen's write runs the handler, also when the index stays the same.
     m_edit.setGameIndex(index);
     cboGame_Click();
@@ -265,10 +264,10 @@ bool FrmBatStats::fillFilterTotals(const StatsManagerState::AppliedFilter* apply
 // The skater/goalie view switch
 
 void FrmBatStats::Command3_Click() {
-    switchView();
+    switchView(StatsManagerState::ViewSwitchBy::StatsManager);
 }
 
-bool FrmBatStats::switchView() {
+bool FrmBatStats::switchView(StatsManagerState::ViewSwitchBy by) {
     TeamState& s = m_ctx.state;
     if (!m_state->hasSheet()) return false;
     // Edits are saved in the view still shown; a save that was refused keeps the view
@@ -279,8 +278,8 @@ bool FrmBatStats::switchView() {
         const GridFill loading(grid(), GridFill::Loading);
         BusyCursor busy;
         const StatView view = m_state->goalieView() ? StatView::Skater : StatView::Goalie;
-        m_state->handOver().statsViewSwitched(view);
-        m_edit.setView(view);
+        m_edit.handOver().statsViewSwitched(view);
+        grid().setView(view);
         Command3->setText(m_state->viewButtonCaption());
         showViewLayout();
         const int index = m_state->gameIndex();
@@ -290,7 +289,7 @@ bool FrmBatStats::switchView() {
             loadSelectedGame(index);
     }
     // The readers hear of it once the grid holds the new view.
-    m_edit.switchDone();
+    m_edit.switchDone(by);
     return true;
 }
 
@@ -655,11 +654,11 @@ void FrmBatStats::showFilterDescription(const QString& description) {
 // Graphs
 
 void FrmBatStats::Command5_Click() {
-    m_state->handOver().graphsOpenedFromStats(m_state->gameIndex());
+    m_edit.handOver().graphsOpenedFromStats(m_state->gameIndex());
     m_ctx.registry.show(WindowName::frmGDif);
 }
 
 void FrmBatStats::cpgraph_Click() {
-    m_state->handOver().graphsOpenedFromStats(m_state->gameIndex());
+    m_edit.handOver().graphsOpenedFromStats(m_state->gameIndex());
     m_ctx.registry.show(WindowName::playergraph);
 }

@@ -25,8 +25,8 @@ class QTimer;
 // values (the game or the totals, the view, the captions, and the grid of StatsSheet /
 // StatGrid with the numbers and their rules), renders them box for box through their
 // signals, hands them what is typed, keeps buttons and colours in step, asks the
-// questions, and carries out the values' requests (choose a game, switch the view, apply
-// a filter) for the other windows.
+// questions, and carries out what the other windows request through
+// StatsManagerState::Requests (choose a game, switch the view, apply a filter).
 // The controls carry their design names as objectNames ("cboGame", "Ldate", "T4_2" for
 // element 2 of T4, which is grid row 1 here).
 class FrmBatStats : public QWidget,
@@ -89,7 +89,7 @@ private:
 
     // StatsManagerState::Actions: the requests of the other windows.
     void chooseGame(int index) override;
-    bool switchView() override;
+    bool switchView(StatsManagerState::ViewSwitchBy by) override;
     bool applyFilter(const StatsManagerState::AppliedFilter& filter) override;
 
     // Attaching to the values and letting them go.

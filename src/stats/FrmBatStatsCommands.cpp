@@ -62,7 +62,7 @@ void FrmBatStats::Command6_Click() {
     TeamState& s = m_ctx.state;
     if (m_state->hasSheet() && !askAboutPendingEdits()) return; // a refused save keeps the edits shown
     s.changesMade = false;
-    m_state->handOver().statsFilterButton(m_state->gameIndex());
+    m_edit.handOver().statsFilterButton(m_state->gameIndex());
     chooseGame(0);
     // Brought to the front again when it was already open.
     if (QWidget* filter = m_ctx.registry.find(WindowName::frmFilter)) {

@@ -29,7 +29,9 @@ const QString NoGamesText =
 
 } // namespace
 
-FrmFilter::FrmFilter(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Dialog), m_ctx(ctx) {
+FrmFilter::FrmFilter(AppContext& ctx, StatsManagerState::Requests stats, StatsHandOver::FilterSteps handOver,
+                     QWidget* parent)
+    : QWidget(parent, Qt::Dialog), m_ctx(ctx), m_stats(stats), m_handOver(handOver) {
     setObjectName(WindowName::frmFilter.text());
     buildControls();
     connectHandlers();
@@ -350,14 +352,13 @@ void FrmFilter::cmdapply_click() {
                                                    GameFilter::description(pnltotround->text(), m_markedType,
                                                                            pnlall->text(), pnlfrom->text(),
                                                                            pnlto->text())};
-    const StatsManagerState* stats = StatsManagerLink::find(m_ctx.registry);
-    if (stats && !stats->applyFilter(applied)) return;
-    TeamGraphLink::filterApplied(m_ctx);
+    if (StatsManagerLink::find(m_ctx.registry) && !m_stats.applyFilter(applied)) return;
+    TeamGraphLink::filterApplied(m_ctx, m_handOver);
 }
 
 void FrmFilter::Command2_Click() {
     // Back to what the Stats Manager showed when a Filter button opened the dialog.
     if (const StatsManagerState* stats = StatsManagerLink::find(m_ctx.registry))
-        stats->chooseGame(stats->handOver().filterGameIndex());
+        m_stats.chooseGame(stats->filterCancelIndex());
     m_ctx.registry.close(WindowName::frmFilter);
 }

@@ -4,6 +4,8 @@
 #include "shell/LoadableForm.h"
 #include "stats/FilterDateText.h"
 #include "stats/GameFilter.h"
+#include "stats/StatsHandOver.h"
+#include "stats/StatsManagerState.h"
 
 #include <QDate>
 #include <QList>
@@ -24,11 +26,13 @@ class QPushButton;
 //
 // The rules live in GameFilter; the form keeps the conditions on screen. Beside each date
 // caption it keeps the QDate it shows, so no date is read back from a caption. The bold
-// type button is the type every count and Apply use.
+// type button is the type every count and Apply use. It is given what it may ask of the
+// Stats Manager and its own steps of the hand-over.
 class FrmFilter : public QWidget, public LoadableForm, public FilterDates {
     Q_OBJECT
 public:
-    explicit FrmFilter(AppContext& ctx, QWidget* parent = nullptr);
+    FrmFilter(AppContext& ctx, StatsManagerState::Requests stats, StatsHandOver::FilterSteps handOver,
+              QWidget* parent = nullptr);
     bool load() override;
 
     // The calendar's pick: written now, counted right after the calendar has closed.
@@ -91,6 +95,8 @@ private:
     GameFilter::Conditions conditions() const;
 
     AppContext& m_ctx;
+    StatsManagerState::Requests m_stats;
+    StatsHandOver::FilterSteps m_handOver;
     QDate m_from, m_to; // what pnlfrom and pnlto show
     qint16 m_markedType = GameFilter::AllTypes;
     bool m_inYearStep = false;

@@ -15,7 +15,7 @@ namespace StatsManagerLink {
 class Window {
 public:
     virtual ~Window() = default;
-    // The values it shows (and the requests it carries out).
+    // The values it shows, read-only.
     virtual const StatsManagerState& values() const = 0;
     // Shows its game selector, which only Window > Stats Manager shows.
     virtual void showGameSelector() = 0;

@@ -40,22 +40,44 @@ StatsManagerState::Content StatsManagerState::content() const {
     return m_shownIndex > 0 ? Content::Game : Content::Nothing;
 }
 
-void StatsManagerState::chooseGame(int index) const {
-    if (m_actions) m_actions->chooseGame(index);
+QString StatsManagerState::itemText(int index) const {
+    if (index < 0 || index >= itemCount()) return QString();
+    return index == 0 ? GameLists::FilterItem : m_games[index - 1].caption;
 }
 
-bool StatsManagerState::switchView() const {
-    return m_actions && m_actions->switchView();
+QStringList StatsManagerState::itemTexts() const {
+    QStringList texts;
+    texts.reserve(itemCount());
+    for (int i = 0; i < itemCount(); ++i)
+        texts.append(itemText(i));
+    return texts;
 }
 
-bool StatsManagerState::applyFilter(const AppliedFilter& filter) const {
-    return m_actions && m_actions->applyFilter(filter);
+int StatsManagerState::filterCancelIndex() const {
+    const int kept = m_handOver.filterGameIndex();
+    if (kept > 0 && kept < itemCount()) return kept;
+    return m_shownIndex > 0 ? m_shownIndex : 0;
 }
 
 void StatsManagerState::forgetTeam() {
     m_games.clear();
-    m_itemTexts.clear();
+    m_filterItem = false;
     m_applied.reset();
+}
+
+// ---------------------------------------------------------------------------------------
+// The requests
+
+void StatsManagerState::Requests::chooseGame(int index) {
+    if (m_v.m_actions) m_v.m_actions->chooseGame(index);
+}
+
+bool StatsManagerState::Requests::switchView(ViewSwitchBy by) {
+    return m_v.m_actions && m_v.m_actions->switchView(by);
+}
+
+bool StatsManagerState::Requests::applyFilter(const AppliedFilter& filter) {
+    return m_v.m_actions && m_v.m_actions->applyFilter(filter);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -69,7 +91,6 @@ void StatsManagerState::Editor::release() {
     m_v.m_actions = nullptr;
     m_v.m_sheet.reset();
     m_v.m_rowCaptions.clear();
-    m_v.m_view = StatView::Skater;
     m_v.m_gameIndex = -1;
     m_v.m_shownIndex = -1;
     m_v.m_storedRecord = false;
@@ -89,30 +110,20 @@ void StatsManagerState::Editor::startSheet(QList<qint16> rowPlayerIds) {
     v.m_rowCaptions.append(QStringLiteral("TOTALS"));
     v.m_sheet = std::make_unique<StatsSheet>(v.m_team, std::move(rowPlayerIds));
     StatGrid& g = v.m_sheet->grid();
-    g.setView(v.m_view);
     // The grid tells these values alone; they tell whoever listens.
     g.cellChanged = [&v](int column, int row) { emit v.cellChanged(column, row); };
     g.scoreChanged = [&v](StatGrid::Side side, int box) { emit v.scoreChanged(side, box); };
     g.notesChanged = [&v] { emit v.notesChanged(); };
 }
 
-void StatsManagerState::Editor::setView(StatView view) {
-    m_v.m_view = view;
-    if (m_v.m_sheet) m_v.m_sheet->grid().setView(view);
-}
-
-void StatsManagerState::Editor::switchDone() {
-    emit m_v.viewSwitched();
+void StatsManagerState::Editor::switchDone(ViewSwitchBy by) {
+    emit m_v.viewSwitched(by);
 }
 
 void StatsManagerState::Editor::setGames(const QList<GameLists::SelectorItem>& games, bool withFilterItem) {
     m_v.m_games = games;
-    m_v.m_itemTexts.clear();
+    m_v.m_filterItem = withFilterItem;
     setGameIndex(-1);
-    if (!withFilterItem) return;
-    m_v.m_itemTexts.append(GameLists::FilterItem);
-    for (const GameLists::SelectorItem& item : games)
-        m_v.m_itemTexts.append(item.caption);
 }
 
 void StatsManagerState::Editor::setGameIndex(int index) {

@@ -25,15 +25,18 @@
 // the games it matched and its description), so that the totals shown again in a later
 // opening are over the same games and described as they were; a team change forgets them.
 //
-// This class is the face everyone reads: getters, signals, and three requests (choose a
-// game, switch the view, apply a filter) that the open window carries out after its
-// question about pending edits. Only the window writes what it shows, through the Editor
-// it makes from the values it was given; the other windows reach the values through
+// This class is the face everyone reads, const: getters and signals. What the other
+// windows may ask of the Stats Manager (choose a game, switch the view, apply a filter)
+// is a face of its own, Requests, which the open window carries out after its question
+// about pending edits; the program context gives it to each window that asks, as it
+// makes the window. Only the window writes what it shows, through the Editor it makes
+// from the values it was given; the other windows reach the values through
 // StatsManagerLink as const, so no write of theirs to them compiles. The program itself
 // only makes them forget a team that is no longer the active one (forgetTeam). The
-// hand-over (StatsHandOver) is not part of these values: every window writes its own
-// part of it through its named steps. Rows are 0-based: the players in roster order,
-// then the TOTALS row; columns are StatColumn values.
+// hand-over (StatsHandOver) is not part of these values: they read it, and each window
+// writes its own part of it through its own face of steps (the Stats Manager's through
+// the Editor). Rows are 0-based: the players in roster order, then the TOTALS row;
+// columns are StatColumn values.
 class StatsManagerState : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +54,11 @@ public:
         QString description;
     };
 
+    // Which window's button switched the view: each graph follows its own switch only.
+    enum class ViewSwitchBy { StatsManager, TeamGraph, PlayerGraph };
+    Q_ENUM(ViewSwitchBy)
+
+    class Requests;
     class Editor;
 
     // What the open window does for the requests of the other windows.
@@ -59,7 +67,7 @@ public:
         virtual ~Actions() = default;
         virtual void chooseGame(int index) = 0;
         // False when the switch did not happen (pending edits that could not be saved).
-        virtual bool switchView() = 0;
+        virtual bool switchView(ViewSwitchBy by) = 0;
         virtual bool applyFilter(const AppliedFilter& filter) = 0;
     };
 
@@ -83,17 +91,20 @@ public:
     int filterLosses() const { return m_sheet ? m_sheet->FilterLosses : 0; }
     int filterTies() const { return m_sheet ? m_sheet->FilterTies : 0; }
 
-    // ---- The view: skaters or goalies
-    StatView view() const { return m_view; }
-    bool goalieView() const { return m_view == StatView::Goalie; }
+    // ---- The view: skaters or goalies, the grid's own (skaters while no window is open)
+    StatView view() const { return m_sheet ? m_sheet->grid().view() : StatView::Skater; }
+    bool goalieView() const { return view() == StatView::Goalie; }
     // The view button's caption: the view it switches to.
     QString viewButtonCaption() const;
 
-    // ---- The game selector: "Game Filter" (index 0), then one item per game
+    // ---- The game selector: "Game Filter" (index 0), then one item per game, each
+    // captioned by its game; with no schedule entry, no item at all
     const QList<GameLists::SelectorItem>& games() const { return m_games; }
-    QStringList itemTexts() const { return m_itemTexts; }
+    int itemCount() const { return m_filterItem ? int(m_games.size()) + 1 : 0; }
+    QString itemText(int index) const;
+    QStringList itemTexts() const;
     int gameIndex() const { return m_gameIndex; } // -1: nothing chosen since the window opened
-    QString gameText() const { return m_itemTexts.value(m_gameIndex); }
+    QString gameText() const { return itemText(m_gameIndex); }
     // An item has been chosen (the hint over the selector is gone).
     bool gameChosen() const { return m_gameIndex >= 0; }
     // The selector stands on "Game Filter": the grid shows the totals, or still what it
@@ -118,21 +129,13 @@ public:
     QString filterDescription() const { return m_applied ? m_applied->description : QString(); }
     int filterMatchCount() const { return m_applied ? m_applied->matchCount : 0; }
 
-    // What the Stats Manager, the graphs and the game filter hand each other.
-    StatsHandOver& handOver() const { return m_handOver; }
-
-    // ---- Requests, carried out by the open window (nothing while none is open)
-    // Selects a selector item and runs its handling even when the index does not change;
-    // an index that names no item (a stale one kept from an earlier list) changes nothing.
-    void chooseGame(int index) const;
-    // The skater/goalie switch: asks about pending edits, flips the view and fills the
-    // grid again for it (the game shown, or the totals over the same filtered games).
-    bool switchView() const;
-    // The game filter's Apply: each player's totals over the games that meet the
-    // conditions, described. Pending edits of the game still shown are asked about first;
-    // false when they could not be saved (nothing changes then, the filter kept before
-    // included).
-    bool applyFilter(const AppliedFilter& filter) const;
+    // What the Stats Manager, the graphs and the game filter hand each other, read-only.
+    const StatsHandOver& handOver() const { return m_handOver; }
+    // The selector index the game filter's Cancel goes back to: the game a Filter button
+    // kept while it names a game of this selector; else (a team change forgot it, or
+    // none was kept) the game shown, so that "Game Filter" never stands over one game's
+    // values; over the totals, or with no game shown, "Game Filter".
+    int filterCancelIndex() const;
 
     // The team changed: the selector's games and the filter last applied were the old
     // team's.
@@ -143,8 +146,8 @@ signals:
     void gameIndexChanged(int index);
     // A game was loaded into the grid, or the totals were shown.
     void shownChanged();
-    // The view was switched, and the grid is filled for the new view.
-    void viewSwitched();
+    // The view was switched by the button of `by`, and the grid is filled for the new view.
+    void viewSwitched(StatsManagerState::ViewSwitchBy by);
     // A cell, score box or the notes changed, typed or written by the program.
     void cellChanged(int column, int row);
     void scoreChanged(StatGrid::Side side, int box);
@@ -163,17 +166,40 @@ private:
 
     // Kept for the run.
     QList<GameLists::SelectorItem> m_games;
-    QStringList m_itemTexts;
+    bool m_filterItem = false; // the selector has items: "Game Filter" before the games
     std::optional<AppliedFilter> m_applied;
 
     // Only while a window is open.
     std::unique_ptr<StatsSheet> m_sheet;
     QStringList m_rowCaptions;
-    StatView m_view = StatView::Skater;
     int m_gameIndex = -1;
     int m_shownIndex = -1;
     bool m_storedRecord = false;
     QString m_date, m_time, m_home, m_away;
+};
+
+// What the other windows may ask of the Stats Manager, carried out by the open window
+// (nothing while none is open). Made from the values themselves, which only the program
+// context and the Stats Manager's window hold writable; it writes nothing itself.
+class StatsManagerState::Requests {
+public:
+    explicit Requests(StatsManagerState& values) : m_v(values) {}
+
+    // Selects a selector item and runs its handling even when the index does not change;
+    // an index that names no item (a stale one kept from an earlier list) changes nothing.
+    void chooseGame(int index);
+    // The skater/goalie switch of the button of `by`: asks about pending edits, flips the
+    // view and fills the grid again for it (the game shown, or the totals over the same
+    // filtered games).
+    bool switchView(ViewSwitchBy by);
+    // The game filter's Apply: each player's totals over the games that meet the
+    // conditions, described. Pending edits of the game still shown are asked about first;
+    // false when they could not be saved (nothing changes then, the filter kept before
+    // included).
+    bool applyFilter(const AppliedFilter& filter);
+
+private:
+    StatsManagerState& m_v;
 };
 
 // The writing side of the values, which only the open Stats Manager window uses: made from
@@ -187,16 +213,19 @@ public:
     void attach(Actions& window);
     void release();
 
-    // Builds the grid for these players, one row each in roster order, with the caption
-    // of each row ("4  Al  Adams", the last "TOTALS").
+    // Builds the grid for these players, in the skater view, one row each in roster order,
+    // with the caption of each row ("4  Al  Adams", the last "TOTALS").
     void startSheet(QList<qint16> rowPlayerIds);
     StatsSheet& sheet() { return *m_v.m_sheet; }
+    // The grid, whose view is the view of these values.
     StatGrid& grid() { return m_v.m_sheet->grid(); }
 
-    // Sets the view of the grid too; the window fills the grid afterwards and then, after
-    // a switch, tells the readers (switchDone).
-    void setView(StatView view);
-    void switchDone();
+    // The Stats Manager's own steps of the hand-over.
+    StatsHandOver::StatsManagerSteps handOver() { return StatsHandOver::StatsManagerSteps(m_v.m_handOver); }
+
+    // The view switch of the button of `by`: the window sets the grid's view, fills the
+    // grid afterwards and then tells the readers.
+    void switchDone(ViewSwitchBy by);
     // The games of a schedule; with no schedule entry the selector has no item at all.
     void setGames(const QList<GameLists::SelectorItem>& games, bool withFilterItem);
     // The selector moved (a pick, or code); -1 chooses nothing.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stats/StatsHandOver.h"
+
 #include <QString>
 
 class AppContext;
@@ -17,7 +19,8 @@ public:
     virtual void redrawAfterFilter() = 0;
 
     // After an Apply has handed its totals and its description to the Stats Manager: the
-    // open team graph gets the filter's title (the hand-over passes to AfterFilterApply)
-    // and, when the filter is the team graph's too (it may have opened it), draws again.
-    static void filterApplied(AppContext& ctx);
+    // open team graph gets the filter's title (the filter's step passes the hand-over to
+    // AfterFilterApply) and, when the filter is the team graph's too (it may have opened
+    // it), draws again.
+    static void filterApplied(AppContext& ctx, StatsHandOver::FilterSteps handOver);
 };

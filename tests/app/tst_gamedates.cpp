@@ -57,10 +57,10 @@ private slots:
 
         const StatsManagerState* stats = p.openStatsManager();
         QVERIFY(othersClosedBy(p.statsManagerWindow()));
-        stats->chooseGame(2);
+        p.statsRequests().chooseGame(2);
         QCOMPARE(stats->dateCaption(), QStringLiteral("Mar. 01, 2004"));
         // "Game Filter": with no statistics yet its dates are today's.
-        stats->chooseGame(0);
+        p.statsRequests().chooseGame(0);
         QWidget* filter = ctx->registry.find(WindowName::frmFilter);
         QVERIFY(filter);
         QCOMPARE(caption(filter, "pnlfrom"), QStringLiteral("Nov. 01, 2003"));

@@ -80,7 +80,7 @@ struct Harness : ProgramHarness {
 
     // The Stats Manager's Team Graphs button.
     FrmGDif* openGraph() {
-        program.handOver().graphsOpenedFromStats(stats->gameIndex());
+        StatsHandOver::StatsManagerSteps(program.handOver()).graphsOpenedFromStats(stats->gameIndex());
         auto* g = qobject_cast<FrmGDif*>(ctx->registry.show(WindowName::frmGDif));
         if (g && !QTest::qWaitForWindowExposed(g))
             QTest::qFail("the team graph was never shown", __FILE__, __LINE__);
@@ -132,7 +132,7 @@ private slots:
 
     void opensOverTheGameShown() {
         Harness h(program());
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         // The Stats Manager's Team Graphs button.
         QTest::mouseClick(h.program.statsManagerWindow()->findChild<QPushButton*>(QStringLiteral("Command5")),
                           Qt::LeftButton);
@@ -210,7 +210,7 @@ private slots:
 
     void indexWithoutEntryKeepsTheGraph() {
         Harness h(program());
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
         g->c1_Click(13);
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(h.values(), (QList<double>{1, 5, 0}));
         QCOMPARE(h.graph()->footerText(), QStringLiteral(" "));
         QCOMPARE(h.stats->handOver().graphStatIndex(), qint16(13));
-        QCOMPARE(h.ctx->state.teamGraphStatIndex, qint16(13));
+        QCOMPARE(h.program.handOver().teamGraphStatIndex(), qint16(13));
         // Drawn again through the redraw trigger, the view's first statistic shows.
         g->lck_Change();
         QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Points"));
@@ -226,10 +226,14 @@ private slots:
 
     void viewButtonSwitchesBoth() {
         Harness h(program());
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
+        QList<StatsManagerState::ViewSwitchBy> heard;
+        connect(h.stats, &StatsManagerState::viewSwitched, g,
+                [&heard](StatsManagerState::ViewSwitchBy by) { heard.append(by); });
         h.click("Command3");
+        QCOMPARE(heard, QList{StatsManagerState::ViewSwitchBy::TeamGraph});
         QCOMPARE(h.stats->view(), StatView::Goalie);
         QVERIFY(h.w<QPushButton>("c1_0")->isHidden() && h.w<QPushButton>("c1_19")->isHidden());
         QCOMPARE(h.w<QPushButton>("c1_3")->text(), QStringLiteral("GA1"));
@@ -261,7 +265,7 @@ private slots:
     void statsManagersOwnSwitch() {
         QFETCH(bool, graphOnFilter);
         Harness h(program());
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
         auto* cb1 = h.w<QComboBox>("cb1");
@@ -270,10 +274,11 @@ private slots:
             QTest::keyClick(cb1, Qt::Key_Home);
             QCOMPARE(h.stats->gameIndex(), 0);
             // The filter's Apply over both games.
-            QVERIFY(h.stats->applyFilter({{QDate(2003, 1, 1), QDate(2003, 12, 31), " ALL TEAMS", 0},
-                                          2,
-                                          "2  Games with All Teams from Jan. 10, 2003 to Feb. 01, 2003"}));
-            TeamGraphLink::filterApplied(*h.ctx);
+            QVERIFY(h.program.statsRequests().applyFilter(
+                {{QDate(2003, 1, 1), QDate(2003, 12, 31), " ALL TEAMS", 0},
+                 2,
+                 "2  Games with All Teams from Jan. 10, 2003 to Feb. 01, 2003"}));
+            TeamGraphLink::filterApplied(*h.ctx, StatsHandOver::FilterSteps(h.program.handOver()));
             QVERIFY(g->caption().startsWith(QStringLiteral("Eagles  Offensive - 2  Games")));
             h.ctx->registry.close(WindowName::frmFilter);
         } else {
@@ -302,7 +307,7 @@ private slots:
 
     void anotherGameFromTheGraph() {
         Harness h(program());
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
         auto* cb1 = h.w<QComboBox>("cb1");
@@ -320,7 +325,7 @@ private slots:
 
     void statisticLivesOnAcrossOpenings() {
         Harness h(program());
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         h.openGraph();
         h.stat(10);
         QCOMPARE(h.graph()->chartTitle(), QStringLiteral("Assists"));
@@ -344,10 +349,10 @@ private slots:
         QFETCH(int, handed);
         QFETCH(QString, title);
         Harness h(program());
-        h.stats->chooseGame(1);
-        h.stats->switchView();
+        h.program.statsRequests().chooseGame(1);
+        h.program.statsRequests().switchView(StatsManagerState::ViewSwitchBy::StatsManager);
         StatsHandOver& s = h.program.handOver();
-        s.playerGraphOpensTeamGraph(handed, 0);
+        StatsHandOver::PlayerGraphSteps(s).playerGraphOpensTeamGraph(handed, 0);
         h.openGraph();
         QCOMPARE(h.graph()->chartTitle(), title);
         QCOMPARE(s.statisticHandedOver(), false);
@@ -355,7 +360,7 @@ private slots:
 
     void playerGraphsHandsOver() {
         Harness h(program());
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         h.openGraph();
         h.stat(4);
         h.click("Command2");
@@ -366,14 +371,14 @@ private slots:
         QCOMPARE(h.stats->handOver().graphGameIndex(), qint16(1));
         // Closed another way than Exit: a later Apply finds nothing to redraw.
         QCOMPARE(h.stats->handOver().teamGraphTakesFilter(), false);
-        TeamGraphLink::filterApplied(*h.ctx);
+        TeamGraphLink::filterApplied(*h.ctx, StatsHandOver::FilterSteps(h.program.handOver()));
         QVERIFY(!h.graphForm());
         QCOMPARE(h.stats->gameIndex(), 1);
     }
 
     void filterFromTheGraph() {
         Harness h(program());
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
         const QString before = g->caption();
@@ -390,7 +395,7 @@ private slots:
         h.program.statsEditor().keepAppliedFilter(
             {{}, 0, QStringLiteral("2  Games with All Teams from Jan. 10, 2003 to Feb. 01, 2003")});
         h.graph()->setChartTitle(QStringLiteral("stale"));
-        TeamGraphLink::filterApplied(*h.ctx);
+        TeamGraphLink::filterApplied(*h.ctx, StatsHandOver::FilterSteps(h.program.handOver()));
         QCOMPARE(g->caption(),
                  QStringLiteral("Eagles  Offensive - 2  Games with All Teams from Jan. 10, 2003 to "
                                 "Feb. 01, 2003"));
@@ -400,14 +405,14 @@ private slots:
 
     void filterCancelKeepsTheGraph() {
         Harness h(program());
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
         h.click("Command4");
         const QString caption = g->caption();
         const QList<double> values = h.values();
         // The filter's Cancel: the Stats Manager goes back to the game, the filter closes.
-        h.stats->chooseGame(h.stats->handOver().filterGameIndex());
+        h.program.statsRequests().chooseGame(h.stats->handOver().filterGameIndex());
         h.ctx->registry.close(WindowName::frmFilter);
         QCOMPARE(h.w<QComboBox>("cb1")->currentIndex(), 0);
         QCOMPARE(g->caption(), caption);
@@ -417,7 +422,7 @@ private slots:
 
     void staysOpenWhenTheStatsManagerIsClicked() {
         Harness h(program());
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         FrmGDif* g = h.openGraph();
         QVERIFY(g->isActiveWindow() || QTest::qWaitForWindowActive(g));
         h.ctx->existingMainWindow()->activateWindow();
@@ -440,13 +445,13 @@ private slots:
 
     void closesWithTheStatsManager() {
         Harness h(program());
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         h.openGraph();
         h.ctx->registry.close(WindowName::frmBatStats);
         QTRY_VERIFY(!h.graphForm());
         QVERIFY(!h.ctx->registry.find(WindowName::frmGDif));
         // Apply after the graph is gone touches nothing.
-        TeamGraphLink::filterApplied(*h.ctx);
+        TeamGraphLink::filterApplied(*h.ctx, StatsHandOver::FilterSteps(h.program.handOver()));
         QVERIFY(!h.graphForm());
     }
 
@@ -454,7 +459,7 @@ private slots:
         Harness h(program());
         RecordingSurface surface;
         h.ctx->setPrintSurface(&surface);
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         FrmGDif* g = h.openGraph();
         h.stat(3);
         h.prompter.expectPrinter(true);
@@ -478,7 +483,7 @@ private slots:
 
     void savesUnderAProposedName() {
         Harness h(program());
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         h.openGraph();
         h.stat(3);
         h.graph()->setTextScale(90);
@@ -527,7 +532,7 @@ private slots:
         edit.setDateAndTime(QStringLiteral("Jan. 10, 2003"), QStringLiteral("7:00 PM"));
         edit.grid().setText(StatColumn::T3, 0, QStringLiteral("4"));
         edit.grid().setText(StatColumn::T3, 1, QStringLiteral("9"));
-        p.handOver().graphsOpenedFromStats(1);
+        StatsHandOver::StatsManagerSteps(p.handOver()).graphsOpenedFromStats(1);
 
         auto* g = qobject_cast<FrmGDif*>(p.ctx->registry.show(WindowName::frmGDif));
         QVERIFY(g);
@@ -552,7 +557,7 @@ private slots:
     void plainTextCaptions() {
         Harness h(program());
         h.ctx->state.teamName = QStringLiteral("R&D [*] Eagles");
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         FrmGDif* g = h.openGraph();
         QVERIFY(g->caption().startsWith(QStringLiteral("R&D [*] Eagles Offensive")));
         QVERIFY(g->windowHandle());

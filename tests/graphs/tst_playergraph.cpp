@@ -82,7 +82,7 @@ struct Harness : ProgramHarness {
 
     // The Stats Manager's Player Graphs button.
     PlayerGraph* open() {
-        program.handOver().graphsOpenedFromStats(stats->gameIndex());
+        StatsHandOver::StatsManagerSteps(program.handOver()).graphsOpenedFromStats(stats->gameIndex());
         auto* g = qobject_cast<PlayerGraph*>(ctx->registry.show(WindowName::playergraph));
         if (g && !QTest::qWaitForWindowActive(g))
             QTest::qFail("the player graph never became active", __FILE__, __LINE__);
@@ -116,7 +116,7 @@ private slots:
 
     void aCoachsWalk() {
         Harness h(program());
-        h.stats->chooseGame(2);
+        h.program.statsRequests().chooseGame(2);
         PlayerGraph* g = h.open();
         QVERIFY(g);
         QCOMPARE(g->caption(), QStringLiteral("Eagles Offensive Stats for All Games"));
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(h.w<QPushButton>(g, "Command3")->text(), QStringLiteral("Offense Stats"));
 
         // Clicking the main window closes it; the Stats Manager shows its game again.
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         h.ctx->existingMainWindow()->activateWindow();
         QTRY_VERIFY(!h.form());
         QCOMPARE(h.stats->gameIndex(), 2);
@@ -217,11 +217,14 @@ private slots:
     }
 
     // The view switch is the Stats Manager's own: pending edits are asked about first,
-    // and the graph stays open through the question.
+    // and the graph stays open through the question. The switch says it came from here.
     void switchAsksAboutPendingEditsFirst() {
         Harness h(program());
-        h.stats->chooseGame(2);
+        h.program.statsRequests().chooseGame(2);
         PlayerGraph* g = h.open();
+        QList<StatsManagerState::ViewSwitchBy> heard;
+        connect(h.stats, &StatsManagerState::viewSwitched, g,
+                [&heard](StatsManagerState::ViewSwitchBy by) { heard.append(by); });
         h.ctx->state.changesMade = true;
         h.prompter.expect({.text = QStringLiteral("Changes have been made...Do you want to save Changes?"),
                            .style = Prompter::YesNo | Prompter::Question,
@@ -235,6 +238,7 @@ private slots:
         QCOMPARE(h.ctx->state.changesMade, false);
         QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for  All Games"));
         QCOMPARE(h.w<QPushButton>(g, "Command3")->text(), QStringLiteral("Offense Stats"));
+        QCOMPARE(heard, QList{StatsManagerState::ViewSwitchBy::PlayerGraph});
     }
 
     // Tab goes from the chosen player through the visible stat buttons in index order and
@@ -251,8 +255,8 @@ private slots:
         QFETCH(bool, goalies);
         QFETCH(int, player);
         Harness h(program());
-        h.stats->chooseGame(1);
-        if (goalies) h.stats->switchView();
+        h.program.statsRequests().chooseGame(1);
+        if (goalies) h.program.statsRequests().switchView(StatsManagerState::ViewSwitchBy::StatsManager);
         PlayerGraph* g = h.open();
         QVERIFY(g);
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(g));
@@ -284,7 +288,7 @@ private slots:
     void handedOverPastTheRoster() {
         Harness h(program());
         StatsHandOver& s = h.program.handOver();
-        s.playerGraphOpensTeamGraph(0, 9);
+        StatsHandOver::PlayerGraphSteps(s).playerGraphOpensTeamGraph(0, 9);
         PlayerGraph* g = h.open();
         QCOMPARE(g->shownPlayerIndex(), 1);
         QCOMPARE(g->graph()->chartTitle(), QStringLiteral("Points for #12  Ann  Lee"));
@@ -293,9 +297,9 @@ private slots:
 
     void goalieViewStartsOnPeriodsPlayed() {
         Harness h(program());
-        h.stats->chooseGame(1);
-        h.stats->switchView();
-        h.program.handOver().statisticDrawn(0);
+        h.program.statsRequests().chooseGame(1);
+        h.program.statsRequests().switchView(StatsManagerState::ViewSwitchBy::StatsManager);
+        StatsHandOver::PlayerGraphSteps(h.program.handOver()).statisticDrawn(0);
         PlayerGraph* g = h.open();
         QCOMPARE(g->caption(), QStringLiteral("Eagles Goalie Stats for All Games"));
         QCOMPARE(g->shownStatIndex(), 1);

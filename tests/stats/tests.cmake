@@ -14,21 +14,52 @@ puckbook_test(stats statsmanagerrun)
 puckbook_test(stats filtertotals)
 
 # The values the Stats Manager shows are written by its window alone: a reader that found
-# them can read them, connect to them and make the requests, and the compiler refuses
-# each write below. Each refusal is expected in gcc's words or in clang's.
+# them can read them and connect to them, asks through the requests it was given, writes
+# the hand-over through its own steps only, and the compiler refuses each write below.
+# Each refusal is expected in gcc's words or in clang's.
 function(puckbook_stats_readers_test name)
   puckbook_compile_check(${name} stats/readers_write_nothing.cpp ${ARGN})
 endfunction()
+function(puckbook_stats_refusal name define expected)
+  puckbook_stats_readers_test(${name} -D${define})
+  set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}")
+endfunction()
+set(PUCKBOOK_CONST_CALL "passing .+const {0}.+ as .+this.+ argument discards qualifiers;.this. argument to member function .{1}. has type .const {0}., but function is not marked const")
+set(PUCKBOOK_NO_MEMBER "{0}.+ has no member named .+{1};no member named .{1}. in .{0}.")
+set(PUCKBOOK_FROM_CONST "binding reference of type .+{0}&.+ to .+const {0}.+ discards qualifiers;no matching (constructor for initialization|conversion for functional-style cast from .const {0}.) to .{1}.")
+function(puckbook_stats_message out pattern a b)
+  string(REPLACE "{0}" "${a}" text "${pattern}")
+  string(REPLACE "{1}" "${b}" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 puckbook_stats_readers_test(stats_readers_read)
-puckbook_stats_readers_test(stats_readers_editor -DEDITOR)
-set_tests_properties(stats_readers_editor PROPERTIES PASS_REGULAR_EXPRESSION
-                      "StatsManagerState&.+const StatsManagerState.+discards qualifiers;no matching constructor for initialization of .StatsManagerState::Editor.")
-puckbook_stats_readers_test(stats_readers_grid -DGRID)
-set_tests_properties(stats_readers_grid PROPERTIES PASS_REGULAR_EXPRESSION
-                      "passing .+const StatGrid.+ as .+this.+ argument discards qualifiers;.this. argument to member function .setText. has type .const StatGrid., but function is not marked const")
-puckbook_stats_readers_test(stats_readers_view -DVIEW)
-set_tests_properties(stats_readers_view PROPERTIES PASS_REGULAR_EXPRESSION
-                      "has no member named .+setView;no member named .setView. in .StatsManagerState.")
-puckbook_stats_readers_test(stats_readers_forget -DFORGET)
-set_tests_properties(stats_readers_forget PROPERTIES PASS_REGULAR_EXPRESSION
-                      "passing .+const StatsManagerState.+ as .+this.+ argument discards qualifiers;.this. argument to member function .forgetTeam. has type .const StatsManagerState., but function is not marked const")
+# The values themselves.
+puckbook_stats_message(m "${PUCKBOOK_FROM_CONST}" StatsManagerState "StatsManagerState::Editor")
+puckbook_stats_refusal(stats_readers_editor EDITOR "${m}")
+puckbook_stats_message(m "${PUCKBOOK_CONST_CALL}" StatGrid setText)
+puckbook_stats_refusal(stats_readers_grid GRID "${m}")
+puckbook_stats_message(m "${PUCKBOOK_NO_MEMBER}" StatsManagerState setView)
+puckbook_stats_refusal(stats_readers_view VIEW "${m}")
+puckbook_stats_message(m "${PUCKBOOK_CONST_CALL}" StatsManagerState forgetTeam)
+puckbook_stats_refusal(stats_readers_forget FORGET "${m}")
+# The requests are no members of the values, and the values read make no requests.
+puckbook_stats_message(m "${PUCKBOOK_NO_MEMBER}" StatsManagerState chooseGame)
+puckbook_stats_refusal(stats_readers_choose_game CHOOSE_GAME "${m}")
+puckbook_stats_message(m "${PUCKBOOK_NO_MEMBER}" StatsManagerState switchView)
+puckbook_stats_refusal(stats_readers_switch_view SWITCH_VIEW "${m}")
+puckbook_stats_message(m "${PUCKBOOK_NO_MEMBER}" StatsManagerState applyFilter)
+puckbook_stats_refusal(stats_readers_apply_filter APPLY_FILTER "${m}")
+puckbook_stats_message(m "${PUCKBOOK_FROM_CONST}" StatsManagerState "StatsManagerState::Requests")
+puckbook_stats_refusal(stats_readers_requests REQUESTS "${m}")
+# The hand-over: read through the values, written by each window through its own steps.
+puckbook_stats_message(m "${PUCKBOOK_NO_MEMBER}" StatsHandOver statsFilterButton)
+puckbook_stats_refusal(stats_readers_filter_button FILTER_BUTTON "${m}")
+puckbook_stats_message(m "${PUCKBOOK_NO_MEMBER}" StatsHandOver statsManagerClosed)
+puckbook_stats_refusal(stats_readers_stats_closed STATS_CLOSED "${m}")
+puckbook_stats_message(m "${PUCKBOOK_CONST_CALL}" StatsHandOver forgetTeam)
+puckbook_stats_refusal(stats_readers_forget_handover FORGET_HANDOVER "${m}")
+puckbook_stats_message(m "${PUCKBOOK_FROM_CONST}" StatsHandOver "StatsHandOver::StatsManagerSteps")
+puckbook_stats_refusal(stats_readers_steps STEPS "${m}")
+puckbook_stats_message(m "${PUCKBOOK_NO_MEMBER}" "StatsHandOver::TeamGraphSteps" statsFilterButton)
+puckbook_stats_refusal(stats_readers_other_steps OTHER_STEPS "${m}")

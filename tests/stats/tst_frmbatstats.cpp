@@ -210,7 +210,7 @@ private slots:
         QFETCH(QList<Row>, expected);
         Harness h(program(), threePlayers());
         h.open();
-        h.program.statsEditor().setView(view);
+        h.program.statsEditor().grid().setView(view);
         h.choose(2);
         QCOMPARE(h.games()->currentText(), QStringLiteral("Hawks at Eagles  10/12/03"));
         QCOMPARE(h.grid(), expected);
@@ -301,7 +301,7 @@ private slots:
         QFETCH(QList<Row>, expected);
         Harness h(program(), threePlayers());
         h.open();
-        h.program.statsEditor().setView(view);
+        h.program.statsEditor().grid().setView(view);
         h.choose(1); // a game without a record: the new-record Save shows
         h.applyFilter();
         QVERIFY(h.filter() && h.filter()->isHidden());
@@ -490,31 +490,36 @@ private slots:
         QVERIFY(othersClosedBy(h.form));
         QVERIFY(!h.ctx->registry.find(WindowName::frmTeam)); // the Stats Manager has closed the others
         h.ctx->registry.open(WindowName::frmGDif);
-        h.program.handOver().teamGraphTakesTheFilter();
+        StatsHandOver::TeamGraphSteps(h.program.handOver()).teamGraphTakesTheFilter();
         h.applyFilter();
         QCOMPARE(graph,
                  (QStringList{"title Eagles  Offensive - " + kFiveDescription + " / G 1", "redraw / G 1"}));
     }
 
-    // Cancel goes back to the selector's entry saved by a Filter button; one past the end
-    // of the list changes nothing.
+    // Cancel goes back to the selector's entry saved by a Filter button. One that names no
+    // game of the selector ("Game Filter", one past the end of the list) goes back to the
+    // game shown, so that "Game Filter" never stands over one game's values; with no game
+    // shown it stays on "Game Filter".
     void cancel_data() {
+        QTest::addColumn<int>("shown");
         QTest::addColumn<int>("saved");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("away");
-        QTest::newRow("a game") << 3 << 3 << "Lynx";
-        QTest::newRow("the game filter") << 0 << 0 << "Hawks";
-        QTest::newRow("past the end") << 9 << 0 << "Hawks";
+        QTest::newRow("a game") << 2 << 3 << 3 << "Lynx";
+        QTest::newRow("the game filter") << 2 << 0 << 2 << "Hawks";
+        QTest::newRow("past the end") << 2 << 9 << 2 << "Hawks";
+        QTest::newRow("no game shown") << -1 << 0 << 0 << "";
     }
     void cancel() {
+        QFETCH(int, shown);
         QFETCH(int, saved);
         QFETCH(int, index);
         QFETCH(QString, away);
         Harness h(program(), threePlayers());
         h.open();
-        h.choose(2);
+        if (shown > 0) h.choose(shown);
         h.choose(0);
-        h.program.handOver().statsFilterButton(saved);
+        StatsHandOver::StatsManagerSteps(h.program.handOver()).statsFilterButton(saved);
         h.clickInFilter("Command2");
         QTRY_VERIFY(!h.filter());
         QCOMPARE(h.games()->currentIndex(), index);
@@ -528,8 +533,10 @@ private slots:
         Harness h(program(), threePlayers());
         h.open();
         QStringList heard;
-        connect(h.stats, &StatsManagerState::viewSwitched, h.form,
-                [&] { heard.append(h.stats->viewButtonCaption() + " " + h.cell(T3, 3)->text()); });
+        connect(h.stats, &StatsManagerState::viewSwitched, h.form, [&](StatsManagerState::ViewSwitchBy by) {
+            QCOMPARE(by, StatsManagerState::ViewSwitchBy::StatsManager); // its own button
+            heard.append(h.stats->viewButtonCaption() + " " + h.cell(T3, 3)->text());
+        });
         h.choose(2);
         const int lowerTop = h.w<QLabel>("Label8_19")->y();
         const QColor entry(255, 224, 192), computed(255, 128, 128);
@@ -638,9 +645,9 @@ private slots:
     void writingTheIndexRunsTheHandler() {
         Harness h(program(), threePlayers());
         h.open();
-        h.stats->chooseGame(2);
+        h.program.statsRequests().chooseGame(2);
         h.cell(T4, 0)->setText(QStringLiteral("9")); // a stray text that the reload puts back
-        h.stats->chooseGame(2);
+        h.program.statsRequests().chooseGame(2);
         QCOMPARE(h.cell(T4, 0)->text(), QStringLiteral("1"));
         QCOMPARE(h.stats->gameIndex(), 2);
     }
@@ -750,7 +757,7 @@ private slots:
         QFETCH(int, target);
         Harness h(program(), threePlayers());
         h.open();
-        h.program.statsEditor().setView(view);
+        h.program.statsEditor().grid().setView(view);
         h.choose(2);
         QLineEdit* cell = h.cell(clicked, row);
         const QString text = cell->text();
@@ -824,7 +831,7 @@ private slots:
         QFETCH(QString, after);
         Harness h(program(), threePlayers());
         h.open();
-        if (goalie) h.program.statsEditor().setView(StatView::Goalie);
+        if (goalie) h.program.statsEditor().grid().setView(StatView::Goalie);
         h.choose(2);
         h.type(T4, 1, "5");
         h.type(T4, 2, "4");
@@ -844,7 +851,7 @@ private slots:
     void goalieKeysAndWinLossTie() {
         Harness h(program(), threePlayers());
         h.open();
-        h.program.statsEditor().setView(StatView::Goalie);
+        h.program.statsEditor().grid().setView(StatView::Goalie);
         h.choose(2);
         QTest::mouseClick(h.cell(T12, 2), Qt::LeftButton);
         h.key(Qt::Key_Right); // GA passes the focus back to T
@@ -1079,7 +1086,7 @@ private slots:
         };
         for (int c = 0; c < Count; ++c) // already as the window opens
             QCOMPARE(base(c, 3), totals);
-        h.program.statsEditor().setView(view);
+        h.program.statsEditor().grid().setView(view);
         h.choose(2);
         if (filterTotals) h.applyFilter();
         for (int c = 0; c < Count; ++c)
@@ -1101,7 +1108,7 @@ private slots:
         h.open();
         // Clark's game from a file of another program: an average of 300 but no minutes.
         h.ctx->state.statsRecords[1].GoalieMinutesPlayed[0] = 0;
-        h.program.statsEditor().setView(StatView::Goalie);
+        h.program.statsEditor().grid().setView(StatView::Goalie);
         h.choose(2);
         if (filterTotals) {
             h.applyFilter();
@@ -1118,7 +1125,7 @@ private slots:
     void goalsAgainstWithoutMinutes() {
         Harness h(program(), threePlayers());
         h.open();
-        h.program.statsEditor().setView(StatView::Goalie);
+        h.program.statsEditor().grid().setView(StatView::Goalie);
         h.choose(1); // Owls: no record yet
         h.type(T3, 2, "2");
         QCOMPARE(h.cell(T14, 3)->text(), QStringLiteral("2"));

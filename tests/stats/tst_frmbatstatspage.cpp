@@ -146,7 +146,7 @@ private slots:
     void gamePageInTheGoalieView() {
         Harness h(program(), threePlayers());
         h.open();
-        h.program.statsEditor().setView(StatView::Goalie);
+        h.program.statsEditor().grid().setView(StatView::Goalie);
         h.choose(2);
         QTemporaryDir elsewhere;
         const QString path = elsewhere.filePath(QStringLiteral("goalies.htm"));

@@ -646,7 +646,7 @@ private slots:
         QStringList graph;
         h.registerGraph(&graph);
         h.ctx->registry.open(WindowName::frmGDif);
-        h.program.handOver().teamGraphTakesTheFilter();
+        StatsHandOver::TeamGraphSteps(h.program.handOver()).teamGraphTakesTheFilter();
         h.program.statsEditor().keepAppliedFilter({{}, 0, QStringLiteral("the filter before")});
         h.open();
         h.enterYear(QStringLiteral("2010"), true);
@@ -697,8 +697,8 @@ private slots:
         if (graphOpen) {
             h.ctx->registry.open(WindowName::frmGDif);
         }
-        if (forGraph != 0) h.program.handOver().teamGraphTakesTheFilter();
-        h.program.statsEditor().setView(view);
+        if (forGraph != 0) StatsHandOver::TeamGraphSteps(h.program.handOver()).teamGraphTakesTheFilter();
+        h.program.statsEditor().grid().setView(view);
         h.open();
         h.click("cmdApply");
         QCOMPARE(graph, heard);

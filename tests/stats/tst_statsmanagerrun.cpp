@@ -7,8 +7,12 @@
 #include "app/TeamApply.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
+#include "statsheets/StatPrint.h"
 #include "statsheets/StatSheet.h"
 #include "statsheets/StatsManagerSheets.h"
+
+#include <QDir>
+#include <QRadioButton>
 
 using namespace StatsManagerFixture;
 
@@ -35,6 +39,29 @@ struct Run : Harness {
         QTest::mouseClick(teamGraph()->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
     }
     QString sheetTitle() const { return StatsManagerSheets::statSheet(*stats, ctx->state).title(); }
+    // The stat sheet as the Stats Manager's Print prints it: its title.
+    QString printedTitle() {
+        surface.clear();
+        clickInStats("cmdPrint");
+        auto* d = qobject_cast<StatPrint*>(ctx->registry.find(WindowName::statprint));
+        if (!d || !QTest::qWaitForWindowExposed(d)) return QStringLiteral("no Print Stats dialog");
+        QTest::mouseClick(d->Option1[0], Qt::LeftButton);
+        prompter.expectPrinter(true);
+        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        const RecordingSurface::Text* title = surface.find(ctx->state.teamName + u' ', true);
+        return title ? title->text : QStringLiteral("no title printed");
+    }
+    // The same season under another team's folder.
+    QString copySeasonTo(const QString& name) {
+        const QString other = fx.makeTeam(name);
+        for (const char* file : {"teammem.dah", "schedule.dah", "stats.dah"})
+            TeamFixture::writeFile(other + file, TeamFixture::readFile(folder + file));
+        TeamFixture::writeFile(other + "admin.dah", encodeRecord(TeamFixture::teamInfo(name, 60)));
+        return other;
+    }
+    bool applyTeam(const QString& name) {
+        return TeamApply::apply(*ctx, name, fx.paths().programFolder + u'/' + name);
+    }
     QList<double> bars() const {
         QList<double> out;
         const Graph* g = teamGraph()->graph();
@@ -45,6 +72,7 @@ struct Run : Harness {
 };
 
 const QString OctoberFifth = QStringLiteral("Eagles at Owls  10/5/03");
+const QString OctoberTwelfth = QStringLiteral("Hawks at Eagles  10/12/03");
 
 } // namespace
 
@@ -64,7 +92,7 @@ private slots:
         QFETCH(bool, fromTeamGraph);
         Run h(program());
         h.open();
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 05, 2003"));
         if (fromTeamGraph) {
             h.clickInStats("Command5");
@@ -77,7 +105,7 @@ private slots:
         QCOMPARE(h.games()->currentIndex(), 1);
 
         h.reopen();
-        h.stats->chooseGame(2);
+        h.program.statsRequests().chooseGame(2);
         QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 12, 2003"));
         h.choose(0);
         QVERIFY(h.filter());
@@ -97,13 +125,13 @@ private slots:
     void teamGraphViewButtonAfterReopening() {
         Run h(program());
         h.open();
-        h.stats->chooseGame(2);
+        h.program.statsRequests().chooseGame(2);
         h.applyFilter();
         const QString description = h.caption("Label5");
         QCOMPARE(description, QStringLiteral("1  Game with All Teams from Oct. 12, 2003 to Oct. 12, 2003"));
 
         h.reopen();
-        h.stats->chooseGame(2);
+        h.program.statsRequests().chooseGame(2);
         h.clickInStats("Command5");
         QVERIFY(h.teamGraph());
         auto* cb1 = h.teamGraph()->findChild<QComboBox*>(QStringLiteral("cb1"));
@@ -142,24 +170,20 @@ private slots:
         QFETCH(bool, anotherTeam);
         Run h(program());
         h.open();
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         h.clickInStats("Command6");
         h.clickInFilter("cmdApply");
         QCOMPARE(h.caption("Label5"),
                  QStringLiteral("1  Game with All Teams from Oct. 12, 2003 to Oct. 12, 2003"));
         QString team = QStringLiteral("Eagles");
         if (anotherTeam) {
-            // The same season under another team's folder.
-            const QString hawks = h.fx.makeTeam(QStringLiteral("Hawks"));
-            for (const char* name : {"teammem.dah", "schedule.dah", "stats.dah"})
-                TeamFixture::writeFile(hawks + name, TeamFixture::readFile(h.folder + name));
-            TeamFixture::writeFile(hawks + "admin.dah", encodeRecord(TeamFixture::teamInfo("Hawks", 60)));
-            QVERIFY(TeamApply::apply(*h.ctx, QStringLiteral("Hawks"), h.fx.paths().programFolder + "/Hawks"));
+            const QString hawks = h.copySeasonTo(QStringLiteral("Hawks"));
+            QVERIFY(h.applyTeam(QStringLiteral("Hawks")));
             QCOMPARE(h.ctx->state.dataFolder, hawks);
             team = QStringLiteral("Hawks");
         }
         h.reopen();
-        h.stats->chooseGame(2);
+        h.program.statsRequests().chooseGame(2);
         h.choose(0);
         // On "Game Filter" before any Apply of this opening the sheet names the filter kept.
         QCOMPARE(h.sheetTitle().trimmed(),
@@ -168,19 +192,89 @@ private slots:
                      : QStringLiteral("Eagles Offensive Stats for  1  Game with All Teams from Oct. 12, "
                                       "2003 to Oct. 12, 2003"));
         h.clickInFilter("Command2");
-        QCOMPARE(h.games()->currentIndex(), anotherTeam ? 0 : 1);
+        // The other team's Cancel has no game kept: back on the game shown.
+        QCOMPARE(h.games()->currentIndex(), anotherTeam ? 2 : 1);
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+    }
+
+    // The game a Filter button kept is forgotten with the team whose games it named, and a
+    // run may not have kept one yet. The filter's Cancel then goes back to the game shown
+    // (12 Oct): the selector names it, the stat sheet is titled by it, and the view switch
+    // shows its values, not totals under its date.
+    void cancelWithoutAGameKept_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("another team applied, then the first again") << "apply";
+        QTest::newRow("restore") << "restore";
+        QTest::newRow("delete of the active team") << "delete";
+        QTest::newRow("no Filter button pressed in the run") << "";
+    }
+    void cancelWithoutAGameKept() {
+        QFETCH(QString, change);
+        Run h(program());
+        h.ctx->setPrintSurface(&h.surface);
+        h.copySeasonTo(QStringLiteral("Hawks"));
+        h.open();
+        QString team = QStringLiteral("Eagles");
+        if (!change.isEmpty()) {
+            // 19 Oct, Filter, Apply: the Filter button kept 19 Oct.
+            h.choose(3);
+            h.clickInStats("Command6");
+            h.clickInFilter("cmdApply");
+            QVERIFY(h.stats->totalsShown());
+            QCOMPARE(h.program.handOver().filterGameIndex(), qint16(3));
+            if (change == u"apply") {
+                QVERIFY(h.applyTeam(QStringLiteral("Hawks")));
+                QVERIFY(h.applyTeam(QStringLiteral("Eagles")));
+            } else {
+                // A restore, or Delete Team of the active team: no team is left.
+                h.main()->mnumain->trigger();
+                if (change == u"delete") {
+                    QVERIFY(QDir(h.folder).removeRecursively());
+                    team = QStringLiteral("Hawks");
+                }
+                h.ctx->leaveNoTeam();
+                QVERIFY(h.applyTeam(team));
+            }
+            QCOMPARE(h.ctx->state.teamName, team);
+            QCOMPARE(h.program.handOver().filterGameIndex(), qint16(0));
+        }
+        h.reopen();
+        h.choose(2);
+        QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 12, 2003"));
+        h.choose(0);
+        QVERIFY(h.filter());
+        h.clickInFilter("Command2");
+        QVERIFY(!h.filter());
+        QCOMPARE(h.games()->currentIndex(), 2);
+        QCOMPARE(h.games()->currentText(), OctoberTwelfth);
+        QVERIFY(!h.stats->filterChosen() && !h.stats->totalsShown());
+        QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 12, 2003"));
+        QCOMPARE(h.caption("Laway"), QStringLiteral("Hawks"));
+        QCOMPARE(h.cell(T4, 0)->text(), QStringLiteral("1")); // Adams's goal of 12 Oct
+        QCOMPARE(h.printedTitle(), team + QStringLiteral(" Offensive Stats for  ") + OctoberTwelfth +
+                                       "  Oct. 12, 2003 at 7:00 PM");
+        // The other view of the same game.
+        h.clickInStats("Command3");
+        QVERIFY(!h.stats->totalsShown());
+        QCOMPARE(h.caption("Ldate"), QStringLiteral("Oct. 12, 2003"));
+        QCOMPARE(h.cell(T1, 2)->text(), QStringLiteral("3")); // Clark's periods in goal
+        QCOMPARE(h.printedTitle(), team + QStringLiteral(" Goalie Stats for  ") + OctoberTwelfth +
+                                       "  Oct. 12, 2003 at 7:00 PM");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
 
     // No team left (Delete Team of the active team, a restore): what was kept of the old
-    // team's games goes with its tables.
+    // team's games goes with its tables. The team graph's own statistic, a button that
+    // every team's graph has, stays for the run.
     void noTeamLeftForgetsTheValues() {
         Run h(program());
         h.open();
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         h.clickInStats("Command6");
         h.clickInFilter("cmdApply");
         h.clickInStats("Command5");
+        h.clickInGraph("c1_10");
+        QCOMPARE(h.teamGraph()->graph()->chartTitle(), QStringLiteral("Assists"));
         h.main()->mnumain->trigger();
         const StatsManagerState& values = h.ctx->statsManager;
         QCOMPARE(values.filterDescription(),
@@ -194,6 +288,7 @@ private slots:
         QCOMPARE(h.program.handOver().filterGameIndex(), qint16(0));
         QCOMPARE(h.program.handOver().graphGameIndex(), qint16(0));
         QVERIFY(!h.program.handOver().teamGraphTakesFilter());
+        QCOMPARE(h.program.handOver().teamGraphStatIndex(), qint16(10));
     }
 };
 

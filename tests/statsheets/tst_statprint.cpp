@@ -115,7 +115,7 @@ struct Harness : ProgramHarness {
                              .answer = Prompter::Ok});
         stats = program.openStatsManager();
         QVERIFY(othersClosedBy(program.statsManagerWindow()));
-        stats->chooseGame(1); // its buttons wait for a game: "Hawks at Eagles"
+        program.statsRequests().chooseGame(1); // its buttons wait for a game: "Hawks at Eagles"
     }
 
     // The Stats Manager's Print button; through the registry when the Stats Manager is gone.
@@ -186,7 +186,7 @@ private slots:
         QFETCH(QString, sheet);
         QFETCH(QString, worksheet);
         Harness h(program());
-        if (goalies) h.stats->switchView();
+        if (goalies) h.program.statsRequests().switchView(StatsManagerState::ViewSwitchBy::StatsManager);
         StatPrint* d = h.open();
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral("Print Stats"));
@@ -228,7 +228,7 @@ private slots:
         QTest::mouseClick(d->Option1[2], Qt::LeftButton);
         QTest::mouseClick(d->Command2, Qt::LeftButton);
         QTRY_VERIFY(!h.dialog());
-        h.stats->switchView();
+        h.program.statsRequests().switchView(StatsManagerState::ViewSwitchBy::StatsManager);
         d = h.open();
         QVERIFY(d);
         QCOMPARE(d->Option1[0]->text(), QStringLiteral("Print Goalie Stats"));
@@ -264,7 +264,7 @@ private slots:
         QFETCH(QString, row);
         QFETCH(QString, text);
         Harness h(program());
-        if (goalies) h.stats->switchView();
+        if (goalies) h.program.statsRequests().switchView(StatsManagerState::ViewSwitchBy::StatsManager);
         h.open();
         h.print(0);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
@@ -290,7 +290,7 @@ private slots:
         QFETCH(int, game);
         QFETCH(QString, time);
         Harness h(program());
-        h.stats->chooseGame(game);
+        h.program.statsRequests().chooseGame(game);
         h.open();
         h.print(0);
         const QString opponent = game == 1 ? QStringLiteral("Hawks") : QStringLiteral("Owls");
@@ -316,7 +316,7 @@ private slots:
     // The goalie sheet prints nothing of the columns that view hides.
     void goalieSheetLeavesTheHiddenColumns() {
         Harness h(program());
-        h.stats->switchView();
+        h.program.statsRequests().switchView(StatsManagerState::ViewSwitchBy::StatsManager);
         h.open();
         h.print(0);
         QVERIFY(h.textsAt(3000).isEmpty());
@@ -328,7 +328,7 @@ private slots:
     // leaves it out and ends with the closing headings.
     void filterTotalsPrintNoNotes() {
         Harness h(program());
-        h.stats->chooseGame(0); // "Game Filter": the filter dialog opens
+        h.program.statsRequests().chooseGame(0); // "Game Filter": the filter dialog opens
         auto* filter = qobject_cast<FrmFilter*>(h.ctx->registry.find(WindowName::frmFilter));
         QVERIFY(filter);
         QTest::mouseClick(filter->findChild<QPushButton*>(QStringLiteral("cmdApply")), Qt::LeftButton);
@@ -386,8 +386,8 @@ private slots:
             QTest::mouseClick(save, Qt::LeftButton);
             QCOMPARE(h.ctx->state.statsRecords.at(0).GameNotes.text(),
                      first + QStringLiteral("\r\nCote made 25 saves."));
-            h.stats->chooseGame(2);
-            h.stats->chooseGame(1);
+            h.program.statsRequests().chooseGame(2);
+            h.program.statsRequests().chooseGame(1);
             QCOMPARE(box->toPlainText(), first + QStringLiteral("\nCote made 25 saves."));
         }
         h.open();
@@ -417,7 +417,7 @@ private slots:
         QFETCH(double, lastHeadingX);
         QFETCH(int, rules);
         Harness h(program());
-        if (goalies) h.stats->switchView();
+        if (goalies) h.program.statsRequests().switchView(StatsManagerState::ViewSwitchBy::StatsManager);
         h.open();
         h.print(1);
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));

@@ -65,7 +65,7 @@ struct Values {
 
     struct NoActions : StatsManagerState::Actions {
         void chooseGame(int) override {}
-        bool switchView() override { return false; }
+        bool switchView(StatsManagerState::ViewSwitchBy) override { return false; }
         bool applyFilter(const StatsManagerState::AppliedFilter&) override { return false; }
     } noActions;
 };

@@ -50,6 +50,9 @@ struct TestProgram {
     // Manager, the graphs and the game filter hand each other.
     StatsManagerState::Editor statsEditor() { return StatsManagerState::Editor(ctx->statsManager); }
     StatsHandOver& handOver() { return ctx->statsHandOver; }
+    // What the graphs and the game filter may ask of the Stats Manager, as the program
+    // gives it to them.
+    StatsManagerState::Requests statsRequests() { return StatsManagerState::Requests(ctx->statsManager); }
     // The Stats Manager's window while it is open, for its controls by name.
     QWidget* statsManagerWindow() const;
 
