@@ -1,5 +1,6 @@
 #include "stats/StatsSheet.h"
 
+#include "common/Win1252.h"
 #include "stats/FilterTotals.h"
 #include "stats/GridFill.h"
 #include "stats/StatNumber.h"
@@ -255,6 +256,12 @@ QString StatsSheet::playerName(int row) const {
     return QStringLiteral("Row %1").arg(row + 1);
 }
 
+QString StatsSheet::whatCannotBeStored(bool update) const {
+    if (const QString bad = Win1252::unstorable(m_grid.notes()); !bad.isEmpty())
+        return Win1252::unstorableMessage(bad);
+    return firstValueOutOfRange(update);
+}
+
 QString StatsSheet::firstValueOutOfRange(bool update) const {
     const StatGrid& g = m_grid;
     QString team = QStringLiteral("Own team"), opponent = QStringLiteral("Opponent");
@@ -312,7 +319,7 @@ void StatsSheet::fillShownBlock(GameStatsRecord& record, int row) const {
 
 StatsSheet::SaveOutcome StatsSheet::saveNew() {
     if (!somethingEntered(false)) return {};
-    if (const QString problem = firstValueOutOfRange(false); !problem.isEmpty())
+    if (const QString problem = whatCannotBeStored(false); !problem.isEmpty())
         return {SaveOutcome::Refused, problem};
     GameStatsRecord record;
     fillScores(record, false);
@@ -341,7 +348,7 @@ StatsSheet::SaveOutcome StatsSheet::saveUpdate() {
         StatsRecordIndex = -1;
         return {SaveOutcome::Deleted, {}};
     }
-    if (const QString problem = firstValueOutOfRange(true); !problem.isEmpty())
+    if (const QString problem = whatCannotBeStored(true); !problem.isEmpty())
         return {SaveOutcome::Refused, problem};
 
     const StatView shown = m_grid.view();

@@ -67,7 +67,9 @@ public:
     static QString notesForRecord(const QString& notes);
 
 private:
-    // The message for the first value that its field cannot hold, or an empty text.
+    // The message for what the record cannot hold (a letter of the notes outside its
+    // character set, then the first value that its field cannot hold), or an empty text.
+    QString whatCannotBeStored(bool update) const;
     QString firstValueOutOfRange(bool update) const;
     QString playerName(int row) const;
     void fillScores(GameStatsRecord& record, bool allBoxes) const;

@@ -199,7 +199,7 @@ private slots:
         QFETCH(QString, assists);
         const DefaultLocale scope(locale);
         Harness h(program());
-        h.stats->chooseGame(1);
+        h.program.statsRequests().chooseGame(1);
         h.openGraph();
         h.stat(3);
         QCOMPARE(h.graph()->footerText(), shots);

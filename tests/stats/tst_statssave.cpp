@@ -338,6 +338,30 @@ private slots:
         }
     }
 
+    // Notes with a letter the record cannot hold are refused by name, as a new record and as
+    // an update, before anything is written; the notes stay as typed.
+    void notesTheRecordCannotHoldAreRefused() {
+        GameStatsRecord stored = record(9, {1});
+        stored.Goals[0] = 1;
+        for (bool update : {false, true}) {
+            Team t({1}, update ? QList<GameStatsRecord>{stored} : QList<GameStatsRecord>{});
+            QCOMPARE(t.sheet->loadGame(9), update);
+            const QByteArray before = t.bytes();
+            t.type(T4, 0, QStringLiteral("2"));
+            const QString notes = QStringLiteral("Łukasz scored twice → good game");
+            t.grid().setNotes(notes);
+            const Outcome outcome = update ? t.sheet->saveUpdate() : t.sheet->saveNew();
+            QCOMPARE(outcome.kind, Outcome::Refused);
+            QCOMPARE(outcome.message,
+                     QStringLiteral(
+                         "The team files cannot hold these characters: Ł →\nReplace them and save again."));
+            QCOMPARE(t.state.statsRecords,
+                     update ? QList<GameStatsRecord>{stored} : QList<GameStatsRecord>{});
+            COMPARE_BYTES(t.bytes(), before);
+            QCOMPARE(t.grid().notes(), notes);
+        }
+    }
+
     void failedWriteLeavesTheTable() {
         GameStatsRecord stored = record(9, {1});
         stored.Goals[0] = 1;
