@@ -344,12 +344,10 @@ void FrmSchedule::Command4_Click() {
     if (m_ctx.prompter.message(kDeleteQuestion, Prompter::OkCancel | Prompter::Critical, kDeleteTitle) ==
         Prompter::Cancel)
         return;
-    const ScheduleEdit::DeleteResult removed = ScheduleEdit::remove(s, row);
-    if (!removed.file) {
-        reportFileFailure(m_ctx.prompter, QStringLiteral("The game/practice was not deleted."), removed.file,
-                          windowTitle());
-        if (!removed.scheduleChanged) return;
-    }
+    const ScheduleEdit::DeleteResult removed = ScheduleEdit::remove(s, row, m_ctx.fileOps());
+    if (const ScheduleEdit::Told told = ScheduleEdit::deleteMessage(removed); !told.text.isEmpty())
+        m_ctx.prompter.message(told.text, told.style, windowTitle());
+    if (!removed.scheduleChanged) return;
     {
         const QSignalBlocker quiet(lstSchedule);
         lstSchedule->clear();
