@@ -152,15 +152,19 @@ void BM_PlainWrite(benchmark::State& st, const char* file) {
 }
 
 // The oldest game deleted as the Schedule Manager deletes it, with its statistics record
-// and a lineup file, from a team of its own that loses a game at every iteration.
+// and a lineup file, from a team of its own that loses a game at every iteration and is
+// written anew once a tenth of its games went.
 void BM_DeleteGame(benchmark::State& st) {
     const int games = int(st.range(0));
     QTemporaryDir dir;
     const QString folder = dir.path() + u'/';
-    BenchTeam::write(folder, games, false);
     TeamState s;
     s.dataFolder = folder;
-    TeamLoader::readTeamFiles(s, team(games).clock);
+    const auto writeTeam = [&] {
+        BenchTeam::write(folder, games, false);
+        TeamLoader::readTeamFiles(s, team(games).clock);
+    };
+    writeTeam();
     const QString stats = s.dataFile(QStringLiteral("stats.dah")),
                   schedule = s.dataFile(QStringLiteral("schedule.dah"));
     QByteArray statsBytes, scheduleBytes;
@@ -169,6 +173,7 @@ void BM_DeleteGame(benchmark::State& st) {
     InTurn turns;
     for (auto _ : st) {
         st.PauseTiming();
+        if (s.scheduleCount() < games - games / 10) writeTeam();
         LineRecord line;
         line.GameId = s.scheduleRecords.first().GameId;
         line.LineNumber = 1;
