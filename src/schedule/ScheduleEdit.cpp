@@ -268,10 +268,13 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, Fil
     // nothing behind; the last entry's delete makes none.
     if (!journal.temporaries.isEmpty())
         if (result.file = journal.begin(); !result.file) return result;
-    // Undoes the change before its commit: only the files made for it go.
+    // Undoes a change that has not changed a file yet: only the files made for it go. A
+    // committed journal is marked as begun again first (else removed first), since one left
+    // behind committed would have the next start finish the delete.
     const auto undo = [&](const FileResult& why) {
+        if (journal.committed() && !journal.begin()) (void)journal.end(ops);
         journal.dropTemporaries(ops);
-        (void)journal.end(ops); // a journal left behind is undone at the next start the same way
+        (void)journal.end(ops); // a begun journal left behind is undone at the next start the same way
         return fail(result, why);
     };
 

@@ -315,19 +315,28 @@ private slots:
     // A delete killed at any call that changes the files, then the next start's settling:
     // the entry is there with its statistics and lineup, byte for byte, or gone with them,
     // and nothing of the delete is left behind. The coach is told what the start did.
+    // A first step that fails (stats.dah's rename) is undone at once: killed meanwhile, the
+    // delete is undone or finished.
     void aKillAtAnyCallLeavesTheEntryWholeOrGone_data() {
         QTest::addColumn<bool>("lastEntry");
-        QTest::newRow("a game with statistics and a lineup") << false;
-        QTest::newRow("the last entry") << true;
+        QTest::addColumn<bool>("firstStepFails");
+        QTest::newRow("a game with statistics and a lineup") << false << false;
+        QTest::newRow("the last entry") << true << false;
+        QTest::newRow("a game whose first step fails") << false << true;
     }
     void aKillAtAnyCallLeavesTheEntryWholeOrGone() {
         QFETCH(bool, lastEntry);
+        QFETCH(bool, firstStepFails);
+        const auto deleteFirst = [firstStepFails](TeamState& state) {
+            FailingFileOps ops;
+            if (firstStepFails) ops.failMove(1);
+            return ScheduleEdit::remove(state, 0, ops).file.ok() ? QByteArray("done") : QByteArray("failed");
+        };
         QMap<QString, QByteArray> before, after;
         {
             const std::unique_ptr<Team> t = killedTeam(lastEntry);
             before = snapshot(t->state.dataFolder);
-            const ScheduleEdit::DeleteResult r = ScheduleEdit::remove(t->state, 0);
-            QVERIFY2(r.file.ok(), qPrintable(r.file.error));
+            QVERIFY(ScheduleEdit::remove(t->state, 0).file.ok());
             after = snapshot(t->state.dataFolder);
         }
         QVERIFY(!after.contains(QStringLiteral(" 1.dah")) &&
@@ -335,16 +344,12 @@ private slots:
         int cuts = 0, finished = 0, undone = 0;
         for (int n = 1;; ++n) {
             const std::unique_ptr<Team> t = killedTeam(lastEntry);
-            const TracedRun run = traceRun(
-                [&t] {
-                    return ScheduleEdit::remove(t->state, 0).file.ok() ? QByteArray("done")
-                                                                       : QByteArray("failed");
-                },
-                TraceRules{.killAtChange = n});
+            const TracedRun run =
+                traceRun([&] { return deleteFirst(t->state); }, TraceRules{.killAtChange = n});
             if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
             if (run.outcome == TracedRun::Outcome::Ended) {
-                QCOMPARE(run.output, QByteArray("done"));
-                QCOMPARE(snapshot(t->state.dataFolder), after);
+                QCOMPARE(run.output, firstStepFails ? QByteArray("failed") : QByteArray("done"));
+                QCOMPARE(snapshot(t->state.dataFolder), firstStepFails ? before : after);
                 break;
             }
             ++cuts;
