@@ -7,7 +7,9 @@
 //   32,767 games;
 // - each save beside a plain write of the same bytes (one buffer, one write, one sync)
 //   over a file it replaces, the lowest of three writes at every iteration: a single
-//   write swings with what the system does with its pages meanwhile.
+//   write swings with what the system does with its pages meanwhile;
+// - the Schedule Manager's delete of a game with its statistics and lineup beside a plain
+//   write of the two files it leaves (statistics and schedule), the lowest of three.
 // "peak_x_tables" is the memory a start-up load takes at its peak, "save_peak_x_tables"
 // the memory the statistics save takes at its peak on the loaded team (tables included)
 // and "save_own_x_tables" what of it the save itself takes, each in a process of its own,
@@ -16,9 +18,12 @@
 #include "BenchFloor.h"
 #include "BenchPlain.h"
 #include "BenchTeam.h"
+#include "common/LineRecord.h"
+#include "common/LineupFileName.h"
 #include "common/TeamLoader.h"
 #include "roster/Roster.h"
 #include "schedule/Schedule.h"
+#include "schedule/ScheduleEdit.h"
 #include "stats/StatsFile.h"
 
 #include <QCoreApplication>
@@ -146,6 +151,50 @@ void BM_PlainWrite(benchmark::State& st, const char* file) {
     QFile::remove(plain);
 }
 
+// The oldest game deleted as the Schedule Manager deletes it, with its statistics record
+// and a lineup file, from a team of its own that loses a game at every iteration and is
+// written anew once a tenth of its games went.
+void BM_DeleteGame(benchmark::State& st) {
+    const int games = int(st.range(0));
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    TeamState s;
+    s.dataFolder = folder;
+    const auto writeTeam = [&] {
+        BenchTeam::write(folder, games, false);
+        TeamLoader::readTeamFiles(s, team(games).clock);
+    };
+    writeTeam();
+    const QString stats = s.dataFile(QStringLiteral("stats.dah")),
+                  schedule = s.dataFile(QStringLiteral("schedule.dah"));
+    QByteArray statsBytes, scheduleBytes;
+    const QString plainStats = stats + QStringLiteral(".plain"),
+                  plainSchedule = schedule + QStringLiteral(".plain");
+    InTurn turns;
+    for (auto _ : st) {
+        st.PauseTiming();
+        if (s.scheduleCount() < games - games / 10) writeTeam();
+        LineRecord line;
+        line.GameId = s.scheduleRecords.first().GameId;
+        line.LineNumber = 1;
+        plainWrite(LineupFileName::path(folder, line.GameId), encodeRecord(line));
+        st.ResumeTiming();
+        turns.item(st, [&] { mustSucceed(ScheduleEdit::remove(s, 0).file); });
+        st.PauseTiming();
+        statsBytes = plainRead(stats);
+        scheduleBytes = plainRead(schedule);
+        plainWrite(plainStats, statsBytes); // the files the plain writes replace
+        plainWrite(plainSchedule, scheduleBytes);
+        st.ResumeTiming();
+        turns.lowestFloor(st, 3, [&] {
+            plainWrite(plainStats, statsBytes);
+            plainWrite(plainSchedule, scheduleBytes);
+        });
+    }
+    turns.report(st, "plain write of both files, lowest of 3");
+    st.counters["files_MB"] = double(statsBytes.size() + scheduleBytes.size()) / 1e6;
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
     b->ArgName("games")->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 }
@@ -178,6 +227,8 @@ BENCHMARK_CAPTURE(BM_PlainWrite, StatsBytes, "stats.dah")->Apply(sizes);
 BENCHMARK_CAPTURE(BM_PlainWrite, StatsBytes, "stats.dah")->Apply(largestSaves);
 BENCHMARK_CAPTURE(BM_Save, Schedule, &Schedule::WriteScheduleFile, "schedule.dah")->Apply(sizes)->Arg(32767);
 BENCHMARK_CAPTURE(BM_PlainWrite, ScheduleBytes, "schedule.dah")->Apply(sizes)->Arg(32767);
+BENCHMARK(BM_DeleteGame)->Apply(sizes);
+BENCHMARK(BM_DeleteGame)->Apply(largestSaves);
 BENCHMARK_CAPTURE(BM_Save, Roster, &Roster::WriteRosterFile, "teammem.dah")
     ->ArgName("games")
     ->Arg(300)

@@ -29,11 +29,14 @@ QString finalTarget(const QString& path) {
 
 } // namespace
 
-AtomicWrite::AtomicWrite(const QString& path) : m_path(path) {
+AtomicWrite::AtomicWrite(const QString& path) : AtomicWrite(path, QString()) {}
+
+AtomicWrite::AtomicWrite(const QString& path, const QString& preparedName) : m_path(path) {
     const QString target = finalTarget(path);
     m_folder = QFileInfo(target).path();
     m_target = QFile::encodeName(target);
-    m_temp = QFile::encodeName(RecordFile::temporaryName(target));
+    m_temp = QFile::encodeName(preparedName.isEmpty() ? RecordFile::temporaryName(target)
+                                                      : preparedPath(path, preparedName));
     // Nothing can be renamed over a folder: refused before anything is written.
     if (QFileInfo(target).isDir()) {
         m_targetIsFolder = true;
@@ -44,14 +47,16 @@ AtomicWrite::AtomicWrite(const QString& path) : m_path(path) {
     // (never opened through a link), it is only ever ours.
     if (::unlink(m_temp.constData()) != 0 && errno != ENOENT) {
         m_error = errno;
-        return;
+    } else {
+        struct stat old {};
+        m_replacing = ::stat(m_target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+        m_mode = old.st_mode & 07777;
+        // Unreadable to others until it takes the old file's permissions.
+        m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, m_replacing ? 0600 : 0666);
+        if (m_fd < 0) m_error = errno;
     }
-    struct stat old {};
-    m_replacing = ::stat(m_target.constData(), &old) == 0 && S_ISREG(old.st_mode);
-    m_mode = old.st_mode & 07777;
-    // Unreadable to others until it takes the old file's permissions.
-    m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, m_replacing ? 0600 : 0666);
-    if (m_fd < 0) m_error = errno;
+    // A prepared file that cannot be made (a folder of its name) is the one named.
+    if (m_error && !preparedName.isEmpty()) m_path = QFile::decodeName(m_temp);
 }
 
 AtomicWrite::~AtomicWrite() {
@@ -74,14 +79,39 @@ bool AtomicWrite::append(const char* data, qsizetype size) {
     return true;
 }
 
+QString AtomicWrite::preparedPath() const {
+    return QFile::decodeName(m_temp);
+}
+
+QString AtomicWrite::preparedPath(const QString& path, const QString& preparedName) {
+    return QFileInfo(finalTarget(path)).path() + u'/' + preparedName;
+}
+
+QString AtomicWrite::replacedPath() const {
+    return QFile::decodeName(m_target);
+}
+
+void AtomicWrite::closeWritten() {
+    // Best effort, as some volumes (a FAT stick) keep no permissions.
+    if (!m_error && m_replacing) (void)::fchmod(m_fd, m_mode);
+    // On the disk before it takes the name, so that a power cut leaves the old file or the new.
+    if (!m_error && ::fsync(m_fd) != 0) m_error = errno;
+    if (::close(m_fd) != 0 && !m_error) m_error = errno;
+    m_fd = -1;
+}
+
+FileResult AtomicWrite::prepare() {
+    if (m_fd >= 0) {
+        closeWritten();
+        if (m_error) ::unlink(m_temp.constData());
+    }
+    if (m_error) return FileResult::failure(m_path, systemReason(m_error));
+    return {};
+}
+
 FileResult AtomicWrite::finish() {
     if (m_fd >= 0) {
-        // Best effort, as some volumes (a FAT stick) keep no permissions.
-        if (!m_error && m_replacing) (void)::fchmod(m_fd, m_mode);
-        // On the disk before it takes the name, so that a power cut leaves the old file or the new.
-        if (!m_error && ::fsync(m_fd) != 0) m_error = errno;
-        if (::close(m_fd) != 0 && !m_error) m_error = errno;
-        m_fd = -1;
+        closeWritten();
         if (!m_error && ::rename(m_temp.constData(), m_target.constData()) != 0) m_error = errno;
         if (m_error) {
             ::unlink(m_temp.constData());

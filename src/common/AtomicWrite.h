@@ -14,9 +14,15 @@
 // as it was. A link is followed: the file it names is replaced. A leftover of an earlier
 // write of the same file is removed first. A folder in the file's place refuses the
 // write before anything is written.
+// A change over several files (FileJournal) writes its new files under names of its own
+// (`prepared`, beside the file the link names) and stops at prepare(): the journal renames
+// them over the files once all of them are written.
 class AtomicWrite {
 public:
     explicit AtomicWrite(const QString& path);
+    // The new file is written as `preparedName` in the folder of the file that `path`
+    // names (preparedPath()); a file of that name is written over.
+    AtomicWrite(const QString& path, const QString& preparedName);
     // A write that was not finished removes its temporary file.
     ~AtomicWrite();
     AtomicWrite(const AtomicWrite&) = delete;
@@ -32,8 +38,20 @@ public:
     // folder and the system's reason; the new file then has the name, but may lose it at
     // a power cut.
     FileResult finish();
+    // Takes the old file's permissions and syncs the new file, which keeps its prepared
+    // name: whole on the disk, or the first failure and no new file.
+    FileResult prepare();
+
+    // Where the new file is written, and the file it is to replace (links followed).
+    QString preparedPath() const;
+    QString replacedPath() const;
+    // Where a write of `path` under `preparedName` puts its new file, before it is made.
+    static QString preparedPath(const QString& path, const QString& preparedName);
 
 private:
+    // Permissions, sync and close of the new file; the first failure kept.
+    void closeWritten();
+
     QString m_path;   // as the caller named it, for the message
     QString m_folder; // the folder the new file is renamed in
     QByteArray m_target;

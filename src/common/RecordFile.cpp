@@ -193,6 +193,18 @@ FileResult RecordFile::rebuild(const QString& path, int length, qsizetype count,
     return out.finish();
 }
 
+RecordFile::Prepared RecordFile::prepareRebuilt(const QString& path, const QString& preparedName, int length,
+                                                qsizetype count, const RecordEncoder& encode) {
+    QByteArray block = blockFor(length, qint64(count) * length);
+    AtomicWrite out(path, preparedName);
+    appendRecords(out, block, length, count, encode);
+    return {out.prepare(), out.preparedPath(), out.replacedPath()};
+}
+
+QString RecordFile::preparedPath(const QString& path, const QString& preparedName) {
+    return AtomicWrite::preparedPath(path, preparedName);
+}
+
 FileResult RecordFile::remove(const QString& path) {
     if (!QFile::exists(path) || QFile::remove(path)) return {};
     return FileResult::failure(path, QStringLiteral("cannot be deleted"));

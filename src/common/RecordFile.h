@@ -64,6 +64,19 @@ FileResult keepTornEnd(const QString& path, int length);
 FileResult rewriteInPlace(const QString& path, int length, qsizetype count, const RecordEncoder& encode);
 // Replaces the file by exactly `count` records, once a torn tail's copy is kept (keepTornEnd).
 FileResult rebuild(const QString& path, int length, qsizetype count, const RecordEncoder& encode);
+// The new file of a rebuild for a change over several files (FileJournal): `count` records
+// written whole as `preparedName` in the folder of the file `path` names (links followed),
+// with that file's permissions, and synced; it keeps that name until the change renames
+// it over the file. The caller keeps a torn tail first (keepTornEnd).
+struct Prepared {
+    FileResult result;
+    QString file;     // the new file
+    QString replaces; // the file it is to replace
+};
+Prepared prepareRebuilt(const QString& path, const QString& preparedName, int length, qsizetype count,
+                        const RecordEncoder& encode);
+// Where prepareRebuilt writes, before it writes.
+QString preparedPath(const QString& path, const QString& preparedName);
 // Removes the file; a missing file is no error.
 FileResult remove(const QString& path);
 // Removes a file of records of `length` bytes, once a torn tail's copy is kept (keepTornEnd).
@@ -134,6 +147,10 @@ template <class R> FileResult saveInPlace(const QString& path, const QList<R>& r
 }
 template <class R> FileResult saveRebuilt(const QString& path, const QList<R>& records) {
     return rebuild(path, R::Length, records.size(), encoderOf(records));
+}
+template <class R>
+Prepared prepareRebuilt(const QString& path, const QString& preparedName, const QList<R>& records) {
+    return prepareRebuilt(path, preparedName, R::Length, records.size(), encoderOf(records));
 }
 
 } // namespace RecordFile

@@ -345,18 +345,10 @@ void FrmSchedule::Command4_Click() {
     if (m_ctx.prompter.message(kDeleteQuestion, Prompter::OkCancel | Prompter::Critical, kDeleteTitle) ==
         Prompter::Cancel)
         return;
-    const QDate date = s.scheduleRecords[row].GameDate.date();
-    const ScheduleEdit::DeleteResult removed = ScheduleEdit::remove(s, row);
-    if (!removed.file) {
-        // A lineup file's name says nothing to the coach: its game's date does.
-        const QString what =
-            removed.lineupFailed
-                ? QStringLiteral("The game/practice was not deleted: the %1 could not be deleted.")
-                      .arg(lineupOf(date))
-                : QStringLiteral("The game/practice was not deleted.");
-        reportFileFailure(m_ctx.prompter, what, removed.file, windowTitle());
-        if (!removed.scheduleChanged) return;
-    }
+    const ScheduleEdit::DeleteResult removed = ScheduleEdit::remove(s, row, m_ctx.fileOps());
+    if (const ScheduleEdit::Told told = ScheduleEdit::deleteMessage(removed); !told.text.isEmpty())
+        m_ctx.prompter.message(told.text, told.style, windowTitle());
+    if (!removed.scheduleChanged) return;
     {
         const QSignalBlocker quiet(lstSchedule);
         lstSchedule->clear();

@@ -9,6 +9,33 @@ void Schedule::SortSchedule(QList<ScheduleRecord>& entries) {
             if (entries[i].GameDate.value < entries[j].GameDate.value) std::swap(entries[i], entries[j]);
 }
 
+void Schedule::removeEntry(QList<ScheduleRecord>& entries, qsizetype index) {
+    const qsizetype n = entries.size();
+    if (index < 0 || index >= n) return;
+    const auto key = [&entries](qsizetype i) { return entries.at(i).GameDate.value; };
+    // In order: no date earlier than the one before it, and none that compares with
+    // nothing (a NaN read from a damaged file), so that "earlier" orders them all.
+    bool ordered = true;
+    for (qsizetype i = 0; i < n && ordered; ++i)
+        ordered = key(i) == key(i) && (i == 0 || !(key(i) < key(i - 1)));
+    if (!ordered) {
+        entries[index] = entries.last();
+        entries.removeLast();
+        SortSchedule(entries);
+        return;
+    }
+    // The last entry, L, has the latest date. The sort leaves the entries before `index`
+    // where they are and L after them; each later entry of an earlier date than L's is
+    // exchanged with L and so goes before it; those of L's date follow it.
+    const ScheduleRecord last = entries.takeLast();
+    if (index == n - 1) return;
+    entries.remove(index);
+    qsizetype at = index;
+    while (at < entries.size() && key(at) < last.GameDate.value)
+        ++at;
+    entries.insert(at, last);
+}
+
 FileResult Schedule::WriteScheduleFile(const TeamState& state) {
     return RecordFile::saveInPlace(state.dataFile(QStringLiteral("schedule.dah")), state.scheduleRecords);
 }

@@ -11,6 +11,11 @@ namespace Schedule {
 // Date order, oldest first, by the same plain exchange sort as the roster's (no second
 // key), whose order of entries of one date the file keeps.
 void SortSchedule(QList<ScheduleRecord>& entries);
+// The delete's change of the table: the last entry copied over entry `index`, the last
+// dropped, then SortSchedule. On a table in date order (as every save and delete leaves
+// it) the sort moves only that entry, so its result is found in one pass instead of the
+// sort's n * n steps; any other table is sorted.
+void removeEntry(QList<ScheduleRecord>& entries, qsizetype index);
 // Rewrites records 1..n of schedule.dah in place.
 FileResult WriteScheduleFile(const TeamState& state);
 // Replaces schedule.dah by the table (after a deletion).

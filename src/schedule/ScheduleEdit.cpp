@@ -1,18 +1,75 @@
 #include "schedule/ScheduleEdit.h"
 
+#include "common/FileJournal.h"
+#include "common/GameDateCaption.h"
 #include "common/LeadingNumber.h"
 #include "common/LineRecord.h"
+#include "common/LineupCaption.h"
 #include "common/LineupFileName.h"
+#include "common/Prompter.h"
 #include "common/Win1252.h"
 #include "schedule/Schedule.h"
 
+#include <QFileInfo>
+
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 namespace {
 
 const QString kStatsFile = QStringLiteral("stats.dah");
 const QString kScheduleFile = QStringLiteral("schedule.dah");
+// The new files of a delete, beside the files they replace.
+const QString kNewStatsFile = QStringLiteral("statso.dap");
+const QString kNewScheduleFile = QStringLiteral("schedule.dap");
+const QString kDeleteJournal = QStringLiteral(".delete.journal");
+
+// A file name or link, not following it.
+bool isThere(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+ScheduleEdit::DeleteResult fail(ScheduleEdit::DeleteResult& result, const FileResult& why) {
+    result.done = ScheduleEdit::DeleteResult::Done::Nothing;
+    result.file = why;
+    return result;
+}
+
+// The positions of the statistics table once every record of the game is gone, each
+// taken by the last record in turn: position k then holds the record at order[k], which
+// is k or lies past the table's new end.
+QList<qsizetype> orderWithout(const QList<GameStatsRecord>& stats, qint16 gameId) {
+    QList<qsizetype> order(stats.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    for (qsizetype k = 0; k < order.size();) {
+        if (stats.at(order.at(k)).GameId != gameId) {
+            ++k;
+            continue;
+        }
+        order[k] = order.last();
+        order.removeLast();
+    }
+    return order;
+}
+
+// Puts the table in that order where it is: no record is read after it was written over.
+void putInOrder(QList<GameStatsRecord>& stats, const QList<qsizetype>& order) {
+    for (qsizetype k = 0; k < order.size(); ++k)
+        if (order.at(k) != k) stats[k] = stats.at(order.at(k));
+    stats.resize(order.size());
+}
+
+// The folders of the journal's new files other than its own.
+QStringList preparedFolders(const FileJournal& journal) {
+    const QString own = QFileInfo(journal.path()).absolutePath();
+    QStringList folders;
+    for (const QString& file : journal.temporaries)
+        if (const QString folder = QFileInfo(file).absolutePath(); folder != own && !folders.contains(folder))
+            folders.append(folder);
+    return folders;
+}
 
 } // namespace
 
@@ -101,6 +158,7 @@ ScheduleEdit::SaveResult ScheduleEdit::saveNew(TeamState& state, const ScheduleB
     SaveResult result;
     result.refused = check(boxes, true);
     if (result.refused != Refusal::None) return result;
+    if (result.file = unfinishedDelete(state); !result.file) return result;
     const std::optional<qint16> id = Schedule::nextGameId(state);
     if (!id) {
         result.refused = Refusal::NoGameNumber;
@@ -129,6 +187,7 @@ ScheduleEdit::SaveResult ScheduleEdit::saveEdited(TeamState& state, int index, c
     if (index < 0 || index >= state.scheduleCount()) return result;
     result.refused = check(boxes, false);
     if (result.refused != Refusal::None) return result;
+    if (result.file = unfinishedDelete(state); !result.file) return result;
 
     const QList<ScheduleRecord> before = state.scheduleRecords;
     const qint16 id = state.scheduleRecords[index].GameId;
@@ -143,74 +202,205 @@ ScheduleEdit::SaveResult ScheduleEdit::saveEdited(TeamState& state, int index, c
     return result;
 }
 
-ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index) {
+QString ScheduleEdit::entryDescription(const ScheduleRecord& r) {
+    QString text = r.isPractice() ? QStringLiteral("the practice") : QStringLiteral("the game");
+    if (const QString date = gameDateCaption(r.GameDate.date()); !date.isEmpty())
+        text += QStringLiteral(" of ") + date;
+    if (const QString opponent = r.Opponent.text().trimmed(); !opponent.isEmpty())
+        text += QStringLiteral(" against ") + opponent;
+    return text;
+}
+
+QString ScheduleEdit::deleteJournalPath(const TeamState& state) {
+    return state.dataFile(kDeleteJournal);
+}
+
+FileResult ScheduleEdit::unfinishedDelete(const TeamState& state) {
+    const QString path = deleteJournalPath(state);
+    if (!isThere(path)) return {};
+    QString why;
+    const std::optional<FileJournal> journal = FileJournal::read(path, &why);
+    const QString what = journal ? journal->what() : QStringLiteral("An earlier delete");
+    return FileResult{
+        QStringLiteral("%1 was not finished; Puckbook finishes it when it is started again.").arg(what)};
+}
+
+ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, FileOps& ops) {
     DeleteResult result;
     if (index < 0 || index >= state.scheduleCount()) return result;
-    const qint16 gameId = state.scheduleRecords[index].GameId;
+    const ScheduleRecord& shown = state.scheduleRecords[index];
+    const qint16 gameId = shown.GameId;
+    result.entry = entryDescription(shown);
+    // An earlier delete that stopped half-way is finished at the next start: a delete now
+    // would take its place.
+    if (result.file = unfinishedDelete(state); !result.file) return result;
 
-    // Every statistics record of the game: the last record takes the place of each.
-    QList<GameStatsRecord> stats = state.statsRecords;
-    bool statsChanged = false;
-    for (int k = 0; k < stats.size();) {
-        if (stats[k].GameId != gameId) {
-            ++k;
-            continue;
-        }
-        stats[k] = stats.last();
-        stats.removeLast();
-        statsChanged = true;
-    }
-    const bool lastEntry = state.scheduleCount() == 1;
+    // Every statistics record of the game goes, the last record taking the place of each:
+    // the table's new order as positions in the table, so that the table is not copied.
+    const QList<qsizetype> statsOrder = orderWithout(state.statsRecords, gameId);
+    const bool statsChanged = statsOrder.size() != state.statsRecords.size();
+    QList<ScheduleRecord> entries = state.scheduleRecords;
+    Schedule::removeEntry(entries, index);
+    result.lastEntry = entries.isEmpty();
+    const QString statsFile = state.dataFile(kStatsFile);
+    const QString scheduleFile = state.dataFile(kScheduleFile);
     const QString lineup = LineupFileName::path(state.dataFolder, gameId);
+    const bool lineupThere = isThere(lineup);
+    // With the last entry stats.dah goes whole (every record of the team), else it is
+    // rewritten when the game had records.
+    const bool statsStep = result.lastEntry ? isThere(statsFile) : statsChanged;
 
     // Every file the delete rewrites or removes that ends inside a record is copied aside
     // before anything is written, so that one that cannot be copied leaves all as they are.
     const QList<std::pair<QString, int>> dropped = {
-        {statsChanged || lastEntry ? state.dataFile(kStatsFile) : QString(), GameStatsRecord::Length},
+        {statsStep ? statsFile : QString(), GameStatsRecord::Length},
         {lineup, LineRecord::Length},
-        {state.dataFile(kScheduleFile), ScheduleRecord::Length}};
+        {scheduleFile, ScheduleRecord::Length}};
     for (const auto& [path, length] : dropped)
         if (!path.isEmpty())
             if (result.file = RecordFile::keepTornEnd(path, length); !result.file) {
-                result.lineupFailed = path == lineup;
+                if (path == lineup)
+                    result.refusedLineup = lineupOf(state.scheduleRecords[index].GameDate.date());
                 return result;
             }
+    // A folder in place of the statistics or the schedule could never be replaced: the
+    // change would stay unfinished at every start.
+    for (const QString& path : {statsStep ? statsFile : QString(), scheduleFile})
+        if (!path.isEmpty() && QFileInfo(path).isDir())
+            return fail(result, FileResult::failure(path, QStringLiteral("a folder has its name")));
 
-    if (statsChanged) {
-        result.file = RecordFile::saveRebuilt(state.dataFile(kStatsFile), stats);
-        if (!result.file) return result;
-        state.statsRecords = stats;
+    using Op = FileJournal::Op;
+    FileJournal journal(deleteJournalPath(state), QStringLiteral("Deleting ") + result.entry);
+    const QString newStats = RecordFile::preparedPath(statsFile, kNewStatsFile);
+    const QString newSchedule = RecordFile::preparedPath(scheduleFile, kNewScheduleFile);
+    if (!result.lastEntry) {
+        if (statsChanged) journal.temporaries.append(newStats);
+        journal.temporaries.append(newSchedule);
     }
+    // A begun journal names the new files, so that a kill while they are written leaves
+    // nothing behind; the last entry's delete makes none.
+    if (!journal.temporaries.isEmpty())
+        if (result.file = journal.begin(); !result.file) return result;
+    // Undoes a change that has not changed a file yet: only the files made for it go. A
+    // committed journal is marked as begun again first (else removed first), since one left
+    // behind committed would have the next start finish the delete.
+    const auto undo = [&](const FileResult& why) {
+        if (journal.committed() && !journal.begin()) (void)journal.end(ops);
+        journal.dropTemporaries(ops);
+        (void)journal.end(ops); // a begun journal left behind is undone at the next start the same way
+        return fail(result, why);
+    };
 
-    result.file = RecordFile::removeRecords(lineup, LineRecord::Length);
-    if (!result.file) {
-        result.lineupFailed = true;
-        return result;
+    int statsAt = -1, lineupAt = -1, scheduleAt = -1; // each part's step
+    const auto add = [&journal](int* at, const FileJournal::Step& step) {
+        *at = int(journal.steps.size());
+        journal.steps.append(step);
+    };
+    if (result.lastEntry) {
+        if (statsStep) add(&statsAt, {Op::Remove, QString(), statsFile});
+        if (lineupThere) add(&lineupAt, {Op::Remove, QString(), lineup, true});
+        if (isThere(scheduleFile)) add(&scheduleAt, {Op::Remove, QString(), scheduleFile});
+    } else {
+        if (statsChanged) {
+            const QList<GameStatsRecord>& table = state.statsRecords;
+            const RecordFile::Prepared made =
+                RecordFile::prepareRebuilt(statsFile, kNewStatsFile, GameStatsRecord::Length,
+                                           statsOrder.size(), [&table, &statsOrder](qsizetype k, char* out) {
+                                               encodeInto(table.at(statsOrder.at(k)), out);
+                                           });
+            if (!made.result) return undo(made.result);
+            add(&statsAt, {Op::Rename, made.file, made.replaces});
+        }
+        if (lineupThere) add(&lineupAt, {Op::Remove, QString(), lineup, true});
+        const RecordFile::Prepared made = RecordFile::prepareRebuilt(scheduleFile, kNewScheduleFile, entries);
+        if (!made.result) return undo(made.result);
+        add(&scheduleAt, {Op::Rename, made.file, made.replaces});
     }
+    // A new file beside a file that a link names lies in another folder than the journal:
+    // its name must last before the journal says it is there.
+    for (const QString& folder : preparedFolders(journal))
+        if (FileOpResult synced = ops.syncFolder(folder); !synced)
+            return undo(FileResult::failure(folder, synced.reason));
+    if (result.file = journal.commit(); !result.file) return undo(result.file);
 
-    QList<ScheduleRecord> entries = state.scheduleRecords;
-    entries[index] = entries.last();
-    entries.removeLast();
-    Schedule::SortSchedule(entries);
-    if (entries.isEmpty()) {
-        // With the last entry every statistics record of the team goes, then the schedule.
-        result.file = RecordFile::removeRecords(state.dataFile(kStatsFile), GameStatsRecord::Length);
-        if (!result.file) return result;
-        state.statsRecords.clear();
-        result.file = RecordFile::removeRecords(state.dataFile(kScheduleFile), ScheduleRecord::Length);
-        if (!result.file) return result;
-        state.scheduleRecords.clear();
-        state.selectedGame = 0;
+    const FileJournal::Outcome outcome = journal.carryOut(ops);
+    const qsizetype changed = outcome.done - outcome.skipped.size();
+    if (!outcome.whole() && changed == 0) return undo(FileResult{outcome.failure});
+    // The tables follow what the files hold: a part is gone once its step ran.
+    const auto ran = [&outcome](int at) { return at < 0 ? outcome.whole() : at < outcome.done; };
+    if (ran(statsAt)) {
+        result.statsRemoved = result.lastEntry ? !state.statsRecords.isEmpty() : statsChanged;
+        if (result.lastEntry)
+            state.statsRecords.clear();
+        else if (statsChanged)
+            putInOrder(state.statsRecords, statsOrder);
+    }
+    result.lineupRemoved = lineupThere && ran(lineupAt) && outcome.skipped.isEmpty();
+    result.left = outcome.skipped;
+    if (ran(scheduleAt)) {
+        state.scheduleRecords = entries;
+        if (result.lastEntry) state.selectedGame = 0;
         result.scheduleChanged = true;
+    }
+    if (!outcome.whole()) {
+        // Left for the next start to finish: the journal and the new files stay.
+        result.done = DeleteResult::Done::Part;
+        result.file = FileResult{outcome.failure};
         return result;
     }
-    const QList<ScheduleRecord> before = state.scheduleRecords;
-    state.scheduleRecords = entries;
-    result.file = Schedule::RebuildScheduleFile(state);
-    if (!result.file) {
-        state.scheduleRecords = before;
-        return result;
-    }
-    result.scheduleChanged = true;
+    result.done = DeleteResult::Done::Whole;
+    journal.dropTemporaries(ops);
+    result.file = journal.end(ops);
     return result;
+}
+
+ScheduleEdit::Told ScheduleEdit::deleteMessage(const DeleteResult& r) {
+    using Done = DeleteResult::Done;
+    if (r.done == Done::Nothing && r.file.ok()) return {}; // no entry to delete
+    if (r.done == Done::Nothing) {
+        // A lineup file's name says nothing to the coach: its game's date does.
+        const QString what =
+            r.refusedLineup.isEmpty()
+                ? QStringLiteral("The game/practice was not deleted.")
+                : QStringLiteral("The game/practice was not deleted: the %1 could not be deleted.")
+                      .arg(r.refusedLineup);
+        return {what + u'\n' + r.file.error, Prompter::Critical};
+    }
+    QString entry = r.entry;
+    if (!entry.isEmpty()) entry[0] = entry[0].toUpper();
+    QStringList removed;
+    if (r.statsRemoved)
+        removed << (r.lastEntry ? QStringLiteral("the team's statistics") : QStringLiteral("its statistics"));
+    if (r.lineupRemoved) removed << QStringLiteral("its lineup");
+    const QString with =
+        removed.isEmpty() ? QString() : QStringLiteral(" with ") + removed.join(QStringLiteral(" and "));
+    const QString lineupLeft =
+        r.left.isEmpty() ? QString()
+                         : QStringLiteral("Its lineup could not be removed and was left as it is: %1.")
+                               .arg(r.left.join(QStringLiteral("; ")));
+    if (r.done == Done::Whole) {
+        if (lineupLeft.isEmpty() && r.file.ok()) return {};
+        QStringList text{entry + QStringLiteral(" was deleted") + with + u'.'};
+        if (!lineupLeft.isEmpty()) text << lineupLeft;
+        // The journal that holds the change could not be removed: the next start finds
+        // every step done and removes it.
+        if (!r.file.ok())
+            text << QStringLiteral("The change could not be noted as finished (%1); Puckbook does that when "
+                                   "it is started again.")
+                        .arg(r.file.error);
+        return {text.join(u'\n'), Prompter::Exclamation};
+    }
+    // Part: a step after the first failed; the journal finishes it at the next start.
+    QStringList text;
+    if (r.scheduleChanged)
+        text << entry + QStringLiteral(" was deleted") + with + u'.';
+    else
+        text << entry + QStringLiteral(" is only partly deleted: ") +
+                    (removed.isEmpty() ? QStringLiteral("nothing") : removed.join(QStringLiteral(" and "))) +
+                    (removed.size() > 1 ? QStringLiteral(" were") : QStringLiteral(" was")) +
+                    QStringLiteral(" removed, and the entry stays in the schedule for now.");
+    if (!lineupLeft.isEmpty()) text << lineupLeft;
+    text << QStringLiteral("The delete stopped: %1.").arg(r.file.error)
+         << QStringLiteral("Puckbook finishes it when it is started again.");
+    return {text.join(u'\n'), Prompter::Critical};
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/FileOps.h"
 #include "common/RecordFile.h"
 #include "common/TeamState.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -77,17 +79,56 @@ SaveResult saveNew(TeamState& state, const ScheduleBoxes& boxes);
 // the table changes nothing.
 SaveResult saveEdited(TeamState& state, int index, const ScheduleBoxes& boxes);
 
+// "the game of Oct. 05, 2024 against Hawks", "the practice of Oct. 07, 2024": an entry as
+// the coach's messages name it.
+QString entryDescription(const ScheduleRecord& r);
+
+// The file that holds a delete while it is under way, in the team folder; while it is
+// there the delete is not finished (the next start finishes it).
+QString deleteJournalPath(const TeamState& state);
+// A failure naming a delete that stopped half-way and waits for the next start, which
+// finishes it; empty when there is none. The saves and the delete refuse to run meanwhile:
+// the next start would put the delete's new files over what they wrote.
+FileResult unfinishedDelete(const TeamState& state);
+
 struct DeleteResult {
-    FileResult file;              // the first failure, naming its file
-    bool lineupFailed = false;    // that failure is the game's lineup file's
+    enum class Done {
+        Nothing, // nothing changed; `file` says why
+        Whole,   // the entry and its files are gone (`left` may name a lineup left as it was)
+        Part,    // cut short after it began to change files: the next start finishes it
+    };
+    Done done = Done::Nothing;
+    FileResult file;              // why nothing changed, or what stopped the change
+    QString entry;                // entryDescription of the entry
+    QString refusedLineup;        // "lineup of Oct. 05, 2024" when its file refused the delete
     bool scheduleChanged = false; // the entry is gone from the table and schedule.dah
+    bool statsRemoved = false;    // statistics records of the game (or, with the last entry,
+                                  // stats.dah) are gone
+    bool lastEntry = false;       // the entry was the schedule's last
+    bool lineupRemoved = false;   // its lineup file is gone
+    QStringList left;             // what could not be removed and was left as it is, and why
 };
-// Deletes entry `index` (0-based) with its statistics records and its lineup file, in
-// this order: stats.dah, the lineup file, schedule.dah. Each of them that ends inside a
-// record is first copied aside (RecordFile::keepTornEnd); when a copy cannot be made
-// nothing is written. The first failure stops it, each table left as its file is.
-// Deleting the last entry removes stats.dah and schedule.dah and sets selectedGame to 0.
-// An index outside the table changes nothing.
-DeleteResult remove(TeamState& state, int index);
+// Deletes entry `index` (0-based) with its statistics records and its lineup file as one
+// change (FileJournal `.delete.journal` in the team folder): the new stats.dah and
+// schedule.dah are written whole as statso.dap and schedule.dap beside them, then, in this
+// order, statso.dap takes the place of stats.dah, the lineup file is removed and
+// schedule.dap takes the place of schedule.dah; with the last entry stats.dah, the lineup
+// file and schedule.dah are removed and selectedGame set to 0. A lineup file that cannot
+// be removed (a folder) is left and named, and the rest goes on. A kill at any moment
+// leaves a journal that the next start finishes or undoes.
+// Refused before anything is written: an earlier delete not finished yet, a folder in
+// place of stats.dah or schedule.dah, a file that ends inside a record and cannot be
+// copied aside (RecordFile::keepTornEnd), a new file that cannot be written (a full disk).
+// A step that fails once files began to change leaves the journal for the next start.
+// The tables follow what the files hold. An index outside the table changes nothing.
+DeleteResult remove(TeamState& state, int index, FileOps& ops = SystemFileOps::instance());
+
+// What the coach is told after a delete: nothing when the whole entry went; the box's
+// text and style otherwise.
+struct Told {
+    QString text; // empty: nothing to tell
+    int style = 0;
+};
+Told deleteMessage(const DeleteResult& result);
 
 } // namespace ScheduleEdit

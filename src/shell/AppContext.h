@@ -3,6 +3,7 @@
 #include "common/AppPaths.h"
 #include "common/Clock.h"
 #include "common/Desktop.h"
+#include "common/FileOps.h"
 #include "common/PageFrame.h"
 #include "common/PrintSurface.h"
 #include "common/Prompter.h"
@@ -80,6 +81,11 @@ public:
     // The frame of one printout on that surface, with the settings as they stand now.
     PageFrame pageFrame();
 
+    // The file operations of a change over several files (a schedule entry's delete): the
+    // system's unless a test installs its own (not owned; nullptr puts the system's back).
+    FileOps& fileOps() { return m_fileOps ? *m_fileOps : SystemFileOps::instance(); }
+    void setFileOps(FileOps* ops) { m_fileOps = ops; }
+
 protected:
     // The program's main window, made by the derived class.
     void setMainWidget(QWidget* window) { m_mainWidget = window; }
@@ -99,6 +105,7 @@ private:
     QPointer<QWidget> m_dialogOwner;
     std::unique_ptr<PrintSurface> m_printer;
     PrintSurface* m_surface = nullptr;
+    FileOps* m_fileOps = nullptr;
     std::unique_ptr<Desktop> m_systemDesktop;
     Desktop* m_desktop = nullptr;
     std::unique_ptr<WindowedDesktop> m_windowedDesktop;

@@ -4,13 +4,19 @@
 #include "RightsBind.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
+#include "TracedCalls.h"
 #include "WaitFor.h"
 #include "app/Form2.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "app/SingleInstance.h"
 #include "common/IniFile.h"
+#include "common/LineRecord.h"
+#include "common/LineupFileName.h"
 #include "common/StartupLoader.h"
+#include "common/TeamLoader.h"
+#include "schedule/Schedule.h"
+#include "schedule/ScheduleEdit.h"
 
 #include <QDir>
 #include <QPointer>
@@ -18,7 +24,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -37,6 +46,47 @@ bool splashShowsABox(ProgramContext& ctx, const ScriptedPrompter& prompter) {
     if (!fireNow(splash->Timer2)) return false;
     return QTest::qWaitFor([&] { return !prompter.shown.isEmpty(); }, 3000);
 }
+
+// The active team "Eagles": games 1 (1 Jan 2003, against the Lions), 2 and 3, statistics
+// of games 2, 1 and 3, the lineup of game 1.
+struct DeletingTeam {
+    TeamFixture fx;
+    QString folder = fx.makeTeam(QStringLiteral("Eagles"));
+    QString lineup = LineupFileName::path(folder, 1);
+    DeletingTeam() {
+        fx.activate(QStringLiteral("Eagles"));
+        TeamFixture::writeFile(
+            folder + QStringLiteral("schedule.dah"),
+            TeamFixture::bytesOf(QList<ScheduleRecord>{
+                TeamFixture::game(1, QDate(2003, 1, 1), QStringLiteral("Lions")),
+                TeamFixture::game(2, QDate(2003, 1, 8)), TeamFixture::game(3, QDate(2003, 1, 15))}));
+        QList<GameStatsRecord> stats(3);
+        stats[0].GameId = 2;
+        stats[1].GameId = 1;
+        stats[2].GameId = 3;
+        TeamFixture::writeFile(folder + QStringLiteral("stats.dah"), TeamFixture::bytesOf(stats));
+        TeamFixture::writeFile(lineup, encodeRecord(LineRecord{.GameId = 1}));
+    }
+    // The Schedule Manager's delete of game 1, killed at the n-th call that changes the files.
+    TracedRun deleteKilledAt(int n, const Clock& clock) const {
+        TeamState state;
+        state.dataFolder = folder;
+        TeamLoader::readTeamFiles(state, clock);
+        return traceRun(
+            [&state] {
+                return ScheduleEdit::remove(state, 0).file.ok() ? QByteArray("done") : QByteArray("failed");
+            },
+            TraceRules{.killAtChange = n});
+    }
+};
+
+bool hasStatsOf(const TeamState& state, qint16 gameId) {
+    return std::any_of(state.statsRecords.cbegin(), state.statsRecords.cend(),
+                       [gameId](const GameStatsRecord& r) { return r.GameId == gameId; });
+}
+
+const QString kCutOff = QStringLiteral("Puckbook ended before it had finished changing your files:\n\n"
+                                       "Deleting the game of Jan. 01, 2003 against Lions was cut off");
 
 } // namespace
 
@@ -312,6 +362,56 @@ private slots:
         QVERIFY(fireNow(splash->Timer1));
         QTRY_VERIFY(ctx.existingMainWindow() && ctx.existingMainWindow()->isVisible());
         QVERIFY(!ctx.existingMainWindow()->windowTitle().contains(u'\\'));
+    }
+
+    // A schedule entry's delete killed at any call: the next start finishes or undoes it
+    // before the team is read, and says which; the team it opens has the game with its
+    // statistics and lineup, or none of them.
+    void aDeleteCutOffIsSettledAtTheNextStart() {
+        int cuts = 0, finishedAt = 0;
+        for (int n = 1;; ++n) {
+            const DeletingTeam team;
+            const TracedRun run = team.deleteKilledAt(n, clock);
+            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+            if (run.outcome == TracedRun::Outcome::Ended) break;
+            ++cuts;
+            TeamState state;
+            const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
+            QVERIFY(started.teamLoaded);
+            const bool listed = Schedule::positionOfGame(state.scheduleRecords, 1) >= 0;
+            QCOMPARE(state.scheduleCount(), listed ? 3 : 2);
+            QCOMPARE(hasStatsOf(state, 1), listed);
+            QCOMPARE(state.statsCount(), listed ? 3 : 2);
+            QCOMPARE(QFile::exists(team.lineup), listed);
+            QVERIFY(!QFileInfo::exists(team.folder + QStringLiteral("statso.dap")));
+            QVERIFY(!QFileInfo::exists(team.folder + QStringLiteral("schedule.dap")));
+            QVERIFY(!QFileInfo::exists(team.folder + QStringLiteral(".delete.journal")));
+            if (started.problems.isEmpty())
+                continue; // killed before the journal had its name or after it went
+            QCOMPARE(started.problems,
+                     kCutOff + (listed ? QStringLiteral(
+                                             " before it changed anything; everything is as it was before.")
+                                       : QStringLiteral("; it has now been finished.")));
+            if (!listed && !finishedAt) finishedAt = n;
+        }
+        qInfo("%d kill points", cuts);
+        QVERIFY(cuts > 10);
+        QVERIFY(finishedAt > 0);
+
+        // The program's start says so in front of the main window, the game gone.
+        const DeletingTeam team;
+        QCOMPARE(team.deleteKilledAt(finishedAt, clock).outcome, TracedRun::Outcome::Killed);
+        ScriptedPrompter prompter;
+        ProgramContext ctx(team.fx.paths(), clock, prompter);
+        prompter.expect({.text = kCutOff + QStringLiteral("; it has now been finished."),
+                         .style = Prompter::Exclamation,
+                         .title = QString()});
+        QVERIFY(splashShowsABox(ctx, prompter));
+        QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
+        QCOMPARE(ctx.state.noTeam, false);
+        QCOMPARE(ctx.state.scheduleCount(), 2);
+        QCOMPARE(Schedule::positionOfGame(ctx.state.scheduleRecords, 1), -1);
+        QVERIFY(!hasStatsOf(ctx.state, 1));
     }
 
     // A team whose schedule cannot be opened is not opened, but not without a word: the

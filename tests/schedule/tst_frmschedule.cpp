@@ -1,3 +1,4 @@
+#include "FailingFileOps.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "LateFailure.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -599,6 +601,95 @@ private slots:
         QCOMPARE(h.file("stats.dah"), TeamFixture::bytesOf(QList<GameStatsRecord>{stats[1]}));
         QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(stored.mid(1)));
         QCOMPARE(h.list()->count(), entries - 1);
+    }
+
+    // A delete that cannot run whole says exactly what was removed and what is left, and
+    // the list shows what the files hold: a lineup file that is a folder is left and the
+    // rest goes; a full disk where the new stats.dah fits and the new schedule.dah does not
+    // changes nothing; a rename the system refuses once stats.dah and the lineup went
+    // leaves the game listed, and the saves wait for the next start, which finishes it.
+    void aDeleteThatCannotRunWholeIsToldAsItIs_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("a lineup file that is a folder")
+            << "lineup folder"
+            << "The game of Jan. 04, 2003 against Lions was deleted with its statistics.\nIts lineup could "
+               "not be "
+               "removed and was left as it is: %1 1.dah is a folder."
+            << int(Prompter::Exclamation) << 19;
+        QTest::newRow("a full disk") << "full disk"
+                                     << "The game/practice was not deleted.\nschedule.dah: File too large"
+                                     << int(Prompter::Critical) << 20;
+        QTest::newRow("schedule.dah's rename refused")
+            << "rename"
+            << "The game of Jan. 04, 2003 against Lions is only partly deleted: its statistics and its "
+               "lineup were "
+               "removed, and the entry stays in the schedule for now.\nThe delete stopped: %1schedule.dap "
+               "could not "
+               "take the name %1schedule.dah: Input/output error.\nPuckbook finishes it when it is started "
+               "again."
+            << int(Prompter::Critical) << 20;
+    }
+    void aDeleteThatCannotRunWholeIsToldAsItIs() {
+        QFETCH(QString, cause);
+        QFETCH(QString, told);
+        QFETCH(int, style);
+        QFETCH(int, listed);
+        const QList<ScheduleRecord> stored = season();
+        const QList<GameStatsRecord> stats = {statsOf(1, 'x'), statsOf(5, 'y')};
+        Harness h(program(), stored, stats);
+        if (cause == QStringLiteral("lineup folder"))
+            QVERIFY(QDir(h.folder).mkpath(QStringLiteral(" 1.dah/inside")));
+        else
+            TeamFixture::writeFile(LineupFileName::path(h.folder, 1), encodeRecord(LineRecord{.GameId = 1}));
+        FailingFileOps ops;
+        ops.failMove(2);
+        if (cause == QStringLiteral("rename")) h.ctx->setFileOps(&ops);
+        h.open();
+        const QMap<QString, QByteArray> before = snapshot(h.folder);
+        h.clickRow(0);
+        h.prompter.expect(kDeleteQuestion, Prompter::Ok)
+            .expect({.text = QString(told).replace(QStringLiteral("%1"), h.folder),
+                     .style = style,
+                     .title = QStringLiteral("Schedule Manager")});
+        // 20 entries of 393 bytes, and two statistics records of 4,142: the new
+        // statistics file fits, the new schedule does not.
+        withFileSizeLimit(cause == QStringLiteral("full disk") ? 6000 : RLIM_INFINITY,
+                          [&] { h.click("Command4"); });
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        h.ctx->setFileOps(nullptr);
+        QCOMPARE(h.list()->count(), listed);
+        QCOMPARE(h.list()->currentRow(), 0);
+        QCOMPARE(h.ctx->state.scheduleCount(), listed);
+        QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(h.ctx->state.scheduleRecords));
+        QCOMPARE(h.file("stats.dah"), TeamFixture::bytesOf(h.ctx->state.statsRecords));
+        if (cause == QStringLiteral("full disk")) {
+            QCOMPARE(snapshot(h.folder), before);
+            return;
+        }
+        QCOMPARE(h.ctx->state.statsRecords, QList<GameStatsRecord>{stats[1]});
+        QCOMPARE(h.combo("comteam")->currentText(),
+                 listed == 20 ? QStringLiteral("Lions") : QStringLiteral("Owls"));
+        if (cause == QStringLiteral("lineup folder")) {
+            QVERIFY(QFileInfo(LineupFileName::path(h.folder, 1)).isDir());
+            QCOMPARE(h.ctx->state.scheduleRecords, stored.mid(1));
+            return;
+        }
+        // Until the next start the schedule is not saved: that start puts the delete's new
+        // schedule in place.
+        QVERIFY(!QFile::exists(LineupFileName::path(h.folder, 1)));
+        h.type("txtAScore", QStringLiteral("9"));
+        h.prompter.expect(
+            {.text = QStringLiteral("The game/practice was not saved.\nDeleting the game of Jan. 04, "
+                                    "2003 against Lions was not finished; Puckbook finishes it when it "
+                                    "is started again."),
+             .style = Prompter::Critical,
+             .title = QStringLiteral("Schedule Manager")});
+        h.click("Command7");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.ctx->state.scheduleRecords, stored);
     }
 
     // Names are text, never markup; the heading stands over the list's columns.

@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // "A:5" = entry A on the 5th of March 2003.
@@ -19,6 +22,14 @@ QStringList names(const QList<ScheduleRecord>& list) {
     QStringList out;
     for (const ScheduleRecord& r : list)
         out.append(r.Opponent.text());
+    return out;
+}
+
+// The game numbers in table order (a NaN date is never equal to itself).
+QList<qint16> ids(const QList<ScheduleRecord>& list) {
+    QList<qint16> out;
+    for (const ScheduleRecord& r : list)
+        out.append(r.GameId);
     return out;
 }
 
@@ -43,6 +54,42 @@ private slots:
         QList<ScheduleRecord> list = entries(before);
         Schedule::SortSchedule(list);
         QCOMPARE(names(list), after);
+    }
+
+    // The delete's change of the table leaves exactly the order that copying the last
+    // entry over the deleted one and sorting leaves, ties included, for every entry of
+    // tables in date order (found in one pass) and of others (sorted).
+    void removeEntryLeavesTheSortsOrder_data() {
+        QTest::addColumn<QList<double>>("dates");
+        QTest::newRow("in order, the last date shared") << QList<double>{1, 3, 3, 5, 5, 5, 7, 9, 9, 9};
+        QTest::newRow("in order, one date") << QList<double>{4, 4, 4, 4, 4};
+        QTest::newRow("in order, each date once") << QList<double>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("zero and minus zero are one date") << QList<double>{-0.0, 0.0, -0.0, 1, 1};
+        QTest::newRow("out of order") << QList<double>{5, 3, 3, 1, 9, 2, 9, 4};
+        QTest::newRow("a date that compares with nothing") << QList<double>{1, 2, std::nan(""), 4, 5, 5};
+        QList<double> many; // a long season with days of several entries
+        for (int i = 0; i < 300; ++i)
+            many.append(double(i / 3 + (i % 7 == 0 ? 1 : 0)));
+        std::sort(many.begin(), many.end());
+        QTest::newRow("a season in order") << many;
+    }
+    void removeEntryLeavesTheSortsOrder() {
+        QFETCH(QList<double>, dates);
+        QList<ScheduleRecord> table;
+        for (qsizetype i = 0; i < dates.size(); ++i) {
+            ScheduleRecord r = TeamFixture::game(qint16(i + 1), QDate(2003, 3, 1));
+            r.GameDate.value = dates[i];
+            table.append(r);
+        }
+        for (qsizetype index = 0; index < table.size(); ++index) {
+            QList<ScheduleRecord> expected = table;
+            expected[index] = expected.last();
+            expected.removeLast();
+            Schedule::SortSchedule(expected);
+            QList<ScheduleRecord> removed = table;
+            Schedule::removeEntry(removed, index);
+            QCOMPARE(ids(removed), ids(expected));
+        }
     }
 
     // Only a practice is not a game: the standings and the lineups count every other type.

@@ -1,10 +1,20 @@
+#include "FailingFileOps.h"
+#include "FileSizeLimit.h"
+#include "FolderSnapshot.h"
 #include "TeamFixture.h"
+#include "TracedCalls.h"
+#include "common/FileJournal.h"
+#include "common/LineRecord.h"
 #include "common/LineupFileName.h"
+#include "common/Prompter.h"
 #include "schedule/ScheduleEdit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -13,6 +23,14 @@ GameStatsRecord statsOf(qint16 gameId, char fill) {
     s.GameId = gameId;
     s.ReservedText.bytes.fill(fill); // bytes that tell the records apart in the file
     return s;
+}
+
+// A lineup file of one line.
+QByteArray lineOf(qint16 gameId) {
+    LineRecord line;
+    line.GameId = gameId;
+    line.LineNumber = 1;
+    return encodeRecord(line);
 }
 
 QList<qint16> statsIds(const QList<GameStatsRecord>& stats) {
@@ -64,6 +82,23 @@ struct Team {
         QDir(state.dataFolder).mkpath(name + QStringLiteral("/inside"));
     }
 };
+
+// Games 1 (1 Jan, against the Lions), 2 and 3, statistics of games 2, 1 and 3 and lineups
+// of games 1 and 2; or game 1 alone, with its statistics, a record of a game no longer
+// listed, and its lineup.
+std::unique_ptr<Team> killedTeam(bool lastEntry) {
+    const QList<ScheduleRecord> season = {TeamFixture::game(1, QDate(2003, 1, 1), QStringLiteral("Lions")),
+                                          TeamFixture::game(2, QDate(2003, 1, 8)),
+                                          TeamFixture::game(3, QDate(2003, 1, 15))};
+    auto t = lastEntry
+                 ? std::make_unique<Team>(season.mid(0, 1),
+                                          QList<GameStatsRecord>{statsOf(1, 'a'), statsOf(9, 'b')})
+                 : std::make_unique<Team>(
+                       season, QList<GameStatsRecord>{statsOf(2, 'a'), statsOf(1, 'b'), statsOf(3, 'c')});
+    TeamFixture::writeFile(LineupFileName::path(t->state.dataFolder, 1), lineOf(1));
+    if (!lastEntry) TeamFixture::writeFile(LineupFileName::path(t->state.dataFolder, 2), lineOf(2));
+    return t;
+}
 
 } // namespace
 
@@ -292,38 +327,287 @@ private slots:
         QVERIFY(!ScheduleEdit::remove(t.state, 0).scheduleChanged);
     }
 
-    // The first failure stops the delete; each table stays as its file is.
-    void deleteStopsAtTheFirstFailure_data() {
-        QTest::addColumn<QString>("blocked");
-        QTest::addColumn<QList<qint16>>("statsAfter");
-        QTest::addColumn<QList<qint16>>("scheduleAfter");
-        QTest::addColumn<bool>("lineupGone");
-        QTest::newRow("stats.dah") << "stats.dah" << QList<qint16>{2, 1} << QList<qint16>{1, 2} << false;
-        QTest::newRow("lineup file") << " 1.dah" << QList<qint16>{2} << QList<qint16>{1, 2} << false;
-        QTest::newRow("schedule.dah") << "schedule.dah" << QList<qint16>{2} << QList<qint16>{1, 2} << true;
+    // A delete killed at any call that changes the files, then the next start's settling:
+    // the entry is there with its statistics and lineup, byte for byte, or gone with them,
+    // and nothing of the delete is left behind. The coach is told what the start did.
+    // A first step that fails (stats.dah's rename) is undone at once: killed meanwhile, the
+    // delete is undone or finished.
+    void aKillAtAnyCallLeavesTheEntryWholeOrGone_data() {
+        QTest::addColumn<bool>("lastEntry");
+        QTest::addColumn<bool>("firstStepFails");
+        QTest::newRow("a game with statistics and a lineup") << false << false;
+        QTest::newRow("the last entry") << true << false;
+        QTest::newRow("a game whose first step fails") << false << true;
     }
-    void deleteStopsAtTheFirstFailure() {
-        QFETCH(QString, blocked);
-        QFETCH(QList<qint16>, statsAfter);
-        QFETCH(QList<qint16>, scheduleAfter);
-        QFETCH(bool, lineupGone);
-        Team t({TeamFixture::game(1, QDate(2003, 1, 1)), TeamFixture::game(2, QDate(2003, 1, 2))},
-               {statsOf(2, 'a'), statsOf(1, 'b')});
-        TeamFixture::writeFile(LineupFileName::path(t.state.dataFolder, 1), "lineup");
-        t.block(blocked);
-        const ScheduleEdit::DeleteResult r = ScheduleEdit::remove(t.state, 0);
-        QVERIFY(!r.file.ok());
-        // The lineup file's name is quoted for its blank; the failure is marked as its.
-        const bool lineup = blocked == QStringLiteral(" 1.dah");
-        QVERIFY2(r.file.error.startsWith(lineup ? u'"' + blocked + u'"' : blocked), qPrintable(r.file.error));
-        QCOMPARE(r.lineupFailed, lineup);
+    void aKillAtAnyCallLeavesTheEntryWholeOrGone() {
+        QFETCH(bool, lastEntry);
+        QFETCH(bool, firstStepFails);
+        const auto deleteFirst = [firstStepFails](TeamState& state) {
+            FailingFileOps ops;
+            if (firstStepFails) ops.failMove(1);
+            return ScheduleEdit::remove(state, 0, ops).file.ok() ? QByteArray("done") : QByteArray("failed");
+        };
+        QMap<QString, QByteArray> before, after;
+        {
+            const std::unique_ptr<Team> t = killedTeam(lastEntry);
+            before = snapshot(t->state.dataFolder);
+            QVERIFY(ScheduleEdit::remove(t->state, 0).file.ok());
+            after = snapshot(t->state.dataFolder);
+        }
+        QVERIFY(!after.contains(QStringLiteral(" 1.dah")) &&
+                after.contains(QStringLiteral(" 2.dah")) != lastEntry);
+        int cuts = 0, finished = 0, undone = 0;
+        for (int n = 1;; ++n) {
+            const std::unique_ptr<Team> t = killedTeam(lastEntry);
+            const TracedRun run =
+                traceRun([&] { return deleteFirst(t->state); }, TraceRules{.killAtChange = n});
+            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+            if (run.outcome == TracedRun::Outcome::Ended) {
+                QCOMPARE(run.output, firstStepFails ? QByteArray("failed") : QByteArray("done"));
+                QCOMPARE(snapshot(t->state.dataFolder), firstStepFails ? before : after);
+                break;
+            }
+            ++cuts;
+            // The next start: changes cut off are settled, then the team's load removes what
+            // writes cut off left.
+            const QStringList told =
+                FileJournal::settleAll(t->fx.paths().programFolder, SystemFileOps::instance());
+            RecordFile::removeLeftovers(t->state.dataFolder);
+            const QMap<QString, QByteArray> team = snapshot(t->state.dataFolder);
+            QVERIFY2(
+                team == before || team == after,
+                qPrintable(QStringLiteral("kill %1: %2").arg(n).arg(QStringList(team.keys()).join(u','))));
+            if (told.isEmpty()) continue; // killed before the journal had its name or after it went
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told[0].startsWith(
+                         QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions was cut off")),
+                     qPrintable(told[0]));
+            if (team == after) {
+                ++finished;
+                QVERIFY2(told[0].endsWith(QStringLiteral("it has now been finished.")), qPrintable(told[0]));
+            } else {
+                ++undone;
+                QVERIFY2(told[0].endsWith(QStringLiteral("everything is as it was before.")),
+                         qPrintable(told[0]));
+            }
+        }
+        qInfo("%d kill points: %d finished at the next start, %d undone", cuts, finished, undone);
+        QVERIFY(cuts >= (lastEntry ? 6 : 12));
+        QVERIFY(finished > 0);
+        QVERIFY(lastEntry || undone > 0);
+    }
+
+    // Whatever stops a delete before it changes a file (a full disk while its new files are
+    // written, a folder in place of stats.dah or schedule.dah, a delete that is not
+    // finished) leaves every file and table as it was; nothing of the delete is left.
+    void refusedBeforeAnythingChanges_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("full disk: stats.dah's new file fits, schedule.dah's not")
+            << "full disk"
+            << "schedule.dah: File too large";
+        QTest::newRow("stats.dah a folder") << "stats.dah"
+                                            << "stats.dah: a folder has its name";
+        QTest::newRow("schedule.dah a folder") << "schedule.dah"
+                                               << "schedule.dah: a folder has its name";
+        QTest::newRow("a delete not finished") << "journal"
+                                               << "Deleting the game of Jan. 02, 2003 against Owls was not "
+                                                  "finished; Puckbook finishes it when it is "
+                                                  "started again.";
+    }
+    void refusedBeforeAnythingChanges() {
+        QFETCH(QString, cause);
+        QFETCH(QString, told);
+        // 30 entries (11,397 bytes once one goes) and two statistics records (4,142 once
+        // one goes).
+        QList<ScheduleRecord> entries;
+        for (int i = 0; i < 30; ++i)
+            entries.append(
+                TeamFixture::game(qint16(i + 1), QDate(2003, 1, 1).addDays(i), QStringLiteral("Lions")));
+        Team t(entries, {statsOf(1, 'a'), statsOf(7, 'b')});
+        TeamFixture::writeFile(LineupFileName::path(t.state.dataFolder, 1), lineOf(1));
+        if (cause == QStringLiteral("journal")) {
+            FileJournal pending(ScheduleEdit::deleteJournalPath(t.state),
+                                QStringLiteral("Deleting the game of Jan. 02, 2003 against Owls"));
+            QVERIFY(pending.commit());
+        } else if (cause != QStringLiteral("full disk")) {
+            t.block(cause);
+        }
+        const QMap<QString, QByteArray> before = snapshot(t.state.dataFolder);
+        const TeamState tables = t.state;
+        ScheduleEdit::DeleteResult r;
+        withFileSizeLimit(cause == QStringLiteral("full disk") ? 8000 : RLIM_INFINITY,
+                          [&] { r = ScheduleEdit::remove(t.state, 0); });
+        QCOMPARE(r.done, ScheduleEdit::DeleteResult::Done::Nothing);
+        QCOMPARE(r.file.error, told);
         QVERIFY(!r.scheduleChanged);
-        QCOMPARE(statsIds(t.state.statsRecords), statsAfter);
-        QCOMPARE(gameIds(t.state.scheduleRecords), scheduleAfter);
-        if (blocked != QStringLiteral(" 1.dah"))
-            QCOMPARE(QFile::exists(LineupFileName::path(t.state.dataFolder, 1)), !lineupGone);
-        if (blocked != QStringLiteral("stats.dah"))
+        QCOMPARE(snapshot(t.state.dataFolder), before);
+        QCOMPARE(t.state.scheduleRecords, tables.scheduleRecords);
+        QCOMPARE(t.state.statsRecords, tables.statsRecords);
+        const ScheduleEdit::Told message = ScheduleEdit::deleteMessage(r);
+        QCOMPARE(message.text, QStringLiteral("The game/practice was not deleted.\n") + told);
+        QCOMPARE(message.style, int(Prompter::Critical));
+    }
+
+    // A lineup file that cannot be removed (a folder) is left and named; the statistics
+    // and the entry go.
+    void aLineupThatCannotBeRemovedIsLeft_data() {
+        QTest::addColumn<bool>("lastEntry");
+        QTest::newRow("a game") << false;
+        QTest::newRow("the last entry") << true;
+    }
+    void aLineupThatCannotBeRemovedIsLeft() {
+        QFETCH(bool, lastEntry);
+        const QList<ScheduleRecord> season = {
+            TeamFixture::game(1, QDate(2003, 1, 1), QStringLiteral("Lions")),
+            TeamFixture::game(2, QDate(2003, 1, 2))};
+        Team t(season.mid(0, lastEntry ? 1 : 2), {statsOf(2, 'a'), statsOf(1, 'b')});
+        t.block(QStringLiteral(" 1.dah"));
+        const ScheduleEdit::DeleteResult r = ScheduleEdit::remove(t.state, 0);
+        QCOMPARE(r.done, ScheduleEdit::DeleteResult::Done::Whole);
+        QVERIFY2(r.file.ok(), qPrintable(r.file.error));
+        QVERIFY(r.scheduleChanged);
+        const QString lineup = t.file(QStringLiteral(" 1.dah"));
+        QCOMPARE(r.left, QStringList{lineup + QStringLiteral(" is a folder")});
+        QVERIFY(QFileInfo(lineup).isDir());
+        if (lastEntry) {
+            QVERIFY(!QFile::exists(t.file("stats.dah")));
+            QVERIFY(!QFile::exists(t.file("schedule.dah")));
+            QVERIFY(t.state.scheduleRecords.isEmpty());
+            QVERIFY(t.state.statsRecords.isEmpty());
+        } else {
+            QCOMPARE(statsIds(t.state.statsRecords), QList<qint16>{2});
             QCOMPARE(t.bytes("stats.dah"), TeamFixture::bytesOf(t.state.statsRecords));
+            QCOMPARE(gameIds(t.state.scheduleRecords), QList<qint16>{2});
+            QCOMPARE(t.bytes("schedule.dah"), TeamFixture::bytesOf(t.state.scheduleRecords));
+        }
+        QVERIFY(!QFileInfo::exists(ScheduleEdit::deleteJournalPath(t.state)));
+        QVERIFY(!QFileInfo::exists(t.file("statso.dap")) && !QFileInfo::exists(t.file("schedule.dap")));
+        const ScheduleEdit::Told message = ScheduleEdit::deleteMessage(r);
+        QCOMPARE(message.text,
+                 QStringLiteral("The game of Jan. 01, 2003 against Lions was deleted with %1.\n"
+                                "Its lineup could not be removed and was left as it is: %2 is a folder.")
+                     .arg(lastEntry ? "the team's statistics" : "its statistics", lineup));
+        QCOMPARE(message.style, int(Prompter::Exclamation));
+    }
+
+    // A step that fails once the files began to change (a rename the system refuses, a
+    // folder it cannot write to the disk) leaves the delete for the next start to finish;
+    // the tables follow the files, and the saves and deletes wait for that start. A
+    // failure at the first step has changed nothing: the delete is undone at once.
+    void aStepThatFailsIsFinishedAtTheNextStart_data() {
+        QTest::addColumn<int>("failedMove");
+        QTest::addColumn<int>("failedSync");
+        QTest::addColumn<int>("done"); // DeleteResult::Done
+        QTest::addColumn<bool>("statsGone");
+        QTest::addColumn<bool>("entryGone");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("stats.dah's rename")
+            << 1 << 0 << int(ScheduleEdit::DeleteResult::Done::Nothing) << false << false
+            << "The game/practice was not deleted.\n%1statso.dap could not "
+               "take the name %1stats.dah: Input/output error";
+        QTest::newRow("schedule.dah's rename")
+            << 2 << 0 << int(ScheduleEdit::DeleteResult::Done::Part) << true << false
+            << "The game of Jan. 01, 2003 against Lions is only partly deleted: its statistics and its "
+               "lineup were "
+               "removed, and the entry stays in the schedule for now.\nThe delete stopped: %1schedule.dap "
+               "could not "
+               "take the name %1schedule.dah: Input/output error.\nPuckbook finishes it when it is started "
+               "again.";
+        QTest::newRow("the team folder's sync")
+            << 0 << 1 << int(ScheduleEdit::DeleteResult::Done::Part) << true << true
+            << "The game of Jan. 01, 2003 against Lions was deleted with its statistics and its lineup.\nThe "
+               "delete "
+               "stopped: the folder %2 could not be written to the disk: Input/output error.\nPuckbook "
+               "finishes it "
+               "when it is started again.";
+    }
+    void aStepThatFailsIsFinishedAtTheNextStart() {
+        QFETCH(int, failedMove);
+        QFETCH(int, failedSync);
+        QFETCH(int, done);
+        QFETCH(bool, statsGone);
+        QFETCH(bool, entryGone);
+        QFETCH(QString, told);
+        const std::unique_ptr<Team> t = killedTeam(false);
+        const QMap<QString, QByteArray> before = snapshot(t->state.dataFolder);
+        const TeamState tables = t->state;
+        FailingFileOps ops;
+        if (failedMove) ops.failMove(failedMove);
+        if (failedSync) ops.failSync(failedSync);
+        const ScheduleEdit::DeleteResult r = ScheduleEdit::remove(t->state, 0, ops);
+        QCOMPARE(int(r.done), done);
+        QCOMPARE(r.scheduleChanged, entryGone);
+        const QString folder = t->state.dataFolder;
+        QCOMPARE(ScheduleEdit::deleteMessage(r).text,
+                 told.replace(QStringLiteral("%1"), folder)
+                     .replace(QStringLiteral("%2"), QDir::cleanPath(folder)));
+        // The tables are what the files hold.
+        QCOMPARE(statsIds(t->state.statsRecords),
+                 (statsGone ? QList<qint16>{2, 3} : statsIds(tables.statsRecords)));
+        QCOMPARE(t->bytes("stats.dah"), TeamFixture::bytesOf(t->state.statsRecords));
+        QCOMPARE(gameIds(t->state.scheduleRecords),
+                 (entryGone ? QList<qint16>{2, 3} : QList<qint16>{1, 2, 3}));
+        QCOMPARE(t->bytes("schedule.dah"), TeamFixture::bytesOf(t->state.scheduleRecords));
+        QCOMPARE(QFile::exists(t->file(QStringLiteral(" 1.dah"))), !statsGone);
+        if (done == int(ScheduleEdit::DeleteResult::Done::Nothing)) {
+            QCOMPARE(snapshot(folder), before);
+            return;
+        }
+        // Until the next start no save and no delete may run: the start would put the
+        // delete's new files over what they wrote.
+        const QString waiting =
+            QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions was not finished; "
+                           "Puckbook finishes it when it is started again.");
+        const TeamState now = t->state;
+        const ScheduleEdit::SaveResult saved =
+            ScheduleEdit::saveEdited(t->state, 0, typedEntry(QDate(2003, 5, 1)));
+        QCOMPARE(saved.file.error, waiting);
+        QCOMPARE(ScheduleEdit::saveNew(t->state, typedEntry(QDate(2003, 5, 1))).file.error, waiting);
+        QCOMPARE(ScheduleEdit::remove(t->state, 0).file.error, waiting);
+        QCOMPARE(t->state.scheduleRecords, now.scheduleRecords);
+        QCOMPARE(t->state.lastGameId, now.lastGameId);
+        // The next start finishes it.
+        const QStringList settled =
+            FileJournal::settleAll(t->fx.paths().programFolder, SystemFileOps::instance());
+        QCOMPARE(
+            settled,
+            QStringList{QStringLiteral(
+                "Deleting the game of Jan. 01, 2003 against Lions was cut off; it has now been finished.")});
+        const std::unique_ptr<Team> whole = killedTeam(false);
+        QVERIFY(ScheduleEdit::remove(whole->state, 0).file.ok());
+        QCOMPARE(snapshot(folder), snapshot(whole->state.dataFolder));
+    }
+
+    // Files that are links are replaced where they point, the links kept, and the new
+    // files take the permissions of those they replace.
+    void linkedFilesAreReplacedWhereTheyPoint() {
+        const std::unique_ptr<Team> t = killedTeam(false);
+        const QString elsewhere = t->fx.paths().programFolder + QStringLiteral("/../elsewhere/");
+        QVERIFY(QDir().mkpath(elsewhere));
+        for (const QString& name : {QStringLiteral("stats.dah"), QStringLiteral("schedule.dah")}) {
+            QVERIFY(QFile::rename(t->file(name), elsewhere + name));
+            QVERIFY(QFile::link(elsewhere + name, t->file(name)));
+        }
+        QVERIFY(QFile::setPermissions(elsewhere + "stats.dah",
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(QFile::setPermissions(elsewhere + "schedule.dah", QFile::ReadOwner | QFile::WriteOwner));
+        const QFileDevice::Permissions statsMode = QFile::permissions(elsewhere + "stats.dah");
+        const QFileDevice::Permissions scheduleMode = QFile::permissions(elsewhere + "schedule.dah");
+        const ScheduleEdit::DeleteResult r = ScheduleEdit::remove(t->state, 0);
+        QVERIFY2(r.file.ok(), qPrintable(r.file.error));
+        for (const QString& name : {QStringLiteral("stats.dah"), QStringLiteral("schedule.dah")})
+            QVERIFY(QFileInfo(t->file(name)).isSymLink());
+        QCOMPARE(TeamFixture::readFile(elsewhere + "stats.dah"), TeamFixture::bytesOf(t->state.statsRecords));
+        QCOMPARE(TeamFixture::readFile(elsewhere + "schedule.dah"),
+                 TeamFixture::bytesOf(t->state.scheduleRecords));
+        QCOMPARE(QFile::permissions(elsewhere + "stats.dah"), statsMode);
+        QCOMPARE(QFile::permissions(elsewhere + "schedule.dah"), scheduleMode);
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("schedule.dah"), QStringLiteral("stats.dah")}));
+        QCOMPARE(treeOf(t->state.dataFolder),
+                 (QStringList{QStringLiteral(" 2.dah"), QStringLiteral("admin.dah"),
+                              QStringLiteral("schedule.dah"), QStringLiteral("stats.dah")}));
     }
 };
 
