@@ -6,8 +6,9 @@
 //   buffer of its size, every buffer kept until all six are read), 8 times at
 //   32,767 games;
 // - each save beside a plain write of the same bytes (one buffer, one write, one sync)
-//   over a file it replaces, the lowest of three writes at every iteration: a single
-//   write swings with what the system does with its pages meanwhile.
+//   over a file it replaces, each the lowest of three runs at every iteration
+//   (SaveRuns): a single write swings with what the system does with its pages
+//   meanwhile, and the save with it.
 // "peak_x_tables" is the memory a start-up load takes at its peak, "save_peak_x_tables"
 // the memory the statistics save takes at its peak on the loaded team (tables included)
 // and "save_own_x_tables" what of it the save itself takes, each in a process of its own,
@@ -122,8 +123,8 @@ void BM_Save(benchmark::State& st, Save save, const char* file) {
     plainWrite(plain, bytes); // the file the plain writes replace
     InTurn turns;
     for (auto _ : st) {
-        turns.item(st, [&] { mustSucceed(save(s)); });
-        turns.lowestFloor(st, 3, [&] { plainWrite(plain, bytes); });
+        turns.item(st, SaveRuns, [&] { mustSucceed(save(s)); });
+        turns.floor(st, SaveRuns, [&] { plainWrite(plain, bytes); });
     }
     QFile::remove(plain);
     turns.report(st, "plain write, lowest of 3");
