@@ -95,23 +95,13 @@ bool collectIn(const QWidget* form, const QWidget* parent, const PlainItems::Row
     return true;
 }
 
-QWidget* make(const Widget& c, QWidget* window, const PlainItems::Rows& rows) {
+QWidget* make(const Widget& c, QWidget* window, PlainItems::Made& made) {
     const QString& k = c.kind;
     QWidget* w = nullptr;
+    QComboBox* box = nullptr;
     if (k == QLatin1String("QComboBox")) {
-        auto* box = new QComboBox(window);
+        w = box = new QComboBox(window);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        QStringList items;
-        if (c.job != PlainItems::Job::Copied) {
-            items = PlainItems::make(c.job, rows);
-        } else {
-            // The fixed items made anew, as the screen makes its own.
-            items.reserve(c.items.size());
-            for (const QString& item : c.items)
-                items.append(QString(item.constData(), item.size()));
-        }
-        box->setModel(new QStringListModel(items, box));
-        w = box;
     } else if (k == QLatin1String("QLineEdit")) {
         w = new QLineEdit(c.text, window);
     } else if (k == QLatin1String("QPlainTextEdit")) {
@@ -142,6 +132,20 @@ QWidget* make(const Widget& c, QWidget* window, const PlainItems::Rows& rows) {
     if (c.ownFont) w->setFont(c.font);
     w->setGeometry(c.place);
     if (!c.visible) w->hide();
+    // The items come last, as a screen fills its selectors once its widgets stand: a
+    // selector's font set after its items would lay out every item again.
+    if (box) {
+        QStringList items;
+        if (c.job != PlainItems::Job::Copied) {
+            items = made.items(c.job);
+        } else {
+            // The fixed items made anew, as the screen makes its own.
+            items.reserve(c.items.size());
+            for (const QString& item : c.items)
+                items.append(QString(item.constData(), item.size()));
+        }
+        box->setModel(new QStringListModel(items, box));
+    }
     return w;
 }
 
@@ -176,8 +180,9 @@ QWidget* show(BenchProgram& p, const Widgets& widgets, const PlainItems::Rows& r
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(widgets.title);
     window->setFixedSize(widgets.size); // as the forms keep their designed size
+    PlainItems::Made made(rows);
     for (const Widget& c : widgets.widgets)
-        make(c, window, rows);
+        make(c, window, made);
     if (widgets.mdiChild) {
         p.main->workspace()->addSubWindow(window)->show();
     } else {

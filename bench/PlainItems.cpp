@@ -2,9 +2,12 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QSet>
 
+#include <charconv>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace PlainItems {
 
@@ -47,58 +50,74 @@ QStringList captionsListed(const QList<GameLists::SelectorItem>& made) {
     return items;
 }
 
-QStringList lineupGames(const QList<ScheduleRecord>& schedule) {
-    const QLocale locale = QLocale::system();
-    QStringList items;
-    items.reserve(schedule.size());
-    eachGame(schedule, [&](const ScheduleRecord&, const MatchUp& m) {
-        items.append(m.teams + QStringLiteral("  ") + locale.toString(m.date, QLocale::ShortFormat));
-    });
-    return items;
-}
-
-// The names the team folder lists, read once.
-QSet<QString> folderNames(const QString& folder) {
-    QSet<QString> names;
+// The games whose lineup file the team folder lists, from one listing: a file's name is
+// its game's number, a blank before one that is not negative, then ".dah".
+std::vector<bool> gamesWithFile(const QString& folder) {
+    std::vector<bool> with(1 << 16, false);
     std::error_code error;
     for (std::filesystem::directory_iterator entry(QFile::encodeName(folder).toStdString(), error), end;
-         !error && entry != end; entry.increment(error))
-        names.insert(QFile::decodeName(entry->path().filename().c_str()));
-    return names;
+         !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().native();
+        if (name.size() < 5 || !name.ends_with(".dah")) continue;
+        const char* first = name.data() + (name.front() == ' ' ? 1 : 0);
+        const char* last = name.data() + name.size() - 4;
+        int id = 0;
+        const auto [stop, fault] = std::from_chars(first, last, id);
+        if (fault == std::errc() && stop == last && id >= -32768 && id <= 32767)
+            with[size_t(quint16(id))] = true;
+    }
+    return with;
 }
 
-QStringList lineupCopies(const QList<ScheduleRecord>& schedule, const QString& folder) {
+} // namespace
+
+// The Lineup Manager's two lists: every game, and the games with a lineup file.
+struct LineupLists {
+    QStringList games, copies;
+};
+
+namespace {
+
+// The two lists in one pass over the schedule, each game's date written once.
+LineupLists lineupLists(const QList<ScheduleRecord>& schedule, const QString& folder) {
     const QLocale locale = QLocale::system();
-    const QSet<QString> names = folderNames(folder);
-    QStringList items;
+    const std::vector<bool> withFile = gamesWithFile(folder);
+    LineupLists lists;
+    lists.games.reserve(schedule.size());
     eachGame(schedule, [&](const ScheduleRecord& e, const MatchUp& m) {
-        // A game's lineup file: its number, a blank before one that is not negative, ".dah".
-        const QString file = (e.GameId < 0 ? QString() : QStringLiteral(" ")) + QString::number(e.GameId) +
-                             QStringLiteral(".dah");
-        if (names.contains(file))
-            items.append(m.teams + QStringLiteral("    ") + locale.toString(m.date, QLocale::ShortFormat));
+        const QString date = locale.toString(m.date, QLocale::ShortFormat);
+        lists.games.append(m.teams + QStringLiteral("  ") + date);
+        if (withFile[size_t(quint16(e.GameId))]) lists.copies.append(m.teams + QStringLiteral("    ") + date);
     });
-    return items;
+    return lists;
 }
 
 constexpr Job Growing[] = {Job::Captions, Job::CaptionsListed, Job::LineupGames, Job::LineupCopies};
 
 } // namespace
 
-QStringList make(Job job, const Rows& rows) {
+Made::Made(const Rows& rows) : m_rows(rows) {}
+
+QStringList Made::items(Job job) {
     switch (job) {
     case Job::Captions:
-        return captions(rows.schedule);
+        return captions(m_rows.schedule);
     case Job::CaptionsListed:
-        return captionsListed(rows.madeByStats);
+        return captionsListed(m_rows.madeByStats);
     case Job::LineupGames:
-        return lineupGames(rows.schedule);
     case Job::LineupCopies:
-        return lineupCopies(rows.schedule, rows.dataFolder);
+        if (!m_lineup)
+            m_lineup = std::make_shared<LineupLists>(lineupLists(m_rows.schedule, m_rows.dataFolder));
+        return job == Job::LineupGames ? std::exchange(m_lineup->games, {})
+                                       : std::exchange(m_lineup->copies, {});
     case Job::Copied:
         break;
     }
     return {};
+}
+
+QStringList make(Job job, const Rows& rows) {
+    return Made(rows).items(job);
 }
 
 Job jobOf(const QStringList& items, const Rows& rows) {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // The items of the selectors that list every game, as a plain program makes them from the
 // team's rows: the floors of the screens' openings make them inside their clock, as the
 // screens make their own.
@@ -35,6 +37,21 @@ enum class Job : qint32 {
     LineupCopies,
 };
 
+// The items of the selectors of one window, each list made once by its job: the Lineup
+// Manager's two lists are made in one pass over the schedule, as the screen makes them.
+struct LineupLists;
+class Made {
+public:
+    explicit Made(const Rows& rows);
+    // The job's items; a list goes to the first selector that asks for it.
+    QStringList items(Job job);
+
+private:
+    const Rows& m_rows;
+    std::shared_ptr<LineupLists> m_lineup;
+};
+
+// The items of one job alone.
 QStringList make(Job job, const Rows& rows);
 
 // The job whose items are exactly these, Copied when none is.
