@@ -81,7 +81,14 @@ void FloorSummary::Finalize() {
     const auto left = [](const std::string& text, size_t width) {
         return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
     };
-    out << "\nEach item beside its floor, CPU time of the process per run (median of the repetitions)\n";
+    out << "\nEach item beside its floor (with repetitions, the median of each column over them):\n"
+           "  ms     CPU time of one run of the item or the floor, in the benchmark's process (a first\n"
+           "         opening's in the fresh process it was timed in); the cpu_ms and floor_ms above\n"
+           "  ratio  the item's ms over its floor's (x_floor above)\n"
+           "  range  the lowest and the highest ratio of the repetitions\n"
+           "Above, Time is the wall time of an iteration and CPU the CPU time of the benchmark's\n"
+           "process or thread; a first opening (manual_time) shows the fresh process's CPU time in\n"
+           "both.\n";
     out << pad("item", nameWidth) << "  " << left("ms", 10) << "  " << pad("floor", floorWidth) << "  "
         << left("ms", 10) << "  " << left("ratio", 7) << "  range\n";
     for (const std::string& name : m_order) {

@@ -26,12 +26,23 @@ void reportFloorRun(benchmark::State& st, const char* floor, double itemNs, cons
 
 // An item and its floor run in turn at every iteration, each timed in CPU time of the
 // process, the floor outside the benchmark's own clock; the median of each is reported.
+// Jobs that swing with what the system does meanwhile (a write and its sync) are taken as
+// the lowest of a few runs at each turn, the item and its floor alike; the benchmark's own
+// clock keeps the item's first run only.
 class InTurn {
 public:
-    template <class Job> void item(benchmark::State&, const Job& job) { m_item.push_back(cpuNsOf(1, job)); }
-    template <class Job> void floor(benchmark::State& st, const Job& job) { lowestFloor(st, 1, job); }
-    // The lowest of `times` runs of the floor.
-    template <class Job> void lowestFloor(benchmark::State& st, int times, const Job& job) {
+    template <class Job> void item(benchmark::State& st, const Job& job) { item(st, 1, job); }
+    template <class Job> void floor(benchmark::State& st, const Job& job) { floor(st, 1, job); }
+    // The lowest of `times` runs.
+    template <class Job> void item(benchmark::State& st, int times, const Job& job) {
+        double lowest = cpuNsOf(1, job);
+        st.PauseTiming();
+        for (int i = 1; i < times; ++i)
+            lowest = std::min(lowest, cpuNsOf(1, job));
+        m_item.push_back(lowest);
+        st.ResumeTiming();
+    }
+    template <class Job> void floor(benchmark::State& st, int times, const Job& job) {
         st.PauseTiming();
         double lowest = cpuNsOf(1, job);
         for (int i = 1; i < times; ++i)
@@ -44,6 +55,10 @@ public:
 private:
     std::vector<double> m_item, m_floor;
 };
+
+// A save and its plain write, each the lowest of this many runs at every turn: one write
+// alone swings with what the system does with its pages, and the save with it.
+constexpr int SaveRuns = 3;
 
 // The console output, then a table of every item beside its floor with the ratio: with
 // repetitions, the median of each and the range of the ratio.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
 
@@ -39,6 +40,19 @@ void BenchProgram::settle() {
 
 void BenchProgram::close(WindowName form) {
     ctx.registry.close(form);
+    settleClosed();
+}
+
+void BenchProgram::close(QWidget* window) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (frame)
+        frame->close();
+    else
+        window->close();
+    settleClosed();
+}
+
+void BenchProgram::settleClosed() {
     for (int round = 0; round < 100 && QApplication::activeWindow() != main; ++round)
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();

@@ -38,9 +38,12 @@ struct BenchProgram : BenchContext {
     // Closes the form and lets the activation settle on the main window, so that no late
     // deactivation reaches the next opening, and destroys it.
     void close(WindowName form);
+    // Closes a window that is no form of the program (a floor's bare window) the same way.
+    void close(QWidget* window);
 
 private:
     void start(const QString& folder);
+    void settleClosed();
 };
 
 // The screens that list every game in a selector, opened as the coach opens them.

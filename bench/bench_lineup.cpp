@@ -95,8 +95,8 @@ void BM_LineupSaveLine(benchmark::State& s) {
     plainWrite(plain, bytes); // the file the plain writes replace
     InTurn turns;
     for (auto _ : s) {
-        turns.item(s, [save] { save->click(); });
-        turns.lowestFloor(s, 3, [&] { plainWrite(plain, bytes); });
+        turns.item(s, SaveRuns, [save] { save->click(); });
+        turns.floor(s, SaveRuns, [&] { plainWrite(plain, bytes); });
     }
     turns.report(s, "plain write, lowest of 3");
 }

@@ -1,12 +1,16 @@
 #include "BenchFloor.h"
 #include "BenchTeam.h"
 #include "FirstOpening.h"
+#include "HandTimed.h"
 #include "IdleCaret.h"
 
 #include <QApplication>
 #include <QTextStream>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
 
 #include <unistd.h>
 
@@ -24,26 +28,50 @@ void withoutPlatformNotes(QtMsgType type, const QMessageLogContext& context, con
     platformHandler(type, context, message);
 }
 
-// The console output as the benchmark's own options ask for it; another format goes
-// without the summary.
-struct Console {
-    bool shown = true;
+// The outputs as the benchmark's own options ask for them: the display's format and the
+// console's options, and the format of the file of --benchmark_out when one is asked for.
+struct Outputs {
+    std::string display = "console";
     benchmark::ConsoleReporter::OutputOptions options = benchmark::ConsoleReporter::OO_None;
+    std::string file; // the file's format; empty without a file
 };
-Console consoleOf(int argc, char** argv) {
-    bool shown = true, color = isatty(STDOUT_FILENO), tabular = false;
+Outputs outputsOf(int argc, char** argv) {
+    Outputs outputs;
+    bool color = isatty(STDOUT_FILENO), tabular = false, toFile = false;
+    std::string fileFormat = "json";
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         const QByteArray value = argument.mid(argument.indexOf('=') + 1);
         const bool yes = value == "true" || value == "yes" || value == "1" || value == "always";
-        if (argument.startsWith("--benchmark_format=")) shown = value == "console";
+        if (argument.startsWith("--benchmark_format=")) outputs.display = value.toStdString();
         if (argument.startsWith("--benchmark_color=")) color = yes || (value == "auto" && color);
         if (argument.startsWith("--benchmark_counters_tabular=")) tabular = yes;
+        if (argument.startsWith("--benchmark_out=")) toFile = !value.isEmpty();
+        if (argument.startsWith("--benchmark_out_format=")) fileFormat = value.toStdString();
     }
     int options = benchmark::ConsoleReporter::OO_None;
     if (color) options |= benchmark::ConsoleReporter::OO_Color;
     if (tabular) options |= benchmark::ConsoleReporter::OO_Tabular;
-    return {shown, benchmark::ConsoleReporter::OutputOptions(options)};
+    outputs.options = benchmark::ConsoleReporter::OutputOptions(options);
+    if (toFile) outputs.file = fileFormat;
+    return outputs;
+}
+
+// The reporter of a format, the console's ending with the summary; none for a format the
+// benchmark does not know (it says so itself).
+std::unique_ptr<benchmark::BenchmarkReporter> reporterOf(const std::string& format,
+                                                         benchmark::ConsoleReporter::OutputOptions options) {
+    std::unique_ptr<benchmark::BenchmarkReporter> reporter;
+    if (format == "console") reporter = std::make_unique<FloorSummary>(options);
+    if (format == "json") reporter = std::make_unique<benchmark::JSONReporter>();
+    if (format == "csv") {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        reporter = std::make_unique<benchmark::CSVReporter>();
+#pragma GCC diagnostic pop
+    }
+    if (!reporter) return nullptr;
+    return std::make_unique<HandTimed>(std::move(reporter));
 }
 
 } // namespace
@@ -62,7 +90,8 @@ Console consoleOf(int argc, char** argv) {
 // `puckbook_bench --idle-caret program|mdi|plain` sits idle with a blinking caret, in the
 // program's Team Manager or in a bare QLineEdit (IdleCaret.h), until it is ended; start it
 // with QT_QPA_PLATFORM=xcb to measure it on a display (scripts/idle-cpu.sh).
-// The benchmarks' output ends with every item beside its floor.
+// The benchmarks' console output ends with every item beside its floor; the items timed
+// by hand show their own CPU time in every format (HandTimed.h).
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     platformHandler = qInstallMessageHandler(withoutPlatformNotes);
@@ -95,14 +124,13 @@ int main(int argc, char** argv) {
     }
     if (argc == 3 && qstrcmp(argv[1], "--idle-caret") == 0)
         return IdleCaret::run(QString::fromLatin1(argv[2]));
-    const Console console = consoleOf(argc, argv);
+    const Outputs outputs = outputsOf(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    FloorSummary summary(console.options);
-    if (console.shown)
-        benchmark::RunSpecifiedBenchmarks(&summary);
-    else
-        benchmark::RunSpecifiedBenchmarks();
+    const auto display = reporterOf(outputs.display, outputs.options);
+    const auto file =
+        outputs.file.empty() ? nullptr : reporterOf(outputs.file, benchmark::ConsoleReporter::OO_None);
+    benchmark::RunSpecifiedBenchmarks(display.get(), file.get());
     benchmark::Shutdown();
     return 0;
 }

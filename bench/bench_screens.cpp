@@ -4,19 +4,23 @@
 // Window > Stats Manager, the Stats Manager's Graph button (the team graph) and Window >
 // Lineup Manager, each timed from the command to the window shown and painted (the
 // offscreen platform paints an exposed window as a screen does), in CPU time of the
-// process.
-// - Opened again and again in one program, beside the floor of such a list: the Stats
-//   Manager's captions made from the schedule and put into a bare QComboBox in one model,
-//   shown and painted (for the team graph, which lists the captions the Stats Manager
-//   made, those captions listed). "us_per_game" shows the growth: it stays flat when the opening
+// process, beside the floor of such a window: a bare Qt window of the screen's widgets,
+// its selectors of every game filled from the team's rows by the plain jobs inside the
+// clock (BareWindow.h, PlainItems.h), shown and painted where the screen is.
+// - Opened again and again in one program, the bare window as many times after, each
+//   closed between. "us_per_game" shows the growth: it stays flat when the opening
 //   grows no faster than the number of games.
-// - Opened the first time, in a fresh process of this program (FirstOpening.h), beside a
-//   bare Qt window of the same widgets opened the same way.
+// - Opened the first time, in a fresh process of this program (FirstOpening.h), beside
+//   the bare window opened the same way.
+// - The Stats Manager's game selector alone: its captions made from the schedule and put
+//   into a bare QComboBox in one model, shown and painted.
+#include "BareWindow.h"
 #include "BenchFloor.h"
 #include "BenchPlain.h"
 #include "BenchProgram.h"
 #include "BenchTeam.h"
 #include "FirstOpening.h"
+#include "PlainItems.h"
 #include "stats/GameLists.h"
 
 #include <QComboBox>
@@ -46,36 +50,7 @@ BenchProgram& program(const benchmark::State& st) {
     return program(int(st.range(0)), int(st.range(1)));
 }
 
-// The Stats Manager's captions as a plain program makes them: the filter item, then
-// "Hawks at Eagles  1 Sep 2003" for each game, the home team second.
-QStringList plainCaptions(const QList<ScheduleRecord>& schedule) {
-    const QLocale locale;
-    QStringList captions;
-    captions.reserve(schedule.size() + 1);
-    captions.append(GameLists::FilterItem);
-    for (const ScheduleRecord& e : schedule) {
-        if (e.isPractice()) continue;
-        const QString team = e.TeamName.text().trimmed(), opponent = e.Opponent.text().trimmed();
-        const bool home = e.HomeGame == 1;
-        captions.append((home ? opponent : team) + QStringLiteral(" at ") + (home ? team : opponent) +
-                        QStringLiteral("  ") +
-                        locale.toString(e.GameDate.date(), QLocale::ShortFormat).trimmed());
-    }
-    return captions;
-}
-
-// The team graph's items as a plain program lists them: the filter item, then the short
-// caption the Stats Manager made for each game.
-QStringList plainShortCaptions(const QList<GameLists::SelectorItem>& made) {
-    QStringList items;
-    items.reserve(made.size() + 1);
-    items.append(GameLists::FilterItem);
-    for (const GameLists::SelectorItem& item : made)
-        items.append(item.shortCaption.trimmed());
-    return items;
-}
-
-// The floor of a selector of every game: its items made, put into a bare QComboBox the
+// A selector of every game alone: its items made, put into a bare QComboBox the
 // cheapest way (one model, and a size that measures no item), shown and painted. The CPU
 // time of the process that took, -1 when it was not painted.
 qint64 bareSelectorNs(const std::function<QStringList()>& items) {
@@ -94,21 +69,35 @@ qint64 bareSelectorNs(const std::function<QStringList()>& items) {
     return painted ? spent : -1;
 }
 
+// The rows the plain jobs make a screen's game lists from, and the games the Stats
+// Manager made (for the team graph, which lists them).
+struct PlainRows {
+    QList<GameLists::SelectorItem> made;
+    PlainItems::Rows rows;
+    explicit PlainRows(const BenchProgram& p)
+        : made(GameLists::selectorItems(p.ctx.state.scheduleRecords, QLocale())),
+          rows{p.ctx.state.scheduleRecords, made, p.ctx.state.dataFolder} {}
+};
+
 // The plain captions are the program's.
 bool sameCaptions(const BenchProgram& p) {
     QStringList program{GameLists::FilterItem};
     for (const GameLists::SelectorItem& item :
          GameLists::selectorItems(p.ctx.state.scheduleRecords, QLocale()))
         program.append(item.caption);
-    return program == plainCaptions(p.ctx.state.scheduleRecords);
+    const PlainRows plain(p);
+    return program == PlainItems::make(PlainItems::Job::Captions, plain.rows);
 }
 
 // Opens the screen by `open` at every iteration, timing that and its painting alone, and
-// closes it between; then the floor as many times: the Stats Manager's captions made from
-// the schedule, or for the team graph, which lists the captions the Stats Manager made, the
-// list of those.
+// closes it between; then its floor as many times, opened and closed the same way: the
+// bare window of the screen's widgets, its selectors of every game filled by the plain
+// jobs.
 void timeOpenings(benchmark::State& st, BenchProgram& p, const std::function<void()>& open, Screen screen) {
     const WindowName form = formOf(screen);
+    const PlainRows plain(p);
+    BareWindow::Widgets widgets;
+    bool collected = false;
     qint64 spent = 0;
     for (auto _ : st) {
         const qint64 start = processCpuNs();
@@ -124,22 +113,28 @@ void timeOpenings(benchmark::State& st, BenchProgram& p, const std::function<voi
             return;
         }
         st.PauseTiming();
+        QString why;
+        if (!collected) collected = BareWindow::collect(p.ctx.registry.find(form), plain.rows, widgets, why);
         p.close(form);
         st.ResumeTiming();
+        if (!collected) return st.SkipWithError(qPrintable(why));
     }
-    const QList<ScheduleRecord>& schedule = p.ctx.state.scheduleRecords;
-    const QList<GameLists::SelectorItem> made = GameLists::selectorItems(schedule, QLocale());
-    const bool listed = screen == Screen::TeamGraph;
     qint64 floor = 0;
     for (benchmark::IterationCount i = 0; i < st.iterations(); ++i) {
-        const qint64 bare = listed ? bareSelectorNs([&] { return plainShortCaptions(made); })
-                                   : bareSelectorNs([&] { return plainCaptions(schedule); });
-        if (bare < 0) return st.SkipWithError("the bare selector was not painted");
-        floor += bare;
+        const qint64 start = processCpuNs();
+        QWidget* window = nullptr;
+        bool painted = false;
+        {
+            PaintSeen seen(BareWindow::Name);
+            window = BareWindow::show(p, widgets, plain.rows);
+            painted = untilPainted(seen);
+        }
+        floor += processCpuNs() - start;
+        if (!painted) return st.SkipWithError("the bare window was not painted");
+        p.close(window);
     }
     const double runs = double(std::max<benchmark::IterationCount>(1, st.iterations()));
-    reportFloor(st, listed ? "bare selector, captions listed" : "bare selector, captions made",
-                double(spent) / runs, double(floor) / runs);
+    reportFloor(st, "bare window, same widgets", double(spent) / runs, double(floor) / runs);
     st.counters["us_per_game"] = double(spent) / runs / 1e3 / double(st.range(0));
 }
 
@@ -155,9 +150,11 @@ void BM_OpenScreen(benchmark::State& st, Screen screen) {
 void BM_BareSelectorFill(benchmark::State& st) {
     BenchProgram& p = program(st);
     if (!sameCaptions(p)) return st.SkipWithError("the plain captions are not the program's");
+    const PlainRows plain(p);
     qint64 spent = 0;
     for (auto _ : st) {
-        const qint64 bare = bareSelectorNs([&p] { return plainCaptions(p.ctx.state.scheduleRecords); });
+        const qint64 bare =
+            bareSelectorNs([&] { return PlainItems::make(PlainItems::Job::Captions, plain.rows); });
         if (bare < 0) return st.SkipWithError("the bare selector was not painted");
         spent += bare;
     }
@@ -166,7 +163,8 @@ void BM_BareSelectorFill(benchmark::State& st) {
 
 // The first opening in a fresh process beside the bare window of the same widgets, each
 // in a process of its own at every iteration; the widgets are those of the screen as this
-// program opens it.
+// program opens it. The iteration's time is the fresh process's CPU time, set by hand
+// (both the console's Time and CPU columns show it, HandTimed.h).
 void BM_FirstOpen(benchmark::State& st, Screen screen) {
     BenchProgram& p = program(st);
     const QString widgets = p.dir.filePath(argumentOf(screen) + QStringLiteral(".widgets"));
@@ -178,7 +176,10 @@ void BM_FirstOpen(benchmark::State& st, Screen screen) {
         open();
         QWidget* form = p.ctx.registry.find(formOf(screen));
         if (!untilPainted(seen) || !form) return st.SkipWithError("the screen did not open");
-        FirstOpening::writeWidgets(form, widgets);
+        BareWindow::Widgets copied;
+        if (!BareWindow::collect(form, PlainRows(p).rows, copied, why))
+            return st.SkipWithError(qPrintable(why));
+        BareWindow::write(copied, widgets);
         p.close(formOf(screen));
         if (screen == Screen::TeamGraph) p.close(WindowName::frmBatStats);
     }

@@ -6,8 +6,9 @@
 //   buffer of its size, every buffer kept until all six are read), 8 times at
 //   32,767 games;
 // - each save beside a plain write of the same bytes (one buffer, one write, one sync)
-//   over a file it replaces, the lowest of three writes at every iteration: a single
-//   write swings with what the system does with its pages meanwhile;
+//   over a file it replaces, each the lowest of three runs at every iteration
+//   (SaveRuns): a single write swings with what the system does with its pages
+//   meanwhile, and the save with it.
 // - the Schedule Manager's delete of a game with its statistics and lineup beside a plain
 //   write of the two files it leaves (statistics and schedule), the lowest of three.
 // "peak_x_tables" is the memory a start-up load takes at its peak, "save_peak_x_tables"
@@ -27,6 +28,7 @@
 #include "stats/StatsFile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -127,8 +129,8 @@ void BM_Save(benchmark::State& st, Save save, const char* file) {
     plainWrite(plain, bytes); // the file the plain writes replace
     InTurn turns;
     for (auto _ : st) {
-        turns.item(st, [&] { mustSucceed(save(s)); });
-        turns.lowestFloor(st, 3, [&] { plainWrite(plain, bytes); });
+        turns.item(st, SaveRuns, [&] { mustSucceed(save(s)); });
+        turns.floor(st, SaveRuns, [&] { plainWrite(plain, bytes); });
     }
     QFile::remove(plain);
     turns.report(st, "plain write, lowest of 3");
@@ -160,9 +162,19 @@ void BM_DeleteGame(benchmark::State& st) {
     const QString folder = dir.path() + u'/';
     TeamState s;
     s.dataFolder = folder;
+    // The team written anew once a tenth of its games went, each game that a delete takes
+    // with a lineup of its own.
     const auto writeTeam = [&] {
         BenchTeam::write(folder, games, false);
         TeamLoader::readTeamFiles(s, team(games).clock);
+        for (int k = 0; k < games / 10 + SaveRuns; ++k) {
+            LineRecord line;
+            line.GameId = s.scheduleRecords.at(k).GameId;
+            line.LineNumber = 1;
+            QFile f(LineupFileName::path(folder, line.GameId));
+            if (!f.open(QIODevice::WriteOnly) || f.write(encodeRecord(line)) != LineRecord::Length)
+                qFatal("the benchmark's lineup file cannot be written");
+        }
     };
     writeTeam();
     const QString stats = s.dataFile(QStringLiteral("stats.dah")),
@@ -174,19 +186,15 @@ void BM_DeleteGame(benchmark::State& st) {
     for (auto _ : st) {
         st.PauseTiming();
         if (s.scheduleCount() < games - games / 10) writeTeam();
-        LineRecord line;
-        line.GameId = s.scheduleRecords.first().GameId;
-        line.LineNumber = 1;
-        plainWrite(LineupFileName::path(folder, line.GameId), encodeRecord(line));
         st.ResumeTiming();
-        turns.item(st, [&] { mustSucceed(ScheduleEdit::remove(s, 0).file); });
+        turns.item(st, SaveRuns, [&] { mustSucceed(ScheduleEdit::remove(s, 0).file); });
         st.PauseTiming();
         statsBytes = plainRead(stats);
         scheduleBytes = plainRead(schedule);
         plainWrite(plainStats, statsBytes); // the files the plain writes replace
         plainWrite(plainSchedule, scheduleBytes);
         st.ResumeTiming();
-        turns.lowestFloor(st, 3, [&] {
+        turns.floor(st, SaveRuns, [&] {
             plainWrite(plainStats, statsBytes);
             plainWrite(plainSchedule, scheduleBytes);
         });
