@@ -1,9 +1,10 @@
-// Backing up and restoring a full team (the six team files and 300 lineup files) beside
+// Backing up and restoring a full team (the six team files and a lineup file per game, at
+// 300 and 4,096 games) beside
 // what the system's own copy takes for the same files: `cp -r` of the team folder and one
 // syncfs, in the same run, in CPU time of the process and of `cp`. The ratio is what
 // matters: the backup writes each file under a temporary name, checks its size and renames
-// it, then syncs once; the restore copies into a staging folder, checks, moves the old set
-// aside and the new one in.
+// it, then syncs once; the restore writes its journal, copies into a staging folder,
+// checks, keeps the old set by hard links and renames the new one in.
 #include "BenchFloor.h"
 #include "BenchPlain.h"
 #include "backup/BackupCopy.h"
@@ -13,6 +14,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <map>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +31,7 @@ struct FullTeamFolder {
     QString team, target, plain;
     QStringList files;
 
-    FullTeamFolder() {
+    explicit FullTeamFolder(int games) {
         team = dir.filePath("program/Eagles");
         target = dir.filePath("Backups/Eagles");
         plain = dir.filePath("Plain/Eagles");
@@ -43,17 +47,19 @@ struct FullTeamFolder {
         write("admin.dah", 810);
         write("teammem.dah", 25 * 708);
         write("playercnt.dah", 4);
-        write("schedule.dah", 300 * 393);
-        write("stats.dah", 300 * 4142);
+        write("schedule.dah", games * 393);
+        write("stats.dah", games * 4142);
         write("fields.dah", 50 * 50);
-        for (int game = 1; game <= 300; ++game)
+        for (int game = 1; game <= games; ++game)
             write(u' ' + QString::number(game) + QStringLiteral(".dah"), 6 * 3447);
     }
 };
 
-FullTeamFolder& folder() {
-    static FullTeamFolder f;
-    return f;
+FullTeamFolder& folder(int games) {
+    static std::map<int, std::unique_ptr<FullTeamFolder>> folders;
+    std::unique_ptr<FullTeamFolder>& f = folders[games];
+    if (!f) f = std::make_unique<FullTeamFolder>(games);
+    return *f;
 }
 
 // CPU time of the process and of its children ended so far, in nanoseconds.
@@ -89,7 +95,7 @@ void besideCp(benchmark::State& s, const FullTeamFolder& f, qint64 itemNs) {
 }
 
 void BM_BackupFullTeam(benchmark::State& s) {
-    FullTeamFolder& f = folder();
+    FullTeamFolder& f = folder(int(s.range(0)));
     const qint64 start = processCpuNs();
     for (auto _ : s) {
         const BackupCopy::Result r = BackupCopy::copyTeam(SystemFileOps::instance(), f.team, f.target);
@@ -100,7 +106,7 @@ void BM_BackupFullTeam(benchmark::State& s) {
 }
 
 void BM_RestoreFullTeam(benchmark::State& s) {
-    FullTeamFolder& f = folder();
+    FullTeamFolder& f = folder(int(s.range(0)));
     BackupCopy::copyTeam(SystemFileOps::instance(), f.team, f.target);
     const QString program = f.dir.filePath("program");
     const QString backups = f.dir.filePath("Backups");
@@ -124,7 +130,7 @@ void BM_RestoreFullTeam(benchmark::State& s) {
 }
 
 void BM_CpAndSyncfsFullTeam(benchmark::State& s) {
-    FullTeamFolder& f = folder();
+    FullTeamFolder& f = folder(int(s.range(0)));
     qint64 spent = 0;
     for (auto _ : s)
         if (!cpAndSyncfs(f, spent)) s.SkipWithError("cp -r or syncfs failed");
@@ -135,6 +141,6 @@ void BM_CpAndSyncfsFullTeam(benchmark::State& s) {
 
 } // namespace
 
-BENCHMARK(BM_BackupFullTeam)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RestoreFullTeam)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CpAndSyncfsFullTeam)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackupFullTeam)->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestoreFullTeam)->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CpAndSyncfsFullTeam)->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,8 @@
 #include "backup/BackupCopy.h"
 
-#include "backup/MoveLog.h"
-
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -13,6 +12,16 @@ QString partName(const QString& target, const QString& name) {
 
 QString asideName(const QString& target, const QString& name) {
     return target + QStringLiteral("/.") + name + QStringLiteral(".old");
+}
+
+// The hidden copies a backup makes beside a file: ".admin.dah.part", ".admin.dah.old".
+bool isOwnLeftover(const QFileInfo& f) {
+    static const QRegularExpression pattern(QStringLiteral("^\\.[^.].*\\.(part|old)$"));
+    return f.isFile() && !f.isSymLink() && pattern.match(f.fileName()).hasMatch();
+}
+
+QString listed(const QStringList& names) {
+    return names.join(QStringLiteral(", "));
 }
 
 BackupCopy::Result failed(const QString& file, const QString& reason, bool diskFull = false) {
@@ -38,6 +47,49 @@ bool BackupCopy::sameFolder(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
+namespace {
+
+// The copies before `failed` took their names, that one could not: each goes back, last
+// first (an earlier copy by a rename over the new one, a file the earlier backup lacked by
+// its removal), and the hidden copies go. Empty when the target is as it was, else what it
+// now holds.
+QString putBack(FileOps& ops, const QString& target, const QFileInfoList& files, const QList<bool>& earlier,
+                bool linked, qsizetype failed, const QStringList& parts, const QStringList& olds) {
+    QStringList fresh, kept; // this backup's copies that stay; their earlier copies kept aside
+    for (qsizetype j = failed - 1; j >= 0; --j) {
+        const QString name = files[j].fileName();
+        const QString final = target + u'/' + name;
+        const bool undone = !earlier[j] ? ops.remove(final)
+                            : linked    ? bool(ops.move(asideName(target, name), final))
+                                        : false;
+        if (undone) continue;
+        fresh.prepend(name);
+        if (earlier[j] && linked) kept.prepend(name);
+    }
+    for (const QString& p : parts)
+        ops.remove(p);
+    for (const QString& o : olds)
+        if (!kept.contains(QFileInfo(o).fileName().mid(1).chopped(4))) ops.remove(o);
+    if (fresh.isEmpty()) return QString();
+
+    QStringList back, absent;
+    for (qsizetype j = 0; j < files.size(); ++j)
+        if (!fresh.contains(files[j].fileName())) (earlier[j] ? back : absent).append(files[j].fileName());
+    QString told = QStringLiteral("; the earlier backup in %1 could not be put back as it was: it now holds "
+                                  "this backup's copies of %2")
+                       .arg(target, listed(fresh));
+    if (!back.isEmpty()) told += QStringLiteral(", the earlier backup's copies of %1").arg(listed(back));
+    if (!absent.isEmpty()) told += QStringLiteral(" and no copy of %1").arg(listed(absent));
+    if (!kept.isEmpty())
+        told += QStringLiteral(" (the earlier copies of %1 are kept there as hidden files named .<name>.old)")
+                    .arg(listed(kept));
+    else if (!linked)
+        told += QStringLiteral(" (its volume has no hard links by which to keep the earlier copies)");
+    return told;
+}
+
+} // namespace
+
 BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, const QString& target) {
     if (const QString problem = folderProblem(source); !problem.isEmpty()) return failed(source, problem);
     const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
@@ -48,12 +100,18 @@ BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, con
         if (FileOpResult r = ops.makeFolder(target); !r) return failed(target, r.reason, r.diskFull);
     } else if (!targetInfo.isDir()) {
         return failed(target, QStringLiteral("It is not a folder."));
+    } else {
+        // What a backup cut off by a kill or a pulled stick left: only our own hidden names.
+        for (const QFileInfo& f : QDir(target).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+            if (isOwnLeftover(f)) ops.remove(f.filePath());
     }
 
-    QStringList parts;
+    QStringList parts, olds;
     const auto removeParts = [&] {
-        for (const QString& p : parts)
+        for (const QString& p : std::as_const(parts))
             ops.remove(p);
+        for (const QString& o : std::as_const(olds))
+            ops.remove(o);
         if (made) ops.removeFolder(target);
     };
 
@@ -78,30 +136,47 @@ BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, con
         return failed(target, r.reason, r.diskFull);
     }
 
-    // The copies take their names; files they replace stand aside until all are in.
-    MoveLog log(ops);
-    QStringList aside;
+    // The earlier copies that the new ones replace keep a second name (a hard link: no byte
+    // is written) until every new copy has its name, so that a failure can put the earlier
+    // backup back. A volume without hard links (FAT) keeps none.
+    QList<bool> earlier; // per file: the target holds an earlier copy
+    bool linked = true;
     for (const QFileInfo& f : files) {
-        const QString final = target + u'/' + f.fileName();
-        const QFileInfo existing(final);
-        FileOpResult r;
-        if (existing.exists() || existing.isSymLink()) {
-            r = log.move(final, asideName(target, f.fileName()));
-            if (r) aside.append(asideName(target, f.fileName()));
-        }
-        if (r) r = log.move(partName(target, f.fileName()), final);
-        if (!r) {
-            const bool whole = log.undo();
+        const QFileInfo existing(target + u'/' + f.fileName());
+        if (existing.isDir() && !existing.isSymLink()) {
             removeParts();
-            // A medium pulled mid-run may not even take the old names back.
-            const QString reason = whole ? r.reason
-                                         : r.reason + QStringLiteral("; the earlier backup in ") + target +
-                                               QStringLiteral(" could not be put back as it was");
-            return failed(f.fileName(), reason, r.diskFull);
+            return failed(f.fileName(), QStringLiteral("A folder of the backup has its name."));
+        }
+        earlier.append(existing.exists() || existing.isSymLink());
+        if (!earlier.last() || !linked) continue;
+        const QString old = asideName(target, f.fileName());
+        if (FileOpResult r = ops.link(existing.filePath(), old); r) {
+            olds.append(old);
+        } else if (r.unsupported) {
+            linked = false;
+        } else {
+            removeParts();
+            return failed(f.fileName(), r.reason, r.diskFull);
         }
     }
-    for (const QString& a : aside)
-        ops.remove(a);
+    if (!linked) {
+        for (const QString& o : std::as_const(olds))
+            ops.remove(o);
+        olds.clear();
+    }
+
+    // Each copy takes its name in one rename over the earlier file: the name holds the
+    // earlier copy or the new one at every moment, whatever cuts the run off.
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString name = files[i].fileName();
+        if (FileOpResult r = ops.move(partName(target, name), target + u'/' + name); !r) {
+            const QString told = putBack(ops, target, files, earlier, linked, i, parts, olds);
+            if (made && told.isEmpty()) ops.removeFolder(target);
+            return failed(name, r.reason + told, r.diskFull);
+        }
+    }
+    for (const QString& o : std::as_const(olds))
+        ops.remove(o);
     // The new names too; the files are in place, so a failure here can only be told.
     if (FileOpResult r = ops.flush(target); !r) return failed(target, r.reason, r.diskFull);
     return {};

@@ -27,10 +27,15 @@ struct Result {
 
 // Copies every ordinary file of `source` (not hidden, not a folder, not a link) into
 // `target` as one set: each file is first written under a hidden name ending in ".part"
-// and checked against the source's size; only then do the copies take the files' names,
-// replacing files of the same name and leaving others. On any failure before the copies
-// take their names the earlier contents of `target` are as they were, and a `target`
-// this call made is gone; the copies are on the medium before they replace anything.
+// and checked against the source's size; only then does each copy take its file's name
+// in one rename, replacing the file of that name (so that each file of the set holds its
+// earlier bytes or its new ones at every moment, a kill included) and leaving others.
+// The copies are on the medium before they replace anything. Until all are in, each
+// earlier file keeps a second, hidden name ending in ".old" (a hard link, where the volume
+// has them), by which a failure puts it back. On any failure the earlier contents of
+// `target` are as they were and a `target` this call made is gone, or the reason says
+// exactly what `target` now holds. The hidden files of this pattern that a run cut off by
+// a kill left are removed first.
 Result copyTeam(FileOps& ops, const QString& source, const QString& target);
 
 } // namespace BackupCopy

@@ -1,14 +1,17 @@
 #include "backup/RestoreCopy.h"
 
 #include "backup/BackupCopy.h"
-#include "backup/MoveLog.h"
 #include "backup/TeamList.h"
 #include "common/RecordFields.h"
 #include "common/TeamFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,6 +25,15 @@ QString freeName(const QString& base) {
     for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
         name = base + u'-' + QString::number(n);
     return name;
+}
+
+// True when both names open one file (a volume that ignores letter case).
+bool sameFile(const QString& a, const QString& b) {
+    struct stat sa {
+    }, sb{};
+    return ::lstat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::lstat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 QString copyFailure(const QString& file, const FileOpResult& r) {
@@ -41,8 +53,8 @@ RestoreCopy::RestoreCopy(FileOps& ops, QString programFolder, QString sourceFold
 }
 
 RestoreCopy::~RestoreCopy() {
-    if (m_madeStaging) m_ops.removeFolder(m_staging);
-    if (m_madeBackup) m_ops.removeFolder(m_backup); // only when it is empty
+    m_ops.removeFolder(m_staging);                  // only when it is empty
+    if (m_madeBackup) m_ops.removeFolder(m_backup); // the same
 }
 
 bool RestoreCopy::readsProgramFolder(const QString& source, const QString& programFolder,
@@ -66,6 +78,73 @@ bool RestoreCopy::ensureFolder(const QString& path, FileOpResult* why) {
 
 RestoreCopy::Outcome RestoreCopy::notRestored(const QString& reason) const {
     return {Outcome::NotRestored, reason, false};
+}
+
+// BACKUP/.restore-<stamp>-<n>.journal: the team's name may not make a file name.
+QString RestoreCopy::journalPath() {
+    QString path;
+    do
+        path = QStringLiteral("%1/.%2-%3.journal")
+                   .arg(m_backup, QFileInfo(m_safety).fileName())
+                   .arg(++m_journals);
+    while (QFileInfo::exists(path) || QFileInfo(path).isSymLink());
+    return path;
+}
+
+RestoreCopy::Outcome RestoreCopy::abandon(const FileJournal& journal, const QString& reason) {
+    journal.dropTemporaries(m_ops);
+    // A journal that cannot be removed is settled at the next start: it changed nothing.
+    (void)journal.end(m_ops);
+    return notRestored(reason);
+}
+
+RestoreCopy::Outcome RestoreCopy::putBack(const FileJournal& journal, int done, const QString& team,
+                                          bool madeTeam, const QString& keep, const QString& why) {
+    using Op = FileJournal::Op;
+    const QList<FileJournal::Step> ran = journal.steps.mid(0, done);
+    QHash<QString, QString> keptCopy; // a team file -> its kept copy
+    QSet<QString> replaced;           // team files renamed over or removed
+    for (const FileJournal::Step& s : ran)
+        if (s.op == Op::Keep)
+            keptCopy.insert(s.from, s.to);
+        else if (s.op == Op::Rename || s.op == Op::Remove)
+            replaced.insert(s.to);
+    // Last first: each file that took its new name, or went, gets its kept copy back (a
+    // rename over it: old or new at every moment); a new file that had none goes; a kept
+    // copy of a file that was not touched yet goes; a folder moved aside comes back.
+    FileJournal undo(journal.path(),
+                     QStringLiteral("Undoing the failed restore of %1 from %2")
+                         .arg(QFileInfo(team).fileName(), QDir::toNativeSeparators(m_source)));
+    for (auto s = ran.crbegin(); s != ran.crend(); ++s) {
+        if (s->op == Op::Rename && QFileInfo(s->from).path() == team) {
+            undo.steps.append({Op::Rename, s->to, s->from}); // a folder that was moved aside
+        } else if (s->op == Op::Rename || s->op == Op::Remove) {
+            const QString kept = keptCopy.value(s->to);
+            if (!kept.isEmpty())
+                undo.steps.append({Op::Rename, kept, s->to});
+            else if (s->op == Op::Rename)
+                undo.steps.append({Op::Remove, QString(), s->to});
+        } else if (s->op == Op::Keep && !replaced.contains(s->from)) {
+            undo.steps.append({Op::Remove, QString(), s->to});
+        }
+    }
+    // Folders only when empty: the safety folder may hold the teams restored before.
+    undo.temporaries = journal.temporaries;
+    undo.temporaries << keep << m_safety;
+    if (madeTeam) undo.temporaries << team;
+    if (const FileResult written = undo.commit(); !written)
+        return notRestored(why + QStringLiteral("; the team could not be put back as it was (%1): the "
+                                                "next start of the program finishes the restore")
+                                     .arg(written.error));
+    const FileJournal::Outcome back = undo.carryOut(m_ops);
+    if (!back.whole()) {
+        QString reason =
+            why + QStringLiteral("; the team could not be put back as it was (%1)").arg(back.failure);
+        if (QFileInfo::exists(keep))
+            reason += QStringLiteral(": its earlier files left behind are in ") + keep;
+        return notRestored(reason + QStringLiteral(", and the next start of the program tries again"));
+    }
+    return abandon(undo, why);
 }
 
 RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
@@ -116,101 +195,95 @@ RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
                            unread.join(QStringLiteral(", ")));
     if (order.isEmpty()) return notRestored(QStringLiteral("its folder holds no .dah files"));
 
-    // Copy into a staging folder beside the program's teams and check every copy.
+    // The folder of the journals: a new one must last through a power cut before a
+    // journal in it counts.
     FileOpResult r;
     const bool hadBackup = QFileInfo::exists(m_backup);
     if (!ensureFolder(m_backup, &r)) return notRestored(copyFailure(m_backup, r));
-    m_madeBackup = m_madeBackup || !hadBackup;
-    if (!m_madeStaging) {
-        if (!ensureFolder(m_staging, &r)) return notRestored(copyFailure(m_staging, r));
-        m_madeStaging = true;
+    if (!hadBackup) {
+        m_madeBackup = true;
+        if (r = m_ops.syncFolder(m_program); !r) return notRestored(copyFailure(m_program, r));
     }
+
+    // The journal names the copies before they are made, so that a run cut off while it
+    // copies leaves nothing behind after the next start.
     const QString staged = m_staging + u'/' + name;
-    if (r = m_ops.makeFolder(staged); !r) return notRestored(copyFailure(staged, r));
-    QStringList stagedFiles;
-    const auto dropStaged = [&] {
-        for (const QString& f : stagedFiles)
-            m_ops.remove(f);
-        m_ops.removeFolder(staged);
-    };
+    const bool teamExisted = teamInfo.exists();
+    FileJournal journal(journalPath(),
+                        QStringLiteral("%1 %2 from %3")
+                            .arg(teamExisted ? QStringLiteral("Restoring") : QStringLiteral("Importing"),
+                                 name, QDir::toNativeSeparators(m_source)));
+    for (const QString& lower : order)
+        journal.temporaries.append(staged + u'/' + lower);
+    journal.temporaries << staged << m_staging;
+    if (const FileResult begun = journal.begin(); !begun) return notRestored(begun.error);
+
+    // Copy into a staging folder beside the program's teams and check every copy.
+    if (!ensureFolder(m_staging, &r)) return abandon(journal, copyFailure(m_staging, r));
+    if (r = m_ops.makeFolder(staged); !r) return abandon(journal, copyFailure(staged, r));
     for (const QString& lower : order) {
         const QString to = staged + u'/' + lower;
-        stagedFiles.append(to);
         const QFileInfo from(incoming.value(lower));
-        if (r = m_ops.copy(from.filePath(), to); !r) {
-            dropStaged();
-            return notRestored(copyFailure(from.fileName(), r));
-        }
-        if (const qint64 n = QFileInfo(to).size(); n != from.size()) {
-            dropStaged();
-            return notRestored(QStringLiteral("%1: the copy holds %2 of its %3 bytes")
-                                   .arg(from.fileName())
-                                   .arg(n)
-                                   .arg(from.size()));
-        }
+        if (r = m_ops.copy(from.filePath(), to); !r) return abandon(journal, copyFailure(from.fileName(), r));
+        if (const qint64 n = QFileInfo(to).size(); n != from.size())
+            return abandon(journal, QStringLiteral("%1: the copy holds %2 of its %3 bytes")
+                                        .arg(from.fileName())
+                                        .arg(n)
+                                        .arg(from.size()));
     }
-
     // Some volumes tell a full disk only when the data is written out: before anything moves.
-    if (r = m_ops.flush(staged); !r) {
-        dropStaged();
-        return notRestored(copyFailure(staged, r));
-    }
+    if (r = m_ops.flush(staged); !r) return abandon(journal, copyFailure(staged, r));
 
-    // The team's files that the new set replaces (in any letter case) go to the safety
-    // folder, the new set takes their place; its other files stay where they are.
-    const bool teamExisted = teamInfo.exists();
-    QStringList old;
+    // Each new file takes the name that a load opens: its lower-case name, or the team's
+    // own file under it in another letter case on a volume that ignores case. Every team
+    // file it replaces is kept in the safety folder first; the team's files of its name in
+    // another letter case are kept too, then go. The team's other files stay.
+    QHash<QString, QStringList> present; // lower-case name -> the team's files of that name
     if (teamExisted)
-        for (const QFileInfo& f : QDir(team).entryInfoList(
+        for (const QString& f : QDir(team).entryList(
                  QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
-            if (incoming.contains(f.fileName().toLower())) old.append(f.fileName());
-
-    MoveLog log(m_ops);
-    const bool madeSafety = !m_madeSafety && !old.isEmpty();
-    const QString keep = m_safety + u'/' + name;
-    bool madeTeam = false;
-    const auto putBack = [&](const QString& why) {
-        const bool whole = log.undo();
-        // Only empty folders go: what could not be moved back stays where it is.
-        if (!old.isEmpty()) m_ops.removeFolder(keep);
-        if (madeSafety) {
-            m_ops.removeFolder(m_safety);
-            m_madeSafety = false;
+            if (const QString lower = f.toLower(); incoming.contains(lower)) present[lower].append(f);
+    QStringList kept, extra, target;
+    for (const QString& lower : order) {
+        QString into = lower;
+        for (const QString& f : present.value(lower)) {
+            kept.append(f);
+            if (f == lower || sameFile(team + u'/' + f, team + u'/' + lower))
+                into = f;
+            else
+                extra.append(f);
         }
-        if (madeTeam) m_ops.removeFolder(team);
-        dropStaged();
-        if (whole) return notRestored(why);
-        QString reason = why + QStringLiteral("; the team could not be put back as it was");
-        if (QFileInfo::exists(keep))
-            reason += QStringLiteral(": its earlier files left behind are in ") + keep;
-        return notRestored(reason);
-    };
-    if (!old.isEmpty()) {
-        if (!ensureFolder(m_safety, &r)) return putBack(copyFailure(m_safety, r));
-        m_madeSafety = true;
-        if (r = m_ops.makeFolder(keep); !r) return putBack(copyFailure(keep, r));
+        target.append(into);
     }
-    if (!teamExisted) {
-        if (r = m_ops.makeFolder(team); !r) return putBack(copyFailure(team, r));
-        madeTeam = true;
+    const QString keep = m_safety + u'/' + name;
+    using Op = FileJournal::Op;
+    if (!kept.isEmpty()) {
+        journal.steps << FileJournal::Step{Op::MakeFolder, QString(), m_safety}
+                      << FileJournal::Step{Op::MakeFolder, QString(), keep};
+        journal.afterwards = QStringLiteral("The files it replaced are kept in %1.").arg(keep);
     }
-    for (const QString& f : old)
-        if (r = log.move(team + u'/' + f, keep + u'/' + f); !r) return putBack(copyFailure(f, r));
-    for (const QString& f : order)
-        if (r = log.move(staged + u'/' + f, team + u'/' + f); !r) return putBack(copyFailure(f, r));
+    if (!teamExisted) journal.steps << FileJournal::Step{Op::MakeFolder, QString(), team};
+    for (const QString& f : std::as_const(kept)) {
+        // A folder in a file's place holds no team file: it is moved aside whole.
+        const QFileInfo info(team + u'/' + f);
+        const bool folder = info.isDir() && !info.isSymLink();
+        journal.steps << FileJournal::Step{folder ? Op::Rename : Op::Keep, info.filePath(), keep + u'/' + f};
+    }
+    for (qsizetype i = 0; i < order.size(); ++i)
+        journal.steps << FileJournal::Step{Op::Rename, staged + u'/' + order[i], team + u'/' + target[i]};
+    for (const QString& f : std::as_const(extra))
+        journal.steps << FileJournal::Step{Op::Remove, QString(), team + u'/' + f};
+    if (const FileResult committed = journal.commit(); !committed) return abandon(journal, committed.error);
 
-    // The new names last through a power cut only once their folders are synced: the
-    // team's, the one keeping the files it replaced, and each folder in which this run
-    // made one of those. A folder that cannot be synced fails the team as a write would.
-    QStringList changed{team};
-    if (!old.isEmpty()) changed << keep << m_safety;
-    if (madeSafety) changed << m_backup;
-    if (madeTeam || (!old.isEmpty() && m_madeBackup)) changed << m_program;
-    for (const QString& folder : std::as_const(changed))
-        if (r = m_ops.syncFolder(folder); !r) return putBack(copyFailure(folder, r));
-    m_ops.removeFolder(staged);
+    // From here the next start finishes the restore. A failure now puts the team back.
+    const FileJournal::Outcome done = journal.carryOut(m_ops);
+    if (!done.whole()) return putBack(journal, done.done, team, !teamExisted, keep, done.failure);
+    journal.dropTemporaries(m_ops);
+    // The team is restored; a journal left behind is finished again, to no effect, at the
+    // next start.
+    (void)journal.end(m_ops);
 
-    const Outcome outcome{teamExisted ? Outcome::Restored : Outcome::Imported, QString(), !old.isEmpty()};
+    const Outcome outcome{teamExisted ? Outcome::Restored : Outcome::Imported, QString(), !kept.isEmpty()};
     m_safetyUsed = m_safetyUsed || outcome.replaced;
     return outcome;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileJournal.h"
 #include "common/FileOps.h"
 
 #include <QDateTime>
@@ -9,8 +10,13 @@
 // Bringing teams back from a backup folder into the program folder: each team's ".dah"
 // files replace the team's files of the same names, all of them or none, or make a new
 // team; the team's other files stay. The files replaced are kept in the program folder's
-// BACKUP/restore-<date-time>/<team>/. A team counts as restored once the folders whose
-// names it changed are synced (FileOps::syncFolder).
+// BACKUP/restore-<date-time>/<team>/.
+// Each team goes through a journal in BACKUP (FileJournal): begun before its files are
+// copied to BACKUP/staging-<date-time>/<team>/, committed once the copies are checked and
+// on the disk, with the steps that keep each old file in the safety folder (a hard link)
+// and then rename the new one over it. So a kill or a power cut at any moment leaves every
+// team file with its old bytes or its new ones, and the next start finishes the restore
+// or, cut off before the commit, removes the copies.
 class RestoreCopy {
 public:
     RestoreCopy(FileOps& ops, QString programFolder, QString sourceFolder, const QDateTime& startedAt);
@@ -38,6 +44,13 @@ public:
 private:
     bool ensureFolder(const QString& path, FileOpResult* why);
     Outcome notRestored(const QString& reason) const;
+    QString journalPath();
+    // Drops a journal that changed nothing in the team (its copies and the journal).
+    Outcome abandon(const FileJournal& journal, const QString& reason);
+    // Takes back the steps of `journal` that ran, through a journal of its own, so that a
+    // kill meanwhile is settled the same way at the next start.
+    Outcome putBack(const FileJournal& journal, int done, const QString& team, bool madeTeam,
+                    const QString& keep, const QString& why);
 
     FileOps& m_ops;
     QString m_program;
@@ -45,5 +58,6 @@ private:
     QString m_backup;  // program/BACKUP
     QString m_staging; // program/BACKUP/staging-<stamp>
     QString m_safety;  // program/BACKUP/restore-<stamp>
-    bool m_madeBackup = false, m_madeStaging = false, m_safetyUsed = false, m_madeSafety = false;
+    int m_journals = 0;
+    bool m_madeBackup = false, m_safetyUsed = false;
 };

@@ -1,5 +1,4 @@
 target_sources(puckbook_core PRIVATE
-  src/backup/MoveLog.cpp
   src/backup/Volumes.cpp
   src/backup/TeamList.cpp
   src/backup/BackupCopy.cpp

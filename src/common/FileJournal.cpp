@@ -101,7 +101,7 @@ FileResult FileJournal::write() const {
         {QStringLiteral("format"), Format},         {QStringLiteral("what"), m_what},
         {QStringLiteral("afterwards"), afterwards}, {QStringLiteral("committed"), m_committed},
         {QStringLiteral("temporaries"), temps},     {QStringLiteral("steps"), list}};
-    return RecordFile::writeWhole(m_path, QJsonDocument(doc).toJson());
+    return RecordFile::writeWhole(m_path, QJsonDocument(doc).toJson(QJsonDocument::Compact));
 }
 
 FileResult FileJournal::begin() {

@@ -61,12 +61,19 @@ FileOpResult SystemFileOps::move(const QString& from, const QString& to) {
 }
 
 FileOpResult SystemFileOps::keep(const QString& from, const QString& to) {
-    if (::link(native(from).constData(), native(to).constData()) == 0) return {};
+    const FileOpResult linked = link(from, to);
+    if (linked || !linked.unsupported) return linked;
     // Volumes such as FAT have no hard links: the bytes are copied instead.
-    if (const int error = errno; error != EPERM && error != EOPNOTSUPP && error != EMLINK && error != ENOSYS)
-        return fromErrno(error);
     if (const FileResult r = RecordFile::copyWhole(from, to); !r) return FileOpResult::failure(r.error);
     return {};
+}
+
+FileOpResult SystemFileOps::link(const QString& from, const QString& to) {
+    if (::link(native(from).constData(), native(to).constData()) == 0) return {};
+    const int error = errno;
+    FileOpResult r = fromErrno(error);
+    r.unsupported = error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS;
+    return r;
 }
 
 FileOpResult SystemFileOps::makeFolder(const QString& path) {

@@ -7,6 +7,7 @@ struct [[nodiscard]] FileOpResult {
     bool ok = true;
     bool diskFull = false;
     QString reason;
+    bool unsupported = false; // the volume cannot do it at all (a hard link on FAT)
 
     explicit operator bool() const { return ok; }
     static FileOpResult failure(const QString& reason, bool diskFull = false) {
@@ -29,6 +30,8 @@ public:
     // hard link; on a volume without them, a copy written whole and synced before it takes
     // the name. `from` stays as it is.
     virtual FileOpResult keep(const QString& from, const QString& to) = 0;
+    // The hard link alone: fails with `unsupported` on a volume that has none (FAT).
+    virtual FileOpResult link(const QString& from, const QString& to) = 0;
     // Makes one folder; fails when it exists.
     virtual FileOpResult makeFolder(const QString& path) = 0;
     // Removes a file or link; false when it could not.
@@ -49,6 +52,7 @@ public:
     FileOpResult copy(const QString& from, const QString& to) override;
     FileOpResult move(const QString& from, const QString& to) override;
     FileOpResult keep(const QString& from, const QString& to) override;
+    FileOpResult link(const QString& from, const QString& to) override;
     FileOpResult makeFolder(const QString& path) override;
     bool remove(const QString& path) override;
     bool removeFolder(const QString& path) override;

@@ -1,6 +1,7 @@
 // Start-up: the loader's settings and team, the move of an old single-team layout, the splash
 // handing over to the main window, and one running copy.
 #include "FileSizeLimit.h"
+#include "FolderSnapshot.h"
 #include "RightsBind.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
@@ -10,6 +11,7 @@
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "app/SingleInstance.h"
+#include "backup/RestoreCopy.h"
 #include "common/IniFile.h"
 #include "common/LineRecord.h"
 #include "common/LineupFileName.h"
@@ -45,6 +47,22 @@ bool splashShowsABox(ProgramContext& ctx, const ScriptedPrompter& prompter) {
     splash->show();
     if (!fireNow(splash->Timer2)) return false;
     return QTest::qWaitFor([&] { return !prompter.shown.isEmpty(); }, 3000);
+}
+
+// A team folder of its own records: the team information, a roster, the other files.
+void writeTeam(const QString& folder, const QStringList& players, const QByteArray& tag) {
+    QDir().mkpath(folder);
+    TeamFixture::writeFile(folder + QStringLiteral("/admin.dah"),
+                           encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))));
+    QList<PlayerRecord> roster;
+    for (const QString& name : players)
+        roster.append(TeamFixture::player(name, QStringLiteral("Player"), qint16(roster.size() + 1)));
+    TeamFixture::writeFile(folder + QStringLiteral("/teammem.dah"), TeamFixture::bytesOf(roster));
+    TeamFixture::writeFile(folder + QStringLiteral("/schedule.dah"),
+                           TeamFixture::bytesOf(QList<ScheduleRecord>{
+                               TeamFixture::game(1, QDate(2003, 1, 4), QString::fromLatin1(tag))}));
+    for (const char* f : {"stats.dah", "fields.dah", "playercnt.dah"})
+        TeamFixture::writeFile(folder + u'/' + QLatin1String(f), QByteArray());
 }
 
 // The active team "Eagles": games 1 (1 Jan 2003, against the Lions), 2 and 3, statistics
@@ -499,6 +517,63 @@ private slots:
         QVERIFY(ctx.registry.find(WindowName::frmTeam));
         for (const ScriptedPrompter::Shown& shown : std::as_const(prompter.shown))
             QCOMPARE(shown.parent.data(), static_cast<QWidget*>(ctx.existingMainWindow()));
+    }
+
+    // A restore of the active team killed while its files take their names: the next start
+    // finishes it before the team is read and says so, naming the folder that keeps the
+    // earlier files; the Team Manager shows the restored team, no file of it made empty.
+    void aRestoreCutOffIsFinishedAtTheNextStart() {
+        const QDateTime started(QDate(2003, 3, 15), QTime(9, 0, 1));
+        for (int n = 1; n < 1000; ++n) {
+            TeamFixture fx;
+            const QString program = fx.paths().programFolder;
+            const QString backups = QFileInfo(program).path() + QStringLiteral("/Backups");
+            const QString team = program + QStringLiteral("/Eagles");
+            writeTeam(team, {QStringLiteral("Olga")}, "Hawks");
+            writeTeam(backups + QStringLiteral("/Eagles"), {QStringLiteral("Nadia"), QStringLiteral("Nils")},
+                      "Owls");
+            fx.activate(QStringLiteral("Eagles"));
+            const auto before = snapshot(team);
+            const auto restored = snapshot(backups + QStringLiteral("/Eagles"));
+            const TracedRun run = traceRun(
+                [&] {
+                    RestoreCopy restore(SystemFileOps::instance(), program, backups, started);
+                    return restore.restoreTeam(QStringLiteral("Eagles")).reason.toUtf8();
+                },
+                TraceRules{.killAtChange = n});
+            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+            QVERIFY2(run.outcome == TracedRun::Outcome::Killed, "no kill left the team between old and new");
+            // A kill that left the team whole, old or new, is not the case at hand.
+            if (const auto now = snapshot(team); now == before || now == restored) continue;
+
+            ScriptedPrompter prompter;
+            ProgramContext ctx(fx.paths(), clock, prompter);
+            prompter.expect(
+                {.text =
+                     QStringLiteral("Puckbook ended before it had finished changing your files:\n\n"
+                                    "Restoring Eagles from %1 was cut off; it has now been finished. The "
+                                    "files it replaced are kept in %2/BACKUP/restore-20030315-090001/Eagles.")
+                         .arg(backups, program),
+                 .style = Prompter::Exclamation,
+                 .title = QString()});
+            QVERIFY(splashShowsABox(ctx, prompter));
+            QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
+            QCOMPARE(ctx.state.noTeam, false);
+            QCOMPARE(ctx.state.teamName, QStringLiteral("Eagles"));
+            QCOMPARE(ctx.state.playerCount(), 2);
+            QCOMPARE(ctx.state.playerRecords[0].FirstName.text(), QStringLiteral("Nadia"));
+            QCOMPARE(ctx.state.scheduleRecords.size(), 1);
+            QTRY_VERIFY(ctx.registry.find(WindowName::frmTeam) != nullptr);
+            for (const char* f : {"teammem.dah", "schedule.dah", "stats.dah", "fields.dah"})
+                QCOMPARE(TeamFixture::readFile(team + u'/' + QLatin1String(f)),
+                         restored.value(QLatin1String(f)));
+            QCOMPARE(TeamFixture::readFile(
+                         program + QStringLiteral("/BACKUP/restore-20030315-090001/Eagles/teammem.dah")),
+                     before.value(QStringLiteral("teammem.dah")));
+            ctx.registry.closeAllExcept(WindowName::MDIForm1);
+            return;
+        }
+        QFAIL("no kill left the team between old and new");
     }
 
     // A Teams.ini that cannot be read looks like no team at all; the splash's load says

@@ -5,6 +5,7 @@
 #include "FailingFileOps.h"
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
+#include "TracedCalls.h"
 #include "backup/BackupCopy.h"
 #include "backup/TeamList.h"
 
@@ -171,8 +172,10 @@ private slots:
                 << earlier << 0 << 0 << 1 << int(FailingFileOps::DiskFull) << true << "<target>";
             QTest::addRow("%s: the first rename", e)
                 << earlier << 0 << 1 << 0 << int(FailingFileOps::IoError) << false << " 2.dah";
-            QTest::addRow("%s: a later rename", e) << earlier << 0 << 5 << 0 << int(FailingFileOps::IoError)
-                                                   << false << (earlier ? "fields.dah" : "playercnt.dah");
+            QTest::addRow("%s: a later rename", e)
+                << earlier << 0 << 5 << 0 << int(FailingFileOps::IoError) << false << "playercnt.dah";
+            QTest::addRow("%s: the last rename", e)
+                << earlier << 0 << 8 << 0 << int(FailingFileOps::IoError) << false << "teammem.dah";
         }
     }
     void failureLeavesTheTargetAsItWas() {
@@ -210,8 +213,29 @@ private slots:
         QCOMPARE(snapshot(source), sourceBefore);
     }
 
+    // An earlier copy that cannot be given its hidden second name stops the backup before
+    // anything is replaced.
+    void aFailedLinkLeavesTheEarlierBackup() {
+        QTemporaryDir dir;
+        const QString source = makeEagles(dir.filePath("program/Eagles"));
+        const QString target = dir.filePath("Backups/Eagles");
+        QDir().mkpath(target);
+        TeamFixture::writeFile(target + "/admin.dah", "old admin");
+        TeamFixture::writeFile(target + "/fields.dah", "old fields");
+        const auto before = snapshot(target);
+        FailingFileOps ops;
+        ops.failLink(2);
+        const BackupCopy::Result r = BackupCopy::copyTeam(ops, source, target);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.file, QStringLiteral("fields.dah"));
+        QCOMPARE(r.reason, IoErrorReason);
+        QCOMPARE(ops.moves, 0);
+        QCOMPARE(snapshot(target), before);
+    }
+
     // When the renames cannot even be undone (a stick pulled mid-run), the reason says
-    // that the earlier backup is no longer whole.
+    // exactly what the backup folder now holds, each file whole, and the earlier copy that
+    // could not go back is kept.
     void anEarlierBackupThatCannotBePutBackIsTold() {
         QTemporaryDir dir;
         const QString source = makeEagles(dir.filePath("program/Eagles"));
@@ -220,19 +244,101 @@ private slots:
         TeamFixture::writeFile(target + "/admin.dah", "old admin");
         TeamFixture::writeFile(target + "/fields.dah", "old fields");
         FailingFileOps ops;
-        // " 2.dah" in (1), admin.dah aside (2) and in (3), fields.dah aside (4) and in (5,
-        // fails); undone last first: fields.dah (6), the new admin.dah back to its part
-        // (7), the old admin.dah back from aside (8, fails).
+        // " 2.dah" (1), admin.dah (2), fields.dah (3), notes.txt (4) take their names,
+        // playercnt.dah (5) fails; put back last first: notes.txt removed, fields.dah (6)
+        // back, admin.dah (7) fails.
         ops.failMove(5);
-        ops.failMove(8);
+        ops.failMove(7);
         const BackupCopy::Result r = BackupCopy::copyTeam(ops, source, target);
         QVERIFY(!r.ok);
-        QCOMPARE(r.file, QStringLiteral("fields.dah"));
-        QCOMPARE(r.reason,
-                 IoErrorReason + "; the earlier backup in " + target + " could not be put back as it was");
+        QCOMPARE(r.file, QStringLiteral("playercnt.dah"));
+        QCOMPARE(r.reason, IoErrorReason + "; the earlier backup in " + target +
+                               " could not be put back as it was: it now holds this backup's copies of "
+                               "admin.dah, the earlier backup's copies of fields.dah and no copy of  2.dah, "
+                               "notes.txt, playercnt.dah, schedule.dah, stats.dah, teammem.dah (the earlier "
+                               "copies of admin.dah are kept there as hidden files named .<name>.old)");
         QCOMPARE(TeamFixture::readFile(target + "/fields.dah"), QByteArray("old fields"));
-        // What could not go back is not thrown away.
+        QCOMPARE(TeamFixture::readFile(target + "/admin.dah"), TeamFixture::readFile(source + "/admin.dah"));
+        // What could not go back is not thrown away; nothing else of the run is left.
         QCOMPARE(TeamFixture::readFile(target + "/.admin.dah.old"), QByteArray("old admin"));
+        QCOMPARE(treeOf(target), (QStringList{".admin.dah.old", "admin.dah", "fields.dah"}));
+    }
+
+    // A volume without hard links (a FAT stick) cannot keep the earlier copies by a second
+    // name: a failed rename leaves each file old or new, the files the earlier backup
+    // lacked gone again, and the reason says what the folder holds; no hidden file stays.
+    void withoutHardLinksTheReasonSaysWhatTheBackupHolds() {
+        QTemporaryDir dir;
+        const QString source = makeEagles(dir.filePath("program/Eagles"));
+        const QString target = dir.filePath("Backups/Eagles");
+        QDir().mkpath(target);
+        TeamFixture::writeFile(target + "/admin.dah", "old admin");
+        TeamFixture::writeFile(target + "/stats.dah", "old stats");
+        FailingFileOps ops;
+        ops.noHardLinks = true;
+        ops.failMove(5); // playercnt.dah
+        const BackupCopy::Result r = BackupCopy::copyTeam(ops, source, target);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.file, QStringLiteral("playercnt.dah"));
+        QCOMPARE(r.reason, IoErrorReason + "; the earlier backup in " + target +
+                               " could not be put back as it was: it now holds this backup's copies of "
+                               "admin.dah, the earlier backup's copies of stats.dah and no copy of  2.dah, "
+                               "fields.dah, notes.txt, playercnt.dah, schedule.dah, teammem.dah (its volume "
+                               "has no hard links by which to keep the earlier copies)");
+        QCOMPARE(treeOf(target), (QStringList{"admin.dah", "stats.dah"}));
+        QCOMPARE(TeamFixture::readFile(target + "/admin.dah"), TeamFixture::readFile(source + "/admin.dah"));
+        QCOMPARE(TeamFixture::readFile(target + "/stats.dah"), QByteArray("old stats"));
+
+        // Without a failure the backup is whole there too.
+        FailingFileOps fat;
+        fat.noHardLinks = true;
+        QVERIFY(BackupCopy::copyTeam(fat, source, target).ok);
+        QCOMPARE(treeOf(target), EaglesCopied);
+    }
+
+    // A backup killed at each call that changes the files, over an earlier backup: every
+    // file of the set holds its earlier bytes or its new ones, none is missing, the other
+    // files stay, and the next backup into the folder leaves none of the hidden copies the
+    // killed one left (only names of that pattern go).
+    void aKillAtAnyCallLeavesEachFileOldOrNew() {
+        int cuts = 0;
+        for (int n = 1;; ++n) {
+            QTemporaryDir dir;
+            const QString source = makeEagles(dir.filePath("program/Eagles"));
+            const QString target = dir.filePath("Backups/Eagles");
+            QDir().mkpath(target);
+            for (const QString& f : EaglesCopied)
+                TeamFixture::writeFile(target + u'/' + f, "earlier " + f.toLatin1());
+            TeamFixture::writeFile(target + "/readme.txt", "mine");
+            TeamFixture::writeFile(target + "/.hidden.txt", "mine too");
+            const TracedRun run = traceRun(
+                [&] {
+                    const BackupCopy::Result r =
+                        BackupCopy::copyTeam(SystemFileOps::instance(), source, target);
+                    return r.ok ? QByteArray("done") : r.reason.toUtf8();
+                },
+                TraceRules{.killAtChange = n});
+            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+            if (run.outcome == TracedRun::Outcome::Ended) {
+                QCOMPARE(run.output, QByteArray("done"));
+                QVERIFY(n > 20);
+                break;
+            }
+            ++cuts;
+            for (const QString& f : EaglesCopied) {
+                const QByteArray now = TeamFixture::readFile(target + u'/' + f);
+                QVERIFY2(now == "earlier " + f.toLatin1() || now == TeamFixture::readFile(source + u'/' + f),
+                         qPrintable(QStringLiteral("kill %1: %2").arg(n).arg(f)));
+            }
+            QCOMPARE(TeamFixture::readFile(target + "/readme.txt"), QByteArray("mine"));
+            // The next backup into the folder: whole, and no hidden copy of ours is left.
+            QVERIFY(BackupCopy::copyTeam(SystemFileOps::instance(), source, target).ok);
+            QStringList expected = EaglesCopied + QStringList{".hidden.txt", "readme.txt"};
+            expected.sort();
+            QCOMPARE(treeOf(target), expected);
+        }
+        qInfo("%d kill points", cuts);
+        QVERIFY(cuts > 20);
     }
 
     // Once the copies have their names a failure can only be told: the files are there.

@@ -4,14 +4,18 @@
 #include "FailingFileOps.h"
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
+#include "TracedCalls.h"
 #include "backup/RestoreCopy.h"
 #include "backup/TeamList.h"
+#include "common/FileJournal.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -58,6 +62,41 @@ struct Home {
     QByteArray read(const QString& rel) const { return TeamFixture::readFile(dir.filePath(rel)); }
     QString safety() const { return program + "/BACKUP/restore-" + Stamp; }
 };
+
+// The team folder as a restore from the backups leaves it: the files of the backup's ".dah"
+// set, under lower-case names, in place of the team's files of those names in any case.
+QMap<QString, QByteArray> teamRestored(const Home& h, const QString& team) {
+    auto after = snapshot(h.program + u'/' + team);
+    const auto saved = snapshot(h.backups + u'/' + team);
+    for (auto f = saved.cbegin(); f != saved.cend(); ++f) {
+        if (!f.key().endsWith(".dah", Qt::CaseInsensitive)) continue;
+        for (const QString& name : after.keys())
+            if (name.toLower() == f.key().toLower()) after.remove(name);
+        after.insert(f.key().toLower(), f.value());
+    }
+    return after;
+}
+
+// The team's files that a restore replaces: those whose names the backup's set has.
+QMap<QString, QByteArray> replacedBy(const Home& h, const QString& team) {
+    QMap<QString, QByteArray> replaced;
+    const QStringList saved = treeOf(h.backups + u'/' + team).filter(QRegularExpression("(?i)\\.dah$"));
+    const auto old = snapshot(h.program + u'/' + team);
+    for (auto f = old.cbegin(); f != old.cend(); ++f)
+        if (std::any_of(saved.begin(), saved.end(),
+                        [&](const QString& s) { return s.toLower() == f.key().toLower(); }))
+            replaced.insert(f.key(), f.value());
+    return replaced;
+}
+
+// A restore as the dialog runs it, its `failMove`-th rename failing when not 0.
+QByteArray restoreIn(const Home& h, const QString& team, int failMove) {
+    FailingFileOps ops;
+    if (failMove) ops.failMove(failMove);
+    RestoreCopy run(ops, h.program, h.backups, Started);
+    const RestoreCopy::Outcome o = run.restoreTeam(team);
+    return o.kind == RestoreCopy::Outcome::NotRestored ? "not restored: " + o.reason.toUtf8() : "done";
+}
 
 // Eagles after the restore: the backup's seven files, the program's " 7.dah" and note.
 QStringList eaglesRestored() {
@@ -275,55 +314,75 @@ private slots:
         QCOMPARE(snapshot(h.dir.path()), before);
     }
 
-    // Any failure on the way puts the team back exactly as it was.
+    // Any failure on the way puts the team back exactly as it was, an import's folder
+    // included, and leaves no copy and no journal of the run behind.
     void aFailureLeavesTheTeamAsItWas_data() {
         QTest::addColumn<QString>("team");
         QTest::addColumn<int>("copy");
+        QTest::addColumn<int>("keep");
         QTest::addColumn<int>("move");
         QTest::addColumn<int>("flush");
         QTest::addColumn<int>("sync");
         QTest::addColumn<int>("how");
         QTest::addColumn<QString>("reason");
-        // Eagles: seven files copied; the seven they replace moved out, then seven moved in.
+        // Eagles: seven files copied; the seven they replace kept, then seven renamed in.
         QTest::newRow("full disk at the first copy")
-            << "Eagles" << 1 << 0 << 0 << 0 << int(FailingFileOps::DiskFull)
+            << "Eagles" << 1 << 0 << 0 << 0 << 0 << int(FailingFileOps::DiskFull)
             << "the disk is full ( 2.dah: No space left on device)";
         QTest::newRow("full disk at the last copy")
-            << "Eagles" << 7 << 0 << 0 << 0 << int(FailingFileOps::DiskFull)
+            << "Eagles" << 7 << 0 << 0 << 0 << 0 << int(FailingFileOps::DiskFull)
             << "the disk is full (teammem.dah: No space left on device)";
         QTest::newRow("a copy that comes out short")
-            << "Eagles" << 3 << 0 << 0 << 0 << int(FailingFileOps::ShortCopy)
+            << "Eagles" << 3 << 0 << 0 << 0 << 0 << int(FailingFileOps::ShortCopy)
             << "fields.dah: the copy holds 8 of its 16 bytes";
-        QTest::newRow("an unreadable file") << "Eagles" << 2 << 0 << 0 << 0 << int(FailingFileOps::IoError)
-                                            << "admin.dah: Input/output error";
+        QTest::newRow("an unreadable file")
+            << "Eagles" << 2 << 0 << 0 << 0 << 0 << int(FailingFileOps::IoError)
+            << "admin.dah: Input/output error";
         QTest::newRow("a full disk told when flushing")
-            << "Eagles" << 0 << 0 << 1 << 0 << int(FailingFileOps::DiskFull)
+            << "Eagles" << 0 << 0 << 0 << 1 << 0 << int(FailingFileOps::DiskFull)
             << "the disk is full (<staged>: No space left on device)";
-        QTest::newRow("moving the old files out")
-            << "Eagles" << 0 << 3 << 0 << 0 << int(FailingFileOps::IoError)
-            << "fields.dah: Input/output error";
-        QTest::newRow("moving the new files in")
-            << "Eagles" << 0 << 11 << 0 << 0 << int(FailingFileOps::IoError)
-            << "playercnt.dah: Input/output error";
-        QTest::newRow("the last move") << "Eagles" << 0 << 14 << 0 << 0 << int(FailingFileOps::IoError)
-                                       << "teammem.dah: Input/output error";
-        // Eagles: its own folder, the one keeping the replaced files, the folders made for
-        // that one, the program folder (BACKUP is new); an import: its folder, the program's.
-        QTest::newRow("syncing the team's folder")
-            << "Eagles" << 0 << 0 << 0 << 1 << int(FailingFileOps::IoError)
-            << "<program>/Eagles: Input/output error";
+        QTest::newRow("keeping the first old file")
+            << "Eagles" << 0 << 1 << 0 << 0 << 0 << int(FailingFileOps::IoError)
+            << "<team>/ 2.dah could not be kept as <kept>/ 2.dah: Input/output error";
+        QTest::newRow("keeping an old file on a full disk")
+            << "Eagles" << 0 << 3 << 0 << 0 << 0 << int(FailingFileOps::DiskFull)
+            << "<team>/fields.dah could not be kept as <kept>/fields.dah: No space left on device";
+        QTest::newRow("the first new file's rename")
+            << "Eagles" << 0 << 0 << 1 << 0 << 0 << int(FailingFileOps::IoError)
+            << "<staged>/ 2.dah could not take the name <team>/ 2.dah: Input/output error";
+        QTest::newRow("a later rename")
+            << "Eagles" << 0 << 0 << 4 << 0 << 0 << int(FailingFileOps::IoError)
+            << "<staged>/playercnt.dah could not take the name <team>/playercnt.dah: "
+               "Input/output error";
+        QTest::newRow("the last rename")
+            << "Eagles" << 0 << 0 << 7 << 0 << 0 << int(FailingFileOps::IoError)
+            << "<staged>/teammem.dah could not take the name <team>/teammem.dah: "
+               "Input/output error";
+        // Eagles: the program folder once BACKUP is made, then the folders whose names the
+        // steps changed: BACKUP, the safety folder, the one keeping Eagles' files, the team's.
         QTest::newRow("syncing the program folder")
-            << "Eagles" << 0 << 0 << 0 << 5 << int(FailingFileOps::IoError)
+            << "Eagles" << 0 << 0 << 0 << 0 << 1 << int(FailingFileOps::IoError)
             << "<program>: Input/output error";
+        QTest::newRow("syncing the team's folder")
+            << "Eagles" << 0 << 0 << 0 << 0 << 5 << int(FailingFileOps::IoError)
+            << "the folder <team> could not be written to the disk: Input/output error";
+        QTest::newRow("syncing the folder keeping the old files")
+            << "Eagles" << 0 << 0 << 0 << 0 << 4 << int(FailingFileOps::IoError)
+            << "the folder <kept> could not be written to the disk: Input/output error";
+        // An import: the program folder (BACKUP), then the program folder (its team), its own.
         QTest::newRow("syncing an import's folder")
-            << "Hawks" << 0 << 0 << 0 << 1 << int(FailingFileOps::IoError)
-            << "<program>/Hawks: Input/output error";
-        QTest::newRow("an import's last move") << "Hawks" << 0 << 2 << 0 << 0 << int(FailingFileOps::IoError)
-                                               << "teammem.dah: Input/output error";
+            << "Hawks" << 0 << 0 << 0 << 0 << 3 << int(FailingFileOps::IoError)
+            << "the folder <program>/Hawks could not be written to the disk: Input/output error";
+        QTest::newRow("an import's last rename")
+            << "Hawks" << 0 << 0 << 2 << 0 << 0 << int(FailingFileOps::IoError)
+            << "<program>/BACKUP/staging-" + Stamp +
+                   "/Hawks/teammem.dah could not take the name <program>/Hawks/teammem.dah: Input/output "
+                   "error";
     }
     void aFailureLeavesTheTeamAsItWas() {
         QFETCH(QString, team);
         QFETCH(int, copy);
+        QFETCH(int, keep);
         QFETCH(int, move);
         QFETCH(int, flush);
         QFETCH(int, sync);
@@ -333,10 +392,13 @@ private slots:
         const auto before = snapshot(h.program);
         FailingFileOps ops;
         if (copy) ops.failCopy(copy, FailingFileOps::Failure(how));
+        if (keep) ops.failKeep(keep, FailingFileOps::Failure(how));
         if (move) ops.failMove(move, FailingFileOps::Failure(how));
         if (flush) ops.failFlush(flush, FailingFileOps::Failure(how));
         if (sync) ops.failSync(sync, FailingFileOps::Failure(how));
         reason.replace("<staged>", h.program + "/BACKUP/staging-" + Stamp + "/Eagles");
+        reason.replace("<kept>", h.safety() + "/Eagles");
+        reason.replace("<team>", h.program + "/Eagles");
         reason.replace("<program>", h.program);
         {
             RestoreCopy run(ops, h.program, h.backups, Started);
@@ -346,20 +408,24 @@ private slots:
             QCOMPARE(run.safetyFolder(), QString());
         }
         QCOMPARE(snapshot(h.program), before);
+        QVERIFY(FileJournal::settleAll(h.program, SystemFileOps::instance()).isEmpty());
     }
 
     // A restore's renames last through a power cut only once the folders whose names
-    // changed are synced: after the last rename, each of them once, the folders keeping
-    // files before the folders made to hold them.
+    // changed are synced: a BACKUP folder made for the journal at once, then after the last
+    // rename each folder a step changed, once, before the journal goes (its own folder).
     void theRenamedNamesAreSynced_data() {
         QTest::addColumn<QString>("team");
         QTest::addColumn<QStringList>("synced"); // below the home folder
         const QString safety = "program/BACKUP/restore-" + Stamp;
-        QTest::newRow("a restore: the team, its replaced files, the folders made for them")
+        const QString staging = "program/BACKUP/staging-" + Stamp;
+        QTest::newRow("a restore: the folders made, the one keeping its files, the team")
             << "Eagles"
-            << QStringList{"program/Eagles", safety + "/Eagles", safety, "program/BACKUP", "program"};
-        QTest::newRow("an import: the new team and the program folder")
-            << "Hawks" << QStringList{"program/Hawks", "program"};
+            << QStringList{"program",        "program/BACKUP",    safety,          safety + "/Eagles",
+                           "program/Eagles", staging + "/Eagles", "program/BACKUP"};
+        QTest::newRow("an import: the program folder, the new team")
+            << "Hawks"
+            << QStringList{"program", "program", "program/Hawks", staging + "/Hawks", "program/BACKUP"};
     }
     void theRenamedNamesAreSynced() {
         QFETCH(QString, team);
@@ -374,32 +440,51 @@ private slots:
         for (const QString& folder : synced)
             expected << "sync " + h.file(folder);
         QCOMPARE(ops.calls.filter(QRegularExpression("^sync ")), expected);
-        QCOMPARE(ops.calls.mid(ops.calls.size() - expected.size()), expected);
+        // All but the first after the last rename.
+        QCOMPARE(ops.calls.mid(ops.calls.size() - expected.size() + 1), expected.mid(1));
     }
 
-    // When even putting the team back fails (the disk turned read-only mid-run), nothing
-    // of the old set is lost, and the reason says where the files left behind are.
+    // When even putting the team back fails (the disk turned read-only mid-run), every
+    // file holds its old or its new bytes, nothing of the old set is lost, the reason says
+    // where the files left behind are, and the next start puts the team back and says so.
     void aTeamThatCannotBePutBackSaysWhereItsFilesAre() {
         Home h;
         const auto before = snapshot(h.program + "/Eagles");
+        const auto after = teamRestored(h, "Eagles");
         FailingFileOps ops;
-        // Seven old files out (moves 1-7), the fourth new one in fails (11); three new
-        // ones go back (12-14); the first old one back (15, teammem.dah) fails too.
-        ops.failMove(11);
-        ops.failMove(15);
+        // Seven old files kept; the fourth new one's rename fails (move 4); putting back the
+        // three renamed, last first, fails at the first (move 5, fields.dah).
+        ops.failMove(4);
+        ops.failMove(5);
         const QString keep = h.safety() + "/Eagles";
+        const QString team = h.program + "/Eagles";
         {
             RestoreCopy run(ops, h.program, h.backups, Started);
             const RestoreCopy::Outcome o = run.restoreTeam("Eagles");
             QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
-            QCOMPARE(o.reason, "playercnt.dah: Input/output error; the team could not be put back as it "
-                               "was: its earlier files left behind are in " +
-                                   keep);
+            QCOMPARE(o.reason, h.program + "/BACKUP/staging-" + Stamp +
+                                   "/Eagles/playercnt.dah could not take the "
+                                   "name " +
+                                   team +
+                                   "/playercnt.dah: Input/output error; the team could not be put back as "
+                                   "it was (" +
+                                   keep + "/fields.dah could not take the name " + team +
+                                   "/fields.dah: Input/output error): its earlier files left behind are in " +
+                                   keep + ", and the next start of the program tries again");
         }
-        QCOMPARE(treeOf(keep), QStringList{"teammem.dah"});
-        auto now = snapshot(h.program + "/Eagles");
-        now.insert("teammem.dah", h.read("program/BACKUP/restore-" + Stamp + "/Eagles/teammem.dah"));
-        QCOMPARE(now, before);
+        const auto now = snapshot(team);
+        for (auto f = now.cbegin(); f != now.cend(); ++f)
+            QVERIFY2(f.value() == before.value(f.key()) || f.value() == after.value(f.key()),
+                     qPrintable(f.key()));
+        QCOMPARE(now.value("fields.dah"), after.value("fields.dah"));
+        QCOMPARE(TeamFixture::readFile(keep + "/fields.dah"), before.value("fields.dah"));
+
+        const QStringList told = FileJournal::settleAll(h.program, SystemFileOps::instance());
+        QCOMPARE(told, QStringList{"Undoing the failed restore of Eagles from " + h.backups +
+                                   " was cut off; it has now been finished."});
+        QCOMPARE(snapshot(team), before);
+        QVERIFY(!QFileInfo::exists(h.safety()));
+        QVERIFY(!QFileInfo::exists(h.program + "/BACKUP/staging-" + Stamp));
     }
 
     // A failed team does not undo the teams before it, nor their safety copy.
@@ -431,6 +516,130 @@ private slots:
         QCOMPARE(h.read("program/BACKUP/restore-" + Stamp + "/Eagles/admin.dah"), QByteArray("earlier run"));
         QCOMPARE(h.read("program/BACKUP/restore-" + Stamp + "-2/Eagles/admin.dah"),
                  QByteArray("old admin.dah"));
+    }
+
+    // A restore killed at each call that changes the files, then settled as the next start
+    // does: every file of the team holds its old bytes or its new ones, the set as a whole
+    // is old or new, every old byte is in the team or in the safety folder, no copy of the
+    // run is left behind, and the coach reads what was finished or undone.
+    void aKillAtAnyCallLeavesTheTeamOldOrNew_data() {
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<bool>("capitals");
+        QTest::addColumn<int>("failMove");
+        QTest::newRow("a restore over the team") << "Eagles" << false << 0;
+        QTest::newRow("a team with its files in capitals too") << "Eagles" << true << 0;
+        QTest::newRow("an import") << "Hawks" << false << 0;
+        // The seventh file's rename fails: the team is put back, and a kill meanwhile too.
+        QTest::newRow("a restore that is put back") << "Eagles" << false << 7;
+    }
+    void aKillAtAnyCallLeavesTheTeamOldOrNew() {
+        QFETCH(QString, team);
+        QFETCH(bool, capitals);
+        QFETCH(int, failMove);
+        int cuts = 0;
+        for (int n = 1;; ++n) {
+            Home h;
+            if (capitals) {
+                TeamFixture::writeFile(h.program + "/Eagles/ADMIN.DAH", "old ADMIN.DAH");
+                QFile::rename(h.program + "/Eagles/stats.dah", h.program + "/Eagles/Stats.dah");
+            }
+            const auto before = snapshot(h.program + u'/' + team);
+            const auto after = teamRestored(h, team);
+            const auto replaced = replacedBy(h, team);
+            const QString teamFolder = h.program + u'/' + team;
+            const TracedRun run =
+                traceRun([&] { return restoreIn(h, team, failMove); }, TraceRules{.killAtChange = n});
+            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+            if (run.outcome == TracedRun::Outcome::Ended) {
+                if (failMove) {
+                    QVERIFY2(run.output.startsWith("not restored: "), run.output.constData());
+                    QCOMPARE(snapshot(teamFolder), before);
+                } else {
+                    QCOMPARE(run.output, QByteArray("done"));
+                    QCOMPARE(snapshot(teamFolder), after);
+                }
+                QVERIFY(n > 20);
+                break;
+            }
+            ++cuts;
+            const QStringList told = FileJournal::settleAll(h.program, SystemFileOps::instance());
+            const auto now = snapshot(teamFolder);
+            const bool isNew = now == after;
+            QVERIFY2(
+                isNew || now == before,
+                qPrintable(QStringLiteral("kill %1: %2").arg(n).arg(QStringList(now.keys()).join(u','))));
+            // Nothing of the run's own: no staging folder, no journal.
+            const QStringList backup =
+                QDir(h.program + "/BACKUP").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            QVERIFY2(backup.filter("staging").isEmpty() && backup.filter("journal").isEmpty(),
+                     qPrintable(backup.join(u',')));
+            if (isNew) QCOMPARE(snapshot(h.safety() + u'/' + team), replaced);
+            // A kill before the journal took its name, or after it went, leaves nothing to tell.
+            if (told.isEmpty()) continue;
+            QCOMPARE(told.size(), 1);
+            const QString what =
+                (team == "Hawks" ? "Importing Hawks from " : "Restoring Eagles from ") + h.backups;
+            const QString undoing = "Undoing the failed restore of Eagles from " + h.backups;
+            if (isNew)
+                QCOMPARE(told[0], what + " was cut off; it has now been finished." +
+                                      (replaced.isEmpty() ? QString()
+                                                          : " The files it replaced are kept in " +
+                                                                h.safety() + u'/' + team + '.'));
+            else if (failMove && told[0].startsWith(undoing))
+                QCOMPARE(told[0], undoing + " was cut off; it has now been finished.");
+            else
+                QCOMPARE(told[0],
+                         what + " was cut off before it changed anything; everything is as it was before.");
+            QVERIFY(FileJournal::settleAll(h.program, SystemFileOps::instance()).isEmpty());
+        }
+        qInfo("%d kill points", cuts);
+        QVERIFY(cuts > 20);
+    }
+
+    // The team's files of the set's names in other letter case are kept and go: the new
+    // file takes the lower-case name, which a load opens.
+    void filesInCapitalsAreKeptAndGo() {
+        Home h;
+        TeamFixture::writeFile(h.program + "/Eagles/ADMIN.DAH", "old ADMIN.DAH");
+        QVERIFY(QFile::rename(h.program + "/Eagles/stats.dah", h.program + "/Eagles/Stats.dah"));
+        const auto after = teamRestored(h, "Eagles");
+        const auto replaced = replacedBy(h, "Eagles");
+        QVERIFY(replaced.contains("ADMIN.DAH") && replaced.contains("Stats.dah"));
+        SystemFileOps ops;
+        {
+            RestoreCopy run(ops, h.program, h.backups, Started);
+            QCOMPARE(run.restoreTeam("Eagles").kind, RestoreCopy::Outcome::Restored);
+        }
+        QCOMPARE(snapshot(h.program + "/Eagles"), after);
+        QCOMPARE(snapshot(h.safety() + "/Eagles"), replaced);
+    }
+
+    // A folder in the place of a team file (which no load can read) is moved to the safety
+    // folder whole, and comes back when the restore fails.
+    void aFolderInAFilesPlaceGoesAside() {
+        Home h;
+        QVERIFY(QFile::remove(h.program + "/Eagles/stats.dah"));
+        QVERIFY(QDir().mkpath(h.program + "/Eagles/stats.dah/inside"));
+        TeamFixture::writeFile(h.program + "/Eagles/stats.dah/inside/note.txt", "note");
+        const auto before = snapshot(h.program);
+        auto after = teamRestored(h, "Eagles");
+        for (const char* inFolder : {"stats.dah/", "stats.dah/inside/", "stats.dah/inside/note.txt"})
+            after.remove(inFolder);
+        {
+            FailingFileOps ops;
+            ops.failMove(8); // the last file's rename, after the folder's
+            RestoreCopy run(ops, h.program, h.backups, Started);
+            QCOMPARE(run.restoreTeam("Eagles").kind, RestoreCopy::Outcome::NotRestored);
+        }
+        QCOMPARE(snapshot(h.program), before);
+        SystemFileOps ops;
+        {
+            RestoreCopy run(ops, h.program, h.backups, Started);
+            QCOMPARE(run.restoreTeam("Eagles").kind, RestoreCopy::Outcome::Restored);
+        }
+        QCOMPARE(snapshot(h.program + "/Eagles"), after);
+        QCOMPARE(h.read("program/BACKUP/restore-" + Stamp + "/Eagles/stats.dah/inside/note.txt"),
+                 QByteArray("note"));
     }
 
     void readsTheProgramFolder_data() {

@@ -33,6 +33,25 @@ FileOpResult FailingFileOps::move(const QString& from, const QString& to) {
     return failure(m_moveFailure);
 }
 
+FileOpResult FailingFileOps::keep(const QString& from, const QString& to) {
+    ++keeps;
+    calls.append(QStringLiteral("keep %1 > %2").arg(from, to));
+    if (keeps != m_failKeep) return SystemFileOps::keep(from, to);
+    return failure(m_keepFailure);
+}
+
+FileOpResult FailingFileOps::link(const QString& from, const QString& to) {
+    ++links;
+    calls.append(QStringLiteral("link %1 > %2").arg(from, to));
+    if (noHardLinks) {
+        FileOpResult r = FileOpResult::failure(QStringLiteral("Operation not permitted"));
+        r.unsupported = true;
+        return r;
+    }
+    if (links != m_failLink) return SystemFileOps::link(from, to);
+    return failure(m_linkFailure);
+}
+
 FileOpResult FailingFileOps::flush(const QString& folder) {
     ++flushes;
     if (flushes != m_failFlush) return SystemFileOps::flush(folder);

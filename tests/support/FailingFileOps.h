@@ -7,11 +7,12 @@
 
 #include <functional>
 
-// The real file operations, except that the n-th copy, move, flush or folder sync
-// (counted from 1) can fail: as a full disk (a copy after writing half the file), as
+// The real file operations, except that the n-th copy, move, keep, link, flush or folder
+// sync (counted from 1) can fail: as a full disk (a copy after writing half the file), as
 // another error, or, for a copy, by writing half the file and reporting success. Several
-// moves can fail in one run (a rename, then the rename that was to undo it). Each move and
-// folder sync is noted in `calls`, in order.
+// moves can fail in one run (a rename, then the rename that was to undo it). A volume
+// without hard links (FAT) is played by `noHardLinks`: every link fails as unsupported and
+// a keep copies. Each move, keep, link and folder sync is noted in `calls`, in order.
 class FailingFileOps : public SystemFileOps {
 public:
     enum Failure { DiskFull, IoError, ShortCopy };
@@ -23,6 +24,15 @@ public:
     void failMove(int n, Failure how = IoError) {
         m_failMoves.append(n);
         m_moveFailure = how;
+    }
+
+    void failKeep(int n, Failure how = IoError) {
+        m_failKeep = n;
+        m_keepFailure = how;
+    }
+    void failLink(int n, Failure how = IoError) {
+        m_failLink = n;
+        m_linkFailure = how;
     }
 
     void failFlush(int n, Failure how = DiskFull) {
@@ -37,23 +47,29 @@ public:
 
     FileOpResult copy(const QString& from, const QString& to) override;
     FileOpResult move(const QString& from, const QString& to) override;
+    FileOpResult keep(const QString& from, const QString& to) override;
+    FileOpResult link(const QString& from, const QString& to) override;
     FileOpResult flush(const QString& folder) override;
     FileOpResult syncFolder(const QString& folder) override;
 
     int copies = 0;
     int moves = 0;
+    int keeps = 0;
+    int links = 0; // a keep's link counts too
     int flushes = 0;
     int syncs = 0;
-    // "move <from> > <to>" and "sync <folder>", as they were asked for.
+    bool noHardLinks = false;
+    // "move <from> > <to>", "keep <from> > <to>", "link <from> > <to>" and "sync <folder>",
+    // as they were asked for.
     QStringList calls;
     // Runs before each copy (a test looks at the screen mid-run).
     std::function<void(const QString& from)> beforeCopy;
 
 private:
-    int m_failCopy = 0, m_failFlush = 0, m_failSync = 0;
+    int m_failCopy = 0, m_failKeep = 0, m_failLink = 0, m_failFlush = 0, m_failSync = 0;
     QList<int> m_failMoves;
-    Failure m_copyFailure = DiskFull, m_moveFailure = IoError, m_flushFailure = DiskFull,
-            m_syncFailure = IoError;
+    Failure m_copyFailure = DiskFull, m_moveFailure = IoError, m_keepFailure = IoError,
+            m_linkFailure = IoError, m_flushFailure = DiskFull, m_syncFailure = IoError;
 };
 
 // The reasons the failures give.
