@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <cerrno>
+
 namespace {
 
 const QString JournalSuffix = QStringLiteral(".journal");
@@ -42,38 +44,72 @@ QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// Runs one step; empty when it is done (or was found done), else why not.
+// Runs one step; empty when it is done (or was found done), else why not. Each is first
+// tried as it stands, and only a failure looks at the files: a step found done was run
+// before a kill.
 QString run(const FileJournal::Step& step, FileOps& ops) {
-    const QFileInfo from(step.from), to(step.to);
     switch (step.op) {
-    case FileJournal::Op::MakeFolder:
-        if (to.isDir()) return QString();
-        if (FileOpResult r = ops.makeFolder(step.to); !r)
-            return shown(step.to) + QStringLiteral(": ") + r.reason;
-        return QString();
-    case FileJournal::Op::Keep:
+    case FileJournal::Op::MakeFolder: {
+        const FileOpResult r = ops.makeFolder(step.to);
+        if (r || QFileInfo(step.to).isDir()) return QString();
+        return shown(step.to) + QStringLiteral(": ") + r.reason;
+    }
+    case FileJournal::Op::Keep: {
+        const FileOpResult r = ops.keep(step.from, step.to);
         // Kept already, or nothing to keep: the file it names was new.
-        if (isThere(to) || !isThere(from)) return QString();
-        if (FileOpResult r = ops.keep(step.from, step.to); !r)
-            return QStringLiteral("%1 could not be kept as %2: %3")
-                .arg(shown(step.from), shown(step.to), r.reason);
-        return QString();
-    case FileJournal::Op::Rename:
-        if (!isThere(from)) {
-            if (isThere(to)) return QString(); // renamed before
+        if (r || r.error == EEXIST || !isThere(QFileInfo(step.from)) || isThere(QFileInfo(step.to)))
+            return QString();
+        return QStringLiteral("%1 could not be kept as %2: %3")
+            .arg(shown(step.from), shown(step.to), r.reason);
+    }
+    case FileJournal::Op::Rename: {
+        const FileOpResult r = ops.move(step.from, step.to);
+        if (r) return QString();
+        if (!isThere(QFileInfo(step.from))) {
+            if (isThere(QFileInfo(step.to))) return QString(); // renamed before
             return QStringLiteral("%1 is not there").arg(shown(step.from));
         }
-        if (FileOpResult r = ops.move(step.from, step.to); !r)
-            return QStringLiteral("%1 could not take the name %2: %3")
-                .arg(shown(step.from), shown(step.to), r.reason);
-        return QString();
-    case FileJournal::Op::Remove:
+        return QStringLiteral("%1 could not take the name %2: %3")
+            .arg(shown(step.from), shown(step.to), r.reason);
+    }
+    case FileJournal::Op::Remove: {
+        const QFileInfo to(step.to);
         if (!isThere(to)) return QString();
         if (to.isDir() && !to.isSymLink()) return QStringLiteral("%1 is a folder").arg(shown(step.to));
         if (!ops.remove(step.to)) return QStringLiteral("%1 could not be removed").arg(shown(step.to));
         return QString();
     }
+    }
     return QString();
+}
+
+// A path as a journal keeps it: relative to the journal's folder `base` (clean, without a
+// trailing '/'), found by its prefix where it lies in that folder or beside it.
+QString relativeTo(const QString& base, const QDir& baseDir, const QString& path) {
+    const auto under = [&path](const QString& folder) {
+        return !folder.isEmpty() && path.size() > folder.size() + 1 && path.startsWith(folder) &&
+               path[folder.size()] == u'/';
+    };
+    if (under(base)) return path.mid(base.size() + 1);
+    if (const QString parent = base.left(base.lastIndexOf(u'/')); under(parent))
+        return QStringLiteral("../") + path.mid(parent.size() + 1);
+    return baseDir.relativeFilePath(path);
+}
+
+// A text as a JSON string, quotes included.
+void appendJsonString(QString& out, const QString& text) {
+    out += u'"';
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\') {
+            out += u'\\';
+            out += c;
+        } else if (c.unicode() < 0x20) {
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    out += u'"';
 }
 
 } // namespace
@@ -86,22 +122,41 @@ bool FileJournal::isJournalName(const QString& fileName) {
 }
 
 FileResult FileJournal::write() const {
-    const QDir base = QFileInfo(m_path).dir();
-    QJsonArray temps;
-    for (const QString& t : temporaries)
-        temps.append(base.relativeFilePath(t));
-    QJsonArray list;
-    for (const Step& s : steps)
-        list.append(QJsonObject{
-            {QStringLiteral("do"), nameOf(s.op)},
-            {QStringLiteral("from"), s.from.isEmpty() ? QString() : base.relativeFilePath(s.from)},
-            {QStringLiteral("to"), base.relativeFilePath(s.to)},
-            {QStringLiteral("mayFail"), s.mayFail}});
-    const QJsonObject doc{
-        {QStringLiteral("format"), Format},         {QStringLiteral("what"), m_what},
-        {QStringLiteral("afterwards"), afterwards}, {QStringLiteral("committed"), m_committed},
-        {QStringLiteral("temporaries"), temps},     {QStringLiteral("steps"), list}};
-    return RecordFile::writeWhole(m_path, QJsonDocument(doc).toJson(QJsonDocument::Compact));
+    // Written by hand: a restore's journal holds two steps for each of thousands of files,
+    // and building a QJsonDocument of them costs more than the steps themselves.
+    const QDir baseDir = QFileInfo(m_path).dir();
+    const QString base = QDir::cleanPath(baseDir.absolutePath());
+    QString out;
+    out.reserve(256 + 64 * (temporaries.size() + 3 * steps.size()));
+    const auto text = [&out](const char* key, const QString& value) {
+        out += QLatin1Char('"') + QLatin1StringView(key) + QStringLiteral("\":");
+        appendJsonString(out, value);
+    };
+    out += u'{';
+    text("format", Format);
+    out += u',';
+    text("what", m_what);
+    out += u',';
+    text("afterwards", afterwards);
+    out += m_committed ? QStringLiteral(",\"committed\":true") : QStringLiteral(",\"committed\":false");
+    out += QStringLiteral(",\"temporaries\":[");
+    for (qsizetype k = 0; k < temporaries.size(); ++k) {
+        if (k) out += u',';
+        appendJsonString(out, relativeTo(base, baseDir, temporaries[k]));
+    }
+    out += QStringLiteral("],\"steps\":[");
+    for (qsizetype k = 0; k < steps.size(); ++k) {
+        const Step& s = steps[k];
+        out += k ? QStringLiteral(",{") : QStringLiteral("{");
+        text("do", nameOf(s.op));
+        out += u',';
+        text("from", s.from.isEmpty() ? QString() : relativeTo(base, baseDir, s.from));
+        out += u',';
+        text("to", relativeTo(base, baseDir, s.to));
+        out += s.mayFail ? QStringLiteral(",\"mayFail\":true}") : QStringLiteral(",\"mayFail\":false}");
+    }
+    out += QStringLiteral("]}\n");
+    return RecordFile::writeWhole(m_path, out.toUtf8());
 }
 
 FileResult FileJournal::begin() {
@@ -120,7 +175,7 @@ FileJournal::Outcome FileJournal::carryOut(FileOps& ops) const {
     QSet<QString> seen;
     const auto touched = [&](const QString& path) {
         if (path.isEmpty()) return;
-        const QString folder = QFileInfo(path).path();
+        const QString folder = path.left(path.lastIndexOf(u'/'));
         if (!seen.contains(folder)) {
             seen.insert(folder);
             changed.append(folder);
@@ -148,13 +203,10 @@ FileJournal::Outcome FileJournal::carryOut(FileOps& ops) const {
 }
 
 void FileJournal::dropTemporaries(FileOps& ops) const {
-    for (const QString& t : temporaries) {
-        const QFileInfo info(t);
-        if (info.isDir() && !info.isSymLink())
-            ops.removeFolder(t); // only when empty
-        else if (isThere(info))
-            ops.remove(t);
-    }
+    // A file or link goes at once; what is left of the rest is a folder, removed only
+    // when it is empty.
+    for (const QString& t : temporaries)
+        if (!ops.remove(t)) ops.removeFolder(t);
 }
 
 FileResult FileJournal::end(FileOps& ops) const {

@@ -24,7 +24,9 @@ QString errnoText(int error) {
 }
 
 FileOpResult fromErrno(int error) {
-    return FileOpResult::failure(errnoText(error), error == ENOSPC || error == EDQUOT);
+    FileOpResult r = FileOpResult::failure(errnoText(error), error == ENOSPC || error == EDQUOT);
+    r.error = error;
+    return r;
 }
 
 } // namespace

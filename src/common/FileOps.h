@@ -8,6 +8,7 @@ struct [[nodiscard]] FileOpResult {
     bool diskFull = false;
     QString reason;
     bool unsupported = false; // the volume cannot do it at all (a hard link on FAT)
+    int error = 0;            // the system's error number, when the system gave one
 
     explicit operator bool() const { return ok; }
     static FileOpResult failure(const QString& reason, bool diskFull = false) {

@@ -211,6 +211,34 @@ private slots:
         QVERIFY(QDir().rename(moved, f.program));
     }
 
+    // What the journal keeps comes back as it was written: texts and names with quotes,
+    // backslashes, control characters and letters past ASCII, paths in its folder, beside
+    // it and elsewhere.
+    void aJournalReadsBackAsWritten() {
+        Folders f;
+        FileJournal j(f.journal, QStringLiteral("Restoring \"Łódź\" from C:\\Backups\n\tnow"));
+        j.afterwards = QStringLiteral("Kept in \u00e9t\u00e9 \u2014 \"here\".");
+        j.temporaries = {f.inTeam(QStringLiteral("a \"quoted\" name.dah")), f.staged,
+                         f.program + QStringLiteral("-elsewhere/x")};
+        using Op = FileJournal::Op;
+        j.steps = {{Op::MakeFolder, QString(), f.kept},
+                   {Op::Keep, f.inTeam(QStringLiteral(" 7.dah")), f.kept + QStringLiteral("/ 7.dah")},
+                   {Op::Rename, f.staged + QStringLiteral("/back\\slash.dah"),
+                    f.inTeam(QStringLiteral("back\\slash.dah"))},
+                   {Op::Remove, QString(), f.inTeam(QStringLiteral("ΩΩ.dah")), true}};
+        for (bool committed : {false, true}) {
+            QVERIFY(committed ? j.commit() : j.begin());
+            QString why;
+            const std::optional<FileJournal> back = FileJournal::read(f.journal, &why);
+            QVERIFY2(back, qPrintable(why));
+            QCOMPARE(back->what(), j.what());
+            QCOMPARE(back->afterwards, j.afterwards);
+            QCOMPARE(back->committed(), committed);
+            QCOMPARE(back->temporaries, j.temporaries);
+            QCOMPARE(back->steps, j.steps);
+        }
+    }
+
     // Something that is not a journal of ours is named and left as it is.
     void anUnreadableJournalIsNamedAndLeft() {
         Folders f;
