@@ -42,6 +42,19 @@ public:
         m_item.push_back(lowest);
         st.ResumeTiming();
     }
+    // The lowest of `times` runs of a job that changes what it runs on: `reset` puts it
+    // back, outside the clock, before each run after the first.
+    template <class Job, class Reset>
+    void item(benchmark::State& st, int times, const Job& job, const Reset& reset) {
+        double lowest = cpuNsOf(1, job);
+        st.PauseTiming();
+        for (int i = 1; i < times; ++i) {
+            reset();
+            lowest = std::min(lowest, cpuNsOf(1, job));
+        }
+        m_item.push_back(lowest);
+        st.ResumeTiming();
+    }
     template <class Job> void floor(benchmark::State& st, int times, const Job& job) {
         st.PauseTiming();
         double lowest = cpuNsOf(1, job);

@@ -10,7 +10,9 @@
 //   (SaveRuns): a single write swings with what the system does with its pages
 //   meanwhile, and the save with it.
 // - the Schedule Manager's delete of a game with its statistics and lineup beside a plain
-//   write of the two files it leaves (statistics and schedule), the lowest of three.
+//   write of the two files it leaves (statistics and schedule), the lowest of three;
+// - its saves of a new and of an edited entry beside a plain write of the schedule file
+//   they leave, the lowest of three.
 // "peak_x_tables" is the memory a start-up load takes at its peak, "save_peak_x_tables"
 // the memory the statistics save takes at its peak on the loaded team (tables included)
 // and "save_own_x_tables" what of it the save itself takes, each in a process of its own,
@@ -203,6 +205,60 @@ void BM_DeleteGame(benchmark::State& st) {
     st.counters["files_MB"] = double(statsBytes.size() + scheduleBytes.size()) / 1e6;
 }
 
+// The Schedule Manager's saves of its boxes, on a team of its own whose table and game
+// numbers are put back after every save (outside the clock), beside a plain write of the
+// schedule.dah the save leaves, the lowest of three. Save New adds the team's last game
+// (the table holds one game fewer before it) on the day of the oldest game, so that every
+// later day's games change places; Save Edit moves the oldest game past the newest
+// (Later) or the newest game to the day of the oldest (Earlier).
+enum class Saved { New, Later, Earlier };
+
+void BM_SaveGame(benchmark::State& st, Saved saved) {
+    const int games = int(st.range(0));
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    BenchTeam::write(folder, saved == Saved::New ? games - 1 : games, false);
+    TeamState s;
+    s.dataFolder = folder;
+    const SystemClock clock;
+    TeamLoader::readTeamFiles(s, clock);
+    const QList<ScheduleRecord> table = s.scheduleRecords;
+    const qint16 lastGameId = s.lastGameId;
+    const int row = saved == Saved::Earlier ? int(table.size()) - 1 : 0;
+    ScheduleBoxes boxes = ScheduleEdit::boxesOf(table.at(row));
+    boxes.date =
+        saved == Saved::Later ? table.last().GameDate.date().addDays(1) : table.first().GameDate.date();
+    const QString schedule = s.dataFile(QStringLiteral("schedule.dah")),
+                  plain = schedule + QStringLiteral(".plain");
+    QByteArray bytes;
+    InTurn turns;
+    const auto putBack = [&] {
+        s.scheduleRecords = table;
+        s.lastGameId = lastGameId;
+    };
+    for (auto _ : st) {
+        st.PauseTiming();
+        putBack();
+        st.ResumeTiming();
+        turns.item(
+            st, SaveRuns,
+            [&] {
+                mustSucceed((saved == Saved::New ? ScheduleEdit::saveNew(s, boxes)
+                                                 : ScheduleEdit::saveEdited(s, row, boxes))
+                                .file);
+            },
+            putBack);
+        st.PauseTiming();
+        if (s.scheduleCount() != games) st.SkipWithError("the save did not leave the table whole");
+        bytes = plainRead(schedule);
+        plainWrite(plain, bytes); // the file the plain writes replace
+        st.ResumeTiming();
+        turns.floor(st, SaveRuns, [&] { plainWrite(plain, bytes); });
+    }
+    turns.report(st, "plain write, lowest of 3");
+    st.counters["file_MB"] = double(bytes.size()) / 1e6;
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
     b->ArgName("games")->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 }
@@ -237,6 +293,12 @@ BENCHMARK_CAPTURE(BM_Save, Schedule, &Schedule::WriteScheduleFile, "schedule.dah
 BENCHMARK_CAPTURE(BM_PlainWrite, ScheduleBytes, "schedule.dah")->Apply(sizes)->Arg(32767);
 BENCHMARK(BM_DeleteGame)->Apply(sizes);
 BENCHMARK(BM_DeleteGame)->Apply(largestSaves);
+BENCHMARK_CAPTURE(BM_SaveGame, New, Saved::New)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_SaveGame, New, Saved::New)->Apply(largestSaves);
+BENCHMARK_CAPTURE(BM_SaveGame, EditLater, Saved::Later)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_SaveGame, EditLater, Saved::Later)->Apply(largestSaves);
+BENCHMARK_CAPTURE(BM_SaveGame, EditEarlier, Saved::Earlier)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_SaveGame, EditEarlier, Saved::Earlier)->Apply(largestSaves);
 BENCHMARK_CAPTURE(BM_Save, Roster, &Roster::WriteRosterFile, "teammem.dah")
     ->ArgName("games")
     ->Arg(300)

@@ -8,6 +8,7 @@
 #include "common/ReportPageFlow.h"
 #include "common/SavePrompt.h"
 #include "schedule/Schedule.h"
+#include "schedule/ScheduleChoices.h"
 #include "schedule/SchedulePage.h"
 #include "shell/AppContext.h"
 #include "shell/Help.h"
@@ -459,18 +460,9 @@ void FrmSchedule::WriteScheduleHtml() {
 // Lists
 
 void FrmSchedule::FillScheduleDropDowns() {
-    QStringList opponents, times, locations;
-    const auto addOnce = [](QStringList& list, const QString& value) {
-        const QString v = RecordText::trimBlanks(value);
-        if (!v.isEmpty() && !list.contains(v)) list.append(v);
-    };
-    for (const ScheduleRecord& r : std::as_const(m_ctx.state.scheduleRecords)) {
-        addOnce(opponents, r.Opponent.text());
-        addOnce(times, r.GameTime.text());
-        addOnce(locations, r.Location.text());
-    }
-    for (auto [combo, values] : {std::pair{comteam, &opponents}, {ctim, &times}, {fieldname, &locations}}) {
-        values->sort(Qt::CaseInsensitive);
+    const ScheduleChoices choices = ScheduleChoices::of(m_ctx.state.scheduleRecords);
+    for (auto [combo, values] :
+         {std::pair{comteam, &choices.opponents}, {ctim, &choices.times}, {fieldname, &choices.locations}}) {
         const QString text = combo->currentText();
         const QSignalBlocker quiet(combo); // refilling the list is no edit
         combo->clear();

@@ -9,6 +9,28 @@ void Schedule::SortSchedule(QList<ScheduleRecord>& entries) {
             if (entries[i].GameDate.value < entries[j].GameDate.value) std::swap(entries[i], entries[j]);
 }
 
+void Schedule::sortChanged(QList<ScheduleRecord>& entries) {
+    // The places of the entries that the sort may exchange: those whose date compares.
+    QList<qsizetype> at;
+    at.reserve(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (const double d = entries.at(i).GameDate.value; d == d) at.append(i);
+    ScheduleRecord* const e = entries.data();
+    const auto date = [&](qsizetype k) { return e[at[k]].GameDate.value; };
+    for (qsizetype i = 1; i < at.size(); ++i) {
+        const double own = date(i);
+        if (!(own < date(i - 1))) continue; // the pass exchanges nothing
+        // The first entry of a date later than the pass's own, then the sort's steps from
+        // there: the pass's entry takes its place, the first entry of each later date takes
+        // the place of the first of the next, and the last one ends at i.
+        qsizetype j = i - 1;
+        while (j > 0 && own < date(j - 1))
+            --j;
+        for (; j < i; ++j)
+            if (date(i) < date(j)) std::swap(e[at[i]], e[at[j]]);
+    }
+}
+
 void Schedule::removeEntry(QList<ScheduleRecord>& entries, qsizetype index) {
     const qsizetype n = entries.size();
     if (index < 0 || index >= n) return;
@@ -21,7 +43,7 @@ void Schedule::removeEntry(QList<ScheduleRecord>& entries, qsizetype index) {
     if (!ordered) {
         entries[index] = entries.last();
         entries.removeLast();
-        SortSchedule(entries);
+        sortChanged(entries);
         return;
     }
     // The last entry, L, has the latest date. The sort leaves the entries before `index`

@@ -170,7 +170,7 @@ ScheduleEdit::SaveResult ScheduleEdit::saveNew(TeamState& state, const ScheduleB
     applyBoxes(added, boxes, *scoresOf(boxes.ownScore, boxes.opponentScore));
     added.GameId = *id;
     state.scheduleRecords.append(added);
-    Schedule::SortSchedule(state.scheduleRecords);
+    Schedule::sortChanged(state.scheduleRecords);
     result.file = Schedule::WriteScheduleFile(state);
     if (!result.file) {
         // Nothing holds the number yet, so it may be handed out again.
@@ -192,7 +192,7 @@ ScheduleEdit::SaveResult ScheduleEdit::saveEdited(TeamState& state, int index, c
     const QList<ScheduleRecord> before = state.scheduleRecords;
     const qint16 id = state.scheduleRecords[index].GameId;
     applyBoxes(state.scheduleRecords[index], boxes, *scoresOf(boxes.ownScore, boxes.opponentScore));
-    Schedule::SortSchedule(state.scheduleRecords);
+    Schedule::sortChanged(state.scheduleRecords);
     result.file = Schedule::WriteScheduleFile(state);
     if (!result.file) {
         state.scheduleRecords = before;

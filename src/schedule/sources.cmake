@@ -1,6 +1,7 @@
 target_sources(puckbook_core PRIVATE
   src/schedule/Schedule.cpp
   src/schedule/ScheduleList.cpp
+  src/schedule/ScheduleChoices.cpp
   src/schedule/ScheduleEdit.cpp
   src/schedule/CalendarMonth.cpp
   src/schedule/SchedulePage.cpp

@@ -1,5 +1,6 @@
 puckbook_test(schedule schedule)
 puckbook_test(schedule schedulelist)
+puckbook_test(schedule schedulechoices)
 puckbook_test(schedule scheduleedit)
 puckbook_test(schedule frmschedule)
 puckbook_test(schedule calendarmonth)

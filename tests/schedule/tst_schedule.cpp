@@ -1,10 +1,12 @@
 #include "TeamFixture.h"
 #include "schedule/Schedule.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -33,6 +35,38 @@ QList<qint16> ids(const QList<ScheduleRecord>& list) {
     return out;
 }
 
+// Entries numbered 1, 2, ... in table order with these dates as stored.
+QList<ScheduleRecord> tableOf(const QList<double>& dates) {
+    QList<ScheduleRecord> table;
+    for (qsizetype i = 0; i < dates.size(); ++i) {
+        ScheduleRecord r = TeamFixture::game(qint16(i + 1), QDate(2003, 3, 1));
+        r.GameDate.value = dates[i];
+        table.append(r);
+    }
+    return table;
+}
+
+QString datesOf(const QList<ScheduleRecord>& table) {
+    QStringList out;
+    for (const ScheduleRecord& r : table)
+        out.append(std::signbit(r.GameDate.value) && r.GameDate.value == 0
+                       ? QStringLiteral("-0")
+                       : QString::number(r.GameDate.value));
+    return out.join(u' ');
+}
+
+// The order the exchange sort gives the table beside sortChanged's, with the dates as a
+// failure message.
+bool sortedAlike(const QList<ScheduleRecord>& table, QString& why) {
+    QList<ScheduleRecord> expected = table;
+    Schedule::SortSchedule(expected);
+    QList<ScheduleRecord> sorted = table;
+    Schedule::sortChanged(sorted);
+    why =
+        QStringLiteral("dates %1: %2 instead of %3").arg(datesOf(table), datesOf(sorted), datesOf(expected));
+    return ids(sorted) == ids(expected);
+}
+
 } // namespace
 
 class TestSchedule : public QObject {
@@ -54,6 +88,71 @@ private slots:
         QList<ScheduleRecord> list = entries(before);
         Schedule::SortSchedule(list);
         QCOMPARE(names(list), after);
+        list = entries(before);
+        Schedule::sortChanged(list);
+        QCOMPARE(names(list), after);
+    }
+
+    // The saves' sort leaves exactly the exchange sort's order, entries of one date
+    // included, on many tables of few dates: as a save finds them (in the sort's order,
+    // one entry then appended or changed) and in any order, with dates that compare with
+    // nothing (NaN), zero and minus zero (one date), and the values of unreadable fields.
+    void sortChangedGivesTheSortsOrder() {
+        const QList<double> odd = {std::nan(""),
+                                   -0.0,
+                                   0.0,
+                                   std::numeric_limits<double>::infinity(),
+                                   -std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::denorm_min(),
+                                   -1e300,
+                                   37000.5};
+        QRandomGenerator random(20030301);
+        for (int round = 0; round < 6000; ++round) {
+            const int days = 1 + int(random.bounded(6));
+            const auto date = [&] {
+                return random.bounded(5) == 0 ? odd[random.bounded(int(odd.size()))]
+                                              : double(random.bounded(days));
+            };
+            QList<double> dates(random.bounded(40));
+            for (double& d : dates)
+                d = date();
+            QList<ScheduleRecord> table = tableOf(dates);
+            const int shape = round % 3; // as it is; appended to; one entry changed
+            if (shape > 0) Schedule::SortSchedule(table);
+            if (shape == 1) {
+                table.append(TeamFixture::game(qint16(table.size() + 1), QDate(2003, 3, 1)));
+                table.last().GameDate.value = date();
+            }
+            if (shape == 2 && !table.isEmpty())
+                table[random.bounded(int(table.size()))].GameDate.value = date();
+            QString why;
+            QVERIFY2(sortedAlike(table, why), qPrintable(QStringLiteral("round %1, %2").arg(round).arg(why)));
+        }
+    }
+
+    // A long season of days with one to four entries: every tenth entry changed to each of
+    // the dates a save may give it, and a new entry of each of them appended.
+    void sortChangedOnASeason() {
+        QList<double> season;
+        for (int i = 0; i < 600; ++i)
+            season.append(double(i / 3 + (i % 7 == 0 ? 1 : 0)));
+        std::sort(season.begin(), season.end());
+        QList<ScheduleRecord> table = tableOf(season);
+        Schedule::SortSchedule(table);
+        const QList<double> moves = {-5, 0, 0.5, 77, 100, 100.5, 199, 200, 250, std::nan("")};
+        QString why;
+        for (const double to : moves) {
+            for (qsizetype k = 0; k < table.size(); k += 10) {
+                QList<ScheduleRecord> changed = table;
+                changed[k].GameDate.value = to;
+                QVERIFY2(sortedAlike(changed, why),
+                         qPrintable(QStringLiteral("entry %1: %2").arg(k).arg(why)));
+            }
+            QList<ScheduleRecord> added = table;
+            added.append(TeamFixture::game(qint16(added.size() + 1), QDate(2003, 3, 1)));
+            added.last().GameDate.value = to;
+            QVERIFY2(sortedAlike(added, why), qPrintable(why));
+        }
     }
 
     // The delete's change of the table leaves exactly the order that copying the last
@@ -75,12 +174,7 @@ private slots:
     }
     void removeEntryLeavesTheSortsOrder() {
         QFETCH(QList<double>, dates);
-        QList<ScheduleRecord> table;
-        for (qsizetype i = 0; i < dates.size(); ++i) {
-            ScheduleRecord r = TeamFixture::game(qint16(i + 1), QDate(2003, 3, 1));
-            r.GameDate.value = dates[i];
-            table.append(r);
-        }
+        const QList<ScheduleRecord> table = tableOf(dates);
         for (qsizetype index = 0; index < table.size(); ++index) {
             QList<ScheduleRecord> expected = table;
             expected[index] = expected.last();

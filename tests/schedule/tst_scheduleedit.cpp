@@ -1,3 +1,4 @@
+#include "CpuClock.h"
 #include "FailingFileOps.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
@@ -7,6 +8,7 @@
 #include "common/LineRecord.h"
 #include "common/LineupFileName.h"
 #include "common/Prompter.h"
+#include "schedule/Schedule.h"
 #include "schedule/ScheduleEdit.h"
 
 #include <QDir>
@@ -14,6 +16,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -258,6 +262,33 @@ private slots:
         QCOMPARE(t.state.scheduleRecords[1], expected);
         QCOMPARE(t.bytes("schedule.dah"), TeamFixture::bytesOf(QList<ScheduleRecord>{b, expected}));
         QVERIFY(!ScheduleEdit::saveEdited(t.state, 2, boxes).gameId);
+    }
+
+    // On the largest team the saves take time in step with its games: the game added on
+    // the oldest day puts every later day's games one place on, the oldest game moved past
+    // the newest and the newest moved to the oldest day go through the whole table.
+    void savesOfTheLargestTeamGrowWithItsGames() {
+        QList<ScheduleRecord> season;
+        for (int i = 0; i < 32766; ++i) // every third day holds two games
+            season.append(TeamFixture::game(qint16(i + 1), QDate(2003, 1, 1).addDays(i - i / 3)));
+        Team t(season, {});
+        const QDate oldest = season.first().GameDate.date(), newest = season.last().GameDate.date();
+        const auto timed = [&](const std::function<ScheduleEdit::SaveResult()>& save) {
+            const qint64 start = threadCpuMs();
+            const ScheduleEdit::SaveResult saved = save();
+            const qint64 spentMs = threadCpuMs() - start;
+            QVERIFY(saved.ok());
+            QVERIFY2(spentMs < LargestTeamPassMs, qPrintable(QStringLiteral("%1 ms of CPU").arg(spentMs)));
+            QVERIFY(std::ranges::is_sorted(t.state.scheduleRecords, {},
+                                           [](const ScheduleRecord& r) { return r.GameDate.value; }));
+            QCOMPARE(t.bytes("schedule.dah"), TeamFixture::bytesOf(t.state.scheduleRecords));
+        };
+        timed([&] { return ScheduleEdit::saveNew(t.state, typedEntry(oldest)); });
+        QCOMPARE(Schedule::positionOfGame(t.state.scheduleRecords, 32767), 1);
+        timed([&] { return ScheduleEdit::saveEdited(t.state, 0, typedEntry(newest.addDays(1))); });
+        QCOMPARE(t.state.scheduleRecords.last().GameId, qint16(1));
+        timed([&] { return ScheduleEdit::saveEdited(t.state, 32766, typedEntry(oldest)); });
+        QCOMPARE(gameIds(t.state.scheduleRecords.first(2)), (QList<qint16>{32767, 1}));
     }
 
     void failedSaveWritePutsTheTableBack() {
