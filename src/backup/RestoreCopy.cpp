@@ -22,7 +22,7 @@ bool isDataFile(const QString& name) {
 // A folder name not yet taken: base, base-2, base-3 ...
 QString freeName(const QString& base) {
     QString name = base;
-    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+    for (int n = 2; isThere(name); ++n)
         name = base + u'-' + QString::number(n);
     return name;
 }
@@ -87,7 +87,7 @@ QString RestoreCopy::journalPath() {
         path = QStringLiteral("%1/.%2-%3.journal")
                    .arg(m_backup, QFileInfo(m_safety).fileName())
                    .arg(++m_journals);
-    while (QFileInfo::exists(path) || QFileInfo(path).isSymLink());
+    while (isThere(path));
     return path;
 }
 

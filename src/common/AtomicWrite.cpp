@@ -105,7 +105,7 @@ FileResult AtomicWrite::prepare() {
         closeWritten();
         if (m_error) ::unlink(m_temp.constData());
     }
-    if (m_error) return FileResult::failure(m_path, systemReason(m_error));
+    if (m_error) return failure();
     return {};
 }
 
@@ -122,7 +122,10 @@ FileResult AtomicWrite::finish() {
                                            .arg(QDir::toNativeSeparators(m_folder), systemReason(error)));
         }
     }
-    if (m_error)
-        return FileResult::failure(m_path, m_targetIsFolder ? kFolderHasItsName : systemReason(m_error));
+    if (m_error) return failure();
     return {};
+}
+
+FileResult AtomicWrite::failure() const {
+    return FileResult::failure(m_path, m_targetIsFolder ? kFolderHasItsName : systemReason(m_error));
 }

@@ -51,6 +51,8 @@ public:
 private:
     // Permissions, sync and close of the new file; the first failure kept.
     void closeWritten();
+    // The first failure, told: a folder in the file's place as such, else the system's reason.
+    FileResult failure() const;
 
     QString m_path;   // as the caller named it, for the message
     QString m_folder; // the folder the new file is renamed in

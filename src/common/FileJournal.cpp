@@ -35,11 +35,6 @@ std::optional<FileJournal::Op> opNamed(const QString& name) {
     return std::nullopt;
 }
 
-// A file name or link, not following it.
-bool isThere(const QFileInfo& info) {
-    return info.exists() || info.isSymLink();
-}
-
 QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
@@ -57,16 +52,15 @@ QString run(const FileJournal::Step& step, FileOps& ops) {
     case FileJournal::Op::Keep: {
         const FileOpResult r = ops.keep(step.from, step.to);
         // Kept already, or nothing to keep: the file it names was new.
-        if (r || r.error == EEXIST || !isThere(QFileInfo(step.from)) || isThere(QFileInfo(step.to)))
-            return QString();
+        if (r || r.error == EEXIST || !isThere(step.from) || isThere(step.to)) return QString();
         return QStringLiteral("%1 could not be kept as %2: %3")
             .arg(shown(step.from), shown(step.to), r.reason);
     }
     case FileJournal::Op::Rename: {
         const FileOpResult r = ops.move(step.from, step.to);
         if (r) return QString();
-        if (!isThere(QFileInfo(step.from))) {
-            if (isThere(QFileInfo(step.to))) return QString(); // renamed before
+        if (!isThere(step.from)) {
+            if (isThere(step.to)) return QString(); // renamed before
             return QStringLiteral("%1 is not there").arg(shown(step.from));
         }
         return QStringLiteral("%1 could not take the name %2: %3")
@@ -74,7 +68,7 @@ QString run(const FileJournal::Step& step, FileOps& ops) {
     }
     case FileJournal::Op::Remove: {
         const QFileInfo to(step.to);
-        if (!isThere(to)) return QString();
+        if (!isThere(step.to)) return QString();
         if (to.isDir() && !to.isSymLink()) return QStringLiteral("%1 is a folder").arg(shown(step.to));
         if (!ops.remove(step.to)) return QStringLiteral("%1 could not be removed").arg(shown(step.to));
         return QString();
@@ -210,7 +204,7 @@ void FileJournal::dropTemporaries(FileOps& ops) const {
 }
 
 FileResult FileJournal::end(FileOps& ops) const {
-    if (!ops.remove(m_path) && isThere(QFileInfo(m_path)))
+    if (!ops.remove(m_path) && isThere(m_path))
         return FileResult::failure(m_path, QStringLiteral("could not be removed"));
     if (FileOpResult r = ops.syncFolder(QFileInfo(m_path).path()); !r)
         return FileResult::failure(m_path, r.reason);

@@ -4,6 +4,7 @@
 #include "common/RecordFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -116,4 +117,9 @@ QString folderProblem(const QString& path) {
     if (!dir) return errnoText(errno);
     ::closedir(dir);
     return {};
+}
+
+bool isThere(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }

@@ -48,6 +48,10 @@ public:
     virtual FileOpResult syncFolder(const QString& folder) = 0;
 };
 
+// True when a file, a folder or a link has this name; a link is not followed, so one that
+// points nowhere still takes the name.
+bool isThere(const QString& path);
+
 class SystemFileOps : public FileOps {
 public:
     FileOpResult copy(const QString& from, const QString& to) override;

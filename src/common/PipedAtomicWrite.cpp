@@ -2,8 +2,6 @@
 
 #include "common/AtomicWrite.h"
 
-#include <QFileInfo>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,11 +18,7 @@ void closeOnce(int& fd) {
 } // namespace
 
 PipedAtomicWrite::PipedAtomicWrite(const QString& path) : m_path(path) {
-    // A name that is a folder's is refused before anything is written beside it.
-    if (QFileInfo(path).isDir()) {
-        m_result = FileResult::failure(path, QString::fromLocal8Bit(std::strerror(EISDIR)));
-        return;
-    }
+    // A name that is a folder's is refused by the write before anything is written beside it.
     m_write = std::make_unique<AtomicWrite>(path);
     if (m_write->failed()) {
         m_result = m_write->finish();

@@ -62,10 +62,6 @@ FileResult Schedule::WriteScheduleFile(const TeamState& state) {
     return RecordFile::saveInPlace(state.dataFile(QStringLiteral("schedule.dah")), state.scheduleRecords);
 }
 
-FileResult Schedule::RebuildScheduleFile(const TeamState& state) {
-    return RecordFile::saveRebuilt(state.dataFile(QStringLiteral("schedule.dah")), state.scheduleRecords);
-}
-
 std::optional<qint16> Schedule::nextGameId(const TeamState& state) {
     if (state.lastGameId >= 32767) return std::nullopt;
     return qint16(state.lastGameId + 1);

@@ -27,8 +27,6 @@ void sortChanged(QList<ScheduleRecord>& entries);
 void removeEntry(QList<ScheduleRecord>& entries, qsizetype index);
 // Rewrites records 1..n of schedule.dah in place.
 FileResult WriteScheduleFile(const TeamState& state);
-// Replaces schedule.dah by the table (after a deletion).
-FileResult RebuildScheduleFile(const TeamState& state);
 
 // lastGameId + 1, or empty when that would not fit in the 16-bit field.
 std::optional<qint16> nextGameId(const TeamState& state);

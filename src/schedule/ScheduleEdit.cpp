@@ -25,12 +25,6 @@ const QString kNewStatsFile = QStringLiteral("statso.dap");
 const QString kNewScheduleFile = QStringLiteral("schedule.dap");
 const QString kDeleteJournal = QStringLiteral(".delete.journal");
 
-// A file name or link, not following it.
-bool isThere(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 ScheduleEdit::DeleteResult fail(ScheduleEdit::DeleteResult& result, const FileResult& why) {
     result.done = ScheduleEdit::DeleteResult::Done::Nothing;
     result.file = why;
@@ -259,15 +253,14 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, Fil
     for (const auto& [path, length] : dropped)
         if (!path.isEmpty())
             if (result.file = RecordFile::keepTornEnd(path, length); !result.file) {
-                if (path == lineup)
-                    result.refusedLineup = lineupOf(state.scheduleRecords[index].GameDate.date());
+                if (path == lineup) result.refusedLineup = lineupOf(shown.GameDate.date());
                 return result;
             }
     // A folder in place of the statistics or the schedule could never be replaced: the
     // change would stay unfinished at every start.
     for (const QString& path : {statsStep ? statsFile : QString(), scheduleFile})
         if (!path.isEmpty() && QFileInfo(path).isDir())
-            return fail(result, FileResult::failure(path, QStringLiteral("a folder has its name")));
+            return fail(result, FileResult::failure(path, kFolderHasItsName));
 
     using Op = FileJournal::Op;
     FileJournal journal(deleteJournalPath(state), QStringLiteral("Deleting ") + result.entry);

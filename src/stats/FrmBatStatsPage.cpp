@@ -78,7 +78,7 @@ StatsPageInput FrmBatStats::pageInput() const {
     in.teamName = m_ctx.state.teamName;
     // The game the grid shows, by its selector caption (the selector may stand on
     // "Game Filter" while the filter is open).
-    if (shown.shownIndex() > 0) in.gameCaption = shown.itemTexts().value(shown.shownIndex());
+    if (shown.shownIndex() > 0) in.gameCaption = shown.itemText(shown.shownIndex());
     in.dateCaption = shown.dateCaption();
     in.timeCaption = shown.timeCaption();
     in.filterDescription = shown.filterDescription();

@@ -229,10 +229,6 @@ private slots:
         state.scheduleRecords.removeLast();
         QVERIFY(Schedule::WriteScheduleFile(state).ok());
         QCOMPARE(TeamFixture::readFile(state.dataFile("schedule.dah")).size(), 3 * 393);
-        // The rebuild holds exactly the table.
-        QVERIFY(Schedule::RebuildScheduleFile(state).ok());
-        QCOMPARE(TeamFixture::readFile(state.dataFile("schedule.dah")),
-                 TeamFixture::bytesOf(state.scheduleRecords));
     }
 };
 
