@@ -98,7 +98,8 @@ void BM_BackupFullTeam(benchmark::State& s) {
     FullTeamFolder& f = folder(int(s.range(0)));
     const qint64 start = processCpuNs();
     for (auto _ : s) {
-        const BackupCopy::Result r = BackupCopy::copyTeam(SystemFileOps::instance(), f.team, f.target);
+        const BackupCopy::Result r = BackupCopy::copyTeam(SystemFileOps::instance(), f.team, f.target,
+                                                          f.dir.filePath("program/BACKUP"));
         if (!r.ok) s.SkipWithError(qPrintable(r.reason));
     }
     besideCp(s, f, processCpuNs() - start);
@@ -107,7 +108,7 @@ void BM_BackupFullTeam(benchmark::State& s) {
 
 void BM_RestoreFullTeam(benchmark::State& s) {
     FullTeamFolder& f = folder(int(s.range(0)));
-    BackupCopy::copyTeam(SystemFileOps::instance(), f.team, f.target);
+    BackupCopy::copyTeam(SystemFileOps::instance(), f.team, f.target, f.dir.filePath("program/BACKUP"));
     const QString program = f.dir.filePath("program");
     const QString backups = f.dir.filePath("Backups");
     const QDateTime at(QDate(2026, 3, 15), QTime(10, 30));

@@ -1,5 +1,7 @@
 #include "backup/BackupCopy.h"
 
+#include "common/FileJournal.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -26,6 +28,21 @@ QString listed(const QStringList& names) {
 
 BackupCopy::Result failed(const QString& file, const QString& reason, bool diskFull = false) {
     return {false, diskFull, file, reason};
+}
+
+// A name not yet taken in `folder` for the journal of a backup of `team`, the folder made
+// (and its own folder synced) when it is missing; empty with `why` when it cannot be.
+QString journalPath(FileOps& ops, const QString& folder, const QString& team, FileOpResult* why) {
+    if (!isThere(folder)) {
+        if (*why = ops.makeFolder(folder); !*why) return QString();
+        if (*why = ops.syncFolder(QFileInfo(folder).path()); !*why) return QString();
+    }
+    QString path;
+    int n = 0;
+    do
+        path = QStringLiteral("%1/.backup-%2-%3.journal").arg(folder, team).arg(++n);
+    while (isThere(path));
+    return path;
 }
 
 } // namespace
@@ -90,7 +107,8 @@ QString putBack(FileOps& ops, const QString& target, const QFileInfoList& files,
 
 } // namespace
 
-BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, const QString& target) {
+BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, const QString& target,
+                                        const QString& journalFolder) {
     if (const QString problem = folderProblem(source); !problem.isEmpty()) return failed(source, problem);
     const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
 
@@ -106,6 +124,24 @@ BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, con
             if (isOwnLeftover(f)) ops.remove(f.filePath());
     }
 
+    // The journal names every hidden file the run may make before it makes one, so that a
+    // run cut off leaves none of them after the next start.
+    const QString team = QFileInfo(source).fileName();
+    FileOpResult madeJournalFolder;
+    FileJournal journal(journalPath(ops, journalFolder, team, &madeJournalFolder),
+                        QStringLiteral("Backing up %1 to %2").arg(team, QDir::toNativeSeparators(target)));
+    if (journal.path().isEmpty()) {
+        if (made) ops.removeFolder(target);
+        return failed(journalFolder, madeJournalFolder.reason, madeJournalFolder.diskFull);
+    }
+    for (const QFileInfo& f : files)
+        journal.temporaries << partName(target, f.fileName()) << asideName(target, f.fileName());
+    if (made) journal.temporaries << target;
+    if (const FileResult begun = journal.begin(); !begun) {
+        if (made) ops.removeFolder(target);
+        return failed(journal.path(), begun.error);
+    }
+
     QStringList parts, olds;
     const auto removeParts = [&] {
         for (const QString& p : std::as_const(parts))
@@ -113,6 +149,8 @@ BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, con
         for (const QString& o : std::as_const(olds))
             ops.remove(o);
         if (made) ops.removeFolder(target);
+        // A journal that cannot be removed is settled at the next start: nothing changed.
+        (void)journal.end(ops);
     };
 
     for (const QFileInfo& f : files) {
@@ -165,11 +203,24 @@ BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, con
         olds.clear();
     }
 
+    // From here a run cut off is finished at the next start: every copy takes its name.
+    for (const QFileInfo& f : files)
+        journal.steps.append(
+            {FileJournal::Op::Rename, partName(target, f.fileName()), target + u'/' + f.fileName()});
+    if (const FileResult committed = journal.commit(); !committed) {
+        removeParts();
+        return failed(journal.path(), committed.error);
+    }
+
     // Each copy takes its name in one rename over the earlier file: the name holds the
     // earlier copy or the new one at every moment, whatever cuts the run off.
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString name = files[i].fileName();
         if (FileOpResult r = ops.move(partName(target, name), target + u'/' + name); !r) {
+            // The run is put back now, not finished later: the journal goes first, so that
+            // a kill while the earlier copies go back leaves each file whole and the next
+            // backup clears what is left.
+            (void)journal.end(ops);
             const QString told = putBack(ops, target, files, earlier, linked, i, parts, olds);
             if (made && told.isEmpty()) ops.removeFolder(target);
             return failed(name, r.reason + told, r.diskFull);
@@ -178,6 +229,9 @@ BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, con
     for (const QString& o : std::as_const(olds))
         ops.remove(o);
     // The new names too; the files are in place, so a failure here can only be told.
-    if (FileOpResult r = ops.flush(target); !r) return failed(target, r.reason, r.diskFull);
+    const FileOpResult flushed = ops.flush(target);
+    // Every copy has its name and no hidden file is left: nothing is left to finish.
+    (void)journal.end(ops);
+    if (!flushed) return failed(target, flushed.reason, flushed.diskFull);
     return {};
 }

@@ -36,6 +36,10 @@ struct Result {
 // `target` are as they were and a `target` this call made is gone, or the reason says
 // exactly what `target` now holds. The hidden files of this pattern that a run cut off by
 // a kill left are removed first.
-Result copyTeam(FileOps& ops, const QString& source, const QString& target);
+// The run is kept in a journal (FileJournal) in `journalFolder`, a folder of the program
+// folder that is made when it is missing: a run cut off before the copies take their
+// names is undone at the next start, one cut off later is finished, so that the backup
+// holds the earlier set or the new one.
+Result copyTeam(FileOps& ops, const QString& source, const QString& target, const QString& journalFolder);
 
 } // namespace BackupCopy

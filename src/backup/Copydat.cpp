@@ -93,11 +93,13 @@ void Copydat::Command1_Click() {
     Command1->hide();
     Command3->hide();
 
+    // A backup cut off is settled at the next start through its journal in BACKUP.
+    const QString journalFolder = m_ctx.paths.programFolder + u'/' + TeamList::BackupFolder;
     const bool completed = forEachChosenEntry([&](QListWidgetItem* item) {
         showStatus(QStringLiteral("  Copying  ") + item->text());
         m_memory.lastFolder = base;
         const QString target = BackupCopy::teamTarget(base, teamFolderOf(item));
-        const BackupCopy::Result r = BackupCopy::copyTeam(m_ops, sourceOf(item), target);
+        const BackupCopy::Result r = BackupCopy::copyTeam(m_ops, sourceOf(item), target, journalFolder);
         if (r.ok) return true;
         const QString detail = u'\n' + r.file + QStringLiteral(": ") + r.reason;
         m_ctx.prompter.beep();

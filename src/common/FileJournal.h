@@ -10,8 +10,8 @@
 #include <optional>
 
 // A change over several files (a schedule entry deleted with its statistics and lineup, a
-// team restored) made so that a kill or a power cut at any moment leaves it old or new as
-// a whole:
+// team restored, a team backed up) made so that a kill or a power cut at any moment leaves
+// it old or new as a whole:
 //  1. begin(): the journal is written, naming the files made only for the change;
 //  2. those files are written (the new contents under names of their own);
 //  3. commit(): the journal is written again with the steps that put them in place, each

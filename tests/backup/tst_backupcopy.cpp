@@ -8,6 +8,7 @@
 #include "TracedCalls.h"
 #include "backup/BackupCopy.h"
 #include "backup/TeamList.h"
+#include "common/FileJournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,13 +99,14 @@ private slots:
         const QString source = makeEagles(dir.filePath("program/Eagles"));
         const auto before = snapshot(source);
         SystemFileOps ops;
-        const BackupCopy::Result r = BackupCopy::copyTeam(ops, source, dir.filePath("Backups/Eagles"));
+        const BackupCopy::Result r =
+            BackupCopy::copyTeam(ops, source, dir.filePath("Backups/Eagles"), dir.filePath("program/BACKUP"));
         QVERIFY(!r.ok); // the base folder must exist
         QVERIFY(!QFileInfo::exists(dir.filePath("Backups")));
 
         QDir().mkpath(dir.filePath("Backups"));
         const QString target = dir.filePath("Backups/Eagles");
-        QVERIFY(BackupCopy::copyTeam(ops, source, target).ok);
+        QVERIFY(BackupCopy::copyTeam(ops, source, target, dir.filePath("program/BACKUP")).ok);
         QStringList expected = EaglesCopied;
         QCOMPARE(treeOf(target), expected);
         for (const QString& f : expected)
@@ -124,7 +126,7 @@ private slots:
         const QString target = dir.filePath("Backups/Eagles");
         QDir().mkpath(dir.filePath("Backups"));
         SystemFileOps ops;
-        QVERIFY(BackupCopy::copyTeam(ops, source, target).ok);
+        QVERIFY(BackupCopy::copyTeam(ops, source, target, dir.filePath("program/BACKUP")).ok);
         QCOMPARE(treeOf(target), EaglesCopied);
     }
 
@@ -138,7 +140,7 @@ private slots:
                                "an older roster, longer than the new one ............");
         TeamFixture::writeFile(target + "/extra.txt", "keep me");
         SystemFileOps ops;
-        QVERIFY(BackupCopy::copyTeam(ops, source, target).ok);
+        QVERIFY(BackupCopy::copyTeam(ops, source, target, dir.filePath("program/BACKUP")).ok);
         QCOMPARE(TeamFixture::readFile(target + "/teammem.dah"),
                  TeamFixture::readFile(source + "/teammem.dah"));
         QCOMPARE(TeamFixture::readFile(target + "/extra.txt"), QByteArray("keep me"));
@@ -204,7 +206,8 @@ private slots:
         if (move) ops.failMove(move, FailingFileOps::Failure(how));
         if (flush) ops.failFlush(flush, FailingFileOps::Failure(how));
 
-        const BackupCopy::Result r = BackupCopy::copyTeam(ops, source, target);
+        const BackupCopy::Result r =
+            BackupCopy::copyTeam(ops, source, target, dir.filePath("program/BACKUP"));
         QVERIFY(!r.ok);
         QCOMPARE(r.diskFull, diskFull);
         QCOMPARE(r.file, file == "<target>" ? target : file);
@@ -225,7 +228,8 @@ private slots:
         const auto before = snapshot(target);
         FailingFileOps ops;
         ops.failLink(2);
-        const BackupCopy::Result r = BackupCopy::copyTeam(ops, source, target);
+        const BackupCopy::Result r =
+            BackupCopy::copyTeam(ops, source, target, dir.filePath("program/BACKUP"));
         QVERIFY(!r.ok);
         QCOMPARE(r.file, QStringLiteral("fields.dah"));
         QCOMPARE(r.reason, IoErrorReason);
@@ -249,7 +253,8 @@ private slots:
         // back, admin.dah (7) fails.
         ops.failMove(5);
         ops.failMove(7);
-        const BackupCopy::Result r = BackupCopy::copyTeam(ops, source, target);
+        const BackupCopy::Result r =
+            BackupCopy::copyTeam(ops, source, target, dir.filePath("program/BACKUP"));
         QVERIFY(!r.ok);
         QCOMPARE(r.file, QStringLiteral("playercnt.dah"));
         QCOMPARE(r.reason, IoErrorReason + "; the earlier backup in " + target +
@@ -277,7 +282,8 @@ private slots:
         FailingFileOps ops;
         ops.noHardLinks = true;
         ops.failMove(5); // playercnt.dah
-        const BackupCopy::Result r = BackupCopy::copyTeam(ops, source, target);
+        const BackupCopy::Result r =
+            BackupCopy::copyTeam(ops, source, target, dir.filePath("program/BACKUP"));
         QVERIFY(!r.ok);
         QCOMPARE(r.file, QStringLiteral("playercnt.dah"));
         QCOMPARE(r.reason, IoErrorReason + "; the earlier backup in " + target +
@@ -292,29 +298,34 @@ private slots:
         // Without a failure the backup is whole there too.
         FailingFileOps fat;
         fat.noHardLinks = true;
-        QVERIFY(BackupCopy::copyTeam(fat, source, target).ok);
+        QVERIFY(BackupCopy::copyTeam(fat, source, target, dir.filePath("program/BACKUP")).ok);
         QCOMPARE(treeOf(target), EaglesCopied);
     }
 
     // A backup killed at each call that changes the files, over an earlier backup: every
-    // file of the set holds its earlier bytes or its new ones, none is missing, the other
-    // files stay, and the next backup into the folder leaves none of the hidden copies the
-    // killed one left (only names of that pattern go).
-    void aKillAtAnyCallLeavesEachFileOldOrNew() {
+    // file of the set holds its earlier bytes or its new ones, none is missing, and the
+    // other files stay. The next start settles the run: the backup then holds the earlier
+    // set or the new one as a whole, with none of the hidden copies, and the coach reads
+    // which. The next backup into the folder is whole too.
+    void aKillAtAnyCallLeavesTheEarlierSetOrTheNew() {
         int cuts = 0;
         for (int n = 1;; ++n) {
             QTemporaryDir dir;
-            const QString source = makeEagles(dir.filePath("program/Eagles"));
+            const QString program = dir.filePath("program");
+            const QString source = makeEagles(program + "/Eagles");
+            const QString journals = program + u'/' + TeamList::BackupFolder;
             const QString target = dir.filePath("Backups/Eagles");
             QDir().mkpath(target);
             for (const QString& f : EaglesCopied)
                 TeamFixture::writeFile(target + u'/' + f, "earlier " + f.toLatin1());
             TeamFixture::writeFile(target + "/readme.txt", "mine");
             TeamFixture::writeFile(target + "/.hidden.txt", "mine too");
+            QStringList kept = EaglesCopied + QStringList{".hidden.txt", "readme.txt"};
+            kept.sort();
             const TracedRun run = traceRun(
                 [&] {
                     const BackupCopy::Result r =
-                        BackupCopy::copyTeam(SystemFileOps::instance(), source, target);
+                        BackupCopy::copyTeam(SystemFileOps::instance(), source, target, journals);
                     return r.ok ? QByteArray("done") : r.reason.toUtf8();
                 },
                 TraceRules{.killAtChange = n});
@@ -325,17 +336,42 @@ private slots:
                 break;
             }
             ++cuts;
+            const QString at = QStringLiteral("kill %1").arg(n);
+            const auto holds = [&](bool newSet) {
+                for (const QString& f : EaglesCopied)
+                    if (TeamFixture::readFile(target + u'/' + f) !=
+                        (newSet ? TeamFixture::readFile(source + u'/' + f) : "earlier " + f.toLatin1()))
+                        return false;
+                return true;
+            };
             for (const QString& f : EaglesCopied) {
                 const QByteArray now = TeamFixture::readFile(target + u'/' + f);
                 QVERIFY2(now == "earlier " + f.toLatin1() || now == TeamFixture::readFile(source + u'/' + f),
-                         qPrintable(QStringLiteral("kill %1: %2").arg(n).arg(f)));
+                         qPrintable(at + ": " + f));
             }
             QCOMPARE(TeamFixture::readFile(target + "/readme.txt"), QByteArray("mine"));
-            // The next backup into the folder: whole, and no hidden copy of ours is left.
-            QVERIFY(BackupCopy::copyTeam(SystemFileOps::instance(), source, target).ok);
-            QStringList expected = EaglesCopied + QStringList{".hidden.txt", "readme.txt"};
-            expected.sort();
-            QCOMPARE(treeOf(target), expected);
+
+            // The next start: the set as a whole, said when the run had begun to change it.
+            const QStringList told = FileJournal::settleAll(program, SystemFileOps::instance());
+            const QString what = "Backing up Eagles to " + QDir::toNativeSeparators(target) + " was cut off";
+            if (holds(true)) {
+                QVERIFY2(told.isEmpty() || told == QStringList{what + "; it has now been finished."},
+                         qPrintable(at + ": " + told.join('|')));
+            } else {
+                QVERIFY2(holds(false), qPrintable(at));
+                QVERIFY2(told.isEmpty() ||
+                             told == QStringList{what + " before it changed anything; everything "
+                                                        "is as it was before."},
+                         qPrintable(at + ": " + told.join('|')));
+            }
+            QCOMPARE(treeOf(target), kept);
+            QVERIFY2(
+                QDir(journals).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty(),
+                qPrintable(at));
+
+            QVERIFY(BackupCopy::copyTeam(SystemFileOps::instance(), source, target, journals).ok);
+            QCOMPARE(treeOf(target), kept);
+            QVERIFY(holds(true));
         }
         qInfo("%d kill points", cuts);
         QVERIFY(cuts > 20);
@@ -349,7 +385,8 @@ private slots:
         QDir().mkpath(dir.filePath("Backups"));
         FailingFileOps ops;
         ops.failFlush(2, FailingFileOps::IoError);
-        const BackupCopy::Result r = BackupCopy::copyTeam(ops, source, target);
+        const BackupCopy::Result r =
+            BackupCopy::copyTeam(ops, source, target, dir.filePath("program/BACKUP"));
         QVERIFY(!r.ok);
         QCOMPARE(r.file, target);
         QCOMPARE(r.reason, IoErrorReason);
@@ -361,8 +398,8 @@ private slots:
         QTemporaryDir dir;
         QDir().mkpath(dir.filePath("Backups"));
         SystemFileOps ops;
-        const BackupCopy::Result r =
-            BackupCopy::copyTeam(ops, dir.filePath("program/Gone"), dir.filePath("Backups/Gone"));
+        const BackupCopy::Result r = BackupCopy::copyTeam(
+            ops, dir.filePath("program/Gone"), dir.filePath("Backups/Gone"), dir.filePath("program/BACKUP"));
         QVERIFY(!r.ok);
         QCOMPARE(r.file, dir.filePath("program/Gone"));
         QCOMPARE(r.reason, QStringLiteral("No such file or directory"));
@@ -374,7 +411,8 @@ private slots:
         const QString source = makeEagles(dir.filePath("program/Eagles"));
         TeamFixture::writeFile(dir.filePath("Eagles"), "a file");
         SystemFileOps ops;
-        const BackupCopy::Result r = BackupCopy::copyTeam(ops, source, dir.filePath("Eagles"));
+        const BackupCopy::Result r =
+            BackupCopy::copyTeam(ops, source, dir.filePath("Eagles"), dir.filePath("program/BACKUP"));
         QVERIFY(!r.ok);
         QCOMPARE(TeamFixture::readFile(dir.filePath("Eagles")), QByteArray("a file"));
     }
