@@ -23,6 +23,24 @@ QString makeEagles(const QString& folder) {
     return BackupFixture::writeEagles(folder).chopped(1);
 }
 
+// The team Eagles in program/Eagles and its backup folder Backups/Eagles, backed up with
+// its journal in the program's BACKUP folder, as the program does it.
+struct EaglesBackup {
+    QTemporaryDir dir;
+    QString program = dir.filePath("program");
+    QString source = makeEagles(program + "/Eagles");
+    QString target = dir.filePath("Backups/Eagles");
+    QString journals = program + u'/' + TeamList::BackupFolder;
+
+    // An earlier backup in the target, holding these files.
+    void earlier(const QList<std::pair<QString, QByteArray>>& files) const {
+        QDir().mkpath(target);
+        for (const auto& [name, bytes] : files)
+            TeamFixture::writeFile(target + u'/' + name, bytes);
+    }
+    BackupCopy::Result run(FileOps& ops) const { return BackupCopy::copyTeam(ops, source, target, journals); }
+};
+
 } // namespace
 
 class TestBackupCopy : public QObject {
@@ -95,58 +113,49 @@ private slots:
     }
 
     void copiesTheOrdinaryFilesOnly() {
-        QTemporaryDir dir;
-        const QString source = makeEagles(dir.filePath("program/Eagles"));
-        const auto before = snapshot(source);
+        const EaglesBackup b;
+        const auto before = snapshot(b.source);
         SystemFileOps ops;
-        const BackupCopy::Result r =
-            BackupCopy::copyTeam(ops, source, dir.filePath("Backups/Eagles"), dir.filePath("program/BACKUP"));
+        const BackupCopy::Result r = b.run(ops);
         QVERIFY(!r.ok); // the base folder must exist
-        QVERIFY(!QFileInfo::exists(dir.filePath("Backups")));
+        QVERIFY(!QFileInfo::exists(b.dir.filePath("Backups")));
 
-        QDir().mkpath(dir.filePath("Backups"));
-        const QString target = dir.filePath("Backups/Eagles");
-        QVERIFY(BackupCopy::copyTeam(ops, source, target, dir.filePath("program/BACKUP")).ok);
+        QDir().mkpath(b.dir.filePath("Backups"));
+        QVERIFY(b.run(ops).ok);
         QStringList expected = EaglesCopied;
-        QCOMPARE(treeOf(target), expected);
+        QCOMPARE(treeOf(b.target), expected);
         for (const QString& f : expected)
-            QCOMPARE(TeamFixture::readFile(target + u'/' + f), TeamFixture::readFile(source + u'/' + f));
-        QCOMPARE(snapshot(source), before);
+            QCOMPARE(TeamFixture::readFile(b.target + u'/' + f), TeamFixture::readFile(b.source + u'/' + f));
+        QCOMPARE(snapshot(b.source), before);
     }
 
     // What a save killed halfway left beside a team file is no file of the team.
     void aCutOffSaveIsNotBackedUp() {
-        QTemporaryDir dir;
-        const QString source = makeEagles(dir.filePath("program/Eagles"));
-        const QByteArray schedule = TeamFixture::readFile(source + "/schedule.dah");
-        const CutOff cut = cutOffSave(source + "/schedule.dah", QByteArray(2 * 393, 'n'));
+        const EaglesBackup b;
+        const QByteArray schedule = TeamFixture::readFile(b.source + "/schedule.dah");
+        const CutOff cut = cutOffSave(b.source + "/schedule.dah", QByteArray(2 * 393, 'n'));
         if (cut == CutOff::Unavailable) QSKIP("no process may trace its child here");
         QCOMPARE(cut, CutOff::Done);
-        QCOMPARE(TeamFixture::readFile(source + "/schedule.dah"), schedule);
-        const QString target = dir.filePath("Backups/Eagles");
-        QDir().mkpath(dir.filePath("Backups"));
+        QCOMPARE(TeamFixture::readFile(b.source + "/schedule.dah"), schedule);
+        QDir().mkpath(b.dir.filePath("Backups"));
         SystemFileOps ops;
-        QVERIFY(BackupCopy::copyTeam(ops, source, target, dir.filePath("program/BACKUP")).ok);
-        QCOMPARE(treeOf(target), EaglesCopied);
+        QVERIFY(b.run(ops).ok);
+        QCOMPARE(treeOf(b.target), EaglesCopied);
     }
 
     // A second backup replaces files of the same name and leaves others there.
     void againReplacesAndKeepsOthers() {
-        QTemporaryDir dir;
-        const QString source = makeEagles(dir.filePath("program/Eagles"));
-        const QString target = dir.filePath("Backups/Eagles");
-        QDir().mkpath(target);
-        TeamFixture::writeFile(target + "/teammem.dah",
-                               "an older roster, longer than the new one ............");
-        TeamFixture::writeFile(target + "/extra.txt", "keep me");
+        const EaglesBackup b;
+        b.earlier({{"teammem.dah", "an older roster, longer than the new one ............"},
+                   {"extra.txt", "keep me"}});
         SystemFileOps ops;
-        QVERIFY(BackupCopy::copyTeam(ops, source, target, dir.filePath("program/BACKUP")).ok);
-        QCOMPARE(TeamFixture::readFile(target + "/teammem.dah"),
-                 TeamFixture::readFile(source + "/teammem.dah"));
-        QCOMPARE(TeamFixture::readFile(target + "/extra.txt"), QByteArray("keep me"));
+        QVERIFY(b.run(ops).ok);
+        QCOMPARE(TeamFixture::readFile(b.target + "/teammem.dah"),
+                 TeamFixture::readFile(b.source + "/teammem.dah"));
+        QCOMPARE(TeamFixture::readFile(b.target + "/extra.txt"), QByteArray("keep me"));
         QStringList expected = EaglesCopied + QStringList{"extra.txt"};
         expected.sort();
-        QCOMPARE(treeOf(target), expected);
+        QCOMPARE(treeOf(b.target), expected);
     }
 
     // Any failure leaves the earlier backup exactly as it was, or no folder when there
@@ -188,73 +197,58 @@ private slots:
         QFETCH(int, how);
         QFETCH(bool, diskFull);
         QFETCH(QString, file);
-        QTemporaryDir dir;
-        const QString source = makeEagles(dir.filePath("program/Eagles"));
-        const QString target = dir.filePath("Backups/Eagles");
-        QDir().mkpath(dir.filePath("Backups"));
-        if (earlier) {
-            // An earlier backup holding some of the files, older, and a file of its own.
-            QDir().mkpath(target);
-            TeamFixture::writeFile(target + "/admin.dah", "old admin");
-            TeamFixture::writeFile(target + "/fields.dah", "old fields");
-            TeamFixture::writeFile(target + "/readme.txt", "mine");
-        }
-        const auto sourceBefore = snapshot(source);
-        const auto backupsBefore = snapshot(dir.filePath("Backups"));
+        const EaglesBackup b;
+        QDir().mkpath(b.dir.filePath("Backups"));
+        // An earlier backup holding some of the files, older, and a file of its own.
+        if (earlier)
+            b.earlier({{"admin.dah", "old admin"}, {"fields.dah", "old fields"}, {"readme.txt", "mine"}});
+        const auto sourceBefore = snapshot(b.source);
+        const auto backupsBefore = snapshot(b.dir.filePath("Backups"));
         FailingFileOps ops;
         if (copy) ops.failCopy(copy, FailingFileOps::Failure(how));
         if (move) ops.failMove(move, FailingFileOps::Failure(how));
         if (flush) ops.failFlush(flush, FailingFileOps::Failure(how));
 
-        const BackupCopy::Result r =
-            BackupCopy::copyTeam(ops, source, target, dir.filePath("program/BACKUP"));
+        const BackupCopy::Result r = b.run(ops);
         QVERIFY(!r.ok);
         QCOMPARE(r.diskFull, diskFull);
-        QCOMPARE(r.file, file == "<target>" ? target : file);
+        QCOMPARE(r.file, file == "<target>" ? b.target : file);
         QVERIFY(!r.reason.isEmpty());
-        QCOMPARE(snapshot(dir.filePath("Backups")), backupsBefore);
-        QCOMPARE(snapshot(source), sourceBefore);
+        QCOMPARE(snapshot(b.dir.filePath("Backups")), backupsBefore);
+        QCOMPARE(snapshot(b.source), sourceBefore);
     }
 
     // An earlier copy that cannot be given its hidden second name stops the backup before
     // anything is replaced.
     void aFailedLinkLeavesTheEarlierBackup() {
-        QTemporaryDir dir;
-        const QString source = makeEagles(dir.filePath("program/Eagles"));
-        const QString target = dir.filePath("Backups/Eagles");
-        QDir().mkpath(target);
-        TeamFixture::writeFile(target + "/admin.dah", "old admin");
-        TeamFixture::writeFile(target + "/fields.dah", "old fields");
-        const auto before = snapshot(target);
+        const EaglesBackup b;
+        b.earlier({{"admin.dah", "old admin"}, {"fields.dah", "old fields"}});
+        const auto before = snapshot(b.target);
         FailingFileOps ops;
         ops.failLink(2);
-        const BackupCopy::Result r =
-            BackupCopy::copyTeam(ops, source, target, dir.filePath("program/BACKUP"));
+        const BackupCopy::Result r = b.run(ops);
         QVERIFY(!r.ok);
         QCOMPARE(r.file, QStringLiteral("fields.dah"));
         QCOMPARE(r.reason, IoErrorReason);
         QCOMPARE(ops.moves, 0);
-        QCOMPARE(snapshot(target), before);
+        QCOMPARE(snapshot(b.target), before);
     }
 
     // When the renames cannot even be undone (a stick pulled mid-run), the reason says
     // exactly what the backup folder now holds, each file whole, and the earlier copy that
     // could not go back is kept.
     void anEarlierBackupThatCannotBePutBackIsTold() {
-        QTemporaryDir dir;
-        const QString source = makeEagles(dir.filePath("program/Eagles"));
-        const QString target = dir.filePath("Backups/Eagles");
-        QDir().mkpath(target);
-        TeamFixture::writeFile(target + "/admin.dah", "old admin");
-        TeamFixture::writeFile(target + "/fields.dah", "old fields");
+        const EaglesBackup b;
+        const QString& source = b.source;
+        const QString& target = b.target;
+        b.earlier({{"admin.dah", "old admin"}, {"fields.dah", "old fields"}});
         FailingFileOps ops;
         // " 2.dah" (1), admin.dah (2), fields.dah (3), notes.txt (4) take their names,
         // playercnt.dah (5) fails; put back last first: notes.txt removed, fields.dah (6)
         // back, admin.dah (7) fails.
         ops.failMove(5);
         ops.failMove(7);
-        const BackupCopy::Result r =
-            BackupCopy::copyTeam(ops, source, target, dir.filePath("program/BACKUP"));
+        const BackupCopy::Result r = b.run(ops);
         QVERIFY(!r.ok);
         QCOMPARE(r.file, QStringLiteral("playercnt.dah"));
         QCOMPARE(r.reason, IoErrorReason + "; the earlier backup in " + target +
@@ -273,17 +267,14 @@ private slots:
     // name: a failed rename leaves each file old or new, the files the earlier backup
     // lacked gone again, and the reason says what the folder holds; no hidden file stays.
     void withoutHardLinksTheReasonSaysWhatTheBackupHolds() {
-        QTemporaryDir dir;
-        const QString source = makeEagles(dir.filePath("program/Eagles"));
-        const QString target = dir.filePath("Backups/Eagles");
-        QDir().mkpath(target);
-        TeamFixture::writeFile(target + "/admin.dah", "old admin");
-        TeamFixture::writeFile(target + "/stats.dah", "old stats");
+        const EaglesBackup b;
+        const QString& source = b.source;
+        const QString& target = b.target;
+        b.earlier({{"admin.dah", "old admin"}, {"stats.dah", "old stats"}});
         FailingFileOps ops;
         ops.noHardLinks = true;
         ops.failMove(5); // playercnt.dah
-        const BackupCopy::Result r =
-            BackupCopy::copyTeam(ops, source, target, dir.filePath("program/BACKUP"));
+        const BackupCopy::Result r = b.run(ops);
         QVERIFY(!r.ok);
         QCOMPARE(r.file, QStringLiteral("playercnt.dah"));
         QCOMPARE(r.reason, IoErrorReason + "; the earlier backup in " + target +
@@ -298,7 +289,7 @@ private slots:
         // Without a failure the backup is whole there too.
         FailingFileOps fat;
         fat.noHardLinks = true;
-        QVERIFY(BackupCopy::copyTeam(fat, source, target, dir.filePath("program/BACKUP")).ok);
+        QVERIFY(b.run(fat).ok);
         QCOMPARE(treeOf(target), EaglesCopied);
     }
 
@@ -310,22 +301,19 @@ private slots:
     void aKillAtAnyCallLeavesTheEarlierSetOrTheNew() {
         int cuts = 0;
         for (int n = 1;; ++n) {
-            QTemporaryDir dir;
-            const QString program = dir.filePath("program");
-            const QString source = makeEagles(program + "/Eagles");
-            const QString journals = program + u'/' + TeamList::BackupFolder;
-            const QString target = dir.filePath("Backups/Eagles");
-            QDir().mkpath(target);
+            const EaglesBackup b;
+            const QString& source = b.source;
+            const QString& target = b.target;
+            QList<std::pair<QString, QByteArray>> earlier{{"readme.txt", "mine"},
+                                                          {".hidden.txt", "mine too"}};
             for (const QString& f : EaglesCopied)
-                TeamFixture::writeFile(target + u'/' + f, "earlier " + f.toLatin1());
-            TeamFixture::writeFile(target + "/readme.txt", "mine");
-            TeamFixture::writeFile(target + "/.hidden.txt", "mine too");
+                earlier.append({f, "earlier " + f.toLatin1()});
+            b.earlier(earlier);
             QStringList kept = EaglesCopied + QStringList{".hidden.txt", "readme.txt"};
             kept.sort();
             const TracedRun run = traceRun(
                 [&] {
-                    const BackupCopy::Result r =
-                        BackupCopy::copyTeam(SystemFileOps::instance(), source, target, journals);
+                    const BackupCopy::Result r = b.run(SystemFileOps::instance());
                     return r.ok ? QByteArray("done") : r.reason.toUtf8();
                 },
                 TraceRules{.killAtChange = n});
@@ -352,7 +340,7 @@ private slots:
             QCOMPARE(TeamFixture::readFile(target + "/readme.txt"), QByteArray("mine"));
 
             // The next start: the set as a whole, said when the run had begun to change it.
-            const QStringList told = FileJournal::settleAll(program, SystemFileOps::instance());
+            const QStringList told = FileJournal::settleAll(b.program, SystemFileOps::instance());
             const QString what = "Backing up Eagles to " + QDir::toNativeSeparators(target) + " was cut off";
             if (holds(true)) {
                 QVERIFY2(told.isEmpty() || told == QStringList{what + "; it has now been finished."},
@@ -366,10 +354,10 @@ private slots:
             }
             QCOMPARE(treeOf(target), kept);
             QVERIFY2(
-                QDir(journals).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty(),
+                QDir(b.journals).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty(),
                 qPrintable(at));
 
-            QVERIFY(BackupCopy::copyTeam(SystemFileOps::instance(), source, target, journals).ok);
+            QVERIFY(b.run(SystemFileOps::instance()).ok);
             QCOMPARE(treeOf(target), kept);
             QVERIFY(holds(true));
         }
@@ -379,19 +367,16 @@ private slots:
 
     // Once the copies have their names a failure can only be told: the files are there.
     void aFailureAfterTheRenamesIsTold() {
-        QTemporaryDir dir;
-        const QString source = makeEagles(dir.filePath("program/Eagles"));
-        const QString target = dir.filePath("Backups/Eagles");
-        QDir().mkpath(dir.filePath("Backups"));
+        const EaglesBackup b;
+        QDir().mkpath(b.dir.filePath("Backups"));
         FailingFileOps ops;
         ops.failFlush(2, FailingFileOps::IoError);
-        const BackupCopy::Result r =
-            BackupCopy::copyTeam(ops, source, target, dir.filePath("program/BACKUP"));
+        const BackupCopy::Result r = b.run(ops);
         QVERIFY(!r.ok);
-        QCOMPARE(r.file, target);
+        QCOMPARE(r.file, b.target);
         QCOMPARE(r.reason, IoErrorReason);
         QCOMPARE(ops.flushes, 2);
-        QCOMPARE(treeOf(target), EaglesCopied);
+        QCOMPARE(treeOf(b.target), EaglesCopied);
     }
 
     void aMissingTeamFolderFails() {

@@ -73,6 +73,14 @@ QMap<QString, QByteArray> teamBefore() {
             {QStringLiteral("schedule.dah"), "untouched"}};
 }
 
+// The change up to its commit: begun, its new files written, committed; false when a
+// write of the journal failed.
+bool beginAndCommit(FileJournal& j, const Folders& f) {
+    if (!j.begin()) return false;
+    writeNew(f);
+    return bool(j.commit());
+}
+
 // The whole change as the program makes it.
 QByteArray makeChange(const Folders& f) {
     FileJournal j = replacement(f);
@@ -141,9 +149,7 @@ private slots:
         Folders f;
         writeOld(f);
         FileJournal j = replacement(f);
-        QVERIFY(j.begin());
-        writeNew(f);
-        QVERIFY(j.commit());
+        QVERIFY(beginAndCommit(j, f));
         QVERIFY(j.carryOut(SystemFileOps::instance()).whole());
         const FileJournal::Outcome again = j.carryOut(SystemFileOps::instance());
         QVERIFY2(again.whole(), qPrintable(again.failure));
@@ -161,9 +167,7 @@ private slots:
         QFile::remove(f.inTeam(QStringLiteral(" 7.dah")));
         QDir().mkdir(f.inTeam(QStringLiteral(" 7.dah")));
         FileJournal j = replacement(f);
-        QVERIFY(j.begin());
-        writeNew(f);
-        QVERIFY(j.commit());
+        QVERIFY(beginAndCommit(j, f));
         const QString told = FileJournal::settle(f.journal, SystemFileOps::instance());
         QVERIFY2(told.contains(QStringLiteral("finished")), qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("Left as it was: ")), qPrintable(told));
@@ -178,9 +182,7 @@ private slots:
         Folders f;
         writeOld(f);
         FileJournal j = replacement(f);
-        QVERIFY(j.begin());
-        writeNew(f);
-        QVERIFY(j.commit());
+        QVERIFY(beginAndCommit(j, f));
         FailingFileOps ops;
         ops.failMove(2); // stats.dah's rename
         const QString told = FileJournal::settle(f.journal, ops);
@@ -200,9 +202,7 @@ private slots:
         Folders f;
         writeOld(f);
         FileJournal j = replacement(f);
-        QVERIFY(j.begin());
-        writeNew(f);
-        QVERIFY(j.commit());
+        QVERIFY(beginAndCommit(j, f));
         const QString moved = f.program + QStringLiteral("-moved");
         QVERIFY(QDir().rename(f.program, moved));
         const QStringList told = FileJournal::settleAll(moved, SystemFileOps::instance());
