@@ -36,6 +36,9 @@ QString journalPath(FileOps& ops, const QString& folder, const QString& team, Fi
     if (!isThere(folder)) {
         if (*why = ops.makeFolder(folder); !*why) return QString();
         if (*why = ops.syncFolder(QFileInfo(folder).path()); !*why) return QString();
+    } else if (!QFileInfo(folder).isDir()) {
+        *why = FileOpResult::failure(QStringLiteral("It is not a folder."));
+        return QString();
     }
     QString path;
     int n = 0;

@@ -365,6 +365,22 @@ private slots:
         QVERIFY(cuts > 20);
     }
 
+    // A backup whose journal cannot be written (a file where the program's BACKUP folder
+    // goes) is not made: the earlier backup stays as it was and the reason names the folder.
+    void withoutItsJournalNothingIsBackedUp() {
+        const EaglesBackup b;
+        b.earlier({{"admin.dah", "old admin"}});
+        TeamFixture::writeFile(b.journals, "a file");
+        const auto before = snapshot(b.dir.filePath("Backups"));
+        SystemFileOps ops;
+        const BackupCopy::Result r = b.run(ops);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.file, b.journals);
+        QVERIFY(!r.reason.isEmpty());
+        QCOMPARE(snapshot(b.dir.filePath("Backups")), before);
+        QCOMPARE(TeamFixture::readFile(b.journals), QByteArray("a file"));
+    }
+
     // Once the copies have their names a failure can only be told: the files are there.
     void aFailureAfterTheRenamesIsTold() {
         const EaglesBackup b;
