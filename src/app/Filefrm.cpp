@@ -7,6 +7,7 @@
 #include "common/RecordFile.h"
 #include "common/TeamFolder.h"
 #include "common/TeamInfoRecord.h"
+#include "common/TeamJournals.h"
 #include "shell/WindowHelpers.h"
 
 #include <QCloseEvent>
@@ -187,6 +188,16 @@ void Filefrm::Command1_Click() {
     if (name.isEmpty()) name = TeamFolder::match(TeamFolder::subfolders(m_ctx.paths.programFolder), typed);
     if (name.isEmpty()) name = typed;
     const QString folder = teamFolderPath(name);
+    // A change left waiting in a folder of that name, or in BACKUP for a team of that name,
+    // is settled now, not later over the new team's files.
+    if (const TeamJournals::Settled earlier =
+            TeamJournals::settleTeam(m_ctx.paths.programFolder, folder, m_ctx.fileOps());
+        !earlier.told.isEmpty()) {
+        warn(QStringLiteral("Changes that had not been finished were settled first:\n\n") +
+                 earlier.told.join(QStringLiteral("\n\n")),
+             AddTitle);
+        if (!earlier.waiting.isEmpty()) return;
+    }
     if (!QFileInfo(folder).isDir() && !QDir(m_ctx.paths.programFolder).mkdir(name)) {
         warn(QStringLiteral("The folder for the team %1 could not be created in %2.")
                  .arg(name, m_ctx.paths.programFolder),
@@ -243,6 +254,8 @@ void Filefrm::Command3_Click() {
             dir.entryInfoList({QStringLiteral("*.dah")}, QDir::Files | QDir::Hidden | QDir::System);
         for (const QFileInfo& f : files)
             if (!QFile::remove(f.filePath())) failed.append(f.fileName());
+        // A change of the team that waits goes with it, with the new files it made.
+        TeamJournals::dropTeam(m_ctx.paths.programFolder, folder, m_ctx.fileOps());
         QDir(m_ctx.paths.programFolder).rmdir(QFileInfo(folder).fileName());
     }
 

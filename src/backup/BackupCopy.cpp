@@ -1,6 +1,7 @@
 #include "backup/BackupCopy.h"
 
 #include "common/FileJournal.h"
+#include "common/TeamJournals.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,22 +31,16 @@ BackupCopy::Result failed(const QString& file, const QString& reason, bool diskF
     return {false, diskFull, file, reason};
 }
 
-// A name not yet taken in `folder` for the journal of a backup of `team`, the folder made
-// (and its own folder synced) when it is missing; empty with `why` when it cannot be.
-QString journalPath(FileOps& ops, const QString& folder, const QString& team, FileOpResult* why) {
+// Makes the folder of the journals when it is missing, and syncs its own folder so that
+// it lasts; the failure otherwise.
+FileOpResult ensureJournalFolder(FileOps& ops, const QString& folder) {
     if (!isThere(folder)) {
-        if (*why = ops.makeFolder(folder); !*why) return QString();
-        if (*why = ops.syncFolder(QFileInfo(folder).path()); !*why) return QString();
-    } else if (!QFileInfo(folder).isDir()) {
-        *why = FileOpResult::failure(QStringLiteral("It is not a folder."));
-        return QString();
+        if (FileOpResult r = ops.makeFolder(folder); !r) return r;
+        return ops.syncFolder(QFileInfo(folder).path());
     }
-    QString path;
-    int n = 0;
-    do
-        path = QStringLiteral("%1/.backup-%2-%3.journal").arg(folder, team).arg(++n);
-    while (isThere(path));
-    return path;
+    if (!QFileInfo(folder).isDir() || QFileInfo(folder).isSymLink())
+        return FileOpResult::failure(QStringLiteral("It is not a folder."));
+    return {};
 }
 
 } // namespace
@@ -110,8 +105,62 @@ QString putBack(FileOps& ops, const QString& target, const QFileInfoList& files,
 
 } // namespace
 
-BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, const QString& target,
-                                        const QString& journalFolder) {
+BackupCopy::Run::Run(FileOps& ops, QString journalFolder) : m_ops(ops), m_folder(std::move(journalFolder)) {}
+
+BackupCopy::Run::~Run() {
+    // What a failure of this removal leaves is told at the next start as it stands.
+    if (m_record) (void)m_record->remove(m_ops);
+}
+
+BackupCopy::Result BackupCopy::Run::begin(const QList<Planned>& teams) {
+    m_teams = teams;
+    if (FileOpResult r = ensureJournalFolder(m_ops, m_folder); !r)
+        return failed(m_folder, r.reason, r.diskFull);
+    BackupRecord record(BackupRecord::newPath(m_folder), BackupRecord::newToken());
+    for (const Planned& p : teams)
+        record.teams.append(
+            {QFileInfo(p.source).fileName(), QDir::cleanPath(p.target), BackupRecord::State::Waiting, {}});
+    if (const FileResult written = record.write(); !written) return failed(m_folder, written.error);
+    m_record = record;
+    return {};
+}
+
+void BackupCopy::Run::note(qsizetype k, BackupRecord::State state) {
+    BackupRecord::Team& team = m_record->teams[k];
+    team.state = state;
+    if (state != BackupRecord::State::Committed) team.renames.clear();
+    // A record that cannot be written now is behind what happened: the next start goes
+    // by the backup folder's own journal where there is one, and a team found whole in
+    // its folder is told as backed up.
+    (void)m_record->write();
+}
+
+BackupCopy::Result BackupCopy::Run::copy(qsizetype k) {
+    // A change of the team that waits would have its files copied half done.
+    const QString program = QFileInfo(m_folder).path();
+    const TeamJournals::Settled earlier = TeamJournals::settleTeam(program, m_teams[k].source, m_ops);
+    Result result;
+    if (!earlier.waiting.isEmpty())
+        result =
+            failed(QFileInfo(m_teams[k].source).fileName(),
+                   QStringLiteral("An earlier change of the team is not finished: %1").arg(earlier.waiting));
+    else
+        result = copyFiles(k);
+    result.settled = earlier.told;
+    // A team backed up is noted with the next team's commit, or goes with the record: as
+    // it stands, its folder holds the copies the record names, and so it is told. A team
+    // that failed is noted now: its failure has been told.
+    if (result.ok)
+        m_record->teams[k].state = BackupRecord::State::Done;
+    else
+        note(k, BackupRecord::State::Stopped);
+    return result;
+}
+
+BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
+    const QString& source = m_teams[k].source;
+    const QString target = QDir::cleanPath(m_teams[k].target);
+    FileOps& ops = m_ops;
     if (const QString problem = folderProblem(source); !problem.isEmpty()) return failed(source, problem);
     const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
 
@@ -122,27 +171,29 @@ BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, con
     } else if (!targetInfo.isDir()) {
         return failed(target, QStringLiteral("It is not a folder."));
     } else {
+        // A backup cut off there is finished first, so that a failure of this one leaves a
+        // whole set; one that cannot be finished is replaced by this one.
+        if (isThere(BackupRecord::journalIn(target)))
+            (void)FileJournal::settle(BackupRecord::journalIn(target), FileJournal::Kind::Backup, ops);
         // What a backup cut off by a kill or a pulled stick left: only our own hidden names.
         for (const QFileInfo& f : QDir(target).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
             if (isOwnLeftover(f)) ops.remove(f.filePath());
     }
-
-    // The journal names every hidden file the run may make before it makes one, so that a
-    // run cut off leaves none of them after the next start.
     const QString team = QFileInfo(source).fileName();
-    FileOpResult madeJournalFolder;
-    FileJournal journal(journalPath(ops, journalFolder, team, &madeJournalFolder),
+
+    // The journal in the folder names every hidden file the run may make before it makes
+    // one, so that a run cut off leaves none of them once it is settled, here or by a
+    // restore from the folder elsewhere; and a folder the run made goes with them.
+    FileJournal journal(FileJournal::Kind::Backup, BackupRecord::journalIn(target),
                         QStringLiteral("Backing up %1 to %2").arg(team, QDir::toNativeSeparators(target)));
-    if (journal.path().isEmpty()) {
-        if (made) ops.removeFolder(target);
-        return failed(journalFolder, madeJournalFolder.reason, madeJournalFolder.diskFull);
-    }
+    journal.team = team;
+    journal.token = m_record->token();
     for (const QFileInfo& f : files)
         journal.temporaries << partName(target, f.fileName()) << asideName(target, f.fileName());
     if (made) journal.temporaries << target;
     if (const FileResult begun = journal.begin(); !begun) {
         if (made) ops.removeFolder(target);
-        return failed(journal.path(), begun.error);
+        return failed(target, begun.error);
     }
 
     QStringList parts, olds;
@@ -151,7 +202,6 @@ BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, con
             ops.remove(p);
         for (const QString& o : std::as_const(olds))
             ops.remove(o);
-        if (made) ops.removeFolder(target);
         // A journal that cannot be removed is settled at the next start: nothing changed.
         (void)journal.end(ops);
     };
@@ -206,23 +256,36 @@ BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, con
         olds.clear();
     }
 
-    // From here a run cut off is finished at the next start: every copy takes its name.
-    for (const QFileInfo& f : files)
-        journal.steps.append(
-            {FileJournal::Op::Rename, partName(target, f.fileName()), target + u'/' + f.fileName()});
+    // Each copy and the earlier file it replaces, as the journal names them: by inode where
+    // the volume keeps them, else the copy by its bytes and the earlier file not at all (a
+    // stick's FAT makes its numbers up at each mount).
+    const bool lasting = ops.lastingInodes(target);
+    for (const QFileInfo& f : files) {
+        const QString final = target + u'/' + f.fileName();
+        journal.steps.append({FileJournal::Op::Rename, partName(target, f.fileName()), final, false,
+                              FileIdentity::of(partName(target, f.fileName()), !lasting),
+                              lasting ? FileIdentity::of(final, false) : FileIdentity{}});
+    }
+
+    // From here a run cut off is finished, by the next start or by a restore from the
+    // folder: every copy takes its name. The journal in the folder says so.
     if (const FileResult committed = journal.commit(); !committed) {
         removeParts();
-        return failed(journal.path(), committed.error);
+        return failed(target, committed.error);
     }
+    m_record->teams[k].renames = journal.steps;
+    note(k, BackupRecord::State::Committed);
 
     // Each copy takes its name in one rename over the earlier file: the name holds the
     // earlier copy or the new one at every moment, whatever cuts the run off.
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString name = files[i].fileName();
         if (FileOpResult r = ops.move(partName(target, name), target + u'/' + name); !r) {
-            // The run is put back now, not finished later: the journal goes first, so that
-            // a kill while the earlier copies go back leaves each file whole and the next
-            // backup clears what is left.
+            // The run is put back now, not finished later: the record says so and the
+            // journal goes first, so that a kill while the earlier copies go back leaves
+            // each file whole, the next start says what the folder may hold, and the
+            // next backup clears what is left.
+            note(k, BackupRecord::State::Failed);
             (void)journal.end(ops);
             const QString told = putBack(ops, target, files, earlier, linked, i, parts, olds);
             if (made && told.isEmpty()) ops.removeFolder(target);
@@ -233,8 +296,25 @@ BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, con
         ops.remove(o);
     // The new names too; the files are in place, so a failure here can only be told.
     const FileOpResult flushed = ops.flush(target);
-    // Every copy has its name and no hidden file is left: nothing is left to finish.
+    // Every copy has its name and no hidden file is left: nothing is left to finish, and
+    // the folder stays.
+    journal.temporaries.removeAll(target);
     (void)journal.end(ops);
+    // This backup takes the place of an unfinished one of the team in this folder: in the
+    // records of earlier runs, and the notes of it that could not be used.
+    BackupRecord::forget(m_folder, m_record->path(), team, target, ops);
+    for (const QString& aside :
+         QDir(target).entryList({FileJournal::BackupName + QStringLiteral(".set-aside*")},
+                                QDir::Files | QDir::Hidden | QDir::System))
+        ops.remove(target + u'/' + aside);
     if (!flushed) return failed(target, flushed.reason, flushed.diskFull);
     return {};
+}
+
+BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, const QString& target,
+                                        const QString& journalFolder) {
+    if (const QString problem = folderProblem(source); !problem.isEmpty()) return failed(source, problem);
+    Run run(ops, journalFolder);
+    if (Result begun = run.begin({{source, target}}); !begun.ok) return begun;
+    return run.copy(0);
 }

@@ -93,14 +93,19 @@ void Copydat::Command1_Click() {
     Command1->hide();
     Command3->hide();
 
-    // A backup cut off is settled at the next start through its journal in BACKUP.
+    // A backup cut off is told, team by team, at the next start through its record in
+    // BACKUP, and finished through the journal each team's backup keeps in its folder.
     const QString journalFolder = m_ctx.paths.programFolder + u'/' + TeamList::BackupFolder;
-    const bool completed = forEachChosenEntry([&](QListWidgetItem* item) {
-        showStatus(QStringLiteral("  Copying  ") + item->text());
-        m_memory.lastFolder = base;
-        const QString target = BackupCopy::teamTarget(base, teamFolderOf(item));
-        const BackupCopy::Result r = BackupCopy::copyTeam(m_ops, sourceOf(item), target, journalFolder);
-        if (r.ok) return true;
+    QList<BackupCopy::Planned> planned;
+    for (int i = 0; i < filelist->count(); ++i)
+        if (const QListWidgetItem* item = filelist->item(i);
+            item->isSelected() && item->text() != TeamList::BackupFolder)
+            planned.append({sourceOf(item), BackupCopy::teamTarget(base, teamFolderOf(item))});
+    BackupCopy::Run run(m_ops, journalFolder);
+    QStringList settled;
+    qsizetype next = 0;
+    const auto tell = [this, &volume](const BackupCopy::Result& r, const QListWidgetItem* item,
+                                      const QString& target) {
         const QString detail = u'\n' + r.file + QStringLiteral(": ") + r.reason;
         m_ctx.prompter.beep();
         if (r.diskFull)
@@ -114,8 +119,22 @@ void Copydat::Command1_Click() {
                 QStringLiteral("The team %1 could not be backed up to %2.").arg(item->text(), target) +
                     detail,
                 Prompter::Question, QStringLiteral("Backup Failed"));
+    };
+    const BackupCopy::Result begun = run.begin(planned);
+    const bool completed = forEachChosenEntry([&](QListWidgetItem* item) {
+        showStatus(QStringLiteral("  Copying  ") + item->text());
+        m_memory.lastFolder = base;
+        const QString target = BackupCopy::teamTarget(base, teamFolderOf(item));
+        const BackupCopy::Result r = begun.ok ? run.copy(next++) : begun;
+        settled << r.settled;
+        if (r.ok) return true;
+        tell(r, item, target);
         return false;
     });
+    if (!settled.isEmpty())
+        m_ctx.prompter.message(QStringLiteral("Changes that had not been finished were settled first:\n\n") +
+                                   settled.join(QStringLiteral("\n\n")),
+                               Prompter::Exclamation, windowTitle());
     AppContext& ctx = m_ctx;
     close();
     if (completed) ctx.repaintMainWindow();

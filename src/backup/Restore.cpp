@@ -43,10 +43,14 @@ namespace {
 
 const QString Title = QStringLiteral("Puckbook Restore Utility");
 
-// The closing message: each team not restored with its reason, and the folder keeping
-// the files that were replaced. Empty after a clean run that replaced nothing.
-QString runReport(const QStringList& notRestored, const QString& safety) {
+// The closing message: the earlier changes finished or undone first, each team not
+// restored with its reason, and the folder keeping the files that were replaced. Empty
+// after a clean run that replaced nothing.
+QString runReport(const QStringList& settled, const QStringList& notRestored, const QString& safety) {
     QStringList parts;
+    if (!settled.isEmpty())
+        parts << QStringLiteral("Changes that had not been finished were settled first:\n\n") +
+                     settled.join(QStringLiteral("\n\n"));
     if (!notRestored.isEmpty())
         parts << QStringLiteral("These teams were not restored:\n") + notRestored.join(u'\n');
     if (!safety.isEmpty())
@@ -103,7 +107,7 @@ void Restore::Command2_Click() {
         return;
     }
 
-    QStringList notRestored;
+    QStringList settled, notRestored;
     QString safety;
     {
         RestoreCopy run(m_ops, program, source, ctx.clock.now());
@@ -111,6 +115,7 @@ void Restore::Command2_Click() {
             showStatus(QStringLiteral("  Copying from ") + source + u' ' + item->text());
             const QString name = teamFolderOf(item);
             const RestoreCopy::Outcome outcome = run.restoreTeam(name);
+            settled << outcome.settled;
             if (outcome.kind == RestoreCopy::Outcome::NotRestored)
                 notRestored << name + QStringLiteral(": ") + outcome.reason;
             return true;
@@ -119,8 +124,10 @@ void Restore::Command2_Click() {
     }
     close();
     finish();
-    if (const QString report = runReport(notRestored, safety); !report.isEmpty())
-        ctx.prompter.message(report, notRestored.isEmpty() ? Prompter::Information : Prompter::Exclamation,
+    if (const QString report = runReport(settled, notRestored, safety); !report.isEmpty())
+        ctx.prompter.message(report,
+                             notRestored.isEmpty() && settled.isEmpty() ? Prompter::Information
+                                                                        : Prompter::Exclamation,
                              Title);
 }
 

@@ -2,8 +2,10 @@
 
 #include "backup/BackupCopy.h"
 #include "backup/TeamList.h"
+#include "common/BackupRecord.h"
 #include "common/RecordFields.h"
 #include "common/TeamFolder.h"
+#include "common/TeamJournals.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,30 +104,38 @@ RestoreCopy::Outcome RestoreCopy::putBack(const FileJournal& journal, int done, 
                                           bool madeTeam, const QString& keep, const QString& why) {
     using Op = FileJournal::Op;
     const QList<FileJournal::Step> ran = journal.steps.mid(0, done);
-    QHash<QString, QString> keptCopy; // a team file -> its kept copy
-    QSet<QString> replaced;           // team files renamed over or removed
+    QHash<QString, const FileJournal::Step*> keptCopy; // a team file -> the step that kept it
+    QSet<QString> replaced;                            // team files renamed over or removed
     for (const FileJournal::Step& s : ran)
         if (s.op == Op::Keep)
-            keptCopy.insert(s.from, s.to);
+            keptCopy.insert(s.from, &s);
         else if (s.op == Op::Rename || s.op == Op::Remove)
             replaced.insert(s.to);
     // Last first: each file that took its new name, or went, gets its kept copy back (a
     // rename over it: old or new at every moment); a new file that had none goes; a kept
-    // copy of a file that was not touched yet goes; a folder moved aside comes back.
-    FileJournal undo(journal.path(),
+    // copy of a file that was not touched yet goes; a folder moved aside comes back. Each
+    // names the file it moves and the one it replaces, as the restore's own steps did.
+    FileJournal undo(FileJournal::Kind::Restore, journal.path(),
                      QStringLiteral("Undoing the failed restore of %1 from %2")
                          .arg(QFileInfo(team).fileName(), QDir::toNativeSeparators(m_source)));
+    undo.team = journal.team;
+    undo.staging = journal.staging;
+    undo.safety = journal.safety;
+    // What a name holds once the step ran: the new file, or nothing after a removal.
+    const auto after = [](const FileJournal::Step& s) {
+        return s.op == Op::Remove ? FileIdentity::missing() : s.moved;
+    };
     for (auto s = ran.crbegin(); s != ran.crend(); ++s) {
         if (s->op == Op::Rename && QFileInfo(s->from).path() == team) {
-            undo.steps.append({Op::Rename, s->to, s->from}); // a folder that was moved aside
+            // a folder that was moved aside
+            undo.steps.append({Op::Rename, s->to, s->from, false, s->moved, FileIdentity::missing()});
         } else if (s->op == Op::Rename || s->op == Op::Remove) {
-            const QString kept = keptCopy.value(s->to);
-            if (!kept.isEmpty())
-                undo.steps.append({Op::Rename, kept, s->to});
+            if (const FileJournal::Step* kept = keptCopy.value(s->to))
+                undo.steps.append({Op::Rename, kept->to, s->to, false, kept->moved, after(*s)});
             else if (s->op == Op::Rename)
-                undo.steps.append({Op::Remove, QString(), s->to});
+                undo.steps.append({Op::Remove, QString(), s->to, false, {}, s->moved});
         } else if (s->op == Op::Keep && !replaced.contains(s->from)) {
-            undo.steps.append({Op::Remove, QString(), s->to});
+            undo.steps.append({Op::Remove, QString(), s->to, false, {}, s->moved});
         }
     }
     // Folders only when empty: the safety folder may hold the teams restored before.
@@ -138,6 +148,7 @@ RestoreCopy::Outcome RestoreCopy::putBack(const FileJournal& journal, int done, 
                                      .arg(written.error));
     const FileJournal::Outcome back = undo.carryOut(m_ops);
     if (!back.whole()) {
+        (void)undo.keepFrom(back.done); // the next start tries the steps left
         QString reason =
             why + QStringLiteral("; the team could not be put back as it was (%1)").arg(back.failure);
         if (QFileInfo::exists(keep))
@@ -148,6 +159,49 @@ RestoreCopy::Outcome RestoreCopy::putBack(const FileJournal& journal, int done, 
 }
 
 RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
+    QStringList settled;
+    Outcome outcome = restoreOne(name, &settled);
+    outcome.settled = settled;
+    return outcome;
+}
+
+QString RestoreCopy::finishBackup(const QString& source, QStringList* told) {
+    const QString path = BackupRecord::journalIn(source);
+    const QStringList left = QDir(source).entryList({FileJournal::BackupName + u'*'},
+                                                    QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs);
+    if (left.isEmpty()) return QString();
+    const QString where = QDir::toNativeSeparators(source);
+    if (!left.contains(FileJournal::BackupName))
+        return QStringLiteral(
+                   "its backup in %1 was cut off before it was finished, and it cannot be finished: "
+                   "make the backup again")
+            .arg(where);
+    QString why;
+    const std::optional<FileJournal> journal = FileJournal::read(path, FileJournal::Kind::Backup, &why);
+    if (!journal)
+        return QStringLiteral(
+                   "its backup in %1 was cut off before it was finished, and its note there cannot "
+                   "be used (%2): make the backup again")
+            .arg(where, why);
+    if (const QString changed = journal->conflict(); !changed.isEmpty())
+        return QStringLiteral(
+                   "its backup in %1 was cut off before it was finished, and it cannot be finished: "
+                   "%2")
+            .arg(where, changed);
+    // The backup's own steps: its copies take their names in the backup folder.
+    const FileJournal::Outcome done = journal->carryOut(m_ops);
+    if (!done.whole())
+        return QStringLiteral("its backup in %1 was cut off before it was finished, and it could not be "
+                              "finished there: %2")
+            .arg(where, done.failure);
+    journal->dropTemporaries(m_ops);
+    (void)journal->end(m_ops);
+    told->append(
+        QStringLiteral("The backup in %1 had been cut off; it was finished before the restore.").arg(where));
+    return QString();
+}
+
+RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* settled) {
     // The name comes from the backup medium: it must be one plain folder name.
     if (!TeamFolder::isValidName(name) || RecordText::trimBlanks(name) != name ||
         name == TeamList::BackupFolder)
@@ -167,6 +221,18 @@ RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
     if (teamInfo.exists() &&
         QFileInfo(teamInfo.canonicalFilePath()).path() != QFileInfo(m_program).canonicalFilePath())
         return notRestored(QStringLiteral("%1 lies outside the program folder").arg(team));
+
+    // A change of the team that waits is finished or undone before the restore runs over
+    // it: one that still waits would later be carried out over the restored files.
+    const TeamJournals::Settled earlier = TeamJournals::settleTeam(m_program, team, m_ops);
+    *settled << earlier.told;
+    if (!earlier.waiting.isEmpty())
+        return notRestored(
+            QStringLiteral("an earlier change of it is not finished (%1)").arg(earlier.waiting));
+    // A backup cut off in the folder restored from is finished there first: its set is
+    // whole only then.
+    if (const QString unfinished = finishBackup(source, settled); !unfinished.isEmpty())
+        return notRestored(unfinished);
 
     // The new set: the files ending in ".dah", under lower-case names. A set with one that
     // is not read (a link, a folder, anything but a plain file) is not restored at all:
@@ -209,10 +275,13 @@ RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
     // copies leaves nothing behind after the next start.
     const QString staged = m_staging + u'/' + name;
     const bool teamExisted = teamInfo.exists();
-    FileJournal journal(journalPath(),
+    FileJournal journal(FileJournal::Kind::Restore, journalPath(),
                         QStringLiteral("%1 %2 from %3")
                             .arg(teamExisted ? QStringLiteral("Restoring") : QStringLiteral("Importing"),
                                  name, QDir::toNativeSeparators(m_source)));
+    journal.team = name;
+    journal.staging = QFileInfo(m_staging).fileName();
+    journal.safety = QFileInfo(m_safety).fileName();
     for (const QString& lower : order)
         journal.temporaries.append(staged + u'/' + lower);
     journal.temporaries << staged << m_staging;
@@ -257,22 +326,34 @@ RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
     }
     const QString keep = m_safety + u'/' + name;
     using Op = FileJournal::Op;
-    if (!kept.isEmpty()) {
+    using Id = FileIdentity;
+    // Each step names the file it moves and the one it replaces, so that a later start
+    // finishes it only over the files this restore found and made.
+    const bool byContent = !m_ops.lastingInodes(m_program);
+    const auto identity = [byContent](const QString& path) { return Id::of(path, byContent); };
+    if (!kept.isEmpty())
         journal.steps << FileJournal::Step{Op::MakeFolder, QString(), m_safety}
                       << FileJournal::Step{Op::MakeFolder, QString(), keep};
-        journal.afterwards = QStringLiteral("The files it replaced are kept in %1.").arg(keep);
-    }
     if (!teamExisted) journal.steps << FileJournal::Step{Op::MakeFolder, QString(), team};
     for (const QString& f : std::as_const(kept)) {
         // A folder in a file's place holds no team file: it is moved aside whole.
         const QFileInfo info(team + u'/' + f);
         const bool folder = info.isDir() && !info.isSymLink();
-        journal.steps << FileJournal::Step{folder ? Op::Rename : Op::Keep, info.filePath(), keep + u'/' + f};
+        const Id id = identity(info.filePath());
+        journal.steps << FileJournal::Step{
+            folder ? Op::Rename : Op::Keep, info.filePath(), keep + u'/' + f, false, id,
+            folder ? Id::missing() : Id{}};
     }
-    for (qsizetype i = 0; i < order.size(); ++i)
-        journal.steps << FileJournal::Step{Op::Rename, staged + u'/' + order[i], team + u'/' + target[i]};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const QString from = staged + u'/' + order[i], to = team + u'/' + target[i];
+        // A file moved aside as a folder leaves its name free.
+        const QFileInfo there(to);
+        const Id replaced = there.isDir() && !there.isSymLink() ? Id::missing() : identity(to);
+        journal.steps << FileJournal::Step{Op::Rename, from, to, false, identity(from), replaced};
+    }
     for (const QString& f : std::as_const(extra))
-        journal.steps << FileJournal::Step{Op::Remove, QString(), team + u'/' + f};
+        journal.steps << FileJournal::Step{Op::Remove, QString(), team + u'/' + f,
+                                           false,      {},        identity(team + u'/' + f)};
     if (const FileResult committed = journal.commit(); !committed) return abandon(journal, committed.error);
 
     // From here the next start finishes the restore. A failure now puts the team back.

@@ -26,11 +26,16 @@ public:
         enum Kind { Restored, Imported, NotRestored } kind = NotRestored;
         QString reason;        // why it was not restored
         bool replaced = false; // files of the team went to the safety folder
+        QStringList settled;   // earlier changes finished or undone first, as told
     };
 
     // Restores the team of the source folder whose folder is `name` (its real name).
     // A team that is not restored is left exactly as it was; so is one whose backup holds
     // a ".dah" that is not read (a link, a folder, a file that cannot be read).
+    // First a change of the team that waits (a delete, an earlier restore) is finished or
+    // undone (TeamJournals::settleTeam); one that still waits refuses the team. A backup
+    // folder that says its set is unfinished (its backup's journal is there) is finished
+    // first, in that folder; one that cannot be finished refuses the team.
     Outcome restoreTeam(const QString& name);
 
     // The folder keeping the files this run replaced; empty while none were.
@@ -42,8 +47,12 @@ public:
                                    const QStringList& names);
 
 private:
+    Outcome restoreOne(const QString& name, QStringList* settled);
     bool ensureFolder(const QString& path, FileOpResult* why);
     Outcome notRestored(const QString& reason) const;
+    // Finishes the backup cut off in the backup folder `source`; empty when there was none
+    // or it is finished now (`told` says so), else why the team cannot be restored.
+    QString finishBackup(const QString& source, QStringList* told);
     QString journalPath();
     // Drops a journal that changed nothing in the team (its copies and the journal).
     Outcome abandon(const FileJournal& journal, const QString& reason);

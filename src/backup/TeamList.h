@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TeamFolder.h"
+
 #include <QList>
 #include <QString>
 
@@ -39,6 +41,6 @@ struct Listing {
 Listing read(const QString& folder, Source source);
 
 // The folder where the program keeps restore's safety copies; never a team.
-inline const QString BackupFolder = QStringLiteral("BACKUP");
+inline const QString BackupFolder = TeamFolder::BackupFolder;
 
 } // namespace TeamList

@@ -16,10 +16,14 @@
 
 #include <algorithm>
 
-FileResult FileResult::failure(const QString& path, const QString& why) {
+QString FileResult::shownName(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const bool blankAtAnEnd = !name.isEmpty() && (name.front().isSpace() || name.back().isSpace());
-    return FileResult{QStringLiteral("%1: %2").arg(blankAtAnEnd ? u'"' + name + u'"' : name, why)};
+    return blankAtAnEnd ? u'"' + name + u'"' : name;
+}
+
+FileResult FileResult::failure(const QString& path, const QString& why) {
+    return FileResult{QStringLiteral("%1: %2").arg(shownName(path), why)};
 }
 
 namespace {

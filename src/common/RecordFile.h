@@ -19,6 +19,8 @@ struct [[nodiscard]] FileResult {
     // "<file name>: <why>". A name with a blank at either end (a lineup file, " 7.dah") is
     // quoted, so that the blank is seen at the start of a line or after a bracket.
     static FileResult failure(const QString& path, const QString& why);
+    // The file's name as messages show it: quoted when it has a blank at either end.
+    static QString shownName(const QString& path);
 };
 
 // The reason told when a folder stands where a file should be read or written.

@@ -40,3 +40,7 @@ struct ScheduleRecord {
     bool isGame() const { return !isPractice(); }
     bool operator==(const ScheduleRecord&) const = default;
 };
+
+// "the game of Oct. 05, 2024 against Hawks", "the practice of Oct. 07, 2024": an entry as
+// the coach's messages name it.
+QString entryDescription(const ScheduleRecord& r);

@@ -1,10 +1,10 @@
 #include "common/StartupLoader.h"
 
-#include "common/FileJournal.h"
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
 #include "common/ReportPage.h"
 #include "common/TeamFolder.h"
+#include "common/TeamJournals.h"
 #include "common/TeamLoader.h"
 
 #include <QDir>
@@ -60,7 +60,7 @@ StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths
     // A change over several files that a kill or a power cut cut off is finished or undone
     // before any team is read.
     const QString settled =
-        settledChanges(FileJournal::settleAll(paths.programFolder, SystemFileOps::instance()));
+        settledChanges(TeamJournals::settleAll(paths.programFolder, SystemFileOps::instance()));
     const auto withSettled = [&settled](const QString& problems) {
         return settled.isEmpty() || problems.isEmpty() ? settled + problems
                                                        : settled + QStringLiteral("\n\n") + problems;

@@ -7,6 +7,10 @@
 // is stored in Teams.ini as "\" + folder name + "\" and turned into a path only here.
 namespace TeamFolder {
 
+// The folder of the program folder where restore keeps the files it replaced and the
+// journals of restores and backups; never a team.
+inline const QString BackupFolder = QStringLiteral("BACKUP");
+
 // True when the name can be one folder: not blank, not "." or "..", no '/', '\', NUL or
 // other control character, only characters Windows-1252 can hold, and not longer than a
 // file name may be.

@@ -3,6 +3,7 @@
 #include "common/Ages.h"
 #include "common/DamagedCopy.h"
 #include "common/RecordFile.h"
+#include "common/TeamJournals.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,9 @@ QString TeamLoader::describe(const FileProblem& p, const QString& kind) {
 
 QString TeamLoader::Report::message() const {
     QStringList parts;
+    if (!settled.isEmpty())
+        parts.append(QStringLiteral("Changes to the team's files had not been finished:\n\n") +
+                     settled.join(QStringLiteral("\n\n")));
     for (const FileProblem& p : problems)
         parts.append(describe(p, QStringLiteral("team file")));
     return parts.join(QStringLiteral("\n\n"));
@@ -96,6 +100,11 @@ void TeamLoader::recomputeAges(QList<PlayerRecord>& players, const QDate& today)
 
 TeamLoader::Report TeamLoader::readTeamFiles(TeamState& state, const Clock& clock) {
     Report report;
+    // A change over several of its files that waits is finished or undone before they are
+    // read; the restores of it wait in the program folder's BACKUP.
+    const QString folder = QDir::cleanPath(state.dataFolder);
+    report.settled =
+        TeamJournals::settleTeam(QFileInfo(folder).path(), folder, SystemFileOps::instance()).told;
     // What saves cut off by a kill or a power cut left beside the team's files.
     removeLeftovers(state.dataFolder);
     readList(state.scheduleRecords, state.dataFile(QStringLiteral("schedule.dah")), report);

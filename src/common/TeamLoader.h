@@ -22,15 +22,20 @@ struct FileProblem {
 // What the user is told after a load: one message for every problem found.
 struct Report {
     QList<FileProblem> problems;
-    bool ok() const { return problems.isEmpty(); }
-    // Names each file, the reason, and where a damaged file's copy is; empty when ok().
+    // Changes over several of the team's files that had not been finished, settled before
+    // the team was read (TeamJournals::settleTeam), as told.
+    QStringList settled;
+    bool ok() const { return problems.isEmpty() && settled.isEmpty(); }
+    // What was settled, then each file, the reason, and where a damaged file's copy is;
+    // empty when ok().
     QString message() const;
 };
 
 // One problem as the user is told it; `kind` names the file ("team file", "lineup file").
 QString describe(const FileProblem& problem, const QString& kind);
 
-// Empties the tables, then reads every file of state.dataFolder in the fixed order
+// Settles the changes of the team that wait (TeamJournals::settleTeam), empties the
+// tables, then reads every file of state.dataFolder in the fixed order
 // (schedule, statistics, players with their ages, locations, team information, player
 // counter) and derives lastGameId, teamName, lastPlayerId and minutesPerGame (from the
 // team information, 0 becoming 9). Missing files are created empty; an unreadable file

@@ -12,7 +12,13 @@ target_sources(puckbook_core PRIVATE
   src/common/PipedAtomicWrite.cpp
   src/common/FolderSync.cpp
   src/common/FileOps.cpp
+  src/common/FileIdentity.cpp
+  src/common/SealedText.cpp
   src/common/FileJournal.cpp
+  src/common/JournalShape.cpp
+  src/common/DeleteLeftovers.cpp
+  src/common/BackupRecord.cpp
+  src/common/TeamJournals.cpp
   src/common/DamagedCopy.cpp
   src/common/IniFile.cpp
   src/common/AppPaths.cpp

@@ -251,13 +251,18 @@ bool FrmSchedule::refuse(ScheduleEdit::Refusal refusal, const ScheduleBoxes& typ
     return true;
 }
 
+void FrmSchedule::tellSettled(const QString& settled) {
+    if (!settled.isEmpty()) m_ctx.prompter.message(settled, Prompter::Exclamation, windowTitle());
+}
+
 bool FrmSchedule::saveNewEntry() {
     TeamState& s = m_ctx.state;
     m_ctx.registry.close(WindowName::frmFilter); // it builds its games afresh next time
     ccancel->setEnabled(true);
     const ScheduleBoxes typed = boxes();
     if (refuse(ScheduleEdit::check(typed, true), typed)) return false;
-    const ScheduleEdit::SaveResult saved = ScheduleEdit::saveNew(s, typed);
+    const ScheduleEdit::SaveResult saved = ScheduleEdit::saveNew(s, typed, m_ctx.fileOps());
+    tellSettled(saved.settled);
     if (saved.refused != ScheduleEdit::Refusal::None) return !refuse(saved.refused, typed);
     if (!saved.file) {
         s.changesMade = true;
@@ -301,7 +306,8 @@ bool FrmSchedule::saveEdits() {
     const int row = std::max(0, EditEntryIndex);
     const ScheduleBoxes typed = boxes();
     if (refuse(ScheduleEdit::check(typed, false), typed)) return false;
-    const ScheduleEdit::SaveResult saved = ScheduleEdit::saveEdited(s, row, typed);
+    const ScheduleEdit::SaveResult saved = ScheduleEdit::saveEdited(s, row, typed, m_ctx.fileOps());
+    tellSettled(saved.settled);
     if (!saved.file) {
         s.changesMade = true;
         reportFileFailure(m_ctx.prompter, QStringLiteral("The game/practice was not saved."), saved.file,
@@ -347,6 +353,7 @@ void FrmSchedule::Command4_Click() {
         Prompter::Cancel)
         return;
     const ScheduleEdit::DeleteResult removed = ScheduleEdit::remove(s, row, m_ctx.fileOps());
+    tellSettled(removed.settled);
     if (const ScheduleEdit::Told told = ScheduleEdit::deleteMessage(removed); !told.text.isEmpty())
         m_ctx.prompter.message(told.text, told.style, windowTitle());
     if (!removed.scheduleChanged) return;

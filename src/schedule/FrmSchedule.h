@@ -74,6 +74,9 @@ private:
     void connectHandlers();
     void Form_Load();
 
+    // What an earlier delete, settled before a save or delete, left
+    // (ScheduleEdit::unfinishedDelete).
+    void tellSettled(const QString& settled);
     // The two saves as steps of other handlers; false when nothing was saved (the
     // screen then stays marked as changed).
     bool saveNewEntry();

@@ -2,14 +2,17 @@
 
 #include "common/FileJournal.h"
 #include "common/GameDateCaption.h"
+#include "common/JournalShape.h"
 #include "common/LeadingNumber.h"
 #include "common/LineRecord.h"
 #include "common/LineupCaption.h"
 #include "common/LineupFileName.h"
 #include "common/Prompter.h"
+#include "common/TeamJournals.h"
 #include "common/Win1252.h"
 #include "schedule/Schedule.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cmath>
@@ -18,12 +21,11 @@
 
 namespace {
 
-const QString kStatsFile = QStringLiteral("stats.dah");
-const QString kScheduleFile = QStringLiteral("schedule.dah");
+const QString& kStatsFile = JournalShape::StatsFile;
+const QString& kScheduleFile = JournalShape::ScheduleFile;
 // The new files of a delete, beside the files they replace.
-const QString kNewStatsFile = QStringLiteral("statso.dap");
-const QString kNewScheduleFile = QStringLiteral("schedule.dap");
-const QString kDeleteJournal = QStringLiteral(".delete.journal");
+const QString& kNewStatsFile = JournalShape::NewStatsFile;
+const QString& kNewScheduleFile = JournalShape::NewScheduleFile;
 
 ScheduleEdit::DeleteResult fail(ScheduleEdit::DeleteResult& result, const FileResult& why) {
     result.done = ScheduleEdit::DeleteResult::Done::Nothing;
@@ -53,16 +55,6 @@ void putInOrder(QList<GameStatsRecord>& stats, const QList<qsizetype>& order) {
     for (qsizetype k = 0; k < order.size(); ++k)
         if (order.at(k) != k) stats[k] = stats.at(order.at(k));
     stats.resize(order.size());
-}
-
-// The folders of the journal's new files other than its own.
-QStringList preparedFolders(const FileJournal& journal) {
-    const QString own = QFileInfo(journal.path()).absolutePath();
-    QStringList folders;
-    for (const QString& file : journal.temporaries)
-        if (const QString folder = QFileInfo(file).absolutePath(); folder != own && !folders.contains(folder))
-            folders.append(folder);
-    return folders;
 }
 
 } // namespace
@@ -148,11 +140,11 @@ ScheduleEdit::Refusal ScheduleEdit::check(const ScheduleBoxes& boxes, bool newEn
     return Refusal::None;
 }
 
-ScheduleEdit::SaveResult ScheduleEdit::saveNew(TeamState& state, const ScheduleBoxes& boxes) {
+ScheduleEdit::SaveResult ScheduleEdit::saveNew(TeamState& state, const ScheduleBoxes& boxes, FileOps& ops) {
     SaveResult result;
     result.refused = check(boxes, true);
     if (result.refused != Refusal::None) return result;
-    if (result.file = unfinishedDelete(state); !result.file) return result;
+    if (result.file = unfinishedDelete(state, ops, &result.settled); !result.file) return result;
     const std::optional<qint16> id = Schedule::nextGameId(state);
     if (!id) {
         result.refused = Refusal::NoGameNumber;
@@ -176,12 +168,13 @@ ScheduleEdit::SaveResult ScheduleEdit::saveNew(TeamState& state, const ScheduleB
     return result;
 }
 
-ScheduleEdit::SaveResult ScheduleEdit::saveEdited(TeamState& state, int index, const ScheduleBoxes& boxes) {
+ScheduleEdit::SaveResult ScheduleEdit::saveEdited(TeamState& state, int index, const ScheduleBoxes& boxes,
+                                                  FileOps& ops) {
     SaveResult result;
     if (index < 0 || index >= state.scheduleCount()) return result;
     result.refused = check(boxes, false);
     if (result.refused != Refusal::None) return result;
-    if (result.file = unfinishedDelete(state); !result.file) return result;
+    if (result.file = unfinishedDelete(state, ops, &result.settled); !result.file) return result;
 
     const QList<ScheduleRecord> before = state.scheduleRecords;
     const qint16 id = state.scheduleRecords[index].GameId;
@@ -196,27 +189,24 @@ ScheduleEdit::SaveResult ScheduleEdit::saveEdited(TeamState& state, int index, c
     return result;
 }
 
-QString ScheduleEdit::entryDescription(const ScheduleRecord& r) {
-    QString text = r.isPractice() ? QStringLiteral("the practice") : QStringLiteral("the game");
-    if (const QString date = gameDateCaption(r.GameDate.date()); !date.isEmpty())
-        text += QStringLiteral(" of ") + date;
-    if (const QString opponent = r.Opponent.text().trimmed(); !opponent.isEmpty())
-        text += QStringLiteral(" against ") + opponent;
-    return text;
-}
-
 QString ScheduleEdit::deleteJournalPath(const TeamState& state) {
-    return state.dataFile(kDeleteJournal);
+    return state.dataFile(FileJournal::DeleteName);
 }
 
-FileResult ScheduleEdit::unfinishedDelete(const TeamState& state) {
+FileResult ScheduleEdit::unfinishedDelete(const TeamState& state, FileOps& ops, QString* told) {
     const QString path = deleteJournalPath(state);
     if (!isThere(path)) return {};
     QString why;
-    const std::optional<FileJournal> journal = FileJournal::read(path, &why);
-    const QString what = journal ? journal->what() : QStringLiteral("An earlier delete");
-    return FileResult{
-        QStringLiteral("%1 was not finished; Puckbook finishes it when it is started again.").arg(what)};
+    const std::optional<FileJournal> journal = FileJournal::read(path, FileJournal::Kind::Delete, &why);
+    // Finished at the next start, when the tables are read anew from what it leaves.
+    if (journal && journal->committed() && journal->conflict().isEmpty())
+        return FileResult{
+            QStringLiteral("%1 was not finished; Puckbook finishes it when it is started again.")
+                .arg(journal->what())};
+    // One that changed nothing yet is undone, one that cannot be used is set aside: either
+    // way the team's files stay as they are.
+    *told = TeamJournals::settleDelete(state.dataFolder, ops).told;
+    return {};
 }
 
 ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, FileOps& ops) {
@@ -227,7 +217,7 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, Fil
     result.entry = entryDescription(shown);
     // An earlier delete that stopped half-way is finished at the next start: a delete now
     // would take its place.
-    if (result.file = unfinishedDelete(state); !result.file) return result;
+    if (result.file = unfinishedDelete(state, ops, &result.settled); !result.file) return result;
 
     // Every statistics record of the game goes, the last record taking the place of each:
     // the table's new order as positions in the table, so that the table is not copied.
@@ -257,15 +247,25 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, Fil
                 return result;
             }
     // A folder in place of the statistics or the schedule could never be replaced: the
-    // change would stay unfinished at every start.
-    for (const QString& path : {statsStep ? statsFile : QString(), scheduleFile})
-        if (!path.isEmpty() && QFileInfo(path).isDir())
-            return fail(result, FileResult::failure(path, kFolderHasItsName));
+    // change would stay unfinished at every start. A link would have the change reach
+    // past the team folder, where its journal may not name a file.
+    for (const QString& path : {statsStep ? statsFile : QString(), scheduleFile}) {
+        const QFileInfo info(path);
+        if (path.isEmpty()) continue;
+        if (info.isSymLink())
+            return fail(result,
+                        FileResult::failure(path, QStringLiteral("it is a link to another file, and a "
+                                                                 "delete changes only the files in the "
+                                                                 "team's folder")));
+        if (info.isDir()) return fail(result, FileResult::failure(path, kFolderHasItsName));
+    }
 
     using Op = FileJournal::Op;
-    FileJournal journal(deleteJournalPath(state), QStringLiteral("Deleting ") + result.entry);
-    const QString newStats = RecordFile::preparedPath(statsFile, kNewStatsFile);
-    const QString newSchedule = RecordFile::preparedPath(scheduleFile, kNewScheduleFile);
+    const QString team = QFileInfo(QDir::cleanPath(state.dataFolder)).fileName();
+    FileJournal journal(FileJournal::Kind::Delete, deleteJournalPath(state),
+                        QStringLiteral("Deleting %1 from the schedule of %2").arg(result.entry, team));
+    const QString newStats = state.dataFile(kNewStatsFile);
+    const QString newSchedule = state.dataFile(kNewScheduleFile);
     if (!result.lastEntry) {
         if (statsChanged) journal.temporaries.append(newStats);
         journal.temporaries.append(newSchedule);
@@ -284,15 +284,26 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, Fil
         return fail(result, why);
     };
 
+    // Each step names the file it moves and the one it replaces, so that a later start
+    // finishes it only over the files this delete found and made.
+    const bool byContent = !ops.lastingInodes(QDir::cleanPath(state.dataFolder));
+    const auto identity = [byContent](const QString& path) { return FileIdentity::of(path, byContent); };
     int statsAt = -1, lineupAt = -1, scheduleAt = -1; // each part's step
     const auto add = [&journal](int* at, const FileJournal::Step& step) {
         *at = int(journal.steps.size());
         journal.steps.append(step);
     };
+    const auto removal = [&identity](const QString& path, bool mayFail) {
+        return FileJournal::Step{Op::Remove, QString(), path, mayFail, {}, identity(path)};
+    };
+    const auto rename = [&identity](const RecordFile::Prepared& made) {
+        return FileJournal::Step{Op::Rename, made.file,           made.replaces,
+                                 false,      identity(made.file), identity(made.replaces)};
+    };
     if (result.lastEntry) {
-        if (statsStep) add(&statsAt, {Op::Remove, QString(), statsFile});
-        if (lineupThere) add(&lineupAt, {Op::Remove, QString(), lineup, true});
-        if (isThere(scheduleFile)) add(&scheduleAt, {Op::Remove, QString(), scheduleFile});
+        if (statsStep) add(&statsAt, removal(statsFile, false));
+        if (lineupThere) add(&lineupAt, removal(lineup, true));
+        if (isThere(scheduleFile)) add(&scheduleAt, removal(scheduleFile, false));
     } else {
         if (statsChanged) {
             const QList<GameStatsRecord>& table = state.statsRecords;
@@ -302,18 +313,13 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, Fil
                                                encodeInto(table.at(statsOrder.at(k)), out);
                                            });
             if (!made.result) return undo(made.result);
-            add(&statsAt, {Op::Rename, made.file, made.replaces});
+            add(&statsAt, rename(made));
         }
-        if (lineupThere) add(&lineupAt, {Op::Remove, QString(), lineup, true});
+        if (lineupThere) add(&lineupAt, removal(lineup, true));
         const RecordFile::Prepared made = RecordFile::prepareRebuilt(scheduleFile, kNewScheduleFile, entries);
         if (!made.result) return undo(made.result);
-        add(&scheduleAt, {Op::Rename, made.file, made.replaces});
+        add(&scheduleAt, rename(made));
     }
-    // A new file beside a file that a link names lies in another folder than the journal:
-    // its name must last before the journal says it is there.
-    for (const QString& folder : preparedFolders(journal))
-        if (FileOpResult synced = ops.syncFolder(folder); !synced)
-            return undo(FileResult::failure(folder, synced.reason));
     if (result.file = journal.commit(); !result.file) return undo(result.file);
 
     const FileJournal::Outcome outcome = journal.carryOut(ops);
@@ -336,7 +342,11 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, Fil
         result.scheduleChanged = true;
     }
     if (!outcome.whole()) {
-        // Left for the next start to finish: the journal and the new files stay.
+        // Left for the next start to finish: the journal keeps the steps left, and the
+        // new files stay. A journal that cannot be written again keeps them all, and the
+        // next start stops at the first, whose file has its new contents: the team is then
+        // told as it stands.
+        (void)journal.keepFrom(outcome.done);
         result.done = DeleteResult::Done::Part;
         result.file = FileResult{outcome.failure};
         return result;

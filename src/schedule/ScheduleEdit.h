@@ -66,6 +66,7 @@ struct SaveResult {
     Refusal refused = Refusal::None;
     FileResult file;
     qint16 gameId = 0; // the saved entry's number
+    QString settled;   // an earlier delete settled first (unfinishedDelete), as told
     bool ok() const { return refused == Refusal::None && file.ok(); }
 };
 
@@ -74,22 +75,22 @@ struct SaveResult {
 Refusal check(const ScheduleBoxes& boxes, bool newEntry);
 
 // Hands out the next game number, adds the entry, sorts and rewrites schedule.dah.
-SaveResult saveNew(TeamState& state, const ScheduleBoxes& boxes);
+SaveResult saveNew(TeamState& state, const ScheduleBoxes& boxes, FileOps& ops = SystemFileOps::instance());
 // Overwrites entry `index` (0-based), sorts and rewrites schedule.dah. An index outside
 // the table changes nothing.
-SaveResult saveEdited(TeamState& state, int index, const ScheduleBoxes& boxes);
-
-// "the game of Oct. 05, 2024 against Hawks", "the practice of Oct. 07, 2024": an entry as
-// the coach's messages name it.
-QString entryDescription(const ScheduleRecord& r);
+SaveResult saveEdited(TeamState& state, int index, const ScheduleBoxes& boxes,
+                      FileOps& ops = SystemFileOps::instance());
 
 // The file that holds a delete while it is under way, in the team folder; while it is
 // there the delete is not finished (the next start finishes it).
 QString deleteJournalPath(const TeamState& state);
 // A failure naming a delete that stopped half-way and waits for the next start, which
 // finishes it; empty when there is none. The saves and the delete refuse to run meanwhile:
-// the next start would put the delete's new files over what they wrote.
-FileResult unfinishedDelete(const TeamState& state);
+// the next start would put the delete's new files over what they wrote. A journal of it
+// that the program cannot use (damaged, or naming a file changed since) never stops them:
+// it is set aside now and `told` says what the team's files hold; so is a delete that
+// had not changed a file yet, undone now.
+FileResult unfinishedDelete(const TeamState& state, FileOps& ops, QString* told);
 
 struct DeleteResult {
     enum class Done {
@@ -107,19 +108,22 @@ struct DeleteResult {
     bool lastEntry = false;       // the entry was the schedule's last
     bool lineupRemoved = false;   // its lineup file is gone
     QStringList left;             // what could not be removed and was left as it is, and why
+    QString settled;              // an earlier delete settled first (unfinishedDelete), as told
 };
 // Deletes entry `index` (0-based) with its statistics records and its lineup file as one
 // change (FileJournal `.delete.journal` in the team folder): the new stats.dah and
-// schedule.dah are written whole as statso.dap and schedule.dap beside them, then, in this
+// schedule.dah are written whole as statso.dap and schedule.dap in the team folder, then, in this
 // order, statso.dap takes the place of stats.dah, the lineup file is removed and
 // schedule.dap takes the place of schedule.dah; with the last entry stats.dah, the lineup
 // file and schedule.dah are removed and selectedGame set to 0. A lineup file that cannot
 // be removed (a folder) is left and named, and the rest goes on. A kill at any moment
 // leaves a journal that the next start finishes or undoes.
-// Refused before anything is written: an earlier delete not finished yet, a folder in
-// place of stats.dah or schedule.dah, a file that ends inside a record and cannot be
-// copied aside (RecordFile::keepTornEnd), a new file that cannot be written (a full disk).
-// A step that fails once files began to change leaves the journal for the next start.
+// Refused before anything is written: an earlier delete not finished yet, a folder or a
+// link in place of stats.dah or schedule.dah (the journal acts on the team folder's own
+// files only), a file that ends inside a record and cannot be copied aside
+// (RecordFile::keepTornEnd), a new file that cannot be written (a full disk).
+// A step that fails once files began to change leaves the journal, with the steps left
+// to run, for the next start.
 // The tables follow what the files hold. An index outside the table changes nothing.
 DeleteResult remove(TeamState& state, int index, FileOps& ops = SystemFileOps::instance());
 

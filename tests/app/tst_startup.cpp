@@ -103,8 +103,10 @@ bool hasStatsOf(const TeamState& state, qint16 gameId) {
                        [gameId](const GameStatsRecord& r) { return r.GameId == gameId; });
 }
 
-const QString kCutOff = QStringLiteral("Puckbook ended before it had finished changing your files:\n\n"
-                                       "Deleting the game of Jan. 01, 2003 against Lions was cut off");
+const QString kCutOff =
+    QStringLiteral("Puckbook ended before it had finished changing your files:\n\n"
+                   "Deleting the game of Jan. 01, 2003 against Lions from the schedule of "
+                   "Eagles was cut off");
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "backup/BackupCopy.h"
 #include "backup/TeamList.h"
 #include "common/FileJournal.h"
+#include "common/TeamJournals.h"
 
 #include <QDir>
 #include <QFile>
@@ -340,19 +341,23 @@ private slots:
             QCOMPARE(TeamFixture::readFile(target + "/readme.txt"), QByteArray("mine"));
 
             // The next start: the set as a whole, said when the run had begun to change it.
-            const QStringList told = FileJournal::settleAll(b.program, SystemFileOps::instance());
+            const QStringList told = TeamJournals::settleAll(b.program, SystemFileOps::instance());
             const QString what = "Backing up Eagles to " + QDir::toNativeSeparators(target) + " was cut off";
+            const QString folder = QDir::toNativeSeparators(target);
             if (holds(true)) {
-                QVERIFY2(told.isEmpty() || told == QStringList{what + "; it has now been finished."},
+                QVERIFY2(told.isEmpty() || told == QStringList{what + "; it has now been finished."} ||
+                             told == QStringList{"Eagles was backed up to " + folder + '.'},
                          qPrintable(at + ": " + told.join('|')));
             } else {
                 QVERIFY2(holds(false), qPrintable(at));
                 QVERIFY2(told.isEmpty() ||
                              told == QStringList{what + " before it changed anything; everything "
-                                                        "is as it was before."},
+                                                        "is as it was before."} ||
+                             told == QStringList{"Eagles was not backed up: " + folder +
+                                                 " holds its earlier backup as it was, if there was one."},
                          qPrintable(at + ": " + told.join('|')));
             }
-            QCOMPARE(treeOf(target), kept);
+            QVERIFY2(treeOf(target) == kept, qPrintable(at + ": " + treeOf(target).join('|')));
             QVERIFY2(
                 QDir(b.journals).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty(),
                 qPrintable(at));

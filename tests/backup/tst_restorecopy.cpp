@@ -8,6 +8,7 @@
 #include "backup/RestoreCopy.h"
 #include "backup/TeamList.h"
 #include "common/FileJournal.h"
+#include "common/TeamJournals.h"
 
 #include <QDir>
 #include <QFile>
@@ -343,21 +344,17 @@ private slots:
             << "the disk is full (<staged>: No space left on device)";
         QTest::newRow("keeping the first old file")
             << "Eagles" << 0 << 1 << 0 << 0 << 0 << int(FailingFileOps::IoError)
-            << "<team>/ 2.dah could not be kept as <kept>/ 2.dah: Input/output error";
+            << "\" 2.dah\" could not be kept in <kept> (Input/output error)";
         QTest::newRow("keeping an old file on a full disk")
             << "Eagles" << 0 << 3 << 0 << 0 << 0 << int(FailingFileOps::DiskFull)
-            << "<team>/fields.dah could not be kept as <kept>/fields.dah: No space left on device";
+            << "fields.dah could not be kept in <kept> (No space left on device)";
         QTest::newRow("the first new file's rename")
             << "Eagles" << 0 << 0 << 1 << 0 << 0 << int(FailingFileOps::IoError)
-            << "<staged>/ 2.dah could not take the name <team>/ 2.dah: Input/output error";
-        QTest::newRow("a later rename")
-            << "Eagles" << 0 << 0 << 4 << 0 << 0 << int(FailingFileOps::IoError)
-            << "<staged>/playercnt.dah could not take the name <team>/playercnt.dah: "
-               "Input/output error";
-        QTest::newRow("the last rename")
-            << "Eagles" << 0 << 0 << 7 << 0 << 0 << int(FailingFileOps::IoError)
-            << "<staged>/teammem.dah could not take the name <team>/teammem.dah: "
-               "Input/output error";
+            << "\" 2.dah\" could not be replaced (Input/output error)";
+        QTest::newRow("a later rename") << "Eagles" << 0 << 0 << 4 << 0 << 0 << int(FailingFileOps::IoError)
+                                        << "playercnt.dah could not be replaced (Input/output error)";
+        QTest::newRow("the last rename") << "Eagles" << 0 << 0 << 7 << 0 << 0 << int(FailingFileOps::IoError)
+                                         << "teammem.dah could not be replaced (Input/output error)";
         // Eagles: the program folder once BACKUP is made, then the folders whose names the
         // steps changed: BACKUP, the safety folder, the one keeping Eagles' files, the team's.
         QTest::newRow("syncing the program folder")
@@ -365,19 +362,17 @@ private slots:
             << "<program>: Input/output error";
         QTest::newRow("syncing the team's folder")
             << "Eagles" << 0 << 0 << 0 << 0 << 5 << int(FailingFileOps::IoError)
-            << "the folder <team> could not be written to the disk: Input/output error";
+            << "the folder <team> could not be written to the disk (Input/output error)";
         QTest::newRow("syncing the folder keeping the old files")
             << "Eagles" << 0 << 0 << 0 << 0 << 4 << int(FailingFileOps::IoError)
-            << "the folder <kept> could not be written to the disk: Input/output error";
+            << "the folder <kept> could not be written to the disk (Input/output error)";
         // An import: the program folder (BACKUP), then the program folder (its team), its own.
         QTest::newRow("syncing an import's folder")
             << "Hawks" << 0 << 0 << 0 << 0 << 3 << int(FailingFileOps::IoError)
-            << "the folder <program>/Hawks could not be written to the disk: Input/output error";
+            << "the folder <program>/Hawks could not be written to the disk (Input/output error)";
         QTest::newRow("an import's last rename")
             << "Hawks" << 0 << 0 << 2 << 0 << 0 << int(FailingFileOps::IoError)
-            << "<program>/BACKUP/staging-" + Stamp +
-                   "/Hawks/teammem.dah could not take the name <program>/Hawks/teammem.dah: Input/output "
-                   "error";
+            << "teammem.dah could not be replaced (Input/output error)";
     }
     void aFailureLeavesTheTeamAsItWas() {
         QFETCH(QString, team);
@@ -408,7 +403,7 @@ private slots:
             QCOMPARE(run.safetyFolder(), QString());
         }
         QCOMPARE(snapshot(h.program), before);
-        QVERIFY(FileJournal::settleAll(h.program, SystemFileOps::instance()).isEmpty());
+        QVERIFY(TeamJournals::settleAll(h.program, SystemFileOps::instance()).isEmpty());
     }
 
     // A restore's renames last through a power cut only once the folders whose names
@@ -462,15 +457,11 @@ private slots:
             RestoreCopy run(ops, h.program, h.backups, Started);
             const RestoreCopy::Outcome o = run.restoreTeam("Eagles");
             QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
-            QCOMPARE(o.reason, h.program + "/BACKUP/staging-" + Stamp +
-                                   "/Eagles/playercnt.dah could not take the "
-                                   "name " +
-                                   team +
-                                   "/playercnt.dah: Input/output error; the team could not be put back as "
-                                   "it was (" +
-                                   keep + "/fields.dah could not take the name " + team +
-                                   "/fields.dah: Input/output error): its earlier files left behind are in " +
-                                   keep + ", and the next start of the program tries again");
+            QCOMPARE(o.reason,
+                     "playercnt.dah could not be replaced (Input/output error); the team could not be "
+                     "put back as it was (fields.dah could not be replaced (Input/output error)): its "
+                     "earlier files left behind are in " +
+                         keep + ", and the next start of the program tries again");
         }
         const auto now = snapshot(team);
         for (auto f = now.cbegin(); f != now.cend(); ++f)
@@ -479,7 +470,7 @@ private slots:
         QCOMPARE(now.value("fields.dah"), after.value("fields.dah"));
         QCOMPARE(TeamFixture::readFile(keep + "/fields.dah"), before.value("fields.dah"));
 
-        const QStringList told = FileJournal::settleAll(h.program, SystemFileOps::instance());
+        const QStringList told = TeamJournals::settleAll(h.program, SystemFileOps::instance());
         QCOMPARE(told, QStringList{"Undoing the failed restore of Eagles from " + h.backups +
                                    " was cut off; it has now been finished."});
         QCOMPARE(snapshot(team), before);
@@ -562,7 +553,7 @@ private slots:
                 break;
             }
             ++cuts;
-            const QStringList told = FileJournal::settleAll(h.program, SystemFileOps::instance());
+            const QStringList told = TeamJournals::settleAll(h.program, SystemFileOps::instance());
             const auto now = snapshot(teamFolder);
             const bool isNew = now == after;
             QVERIFY2(
@@ -590,7 +581,7 @@ private slots:
             else
                 QCOMPARE(told[0],
                          what + " was cut off before it changed anything; everything is as it was before.");
-            QVERIFY(FileJournal::settleAll(h.program, SystemFileOps::instance()).isEmpty());
+            QVERIFY(TeamJournals::settleAll(h.program, SystemFileOps::instance()).isEmpty());
         }
         qInfo("%d kill points", cuts);
         QVERIFY(cuts > 20);

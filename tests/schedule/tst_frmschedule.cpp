@@ -617,7 +617,7 @@ private slots:
             << "lineup folder"
             << "The game of Jan. 04, 2003 against Lions was deleted with its statistics.\nIts lineup could "
                "not be "
-               "removed and was left as it is: %1 1.dah is a folder."
+               "removed and was left as it is: \" 1.dah\" is a folder."
             << int(Prompter::Exclamation) << 19;
         QTest::newRow("a full disk") << "full disk"
                                      << "The game/practice was not deleted.\nschedule.dah: File too large"
@@ -626,10 +626,9 @@ private slots:
             << "rename"
             << "The game of Jan. 04, 2003 against Lions is only partly deleted: its statistics and its "
                "lineup were "
-               "removed, and the entry stays in the schedule for now.\nThe delete stopped: %1schedule.dap "
-               "could not "
-               "take the name %1schedule.dah: Input/output error.\nPuckbook finishes it when it is started "
-               "again."
+               "removed, and the entry stays in the schedule for now.\nThe delete stopped: schedule.dah "
+               "could "
+               "not be replaced (Input/output error).\nPuckbook finishes it when it is started again."
             << int(Prompter::Critical) << 20;
     }
     void aDeleteThatCannotRunWholeIsToldAsItIs() {
@@ -683,8 +682,9 @@ private slots:
         h.type("txtAScore", QStringLiteral("9"));
         h.prompter.expect(
             {.text = QStringLiteral("The game/practice was not saved.\nDeleting the game of Jan. 04, "
-                                    "2003 against Lions was not finished; Puckbook finishes it when it "
-                                    "is started again."),
+                                    "2003 against Lions from the schedule of %1 was not finished; Puckbook "
+                                    "finishes it when it is started again.")
+                         .arg(QFileInfo(QDir::cleanPath(h.folder)).fileName()),
              .style = Prompter::Critical,
              .title = QStringLiteral("Schedule Manager")});
         h.click("Command7");

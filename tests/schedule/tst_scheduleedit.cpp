@@ -8,6 +8,7 @@
 #include "common/LineRecord.h"
 #include "common/LineupFileName.h"
 #include "common/Prompter.h"
+#include "common/TeamJournals.h"
 #include "schedule/Schedule.h"
 #include "schedule/ScheduleEdit.h"
 
@@ -402,7 +403,7 @@ private slots:
             // The next start: changes cut off are settled, then the team's load removes what
             // writes cut off left.
             const QStringList told =
-                FileJournal::settleAll(t->fx.paths().programFolder, SystemFileOps::instance());
+                TeamJournals::settleAll(t->fx.paths().programFolder, SystemFileOps::instance());
             RecordFile::removeLeftovers(t->state.dataFolder);
             const QMap<QString, QByteArray> team = snapshot(t->state.dataFolder);
             QVERIFY2(
@@ -411,7 +412,8 @@ private slots:
             if (told.isEmpty()) continue; // killed before the journal had its name or after it went
             QCOMPARE(told.size(), 1);
             QVERIFY2(told[0].startsWith(
-                         QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions was cut off")),
+                         QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule "
+                                        "of Hawks was cut off")),
                      qPrintable(told[0]));
             if (team == after) {
                 ++finished;
@@ -458,7 +460,7 @@ private slots:
         Team t(entries, {statsOf(1, 'a'), statsOf(7, 'b')});
         TeamFixture::writeFile(LineupFileName::path(t.state.dataFolder, 1), lineOf(1));
         if (cause == QStringLiteral("journal")) {
-            FileJournal pending(ScheduleEdit::deleteJournalPath(t.state),
+            FileJournal pending(FileJournal::Kind::Delete, ScheduleEdit::deleteJournalPath(t.state),
                                 QStringLiteral("Deleting the game of Jan. 02, 2003 against Owls"));
             QVERIFY(pending.commit());
         } else if (cause != QStringLiteral("full disk")) {
@@ -499,7 +501,7 @@ private slots:
         QVERIFY2(r.file.ok(), qPrintable(r.file.error));
         QVERIFY(r.scheduleChanged);
         const QString lineup = t.file(QStringLiteral(" 1.dah"));
-        QCOMPARE(r.left, QStringList{lineup + QStringLiteral(" is a folder")});
+        QCOMPARE(r.left, QStringList{QStringLiteral("\" 1.dah\" is a folder")});
         QVERIFY(QFileInfo(lineup).isDir());
         if (lastEntry) {
             QVERIFY(!QFile::exists(t.file("stats.dah")));
@@ -515,10 +517,11 @@ private slots:
         QVERIFY(!QFileInfo::exists(ScheduleEdit::deleteJournalPath(t.state)));
         QVERIFY(!QFileInfo::exists(t.file("statso.dap")) && !QFileInfo::exists(t.file("schedule.dap")));
         const ScheduleEdit::Told message = ScheduleEdit::deleteMessage(r);
-        QCOMPARE(message.text,
-                 QStringLiteral("The game of Jan. 01, 2003 against Lions was deleted with %1.\n"
-                                "Its lineup could not be removed and was left as it is: %2 is a folder.")
-                     .arg(lastEntry ? "the team's statistics" : "its statistics", lineup));
+        QCOMPARE(
+            message.text,
+            QStringLiteral("The game of Jan. 01, 2003 against Lions was deleted with %1.\n"
+                           "Its lineup could not be removed and was left as it is: \" 1.dah\" is a folder.")
+                .arg(lastEntry ? "the team's statistics" : "its statistics"));
         QCOMPARE(message.style, int(Prompter::Exclamation));
     }
 
@@ -535,23 +538,20 @@ private slots:
         QTest::addColumn<QString>("told");
         QTest::newRow("stats.dah's rename")
             << 1 << 0 << int(ScheduleEdit::DeleteResult::Done::Nothing) << false << false
-            << "The game/practice was not deleted.\n%1statso.dap could not "
-               "take the name %1stats.dah: Input/output error";
+            << "The game/practice was not deleted.\nstats.dah could not be replaced (Input/output error)";
         QTest::newRow("schedule.dah's rename")
             << 2 << 0 << int(ScheduleEdit::DeleteResult::Done::Part) << true << false
             << "The game of Jan. 01, 2003 against Lions is only partly deleted: its statistics and its "
                "lineup were "
-               "removed, and the entry stays in the schedule for now.\nThe delete stopped: %1schedule.dap "
-               "could not "
-               "take the name %1schedule.dah: Input/output error.\nPuckbook finishes it when it is started "
-               "again.";
+               "removed, and the entry stays in the schedule for now.\nThe delete stopped: schedule.dah "
+               "could "
+               "not be replaced (Input/output error).\nPuckbook finishes it when it is started again.";
         QTest::newRow("the team folder's sync")
             << 0 << 1 << int(ScheduleEdit::DeleteResult::Done::Part) << true << true
             << "The game of Jan. 01, 2003 against Lions was deleted with its statistics and its lineup.\nThe "
                "delete "
-               "stopped: the folder %2 could not be written to the disk: Input/output error.\nPuckbook "
-               "finishes it "
-               "when it is started again.";
+               "stopped: the folder %2 could not be written to the disk (Input/output error).\nPuckbook "
+               "finishes it when it is started again.";
     }
     void aStepThatFailsIsFinishedAtTheNextStart() {
         QFETCH(int, failedMove);
@@ -587,9 +587,9 @@ private slots:
         }
         // Until the next start no save and no delete may run: the start would put the
         // delete's new files over what they wrote.
-        const QString waiting =
-            QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions was not finished; "
-                           "Puckbook finishes it when it is started again.");
+        const QString waiting = QStringLiteral(
+            "Deleting the game of Jan. 01, 2003 against Lions from the schedule of Hawks was not "
+            "finished; Puckbook finishes it when it is started again.");
         const TeamState now = t->state;
         const ScheduleEdit::SaveResult saved =
             ScheduleEdit::saveEdited(t->state, 0, typedEntry(QDate(2003, 5, 1)));
@@ -600,45 +600,41 @@ private slots:
         QCOMPARE(t->state.lastGameId, now.lastGameId);
         // The next start finishes it.
         const QStringList settled =
-            FileJournal::settleAll(t->fx.paths().programFolder, SystemFileOps::instance());
-        QCOMPARE(
-            settled,
-            QStringList{QStringLiteral(
-                "Deleting the game of Jan. 01, 2003 against Lions was cut off; it has now been finished.")});
+            TeamJournals::settleAll(t->fx.paths().programFolder, SystemFileOps::instance());
+        QCOMPARE(settled, QStringList{QStringLiteral(
+                              "Deleting the game of Jan. 01, 2003 against Lions from the schedule of Hawks "
+                              "was cut off; it has now been finished.")});
         const std::unique_ptr<Team> whole = killedTeam(false);
         QVERIFY(ScheduleEdit::remove(whole->state, 0).file.ok());
         QCOMPARE(snapshot(folder), snapshot(whole->state.dataFolder));
     }
 
-    // Files that are links are replaced where they point, the links kept, and the new
-    // files take the permissions of those they replace.
-    void linkedFilesAreReplacedWhereTheyPoint() {
+    // A statistics or schedule file that is a link would have the delete, and its journal,
+    // reach past the team folder: the delete is refused before anything is written, and
+    // the files where the links point keep their bytes.
+    void aLinkedFileRefusesTheDelete_data() {
+        QTest::addColumn<QString>("linked");
+        QTest::newRow("stats.dah") << "stats.dah";
+        QTest::newRow("schedule.dah") << "schedule.dah";
+    }
+    void aLinkedFileRefusesTheDelete() {
+        QFETCH(QString, linked);
         const std::unique_ptr<Team> t = killedTeam(false);
         const QString elsewhere = t->fx.paths().programFolder + QStringLiteral("/../elsewhere/");
         QVERIFY(QDir().mkpath(elsewhere));
-        for (const QString& name : {QStringLiteral("stats.dah"), QStringLiteral("schedule.dah")}) {
-            QVERIFY(QFile::rename(t->file(name), elsewhere + name));
-            QVERIFY(QFile::link(elsewhere + name, t->file(name)));
-        }
-        QVERIFY(QFile::setPermissions(elsewhere + "stats.dah",
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-        QVERIFY(QFile::setPermissions(elsewhere + "schedule.dah", QFile::ReadOwner | QFile::WriteOwner));
-        const QFileDevice::Permissions statsMode = QFile::permissions(elsewhere + "stats.dah");
-        const QFileDevice::Permissions scheduleMode = QFile::permissions(elsewhere + "schedule.dah");
+        QVERIFY(QFile::rename(t->file(linked), elsewhere + linked));
+        QVERIFY(QFile::link(elsewhere + linked, t->file(linked)));
+        const QMap<QString, QByteArray> team = snapshot(t->state.dataFolder);
+        const QMap<QString, QByteArray> there = snapshot(elsewhere);
+        const TeamState tables = t->state;
         const ScheduleEdit::DeleteResult r = ScheduleEdit::remove(t->state, 0);
-        QVERIFY2(r.file.ok(), qPrintable(r.file.error));
-        for (const QString& name : {QStringLiteral("stats.dah"), QStringLiteral("schedule.dah")})
-            QVERIFY(QFileInfo(t->file(name)).isSymLink());
-        QCOMPARE(TeamFixture::readFile(elsewhere + "stats.dah"), TeamFixture::bytesOf(t->state.statsRecords));
-        QCOMPARE(TeamFixture::readFile(elsewhere + "schedule.dah"),
-                 TeamFixture::bytesOf(t->state.scheduleRecords));
-        QCOMPARE(QFile::permissions(elsewhere + "stats.dah"), statsMode);
-        QCOMPARE(QFile::permissions(elsewhere + "schedule.dah"), scheduleMode);
-        QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden),
-                 (QStringList{QStringLiteral("schedule.dah"), QStringLiteral("stats.dah")}));
-        QCOMPARE(treeOf(t->state.dataFolder),
-                 (QStringList{QStringLiteral(" 2.dah"), QStringLiteral("admin.dah"),
-                              QStringLiteral("schedule.dah"), QStringLiteral("stats.dah")}));
+        QCOMPARE(r.done, ScheduleEdit::DeleteResult::Done::Nothing);
+        QCOMPARE(r.file.error, linked + QStringLiteral(": it is a link to another file, and a delete changes "
+                                                       "only the files in the team's folder"));
+        QCOMPARE(snapshot(t->state.dataFolder), team);
+        QCOMPARE(snapshot(elsewhere), there);
+        QCOMPARE(t->state.scheduleRecords, tables.scheduleRecords);
+        QCOMPARE(t->state.statsRecords, tables.statsRecords);
     }
 };
 

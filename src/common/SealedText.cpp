@@ -1,0 +1,89 @@
+#include "common/SealedText.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray DigestTag = QByteArrayLiteral("blake2b-256 ");
+constexpr qsizetype HexSize = 64;
+
+QByteArray digestLine(QByteArrayView body) {
+    return DigestTag + QCryptographicHash::hash(body, QCryptographicHash::Blake2b_256).toHex() + '\n';
+}
+
+QString sealedErrnoText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+QByteArray SealedText::seal(const QByteArray& body) {
+    QByteArray out = body;
+    if (!out.endsWith('\n')) out += '\n';
+    return out + digestLine(out);
+}
+
+std::optional<QByteArray> SealedText::open(const QByteArray& bytes, QString* why) {
+    const qsizetype lineSize = DigestTag.size() + HexSize + 1;
+    if (bytes.size() < lineSize || !bytes.endsWith('\n')) {
+        *why = bytes.isEmpty() ? QStringLiteral("it is empty") : QStringLiteral("it is cut short");
+        return std::nullopt;
+    }
+    const qsizetype at = bytes.size() - lineSize;
+    const QByteArrayView body(bytes.constData(), at);
+    if ((at > 0 && bytes.at(at - 1) != '\n') || QByteArrayView(bytes).sliced(at) != digestLine(body)) {
+        *why = QStringLiteral("it is damaged or cut short");
+        return std::nullopt;
+    }
+    return bytes.left(at);
+}
+
+FileResult SealedText::write(const QString& path, const QByteArray& body) {
+    if (QFileInfo(path).isSymLink()) return FileResult::failure(path, QStringLiteral("a link has its name"));
+    return RecordFile::writeWhole(path, seal(body));
+}
+
+std::optional<QByteArray> SealedText::read(const QString& path, QString* why) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        *why = errno == ELOOP ? QStringLiteral("it is a link") : sealedErrnoText(errno);
+        return std::nullopt;
+    }
+    struct stat st {};
+    QByteArray bytes;
+    QString problem;
+    if (::fstat(fd, &st) != 0) {
+        problem = sealedErrnoText(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        problem = QStringLiteral("it is a folder");
+    } else if (!S_ISREG(st.st_mode)) {
+        problem = QStringLiteral("it is not a plain file");
+    } else if (st.st_size > MaxBytes) {
+        problem = QStringLiteral("it is too large");
+    } else {
+        bytes.resize(qsizetype(st.st_size));
+        qsizetype got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) problem = sealedErrnoText(errno);
+            if (n <= 0) break;
+            got += n;
+        }
+        bytes.truncate(got);
+    }
+    ::close(fd);
+    if (!problem.isEmpty()) {
+        *why = problem;
+        return std::nullopt;
+    }
+    return open(bytes, why);
+}
