@@ -29,6 +29,10 @@
 #include <algorithm>
 #include <memory>
 
+#include <QLockFile>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <unistd.h>
 
 namespace {
@@ -641,6 +645,50 @@ private slots:
                  QStringLiteral("Puckbook cannot create its lock file %1/puckbook.lock: a folder "
                                 "has its name.")
                      .arg(tmp.path()));
+    }
+
+    // A copy killed (or cut off by a power cut) leaves its lock file behind. The next start
+    // replaces it; where the program folder can take no new file (read-only here, full
+    // elsewhere) it says so, where it used to end without a word as if another copy ran.
+    void aLockLeftByAnEndedCopy_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("a folder that takes new files") << false;
+        QTest::newRow("a read-only folder") << true;
+    }
+    void aLockLeftByAnEndedCopy() {
+        QFETCH(bool, readOnly);
+        if (const QString why = RightsBind::unavailable(); readOnly && !why.isEmpty()) QSKIP(qPrintable(why));
+        QTemporaryDir tmp;
+        const QString lock = tmp.path() + QStringLiteral("/puckbook.lock");
+        // A child takes the lock and ends without letting it go, as a killed copy does.
+        const pid_t child = ::fork();
+        if (child == 0) {
+            QLockFile held(lock);
+            ::_exit(held.tryLock(0) ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QVERIFY(QFile::exists(lock));
+        std::unique_ptr<RightsBind> rights;
+        if (readOnly) {
+            QVERIFY(QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::ExeOwner));
+            rights = std::make_unique<RightsBind>();
+        }
+        SingleInstance instance(tmp.path());
+        const SingleInstance::Outcome outcome = instance.acquire();
+        const QString failure = instance.failure();
+        rights.reset();
+        QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!readOnly) {
+            QCOMPARE(outcome, SingleInstance::Outcome::Acquired);
+            return;
+        }
+        QCOMPARE(outcome, SingleInstance::Outcome::Failed);
+        QCOMPARE(failure,
+                 QStringLiteral("Puckbook cannot replace its lock file %1, which a copy that has ended "
+                                "left behind: Permission denied.")
+                     .arg(lock));
     }
 
     void aSecondLockIsAnotherCopy() {
