@@ -150,9 +150,10 @@ BackupCopy::Result BackupCopy::Run::copy(qsizetype k) {
     // A team backed up is noted with the next team's commit, or goes with the record: as
     // it stands, its folder holds the copies the record names, and so it is told. A team
     // that failed is noted now: its failure has been told.
-    if (result.ok)
+    if (result.ok) {
         m_record->teams[k].state = BackupRecord::State::Done;
-    else
+        m_record->teams[k].renames.clear();
+    } else
         note(k, BackupRecord::State::Stopped);
     return result;
 }

@@ -4,6 +4,7 @@
 #include "backup/TeamList.h"
 #include "common/BackupRecord.h"
 #include "common/RecordFields.h"
+#include "common/RecordFile.h"
 #include "common/TeamFolder.h"
 #include "common/TeamJournals.h"
 
@@ -167,6 +168,8 @@ RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
 
 QString RestoreCopy::finishBackup(const QString& source, QStringList* told) {
     const QString path = BackupRecord::journalIn(source);
+    // What a write of that journal cut off left: a name only the program makes.
+    m_ops.remove(RecordFile::temporaryName(path));
     const QStringList left = QDir(source).entryList({FileJournal::BackupName + u'*'},
                                                     QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs);
     if (left.isEmpty()) return QString();
@@ -197,7 +200,12 @@ QString RestoreCopy::finishBackup(const QString& source, QStringList* told) {
     journal->dropTemporaries(m_ops);
     (void)journal->end(m_ops);
     told->append(
-        QStringLiteral("The backup in %1 had been cut off; it was finished before the restore.").arg(where));
+        journal->committed()
+            ? QStringLiteral("The backup in %1 had been cut off; it was finished before the restore.")
+                  .arg(where)
+            : QStringLiteral("The backup in %1 had been cut off before it changed anything; the copies "
+                             "it had begun were removed before the restore.")
+                  .arg(where));
     return QString();
 }
 

@@ -134,15 +134,16 @@ StepState stateOf(const FileJournal::Step& s) {
     return StepState::Neither;
 }
 
-// The file of a step that holds what the change did not expect.
+// The file of a step that holds what the change did not expect, as the coach reads it.
 QString changedSince(const FileJournal::Step& s) {
     using Op = FileJournal::Op;
-    if (s.op == Op::Keep) return named(isThere(s.to) ? s.to : s.from);
+    const QString since = QStringLiteral("%1 was changed since");
+    if (s.op == Op::Keep) return since.arg(named(isThere(s.to) ? s.to : s.from));
     if (s.op == Op::Rename && isThere(s.from) && !s.moved.isAt(s.from))
-        return QStringLiteral("the new ") + named(s.to);
-    if (s.op == Op::Rename && !isThere(s.from) && !isThere(s.to))
-        return QStringLiteral("the new ") + named(s.to);
-    return named(s.to);
+        return since.arg(QStringLiteral("the new ") + named(s.to));
+    if (s.op == Op::Rename && !isThere(s.from))
+        return QStringLiteral("%1 does not hold its new contents, and they are gone").arg(named(s.to));
+    return since.arg(named(s.to));
 }
 
 // A path as a journal keeps it: relative to the journal's folder `base` (clean, without a
@@ -367,8 +368,7 @@ QString FileJournal::conflict() const {
     if (const QString link = JournalShape::linkOnTheWay(*this); !link.isEmpty())
         return QStringLiteral("the folder %1 is a link").arg(shown(link));
     for (const Step& s : steps)
-        if (stateOf(s) == StepState::Neither)
-            return QStringLiteral("%1 was changed since").arg(changedSince(s));
+        if (stateOf(s) == StepState::Neither) return changedSince(s);
     return QString();
 }
 
