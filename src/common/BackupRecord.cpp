@@ -1,6 +1,7 @@
 #include "common/BackupRecord.h"
 
 #include "common/JournalShape.h"
+#include "common/JsonText.h"
 #include "common/SealedText.h"
 #include "common/TeamFolder.h"
 
@@ -166,23 +167,46 @@ QString BackupRecord::newToken() {
 }
 
 QByteArray BackupRecord::bytes() const {
-    QJsonArray list;
-    for (const Team& t : teams) {
-        QJsonArray renames;
-        for (const FileJournal::Step& s : t.renames)
-            renames.append(QJsonObject{{QStringLiteral("from"), QFileInfo(s.from).fileName()},
-                                       {QStringLiteral("to"), QFileInfo(s.to).fileName()},
-                                       {QStringLiteral("moved"), s.moved.text()},
-                                       {QStringLiteral("replaced"), s.replaced.text()}});
-        list.append(QJsonObject{{QStringLiteral("name"), t.name},
-                                {QStringLiteral("target"), t.target},
-                                {QStringLiteral("state"), nameOf(t.state)},
-                                {QStringLiteral("renames"), renames}});
+    // Written by hand, as a journal is: a team's renames are one for each of its files.
+    QString out;
+    qsizetype steps = 0;
+    for (const Team& t : teams)
+        steps += t.renames.size();
+    out.reserve(256 + 128 * teams.size() + 160 * steps);
+    const auto text = [&out](QLatin1StringView key, const QString& value) {
+        out += u'"' + key + QStringLiteral("\":");
+        appendJsonString(out, value);
+    };
+    out += u'{';
+    text(QLatin1StringView("format"), RecordFormat);
+    out += u',';
+    text(QLatin1StringView("token"), m_token);
+    out += QStringLiteral(",\"teams\":[");
+    for (qsizetype k = 0; k < teams.size(); ++k) {
+        const Team& t = teams[k];
+        out += k ? QStringLiteral(",\n{") : QStringLiteral("\n{");
+        text(QLatin1StringView("name"), t.name);
+        out += u',';
+        text(QLatin1StringView("target"), t.target);
+        out += u',';
+        text(QLatin1StringView("state"), nameOf(t.state));
+        out += QStringLiteral(",\"renames\":[");
+        for (qsizetype i = 0; i < t.renames.size(); ++i) {
+            const FileJournal::Step& s = t.renames[i];
+            out += i ? QStringLiteral(",{") : QStringLiteral("{");
+            text(QLatin1StringView("from"), QFileInfo(s.from).fileName());
+            out += u',';
+            text(QLatin1StringView("to"), QFileInfo(s.to).fileName());
+            out += u',';
+            text(QLatin1StringView("moved"), s.moved.text());
+            out += u',';
+            text(QLatin1StringView("replaced"), s.replaced.text());
+            out += u'}';
+        }
+        out += QStringLiteral("]}");
     }
-    const QJsonObject o{{QStringLiteral("format"), RecordFormat},
-                        {QStringLiteral("token"), m_token},
-                        {QStringLiteral("teams"), list}};
-    return SealedText::seal(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    out += QStringLiteral("]}\n");
+    return SealedText::seal(out.toUtf8());
 }
 
 FileResult BackupRecord::write() const {

@@ -1,6 +1,7 @@
 #include "common/FileJournal.h"
 
 #include "common/JournalShape.h"
+#include "common/JsonText.h"
 #include "common/SealedText.h"
 
 #include <QDir>
@@ -157,22 +158,6 @@ QString relativeTo(const QString& base, const QDir& baseDir, const QString& path
     if (const QString parent = base.left(base.lastIndexOf(u'/')); under(parent))
         return QStringLiteral("../") + path.mid(parent.size() + 1);
     return baseDir.relativeFilePath(path);
-}
-
-// A text as a JSON string, quotes included.
-void appendJsonString(QString& out, const QString& text) {
-    out += u'"';
-    for (const QChar c : text) {
-        if (c == u'"' || c == u'\\') {
-            out += u'\\';
-            out += c;
-        } else if (c.unicode() < 0x20) {
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        } else {
-            out += c;
-        }
-    }
-    out += u'"';
 }
 
 // A description from a file, as it may be shown: one line, and not without end.
