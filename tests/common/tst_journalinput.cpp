@@ -296,7 +296,7 @@ private slots:
             QStringLiteral("A restore was cut off, but its note in @P@/BACKUP cannot be used (%1)");
         const QString isLink = QStringLiteral("it cannot be finished: the folder %1 is a link");
 
-        // The issue's own example: a begun delete whose new file is the home folder's thesis.
+        // A begun delete of the earlier format whose new file is the home folder's thesis.
         const QByteArray oldExample =
             R"({"format":"puckbook-journal-1","what":"x","afterwards":"","committed":false,"temporaries":["../../../../thesis.txt"],"steps":[]})"
             "\n";
@@ -534,6 +534,12 @@ private slots:
                         QStringLiteral("Owls")),
             {"file @HOME@/thesis.dah > private", "link @P@/Owls > @HOME@"}, After::SetAside,
             isLink.arg(QStringLiteral("@P@/Owls")), false);
+        row("restore's staged copy is a link to the thesis", RestoreJournal,
+            restoreBody(true, {"staging-1/Eagles/stats.dah", "staging-1/Eagles", "staging-1"},
+                        {step("rename", "staging-1/Eagles/stats.dah", "../Eagles/stats.dah",
+                              "@bytes:@HOME@/thesis.txt@", "@bytes:@P@/Eagles/stats.dah@")}),
+            {"link @P@/BACKUP/staging-1/Eagles/stats.dah > @HOME@/thesis.txt"}, After::SetAside,
+            QStringLiteral("it cannot be finished: the new stats.dah was changed since"), true);
         row("restore journal is a link to the thesis", RestoreJournal, {},
             {"link " + RestoreJournal + " > @HOME@/thesis.txt"}, After::SetAside,
             restoreUnusable.arg(QStringLiteral("it is a link")), false);
