@@ -7,6 +7,7 @@
 #include "common/ScheduleRecord.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QtEndian>
 
@@ -18,7 +19,8 @@ namespace {
 // inside a record.
 std::optional<QList<ScheduleRecord>> entriesOf(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Only a plain file is opened: a pipe in its place would have the open wait for a writer.
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = f.readAll();
     if (bytes.size() % ScheduleRecord::Length != 0) return std::nullopt;
     return RecordFile::decodeAll<ScheduleRecord>(RecordFile::splitRecords(bytes, ScheduleRecord::Length));
@@ -27,7 +29,7 @@ std::optional<QList<ScheduleRecord>> entriesOf(const QString& path) {
 // The statistics records of a game in stats.dah, read by their game numbers alone.
 qsizetype statsRecordsOf(const QString& path, qint16 gameId) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return 0;
     qsizetype count = 0;
     QByteArray record(GameStatsRecord::Length, Qt::Uninitialized);
     while (f.read(record.data(), record.size()) == record.size())

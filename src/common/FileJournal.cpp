@@ -349,9 +349,18 @@ FileJournal::Outcome FileJournal::carryOut(FileOps& ops) const {
     return outcome;
 }
 
+namespace {
+
+// A folder on the journal's way that is a link, as the coach reads it; empty when none is.
+QString linkOnTheWay(const FileJournal& journal) {
+    const QString link = JournalShape::linkOnTheWay(journal);
+    return link.isEmpty() ? QString() : QStringLiteral("the folder %1 is a link").arg(shown(link));
+}
+
+} // namespace
+
 QString FileJournal::conflict() const {
-    if (const QString link = JournalShape::linkOnTheWay(*this); !link.isEmpty())
-        return QStringLiteral("the folder %1 is a link").arg(shown(link));
+    if (const QString link = linkOnTheWay(*this); !link.isEmpty()) return link;
     for (const Step& s : steps)
         if (stateOf(s) == StepState::Neither) return changedSince(s);
     return QString();
@@ -487,6 +496,19 @@ FileJournal::Settled FileJournal::settle(const QString& path, Kind kind, FileOps
         return settled;
     }
     const FileJournal& journal = *settled.journal;
+    // A change is undone through its own folders too: where one is a link, its files would
+    // be removed where the link points.
+    const QString problem = journal.committed() ? journal.conflict() : linkOnTheWay(journal);
+    if (!problem.isEmpty()) {
+        settled.how = Settled::How::SetAside;
+        settled.told =
+            QStringLiteral("%1 was cut off, and it cannot be %2: %3. Nothing more was done")
+                .arg(journal.what(),
+                     journal.committed() ? QStringLiteral("finished") : QStringLiteral("undone"), problem);
+        settled.told += setAside(path, ops).isEmpty() ? QStringLiteral(".")
+                                                      : QStringLiteral(", and its note was set aside.");
+        return settled;
+    }
     if (!journal.committed()) {
         journal.dropTemporaries(ops);
         const FileResult ended = journal.end(ops);
@@ -494,14 +516,6 @@ FileJournal::Settled FileJournal::settle(const QString& path, Kind kind, FileOps
             QStringLiteral("%1 was cut off before it changed anything; everything is as it was before.")
                 .arg(journal.what());
         if (!ended) settled.told += QStringLiteral(" (%1)").arg(ended.error);
-        return settled;
-    }
-    if (const QString changed = journal.conflict(); !changed.isEmpty()) {
-        settled.how = Settled::How::SetAside;
-        settled.told = QStringLiteral("%1 was cut off, and it cannot be finished: %2. Nothing more was done")
-                           .arg(journal.what(), changed);
-        settled.told += setAside(path, ops).isEmpty() ? QStringLiteral(".")
-                                                      : QStringLiteral(", and its note was set aside.");
         return settled;
     }
     const Outcome outcome = journal.carryOut(ops);

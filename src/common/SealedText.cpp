@@ -52,7 +52,9 @@ FileResult SealedText::write(const QString& path, const QByteArray& body) {
 }
 
 std::optional<QByteArray> SealedText::read(const QString& path, QString* why) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Not blocking: a pipe in the file's place would have the open wait for a writer.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         *why = errno == ELOOP ? QStringLiteral("it is a link") : sealedErrnoText(errno);
         return std::nullopt;

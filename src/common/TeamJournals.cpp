@@ -141,9 +141,14 @@ void TeamJournals::dropTeam(const QString& programFolder, const QString& teamFol
     ops.removeFolder(folder + u'/' + FileJournal::DeleteName);
     for (const QString& path : restoresOf(backupFolderOf(programFolder), QFileInfo(folder).fileName())) {
         QString why;
-        if (const std::optional<FileJournal> j = FileJournal::read(path, FileJournal::Kind::Restore, &why)) {
-            j->dropTemporaries(ops);
-            (void)j->end(ops);
+        const std::optional<FileJournal> j = FileJournal::read(path, FileJournal::Kind::Restore, &why);
+        if (!j) continue;
+        // Through a folder that is a link its staged copies would be removed where it points.
+        if (!JournalShape::linkOnTheWay(*j).isEmpty()) {
+            (void)FileJournal::setAside(path, ops);
+            continue;
         }
+        j->dropTemporaries(ops);
+        (void)j->end(ops);
     }
 }

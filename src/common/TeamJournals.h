@@ -28,7 +28,8 @@ Settled settleTeam(const QString& programFolder, const QString& teamFolder, File
 
 // Teams > Delete of the team in `teamFolder`: its delete journal goes with the new files it
 // names, and the restores of it that wait go with their staged copies. The files a
-// restore kept aside stay.
+// restore kept aside stay. A restore whose folders are links is set aside: its staged
+// copies would be removed where the links point.
 void dropTeam(const QString& programFolder, const QString& teamFolder, FileOps& ops);
 
 // The schedule delete of the team in `teamFolder`, when its journal waits: undone,

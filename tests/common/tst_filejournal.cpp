@@ -2,6 +2,7 @@
 // any call, finished or undone at the next start, and told; a journal that is damaged,
 // or that names files its change never names, or whose files were changed since, does
 // nothing and is set aside.
+#include "DamagedBytes.h"
 #include "FailingFileOps.h"
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
@@ -426,33 +427,25 @@ private slots:
         QVERIFY(beginAndCommit(j, f));
         const QByteArray whole = TeamFixture::readFile(f.journal);
         const QMap<QString, QByteArray> before = snapshot(f.program);
-        int tried = 0;
-        const auto check = [&](const QByteArray& bytes, const char* what, qsizetype at) {
-            ++tried;
+        const QString aside =
+            QStringLiteral("BACKUP/") + QFileInfo(f.journal).fileName() + QStringLiteral(".set-aside");
+        QMap<QString, QByteArray> expected = before;
+        expected.remove(QStringLiteral("BACKUP/.restore-1-1.journal"));
+        const DamageRun run = tryDamaged(whole, [&](const QByteArray& bytes) {
             TeamFixture::writeFile(f.journal, bytes);
             const QStringList told = TeamJournals::settleAll(f.program, SystemFileOps::instance());
             QMap<QString, QByteArray> after = snapshot(f.program);
-            const QString aside =
-                QStringLiteral("BACKUP/") + QFileInfo(f.journal).fileName() + QStringLiteral(".set-aside");
             const bool setAside =
                 after.value(aside) == bytes && !after.contains(QStringLiteral("BACKUP/.restore-1-1.journal"));
             after.remove(aside);
-            QMap<QString, QByteArray> expected = before;
-            expected.remove(QStringLiteral("BACKUP/.restore-1-1.journal"));
+            QFile::remove(f.program + u'/' + aside);
             if (!setAside || after != expected || told.size() != 1 ||
                 !told[0].startsWith(QStringLiteral("A restore was cut off, but its note in")))
-                QFAIL(qPrintable(
-                    QStringLiteral("%1 at %2: %3").arg(QLatin1String(what)).arg(at).arg(told.join(u'|'))));
-            QVERIFY(QFile::remove(f.program + u'/' + aside));
-        };
-        for (qsizetype n = 0; n < whole.size(); ++n)
-            check(whole.left(n), "cut", n);
-        for (qsizetype k = 0; k < whole.size(); ++k) {
-            QByteArray flipped = whole;
-            flipped[k] = char(flipped[k] ^ 0x01);
-            check(flipped, "byte changed", k);
-        }
-        qInfo("%d damaged journals", tried);
+                return told.join(u'|');
+            return QString();
+        });
+        QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+        qInfo("%d damaged journals", run.tried());
     }
 };
 

@@ -5,7 +5,6 @@
 #include "TeamFixture.h"
 #include "TracedCalls.h"
 #include "common/FileJournal.h"
-#include "common/LineRecord.h"
 #include "common/LineupFileName.h"
 #include "common/Prompter.h"
 #include "common/TeamJournals.h"
@@ -24,18 +23,11 @@
 namespace {
 
 GameStatsRecord statsOf(qint16 gameId, char fill) {
-    GameStatsRecord s;
-    s.GameId = gameId;
-    s.ReservedText.bytes.fill(fill); // bytes that tell the records apart in the file
-    return s;
+    return TeamFixture::gameStats(gameId, fill);
 }
 
-// A lineup file of one line.
 QByteArray lineOf(qint16 gameId) {
-    LineRecord line;
-    line.GameId = gameId;
-    line.LineNumber = 1;
-    return encodeRecord(line);
+    return TeamFixture::lineupFile(gameId);
 }
 
 QList<qint16> statsIds(const QList<GameStatsRecord>& stats) {

@@ -1,6 +1,7 @@
 #include "TeamFixture.h"
 
 #include "common/IniFile.h"
+#include "common/LineRecord.h"
 #include "common/TeamFolder.h"
 
 #include <QDir>
@@ -67,4 +68,18 @@ TeamInfoRecord TeamFixture::teamInfo(const QString& teamName, qint16 minutes) {
     t.TeamName.set(teamName);
     t.GameMinutes = minutes;
     return t;
+}
+
+GameStatsRecord TeamFixture::gameStats(qint16 gameId, char fill) {
+    GameStatsRecord s;
+    s.GameId = gameId;
+    s.ReservedText.bytes.fill(fill);
+    return s;
+}
+
+QByteArray TeamFixture::lineupFile(qint16 gameId) {
+    LineRecord line;
+    line.GameId = gameId;
+    line.LineNumber = 1;
+    return encodeRecord(line);
 }

@@ -31,6 +31,11 @@ public:
     static ScheduleRecord homeGame(qint16 id, const QDate& date, const QString& opponent, const QString& time,
                                    const QString& team);
     static TeamInfoRecord teamInfo(const QString& teamName, qint16 minutes = 45);
+    // A statistics record of a game whose reserved bytes are `fill`, which tells records
+    // apart in a file.
+    static GameStatsRecord gameStats(qint16 gameId, char fill);
+    // A lineup file of one line, for a game.
+    static QByteArray lineupFile(qint16 gameId);
 
 private:
     QTemporaryDir m_dir;
