@@ -17,6 +17,8 @@ namespace {
 const QString JournalSuffix = QStringLiteral(".journal");
 const QString SetAsideSuffix = QStringLiteral(".set-aside");
 const QString Format = QStringLiteral("puckbook-journal-2");
+// The journals of the version before, which were not sealed.
+const QString EarlierFormat = QStringLiteral("puckbook-journal-1");
 // The longest description kept: a game's date and opponent, a team and a folder.
 constexpr qsizetype MaxWhat = 1000;
 
@@ -395,15 +397,21 @@ FileResult FileJournal::end(FileOps& ops) const {
 }
 
 std::optional<FileJournal> FileJournal::read(const QString& path, Kind kind, QString* why) {
-    const std::optional<QByteArray> body = SealedText::read(path, why);
-    if (!body) return std::nullopt;
-    return fromBody(*body, path, kind, why);
+    const std::optional<QByteArray> bytes = SealedText::readBytes(path, why);
+    if (!bytes) return std::nullopt;
+    return parse(*bytes, path, kind, why);
 }
 
 std::optional<FileJournal> FileJournal::parse(const QByteArray& sealed, const QString& path, Kind kind,
                                               QString* why) {
     const std::optional<QByteArray> body = SealedText::open(sealed, why);
-    if (!body) return std::nullopt;
+    if (!body) {
+        // Whole, but from the version before: not damaged, and said so.
+        if (const QJsonDocument doc = QJsonDocument::fromJson(sealed);
+            doc.isObject() && doc.object().value(kFormat).toString() == EarlierFormat)
+            *why = QStringLiteral("it was written by an earlier version of Puckbook");
+        return std::nullopt;
+    }
     return fromBody(*body, path, kind, why);
 }
 

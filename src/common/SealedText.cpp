@@ -52,6 +52,12 @@ FileResult SealedText::write(const QString& path, const QByteArray& body) {
 }
 
 std::optional<QByteArray> SealedText::read(const QString& path, QString* why) {
+    const std::optional<QByteArray> bytes = readBytes(path, why);
+    if (!bytes) return std::nullopt;
+    return open(*bytes, why);
+}
+
+std::optional<QByteArray> SealedText::readBytes(const QString& path, QString* why) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         *why = errno == ELOOP ? QStringLiteral("it is a link") : sealedErrnoText(errno);
@@ -85,5 +91,5 @@ std::optional<QByteArray> SealedText::read(const QString& path, QString* why) {
         *why = problem;
         return std::nullopt;
     }
-    return open(bytes, why);
+    return bytes;
 }
