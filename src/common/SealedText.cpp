@@ -58,7 +58,9 @@ std::optional<QByteArray> SealedText::read(const QString& path, QString* why) {
 }
 
 std::optional<QByteArray> SealedText::readBytes(const QString& path, QString* why) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Not blocking: a pipe of that name would hold the open until something writes to it.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         *why = errno == ELOOP ? QStringLiteral("it is a link") : sealedErrnoText(errno);
         return std::nullopt;

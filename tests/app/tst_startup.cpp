@@ -33,6 +33,7 @@
 #include <memory>
 
 #include <QLockFile>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,6 +120,10 @@ struct SeasonTeam {
     SeasonTeam() {
         fx.activate(QStringLiteral("Eagles"));
         DeleteFixture::writeSeason(folder, 'e');
+    }
+    // Game 1's delete stopped at its last rename, its journal waiting.
+    void leaveGameOneWaiting() const {
+        QCOMPARE(DeleteFixture::leaveGameOneWaiting(folder).done, ScheduleEdit::DeleteResult::Done::Part);
     }
     // What the journal's step left and the team's files held meanwhile: the same files,
     // but the delete's new files gone and the journal under its set-aside name.
@@ -495,22 +500,29 @@ private slots:
     void aDeleteOverAFileChangedSinceIsNotCarriedOut_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("holds"); // what the team holds of game 1
-        QTest::newRow("schedule.dah saved since") << "schedule save"
-                                                  << "schedule.dah"
-                                                  << "it has no statistics now, and it has no lineup now";
+        QTest::addColumn<QString>("holds"); // what the team holds, as told
+        const QString gameOne = QStringLiteral(
+            "The schedule still lists the game of Jan. 01, 2003 against Lions; %1. Delete it again if it "
+            "should go.");
+        QTest::newRow("schedule.dah saved since")
+            << "schedule save"
+            << "schedule.dah" << gameOne.arg("it has no statistics now, and it has no lineup now");
         QTest::newRow("schedule.dah restored since")
             << "restore"
+            << "schedule.dah" << gameOne.arg("its statistics are still there, and its lineup is still there");
+        // Three games of other numbers, none of them the one being deleted.
+        QTest::newRow("schedule.dah restored since from another season")
+            << "restore of games 7, 8 and 9"
             << "schedule.dah"
-            << "its statistics are still there, and its lineup is still there";
+            << "Each of the team's files is whole, but the entry being deleted may still be listed with its "
+               "statistics or its lineup gone: look at the schedule, and delete the entry again if it should "
+               "go.";
         QTest::newRow("stats.dah saved before the delete replaced it")
             << "stats save before"
-            << "stats.dah"
-            << "its statistics are still there, and its lineup is still there";
+            << "stats.dah" << gameOne.arg("its statistics are still there, and its lineup is still there");
         QTest::newRow("stats.dah saved after the delete replaced it")
             << "stats save after"
-            << "stats.dah"
-            << "it has no statistics now, and its lineup is still there";
+            << "stats.dah" << gameOne.arg("it has no statistics now, and its lineup is still there");
     }
     void aDeleteOverAFileChangedSinceIsNotCarriedOut() {
         QFETCH(QString, change);
@@ -524,16 +536,21 @@ private slots:
             QVERIFY2(team, "no kill left the journal there");
         } else {
             team = std::make_unique<SeasonTeam>();
-            QCOMPARE(DeleteFixture::leaveGameOneWaiting(team->folder).done,
-                     ScheduleEdit::DeleteResult::Done::Part);
+            team->leaveGameOneWaiting();
         }
         // The change is made with the journal out of the way, as by something that does not
         // know it.
         const QString away = team->fx.paths().programFolder + QStringLiteral("/../away.journal");
         QVERIFY(QFile::rename(team->journal, away));
-        if (change == QLatin1String("restore")) {
+        if (change.startsWith(QLatin1String("restore"))) {
             const QString backups = team->fx.paths().programFolder + QStringLiteral("/../Backups");
             DeleteFixture::writeSeason(backups + QStringLiteral("/Eagles"), 'b');
+            if (change != QLatin1String("restore"))
+                TeamFixture::writeFile(
+                    backups + QStringLiteral("/Eagles/schedule.dah"),
+                    TeamFixture::bytesOf(QList<ScheduleRecord>{TeamFixture::game(7, QDate(2004, 1, 7)),
+                                                               TeamFixture::game(8, QDate(2004, 1, 8)),
+                                                               TeamFixture::game(9, QDate(2004, 1, 9))}));
             RestoreCopy restore(SystemFileOps::instance(), team->fx.paths().programFolder, backups, kNow);
             QCOMPARE(restore.restoreTeam(QStringLiteral("Eagles")).kind, RestoreCopy::Outcome::Restored);
         } else {
@@ -559,8 +576,7 @@ private slots:
             started.problems,
             QStringLiteral("Puckbook ended before it had finished changing your files:\n\n%1 was cut off, "
                            "and it cannot be finished: %2 was changed since. Nothing more was done, and "
-                           "its note was set aside. The schedule still lists the game of Jan. 01, 2003 "
-                           "against Lions; %3. Delete it again if it should go.")
+                           "its note was set aside. %3")
                 .arg(DeleteFixture::deleting(QStringLiteral("Eagles")), file, holds));
         QCOMPARE(snapshot(team->folder), team->setAsideFrom(changed));
         QCOMPARE(state.scheduleCount(), 3);
@@ -581,8 +597,7 @@ private slots:
         QFETCH(QString, damage);
         QFETCH(QString, why);
         SeasonTeam team;
-        QCOMPARE(DeleteFixture::leaveGameOneWaiting(team.folder).done,
-                 ScheduleEdit::DeleteResult::Done::Part);
+        team.leaveGameOneWaiting();
         // The team's own journal, which would finish the delete were it read.
         const QByteArray journal = TeamFixture::readFile(team.journal);
         const QString outside = team.fx.paths().programFolder + QStringLiteral("/../outside.journal");
@@ -630,6 +645,41 @@ private slots:
         QCOMPARE(again.scheduleRecords[0].Location.text(), QStringLiteral("Civic Centre"));
         QVERIFY(!QFileInfo::exists(team.journal) && !QFileInfo(team.journal).isSymLink());
         QVERIFY(QFileInfo::exists(team.setAside) || QFileInfo(team.setAside).isSymLink());
+    }
+
+    // What the team holds is told from the files that can be read without waiting: a pipe
+    // in the place of the delete's new schedule or of the statistics (from a team folder
+    // copied in off an archive) never holds the start up; the coach reads what can be
+    // said, and the delete's new files go.
+    void aPipeAmongTheFilesNeverHoldsTheStart_data() {
+        QTest::addColumn<QString>("pipe");
+        QTest::addColumn<QString>("load"); // what the load says after; %1 the team folder
+        QTest::newRow("schedule.dap") << "schedule.dap" << QString();
+        QTest::newRow("stats.dah")
+            << "stats.dah"
+            << "\n\nThe team file %1stats.dah cannot be opened: it is not a plain file.";
+    }
+    void aPipeAmongTheFilesNeverHoldsTheStart() {
+        QFETCH(QString, pipe);
+        QFETCH(QString, load);
+        SeasonTeam team;
+        team.leaveGameOneWaiting();
+        TeamFixture::writeFile(team.journal, QByteArray());
+        QVERIFY(QFile::remove(team.folder + pipe));
+        QCOMPARE(::mkfifo(QFile::encodeName(team.folder + pipe).constData(), 0600), 0);
+        TeamState state;
+        const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
+        QCOMPARE(
+            started.problems,
+            QStringLiteral("Puckbook ended before it had finished changing your files:\n\nA delete in the "
+                           "schedule of Eagles was cut off, but its note cannot be used (it is empty): "
+                           "nothing more was done, and the schedule can be changed again. Each of the "
+                           "team's files is whole, but the entry being deleted may still be listed with "
+                           "its statistics or its lineup gone: look at the schedule, and delete the entry "
+                           "again if it should go.") +
+                load.arg(team.folder));
+        QVERIFY(!isThere(team.folder + QStringLiteral("schedule.dap")));
+        QVERIFY(!isThere(team.folder + QStringLiteral("statso.dap")));
     }
 
     // A team whose schedule cannot be opened is not opened, but not without a word: the

@@ -16,6 +16,8 @@
 
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace {
 
 const FixedClock kClock(QDateTime(QDate(2003, 3, 15), QTime(10, 0)));
@@ -118,6 +120,7 @@ void DeleteFixture::addUnusableJournalRows() {
         {"an empty folder", QStringLiteral("it is a folder")},
         {"a folder holding a journal", QStringLiteral("it is a folder")},
         {"a link to a journal", QStringLiteral("it is a link")},
+        {"a pipe", QStringLiteral("it is not a plain file")},
         {"the format of an earlier version",
          QStringLiteral("it was written by an earlier version of Puckbook")}};
     for (const auto& [name, why] : rows)
@@ -148,6 +151,8 @@ void DeleteFixture::makeUnusable(const QString& path, const QString& name, const
     } else if (is("a link to a journal")) {
         TeamFixture::writeFile(outside, real);
         QFile::link(outside, path);
+    } else if (is("a pipe")) {
+        ::mkfifo(QFile::encodeName(path).constData(), 0600);
     } else {
         TeamFixture::writeFile(path, kEarlierFormat);
     }
