@@ -704,18 +704,26 @@ private slots:
     // The schedule delete of the active team stopped at its last rename, its journal
     // waiting; then, in the same run, Teams > Delete of that team and Teams > Add of a team
     // of the same name, which gets a game of its own. The old team's journal and the
-    // delete's new files went with it: the new team holds only its own files, and neither
-    // the start nor the one after it names the old journal or touches the new team.
+    // delete's new files went with it, also where the folder stays for a file of the
+    // coach's: the new team holds only its own files, and neither the start nor the one
+    // after it names the old journal or touches the new team.
+    void aDeleteThatWaitsGoesWithItsTeam_data() {
+        QTest::addColumn<bool>("note"); // a file of the coach's keeps the folder
+        QTest::newRow("the folder goes") << false;
+        QTest::newRow("the folder stays") << true;
+    }
     void aDeleteThatWaitsGoesWithItsTeam() {
+        QFETCH(bool, note);
         Program p(program());
         const QString folder = p.makeSeason();
+        if (note) TeamFixture::writeFile(folder + "notes.txt", "bring pucks");
         QVERIFY(TeamApply::apply(*p.ctx, "Eagles", folder));
         QCOMPARE(DeleteFixture::leaveGameOneWaiting(p.ctx->state).done,
                  ScheduleEdit::DeleteResult::Done::Part);
         QVERIFY(QFileInfo::exists(folder + ".delete.journal"));
 
         p.deleteTeam("Eagles");
-        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(entries(folder), note ? QStringList{"notes.txt"} : QStringList());
         p.addTeam("Eagles");
         ScheduleBoxes game;
         game.opponent = "Wolves";
@@ -724,10 +732,12 @@ private slots:
         QVERIFY(ScheduleEdit::saveNew(p.ctx->state, game).ok());
         const QByteArray schedule = TeamFixture::readFile(folder + "schedule.dah");
         QCOMPARE(schedule.size(), ScheduleRecord::Length);
-        QCOMPARE(entries(folder), SixFiles);
+        QStringList newTeam = SixFiles;
+        if (note) newTeam.insert(2, "notes.txt");
+        QCOMPARE(entries(folder), newTeam);
 
         p.startTwiceOver(folder);
-        QCOMPARE(entries(folder), SixFiles);
+        QCOMPARE(entries(folder), newTeam);
         QCOMPARE(TeamFixture::readFile(folder + "schedule.dah"), schedule);
     }
 
@@ -770,21 +780,25 @@ private slots:
     }
 
     // The delete of game 1 killed at each call that changes the files; then, before any
-    // start, Teams > Delete of that team and Teams > Add of one of the same name; then two
-    // starts. Nothing of the delete is left or acts: the new team holds only the files of
-    // a new team, each start opens it without a word, and its files keep their bytes.
+    // start, Teams > Delete of that team (its folder stays for a note of the coach's) and
+    // Teams > Add of one of the same name; then two starts. Nothing of the delete is left
+    // or acts: the new team holds only the files of a new team and the note, each start
+    // opens it without a word, and its files keep their bytes.
     void aDeleteCutOffGoesWithItsTeam() {
         Program p(program());
         int cuts = 0;
         for (int n = 1;; ++n) {
             const QString folder = p.makeSeason();
+            TeamFixture::writeFile(folder + "notes.txt", "bring pucks"); // the folder stays
             const TracedRun run = DeleteFixture::deleteGameOneKilledAt(folder, n);
             if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
             if (run.outcome == TracedRun::Outcome::Ended) break;
             ++cuts;
             p.deleteTeam("Eagles");
             p.addTeam("Eagles");
-            QVERIFY2(entries(folder) == SixFiles,
+            QStringList newTeam = SixFiles;
+            newTeam.insert(2, "notes.txt");
+            QVERIFY2(entries(folder) == newTeam,
                      qPrintable(QStringLiteral("kill %1: %2").arg(n).arg(entries(folder).join(u','))));
             for (const QString& f : SixFiles)
                 QCOMPARE(QFileInfo(folder + f).size(), 0);
