@@ -122,8 +122,9 @@ struct SeasonTeam {
         DeleteFixture::writeSeason(folder, 'e');
     }
     // Game 1's delete stopped at its last rename, its journal waiting.
-    void leaveGameOneWaiting() const {
-        QCOMPARE(DeleteFixture::leaveGameOneWaiting(folder).done, ScheduleEdit::DeleteResult::Done::Part);
+    void leaveGameOneWaiting(bool byContent = false) const {
+        QCOMPARE(DeleteFixture::leaveGameOneWaiting(folder, byContent).done,
+                 ScheduleEdit::DeleteResult::Done::Part);
     }
     // What the journal's step left and the team's files held meanwhile: the same files,
     // but the delete's new files gone and the journal under its set-aside name.
@@ -507,6 +508,9 @@ private slots:
         QTest::newRow("schedule.dah saved since")
             << "schedule save"
             << "schedule.dah" << gameOne.arg("it has no statistics now, and it has no lineup now");
+        QTest::newRow("schedule.dah saved since, on a volume told by content")
+            << "schedule save by content"
+            << "schedule.dah" << gameOne.arg("it has no statistics now, and it has no lineup now");
         QTest::newRow("schedule.dah restored since")
             << "restore"
             << "schedule.dah" << gameOne.arg("its statistics are still there, and its lineup is still there");
@@ -536,7 +540,9 @@ private slots:
             QVERIFY2(team, "no kill left the journal there");
         } else {
             team = std::make_unique<SeasonTeam>();
-            team->leaveGameOneWaiting();
+            const bool byContent = change.endsWith(QLatin1String("by content"));
+            team->leaveGameOneWaiting(byContent);
+            QCOMPARE(TeamFixture::readFile(team->journal).contains("\"replaced\":\"bytes:"), byContent);
         }
         // The change is made with the journal out of the way, as by something that does not
         // know it.
@@ -557,7 +563,7 @@ private slots:
             TeamState state;
             state.dataFolder = team->folder;
             QVERIFY(TeamLoader::readTeamFiles(state, clock).ok());
-            if (change == QLatin1String("schedule save")) {
+            if (change.startsWith(QLatin1String("schedule save"))) {
                 ScheduleBoxes boxes = ScheduleEdit::boxesOf(state.scheduleRecords[1]);
                 boxes.time = QStringLiteral("8:15 PM");
                 QVERIFY(ScheduleEdit::saveEdited(state, 1, boxes).ok());

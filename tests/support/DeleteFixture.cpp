@@ -81,15 +81,16 @@ TeamState DeleteFixture::loaded(const QString& folder) {
     return state;
 }
 
-ScheduleEdit::DeleteResult DeleteFixture::leaveGameOneWaiting(TeamState& state) {
+ScheduleEdit::DeleteResult DeleteFixture::leaveGameOneWaiting(TeamState& state, bool byContent) {
     FailingFileOps ops;
+    ops.noHardLinks = byContent;
     ops.failMove(2); // statso.dap took its name; schedule.dap's rename fails
     return ScheduleEdit::remove(state, 0, ops);
 }
 
-ScheduleEdit::DeleteResult DeleteFixture::leaveGameOneWaiting(const QString& folder) {
+ScheduleEdit::DeleteResult DeleteFixture::leaveGameOneWaiting(const QString& folder, bool byContent) {
     TeamState state = loaded(folder);
-    return leaveGameOneWaiting(state);
+    return leaveGameOneWaiting(state, byContent);
 }
 
 QByteArray DeleteFixture::waitingJournal() {
