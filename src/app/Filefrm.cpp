@@ -189,15 +189,19 @@ void Filefrm::Command1_Click() {
     if (name.isEmpty()) name = typed;
     const QString folder = teamFolderPath(name);
     // A change left waiting in a folder of that name, or in BACKUP for a team of that name,
-    // is settled now, not later over the new team's files.
-    if (const TeamJournals::Settled earlier =
-            TeamJournals::settleTeam(m_ctx.paths.programFolder, folder, m_ctx.fileOps());
-        !earlier.told.isEmpty()) {
-        warn(QStringLiteral("Changes that had not been finished were settled first:\n\n") +
-                 earlier.told.join(QStringLiteral("\n\n")),
-             AddTitle);
-        if (!earlier.waiting.isEmpty()) return;
-    }
+    // is settled now, not later over the new team's files; one that still waits refuses
+    // the team.
+    const TeamJournals::Settled earlier =
+        TeamJournals::settleTeam(m_ctx.paths.programFolder, folder, m_ctx.fileOps());
+    QStringList told;
+    if (!earlier.told.isEmpty())
+        told << QStringLiteral("Changes that had not been finished were settled first:\n\n") +
+                    earlier.told.join(QStringLiteral("\n\n"));
+    if (!earlier.waiting.isEmpty())
+        told << QStringLiteral("The team %1 was not added: an earlier change of it is not finished (%2)")
+                    .arg(name, earlier.waiting.join(u' '));
+    if (!told.isEmpty()) warn(told.join(QStringLiteral("\n\n")), AddTitle);
+    if (!earlier.waiting.isEmpty()) return;
     if (!QFileInfo(folder).isDir() && !QDir(m_ctx.paths.programFolder).mkdir(name)) {
         warn(QStringLiteral("The folder for the team %1 could not be created in %2.")
                  .arg(name, m_ctx.paths.programFolder),

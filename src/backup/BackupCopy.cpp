@@ -141,9 +141,9 @@ BackupCopy::Result BackupCopy::Run::copy(qsizetype k) {
     const TeamJournals::Settled earlier = TeamJournals::settleTeam(program, m_teams[k].source, m_ops);
     Result result;
     if (!earlier.waiting.isEmpty())
-        result =
-            failed(QFileInfo(m_teams[k].source).fileName(),
-                   QStringLiteral("An earlier change of the team is not finished: %1").arg(earlier.waiting));
+        result = failed(QFileInfo(m_teams[k].source).fileName(),
+                        QStringLiteral("An earlier change of the team is not finished: %1")
+                            .arg(earlier.waiting.join(u' ')));
     else
         result = copyFiles(k);
     result.settled = earlier.told;

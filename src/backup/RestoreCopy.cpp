@@ -236,7 +236,7 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
     *settled << earlier.told;
     if (!earlier.waiting.isEmpty())
         return notRestored(
-            QStringLiteral("an earlier change of it is not finished (%1)").arg(earlier.waiting));
+            QStringLiteral("an earlier change of it is not finished (%1)").arg(earlier.waiting.join(u' ')));
     // A backup cut off in the folder restored from is finished there first: its set is
     // whole only then.
     if (const QString unfinished = finishBackup(source, settled); !unfinished.isEmpty())

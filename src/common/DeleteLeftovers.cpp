@@ -15,21 +15,28 @@
 
 namespace {
 
+// A file that can be read without waiting: a pipe of a team file's name would hold the
+// read until something writes to it.
+bool isPlainFile(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
 // The entries of a schedule file, or nothing when it is missing, cannot be read or ends
 // inside a record.
 std::optional<QList<ScheduleRecord>> entriesOf(const QString& path) {
     QFile f(path);
-    // Only a plain file is opened: a pipe in its place would have the open wait for a writer.
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!isPlainFile(path) || !f.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = f.readAll();
     if (bytes.size() % ScheduleRecord::Length != 0) return std::nullopt;
     return RecordFile::decodeAll<ScheduleRecord>(RecordFile::splitRecords(bytes, ScheduleRecord::Length));
 }
 
-// The statistics records of a game in stats.dah, read by their game numbers alone.
-qsizetype statsRecordsOf(const QString& path, qint16 gameId) {
+// The statistics records of a game in stats.dah, read by their game numbers alone; none
+// when the file is missing, nothing when it cannot be read.
+std::optional<qsizetype> statsRecordsOf(const QString& path, qint16 gameId) {
+    if (!isThere(path)) return 0;
     QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return 0;
+    if (!isPlainFile(path) || !f.open(QIODevice::ReadOnly)) return std::nullopt;
     qsizetype count = 0;
     QByteArray record(GameStatsRecord::Length, Qt::Uninitialized);
     while (f.read(record.data(), record.size()) == record.size())
@@ -48,16 +55,18 @@ QString DeleteLeftovers::describeAndClear(const QString& teamFolder, FileOps& op
         QSet<qint16> kept;
         for (const ScheduleRecord& r : *after)
             kept.insert(r.GameId);
-        const ScheduleRecord* gone = nullptr;
+        QList<const ScheduleRecord*> missing;
         for (const ScheduleRecord& r : *listed)
-            if (!kept.contains(r.GameId)) gone = gone ? nullptr : &r;
-        if (gone) {
-            const bool stats = statsRecordsOf(folder + JournalShape::StatsFile, gone->GameId) > 0;
+            if (!kept.contains(r.GameId)) missing.append(&r);
+        const ScheduleRecord* gone = missing.size() == 1 ? missing.front() : nullptr;
+        const std::optional<qsizetype> stats =
+            gone ? statsRecordsOf(folder + JournalShape::StatsFile, gone->GameId) : std::nullopt;
+        if (stats) {
             const bool lineup = isThere(LineupFileName::path(folder, gone->GameId));
             told = QStringLiteral("The schedule still lists %1; %2, and %3. Delete it again if it should go.")
                        .arg(entryDescription(*gone),
-                            stats ? QStringLiteral("its statistics are still there")
-                                  : QStringLiteral("it has no statistics now"),
+                            *stats > 0 ? QStringLiteral("its statistics are still there")
+                                       : QStringLiteral("it has no statistics now"),
                             lineup ? QStringLiteral("its lineup is still there")
                                    : QStringLiteral("it has no lineup now"));
         }

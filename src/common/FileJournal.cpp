@@ -18,6 +18,8 @@ namespace {
 const QString JournalSuffix = QStringLiteral(".journal");
 const QString SetAsideSuffix = QStringLiteral(".set-aside");
 const QString Format = QStringLiteral("puckbook-journal-2");
+// The journals of the version before, which were not sealed.
+const QString EarlierFormat = QStringLiteral("puckbook-journal-1");
 // The longest description kept: a game's date and opponent, a team and a folder.
 constexpr qsizetype MaxWhat = 1000;
 
@@ -142,8 +144,9 @@ QString changedSince(const FileJournal::Step& s) {
     if (s.op == Op::Keep) return since.arg(named(isThere(s.to) ? s.to : s.from));
     if (s.op == Op::Rename && isThere(s.from) && !s.moved.isAt(s.from))
         return since.arg(QStringLiteral("the new ") + named(s.to));
-    if (s.op == Op::Rename && !isThere(s.from))
-        return QStringLiteral("%1 does not hold its new contents, and they are gone").arg(named(s.to));
+    // The new file gone, and the name still holds the file it was to replace.
+    if (s.op == Op::Rename && !isThere(s.from) && s.replaced.isAt(s.to))
+        return QStringLiteral("the new %1 is gone").arg(named(s.to));
     return since.arg(named(s.to));
 }
 
@@ -389,15 +392,21 @@ FileResult FileJournal::end(FileOps& ops) const {
 }
 
 std::optional<FileJournal> FileJournal::read(const QString& path, Kind kind, QString* why) {
-    const std::optional<QByteArray> body = SealedText::read(path, why);
-    if (!body) return std::nullopt;
-    return fromBody(*body, path, kind, why);
+    const std::optional<QByteArray> bytes = SealedText::readBytes(path, why);
+    if (!bytes) return std::nullopt;
+    return parse(*bytes, path, kind, why);
 }
 
 std::optional<FileJournal> FileJournal::parse(const QByteArray& sealed, const QString& path, Kind kind,
                                               QString* why) {
     const std::optional<QByteArray> body = SealedText::open(sealed, why);
-    if (!body) return std::nullopt;
+    if (!body) {
+        // Whole, but from the version before: not damaged, and said so.
+        if (const QJsonDocument doc = QJsonDocument::fromJson(sealed);
+            doc.isObject() && doc.object().value(kFormat).toString() == EarlierFormat)
+            *why = QStringLiteral("it was written by an earlier version of Puckbook");
+        return std::nullopt;
+    }
     return fromBody(*body, path, kind, why);
 }
 

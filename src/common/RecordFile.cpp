@@ -113,6 +113,9 @@ void RecordFile::removeLeftovers(const QString& folder) {
 void RecordFile::readBlocks(const QString& path, int length, const std::function<void(qsizetype)>& begin,
                             const std::function<void(const char*, qsizetype)>& take) {
     ensureExists(path);
+    // Only a plain file is read: a pipe of its name would hold the read until something
+    // writes to it.
+    if (!QFileInfo(path).isFile()) return;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
     const qsizetype whole = qsizetype(f.size() / length);

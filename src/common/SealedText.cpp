@@ -52,7 +52,13 @@ FileResult SealedText::write(const QString& path, const QByteArray& body) {
 }
 
 std::optional<QByteArray> SealedText::read(const QString& path, QString* why) {
-    // Not blocking: a pipe in the file's place would have the open wait for a writer.
+    const std::optional<QByteArray> bytes = readBytes(path, why);
+    if (!bytes) return std::nullopt;
+    return open(*bytes, why);
+}
+
+std::optional<QByteArray> SealedText::readBytes(const QString& path, QString* why) {
+    // Not blocking: a pipe of that name would hold the open until something writes to it.
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -87,5 +93,5 @@ std::optional<QByteArray> SealedText::read(const QString& path, QString* why) {
         *why = problem;
         return std::nullopt;
     }
-    return open(bytes, why);
+    return bytes;
 }

@@ -24,6 +24,9 @@ FileResult write(const QString& path, const QByteArray& body);
 // Reads a sealed file without following a link; nothing (and `why`) when it cannot be
 // read, is too large for a journal, or is not whole.
 std::optional<QByteArray> read(const QString& path, QString* why);
+// The bytes of such a file, seal and all, read as `read` reads them; nothing (and `why`)
+// when it cannot be read or is too large for a journal.
+std::optional<QByteArray> readBytes(const QString& path, QString* why);
 
 // The largest file read: a restore of 32,767 lineup files keeps about 20 MB.
 inline constexpr qint64 MaxBytes = qint64(256) << 20;

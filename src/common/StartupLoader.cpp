@@ -59,8 +59,8 @@ StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths
     ReportPage::folderStoringDefault(paths);
     // A change over several files that a kill or a power cut cut off is finished or undone
     // before any team is read.
-    const QString settled =
-        settledChanges(TeamJournals::settleAll(paths.programFolder, SystemFileOps::instance()));
+    const QStringList settledAll = TeamJournals::settleAll(paths.programFolder, SystemFileOps::instance());
+    const QString settled = settledChanges(settledAll);
     const auto withSettled = [&settled](const QString& problems) {
         return settled.isEmpty() || problems.isEmpty() ? settled + problems
                                                        : settled + QStringLiteral("\n\n") + problems;
@@ -93,5 +93,7 @@ StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths
     }
     TeamLoader::Report report;
     const bool loaded = TeamLoader::startupLoad(state, clock, &report);
+    // A change that still waits is tried again by the load: it is told once.
+    report.settled.removeIf([&settledAll](const QString& told) { return settledAll.contains(told); });
     return {loaded, loaded ? teamValue : QString(), withSettled(report.message())};
 }

@@ -118,15 +118,12 @@ TeamJournals::Settled TeamJournals::settleTeam(const QString& programFolder, con
                                                FileOps& ops) {
     Settled out;
     const QString folder = cleanFolder(teamFolder);
-    if (const FileJournal::Settled s = settleDelete(folder, ops); !s.told.isEmpty()) {
-        out.told.append(s.told);
-        if (s.how == FileJournal::Settled::How::Waiting) out.waiting = s.told;
-    }
+    if (const FileJournal::Settled s = settleDelete(folder, ops); !s.told.isEmpty())
+        (s.how == FileJournal::Settled::How::Waiting ? out.waiting : out.told).append(s.told);
     for (const QString& path : restoresOf(backupFolderOf(programFolder), QFileInfo(folder).fileName())) {
         bool waits = false;
         const QString told = settleRestore(path, ops, &waits);
-        out.told.append(told);
-        if (waits && out.waiting.isEmpty()) out.waiting = told;
+        (waits ? out.waiting : out.told).append(told);
     }
     return out;
 }

@@ -18,8 +18,8 @@ namespace TeamJournals {
 QStringList settleAll(const QString& programFolder, FileOps& ops);
 
 struct Settled {
-    QStringList told; // for the coach, one paragraph each
-    QString waiting;  // a change of the team that still waits, as told; empty when none
+    QStringList told;    // the changes undone, finished or set aside, for the coach: one paragraph each
+    QStringList waiting; // the changes of the team that still wait, as told
 };
 // Before the team in `teamFolder` (in the program folder, or a link there) is read,
 // restored over or made anew: its schedule delete and the restores of it that wait are

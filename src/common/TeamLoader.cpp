@@ -103,8 +103,9 @@ TeamLoader::Report TeamLoader::readTeamFiles(TeamState& state, const Clock& cloc
     // A change over several of its files that waits is finished or undone before they are
     // read; the restores of it wait in the program folder's BACKUP.
     const QString folder = QDir::cleanPath(state.dataFolder);
-    report.settled =
-        TeamJournals::settleTeam(QFileInfo(folder).path(), folder, SystemFileOps::instance()).told;
+    const TeamJournals::Settled settled =
+        TeamJournals::settleTeam(QFileInfo(folder).path(), folder, SystemFileOps::instance());
+    report.settled = settled.told + settled.waiting;
     // What saves cut off by a kill or a power cut left beside the team's files.
     removeLeftovers(state.dataFolder);
     readList(state.scheduleRecords, state.dataFile(QStringLiteral("schedule.dah")), report);

@@ -1,4 +1,7 @@
 // The team files dialog: listing, adding, deleting and applying teams.
+#include "DeleteFixture.h"
+#include "FailingFileOps.h"
+#include "FolderSnapshot.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
@@ -75,6 +78,45 @@ struct Program : ProgramHarness {
         QCOMPARE(dialog->filelist->selectedItems(), QList<QListWidgetItem*>{found.front()});
     }
     bool dialogOpen() const { return ctx->registry.find(WindowName::filefrm) != nullptr; }
+
+    // The team Eagles with DeleteFixture's season, active.
+    QString makeSeason() {
+        const QString folder = fx.makeTeam("Eagles");
+        DeleteFixture::writeSeason(folder, 'e');
+        fx.activate("Eagles");
+        return folder;
+    }
+    // Teams > Delete of `name`, and Ok: nothing more is said.
+    void deleteTeam(const QString& name) {
+        Filefrm* dialog = open(3);
+        select(dialog, name);
+        prompter.expect({.text = "Are you sure you want to delete  " + name,
+                         .style = Prompter::OkCancel | Prompter::Question | Prompter::DefaultButton2,
+                         .title = QStringLiteral("Delete Team"),
+                         .answer = Prompter::Ok});
+        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+        QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
+    }
+    // Teams > Add of `name`: made and applied without a word.
+    void addTeam(const QString& name) {
+        Filefrm* dialog = open(2);
+        dialog->Text1->setText(name);
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
+        QCOMPARE(ctx->state.dataFolder, fx.paths().teamFolder(name));
+    }
+    // Two starts: each opens the team as it is and says nothing; the team's files keep
+    // their bytes.
+    void startTwiceOver(const QString& folder) {
+        const QMap<QString, QByteArray> before = snapshot(folder);
+        for (int start = 0; start < 2; ++start) {
+            TeamState state;
+            const StartupLoader::Result started = StartupLoader::run(state, fx.paths(), clock);
+            QVERIFY(started.teamLoaded);
+            QCOMPARE(started.problems, QString());
+            QCOMPARE(snapshot(folder), before);
+        }
+    }
 };
 
 } // namespace
@@ -657,6 +699,114 @@ private slots:
         // Nothing left to choose: the dialog offers to add.
         QVERIFY(dialog->Command1->isVisible() && !dialog->Command3->isVisible());
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+    }
+
+    // The schedule delete of the active team stopped at its last rename, its journal
+    // waiting; then, in the same run, Teams > Delete of that team and Teams > Add of a team
+    // of the same name, which gets a game of its own. The old team's journal and the
+    // delete's new files went with it, also where the folder stays for a file of the
+    // coach's: the new team holds only its own files, and neither the start nor the one
+    // after it names the old journal or touches the new team.
+    void aDeleteThatWaitsGoesWithItsTeam_data() {
+        QTest::addColumn<bool>("note"); // a file of the coach's keeps the folder
+        QTest::newRow("the folder goes") << false;
+        QTest::newRow("the folder stays") << true;
+    }
+    void aDeleteThatWaitsGoesWithItsTeam() {
+        QFETCH(bool, note);
+        Program p(program());
+        const QString folder = p.makeSeason();
+        if (note) TeamFixture::writeFile(folder + "notes.txt", "bring pucks");
+        QVERIFY(TeamApply::apply(*p.ctx, "Eagles", folder));
+        QCOMPARE(DeleteFixture::leaveGameOneWaiting(p.ctx->state).done,
+                 ScheduleEdit::DeleteResult::Done::Part);
+        QVERIFY(QFileInfo::exists(folder + ".delete.journal"));
+
+        p.deleteTeam("Eagles");
+        QCOMPARE(entries(folder), note ? QStringList{"notes.txt"} : QStringList());
+        p.addTeam("Eagles");
+        ScheduleBoxes game;
+        game.opponent = "Wolves";
+        game.date = QDate(2026, 4, 2);
+        game.gameType = ScheduleRecord::Game;
+        QVERIFY(ScheduleEdit::saveNew(p.ctx->state, game).ok());
+        const QByteArray schedule = TeamFixture::readFile(folder + "schedule.dah");
+        QCOMPARE(schedule.size(), ScheduleRecord::Length);
+        QStringList newTeam = SixFiles;
+        if (note) newTeam.insert(2, "notes.txt");
+        QCOMPARE(entries(folder), newTeam);
+
+        p.startTwiceOver(folder);
+        QCOMPARE(entries(folder), newTeam);
+        QCOMPARE(TeamFixture::readFile(folder + "schedule.dah"), schedule);
+    }
+
+    // Teams > Add of a team whose schedule delete waits: the delete is finished first and
+    // said so, then the team is applied; while it still cannot be finished, the team is
+    // not applied, its files stay as they are, and the message says so and why.
+    void addOfATeamWhoseDeleteWaits() {
+        Program p(program());
+        const QString folder = p.makeSeason();
+        QCOMPARE(DeleteFixture::leaveGameOneWaiting(folder).done, ScheduleEdit::DeleteResult::Done::Part);
+        const QMap<QString, QByteArray> waiting = snapshot(folder);
+        const QString deleting = DeleteFixture::deleting("Eagles");
+        FailingFileOps ops;
+        ops.failMove(1);
+        p.ctx->setFileOps(&ops);
+        Filefrm* dialog = p.open(2);
+        dialog->Text1->setText("Eagles");
+        p.prompter.expect(
+            {.text = "The team Eagles was not added: an earlier change of it is not finished (" + deleting +
+                     " was cut off, and it could not be finished now: schedule.dah could not be "
+                     "replaced (Input/output error). It will be tried again at the next start.)",
+             .style = Prompter::Exclamation,
+             .title = QStringLiteral("Add Team")});
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        p.ctx->setFileOps(nullptr);
+        QVERIFY(p.dialogOpen());
+        QCOMPARE(p.ctx->state.noTeam, true);
+        QCOMPARE(snapshot(folder), waiting);
+
+        p.prompter.expect({.text = "Changes that had not been finished were settled first:\n\n" + deleting +
+                                   " was cut off; it has now been finished.",
+                           .style = Prompter::Exclamation,
+                           .title = QStringLiteral("Add Team")});
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(p.ctx->state.dataFolder, folder);
+        QCOMPARE(p.ctx->state.scheduleCount(), 2);
+        QVERIFY(!QFileInfo::exists(folder + ".delete.journal"));
+    }
+
+    // The delete of game 1 killed at each call that changes the files; then, before any
+    // start, Teams > Delete of that team (its folder stays for a note of the coach's) and
+    // Teams > Add of one of the same name; then two starts. Nothing of the delete is left
+    // or acts: the new team holds only the files of a new team and the note, each start
+    // opens it without a word, and its files keep their bytes.
+    void aDeleteCutOffGoesWithItsTeam() {
+        Program p(program());
+        int cuts = 0;
+        for (int n = 1;; ++n) {
+            const QString folder = p.makeSeason();
+            TeamFixture::writeFile(folder + "notes.txt", "bring pucks"); // the folder stays
+            const TracedRun run = DeleteFixture::deleteGameOneKilledAt(folder, n);
+            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+            if (run.outcome == TracedRun::Outcome::Ended) break;
+            ++cuts;
+            p.deleteTeam("Eagles");
+            p.addTeam("Eagles");
+            QStringList newTeam = SixFiles;
+            newTeam.insert(2, "notes.txt");
+            QVERIFY2(entries(folder) == newTeam,
+                     qPrintable(QStringLiteral("kill %1: %2").arg(n).arg(entries(folder).join(u','))));
+            for (const QString& f : SixFiles)
+                QCOMPARE(QFileInfo(folder + f).size(), 0);
+            p.startTwiceOver(folder);
+            QVERIFY2(!QTest::currentTestFailed(), qPrintable(QStringLiteral("kill %1").arg(n)));
+        }
+        qInfo("%d kill points, each followed by Teams > Delete, Teams > Add and two starts", cuts);
+        QVERIFY(cuts > 10);
     }
 
     // The dialog closes when another window of the program becomes active, but its own

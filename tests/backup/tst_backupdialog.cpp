@@ -2,6 +2,7 @@
 // lists, the last folder, and the backup run with its failures.
 #include "BackupFixture.h"
 #include "BackupProgram.h"
+#include "DeleteFixture.h"
 #include "FailingFileOps.h"
 #include "FakeVolumes.h"
 #include "FolderSnapshot.h"
@@ -529,6 +530,53 @@ private slots:
         QCOMPARE(treeOf(p.backups), eagles);
         QCOMPARE(teamsOf(p.program), before);
         QCOMPARE(p.lastFolder(), p.backups);
+    }
+
+    // A team whose schedule delete waits is backed up once the delete is finished, and the
+    // closing message says so; while it still cannot be finished the team is not backed
+    // up, and the failure says why, once.
+    void aTeamWhoseDeleteWaits_data() {
+        QTest::addColumn<bool>("stillFails");
+        QTest::newRow("finished first") << false;
+        QTest::newRow("still not to be finished") << true;
+    }
+    void aTeamWhoseDeleteWaits() {
+        QFETCH(bool, stillFails);
+        Program p(program());
+        const QString eagles = p.fx.makeTeam("Eagles");
+        DeleteFixture::writeSeason(eagles, 'e');
+        QCOMPARE(DeleteFixture::leaveGameOneWaiting(eagles).done, ScheduleEdit::DeleteResult::Done::Part);
+        if (stillFails) p.ops.failMove(1);
+        Copydat* dialog = p.openBackup();
+        QVERIFY(clickFolder(dialog->Dir2, p.backups));
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        const QString deleting = DeleteFixture::deleting("Eagles");
+        if (stillFails)
+            p.prompter.expect(
+                {.text = "The team Eagles could not be backed up to " + p.backups +
+                         "/Eagles.\nEagles: An earlier change of the team is not finished: " + deleting +
+                         " was cut off, and it could not be finished now: schedule.dah could not "
+                         "be replaced (Input/output error). It will be tried again at the next "
+                         "start.",
+                 .style = Prompter::Question,
+                 .title = "Backup Failed",
+                 .beep = true});
+        else
+            p.prompter.expect({.text = "Changes that had not been finished were settled first:\n\n" +
+                                       deleting + " was cut off; it has now been finished.",
+                               .style = Prompter::Exclamation,
+                               .title = "Backup Data"});
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QTRY_VERIFY(!p.isOpen(WindowName::copydat));
+        if (stillFails) {
+            QVERIFY(!QFileInfo::exists(p.backups + "/Eagles"));
+            QVERIFY(QFileInfo::exists(eagles + ".delete.journal"));
+            return;
+        }
+        auto team = snapshot(eagles);
+        QCOMPARE(team, DeleteFixture::seasonWithoutGameOne('e'));
+        QCOMPARE(snapshot(p.backups + "/Eagles"), team);
     }
 
     // A destination that cannot be read: the message names the volume, the folder and

@@ -1,6 +1,7 @@
 // Restoring and importing teams from a backup folder: the backup's whole set or nothing,
 // the files it replaces kept aside, names and links from the medium never trusted.
 #include "BackupFixture.h"
+#include "DeleteFixture.h"
 #include "FailingFileOps.h"
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
@@ -8,6 +9,7 @@
 #include "backup/RestoreCopy.h"
 #include "backup/TeamList.h"
 #include "common/FileJournal.h"
+#include "common/RecordFile.h"
 #include "common/TeamJournals.h"
 
 #include <QDir>
@@ -585,6 +587,67 @@ private slots:
         }
         qInfo("%d kill points", cuts);
         QVERIFY(cuts > 20);
+    }
+
+    // The delete of game 1 killed at each call that changes the files; then, before any
+    // start, a restore of that team from a backup of another season (without the lineup of
+    // game 2); then the next start. The restore settles the delete first (finished or
+    // undone, and says which) and goes on: the team holds the backup's set, and the lineup
+    // of game 2 as it was; the start does nothing more and says nothing.
+    void aRestoreAfterADeleteCutOff() {
+        const QString deleting = DeleteFixture::deleting(QStringLiteral("Eagles"));
+        int cuts = 0, finished = 0, undone = 0;
+        for (int n = 1;; ++n) {
+            TeamFixture fx;
+            const QString program = fx.paths().programFolder;
+            const QString folder = fx.makeTeam(QStringLiteral("Eagles"));
+            DeleteFixture::writeSeason(folder, 'e');
+            const QByteArray lineup2 = TeamFixture::readFile(folder + QStringLiteral(" 2.dah"));
+            const QString backups = program + QStringLiteral("/../Backups");
+            DeleteFixture::writeSeason(backups + QStringLiteral("/Eagles"), 'b');
+            QVERIFY(QFile::remove(backups + QStringLiteral("/Eagles/ 2.dah")));
+            auto restored = snapshot(backups + QStringLiteral("/Eagles"));
+            restored.insert(QStringLiteral(" 2.dah"), lineup2);
+            const TracedRun run = DeleteFixture::deleteGameOneKilledAt(folder, n);
+            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+            if (run.outcome == TracedRun::Outcome::Ended) break;
+            ++cuts;
+            const QString journal = folder + QStringLiteral(".delete.journal");
+            const bool waited = QFileInfo::exists(journal);
+            QString why;
+            const std::optional<FileJournal> j = FileJournal::read(journal, FileJournal::Kind::Delete, &why);
+            QVERIFY(!waited || j);
+
+            RestoreCopy::Outcome o;
+            {
+                RestoreCopy restore(SystemFileOps::instance(), program, backups, Started);
+                o = restore.restoreTeam(QStringLiteral("Eagles"));
+            }
+            QCOMPARE(o.kind, RestoreCopy::Outcome::Restored);
+            if (!waited) {
+                QCOMPARE(o.settled, QStringList());
+            } else if (!j->committed()) {
+                ++undone;
+                QCOMPARE(o.settled,
+                         QStringList{deleting + " was cut off before it changed anything; everything "
+                                                "is as it was before."});
+            } else {
+                ++finished;
+                QCOMPARE(o.settled, QStringList{deleting + " was cut off; it has now been finished."});
+            }
+            // What a journal's own write cut off left (hidden, ours) goes at the start.
+            auto now = snapshot(folder);
+            now.removeIf([](const auto& f) { return RecordFile::isTemporaryName(f.key()); });
+            QVERIFY2(now == restored,
+                     qPrintable(QStringLiteral("kill %1: %2").arg(n).arg(treeOf(folder).join(u','))));
+
+            QCOMPARE(TeamJournals::settleAll(program, SystemFileOps::instance()), QStringList());
+            QCOMPARE(snapshot(folder), restored);
+        }
+        qInfo("%d kill points, each followed by a restore: %d deletes finished first, %d undone", cuts,
+              finished, undone);
+        QVERIFY(cuts > 10);
+        QVERIFY(finished > 0 && undone > 0);
     }
 
     // The team's files of the set's names in other letter case are kept and go: the new

@@ -1,7 +1,9 @@
 // The restore dialog's Restore/Import: the confirmation, the run, its closing message and
 // the no-team state after it.
 #include "BackupProgram.h"
+#include "DeleteFixture.h"
 #include "FolderSnapshot.h"
+#include "RightsBind.h"
 #include "WaitFor.h"
 #include "app/Filefrm.h"
 #include "app/MDIForm1.h"
@@ -9,6 +11,8 @@
 #include "backup/FolderList.h"
 #include "backup/Restore.h"
 #include "common/IniFile.h"
+#include "common/StartupLoader.h"
+#include "schedule/ScheduleEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +22,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 using namespace BackupDialogs;
 
@@ -379,6 +385,107 @@ private slots:
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(p.prompter.shown.size(), 2);
         QCOMPARE(listed(dialog->filelist), (QStringList{"a\\b", "Eagles", "Hawks"}));
+    }
+
+    // The Schedule Manager's delete of game 1 stopped at its last rename, its journal
+    // waiting; then, in the same run, Restore of that team and Yes. The restore settles the
+    // delete first and says so, then replaces the team's set; or, while the delete still
+    // cannot be finished (the rename fails again, or the volume turned read-only), leaves
+    // the team as it is and says why, once. The next start keeps what the restore wrote
+    // byte for byte, or tries the delete again and says so, once; a start that finishes it
+    // says that, and the one after it says nothing.
+    void aDeleteThatWaitsIsSettledBeforeTheRestore_data() {
+        QTest::addColumn<QString>("stillFails"); // why the delete cannot be finished yet; "": it can
+        QTest::newRow("finished first") << "";
+        QTest::newRow("the rename failing again") << "Input/output error";
+        QTest::newRow("a volume turned read-only") << "Permission denied";
+    }
+    void aDeleteThatWaitsIsSettledBeforeTheRestore() {
+        QFETCH(QString, stillFails);
+        const bool readOnly = stillFails == "Permission denied";
+        if (const QString why = RightsBind::unavailable(); readOnly && !why.isEmpty()) QSKIP(qPrintable(why));
+        Restoring p(program());
+        DeleteFixture::writeSeason(p.eagles, 'e');
+        DeleteFixture::writeSeason(p.backups + "/Eagles", 'b');
+        QVERIFY(TeamApply::apply(p.ctx, "Eagles", p.eagles));
+        p.ctx.registry.closeAllExcept(WindowName::MDIForm1);
+        p.ops.failMove(2); // schedule.dah's rename, once stats.dah took the new statistics
+        if (!stillFails.isEmpty() && !readOnly) p.ops.failMove(3); // the restore's try to finish it
+        QCOMPARE(ScheduleEdit::remove(p.ctx.state, 0, p.ops).done, ScheduleEdit::DeleteResult::Done::Part);
+        const auto waiting = snapshot(p.eagles);
+        const auto backup = snapshot(p.backups + "/Eagles");
+        std::unique_ptr<RightsBind> rights;
+        if (readOnly) {
+            QVERIFY(QFile::setPermissions(p.eagles, QFile::ReadOwner | QFile::ExeOwner));
+            rights = std::make_unique<RightsBind>();
+        }
+
+        Restore* dialog = p.openRestore();
+        QVERIFY(dialog);
+        clickRow(dialog->filelist, int(listed(dialog->filelist).indexOf("Eagles")));
+        QCOMPARE(selected(dialog->filelist), QStringList{"Eagles"});
+        p.expectConfirmation(p.backups, Prompter::Yes);
+        const QString deleting = DeleteFixture::deleting("Eagles");
+        const QString stillWaiting = deleting +
+                                     " was cut off, and it could not be finished now: schedule.dah could not "
+                                     "be replaced (" +
+                                     stillFails + "). It will be tried again at the next start.";
+        const QString safety = p.program + "/BACKUP/restore-20260315-103000";
+        if (!stillFails.isEmpty())
+            p.expectNotRestored({"Eagles: an earlier change of it is not finished (" + stillWaiting + ")"});
+        else
+            p.prompter.expect(
+                {.text = "Changes that had not been finished were settled first:\n\n" + deleting +
+                         " was cut off; it has now been finished.\n\nThe files that the restore "
+                         "replaced are kept in " +
+                         safety + ".",
+                 .style = Prompter::Exclamation,
+                 .title = Title,
+                 .beep = false});
+        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QTRY_VERIFY(!p.isOpen(WindowName::restore));
+
+        // The team as the restore left it: the backup's set in place of the team's files of
+        // those names, the team's other files as they were; or, refused, as it waited.
+        auto restored = waiting;
+        restored.remove(".delete.journal");
+        restored.remove("schedule.dap");
+        if (!stillFails.isEmpty()) {
+            QCOMPARE(snapshot(p.eagles), waiting);
+            restored.insert("schedule.dah", waiting.value("schedule.dap")); // as the next start leaves it
+        } else {
+            for (auto f = backup.cbegin(); f != backup.cend(); ++f)
+                if (f.key().endsWith(".dah")) restored.insert(f.key(), f.value());
+            QCOMPARE(snapshot(p.eagles), restored);
+        }
+
+        // A start while the volume is still read-only tries the delete again, and says so once.
+        const QString started = "Puckbook ended before it had finished changing your files:\n\n";
+        if (readOnly) {
+            TeamState state;
+            QCOMPARE(StartupLoader::run(state, p.fx.paths(), program().clock).problems,
+                     started + stillWaiting);
+            QCOMPARE(snapshot(p.eagles), waiting);
+            rights.reset();
+            QVERIFY(QFile::setPermissions(p.eagles, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+
+        // The next start: nothing more is done over the restored files; a delete that waited
+        // is finished now, and that is all it says.
+        TeamState state;
+        const StartupLoader::Result next = StartupLoader::run(state, p.fx.paths(), program().clock);
+        QVERIFY(next.teamLoaded);
+        QCOMPARE(next.problems, stillFails.isEmpty()
+                                    ? QString()
+                                    : started + deleting + " was cut off; it has now been finished.");
+        QCOMPARE(snapshot(p.eagles), restored);
+        QCOMPARE(state.scheduleCount(), stillFails.isEmpty() ? 3 : 2);
+        QCOMPARE(TeamFixture::readFile(p.eagles + "/ 1.dah"),
+                 stillFails.isEmpty() ? backup.value(" 1.dah") : QByteArray());
+        TeamState again;
+        QCOMPARE(StartupLoader::run(again, p.fx.paths(), program().clock).problems, QString());
+        QCOMPARE(snapshot(p.eagles), restored);
     }
 
     // A failure in one team: that team as it was, named in the message; the others

@@ -302,7 +302,7 @@ private slots:
             "\n";
         QTest::newRow("old format, as found")
             << DeleteJournal << oldExample << false << QStringList() << int(After::SetAside)
-            << cannotUse.arg(QStringLiteral("it is damaged or cut short")) << true;
+            << cannotUse.arg(QStringLiteral("it was written by an earlier version of Puckbook")) << true;
         row("old format, sealed", DeleteJournal, oldExample, {}, After::SetAside, cannotUse.arg(NotReadable),
             true);
         row("thesis as a delete's new file", DeleteJournal, deleteBody(false, {"../../../../thesis.txt"}), {},
@@ -732,7 +732,7 @@ private slots:
             << "Each of the team's files is whole";
         QTest::newRow("the statistics beside a delete's")
             << DeleteJournal << unusable << "@P@/Eagles/stats.dah"
-            << "The schedule still lists the game of Oct. 05, 2024 against Hawks; it has no statistics now";
+            << "Each of the team's files is whole";
     }
     void aPipeIsNotWaitedOn() {
         QFETCH(QString, where);

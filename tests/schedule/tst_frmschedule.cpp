@@ -1,3 +1,4 @@
+#include "DeleteFixture.h"
 #include "FailingFileOps.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
@@ -690,6 +691,62 @@ private slots:
         h.click("Command7");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.scheduleRecords, stored);
+    }
+
+    // A delete's journal that cannot be used appears while the Schedule Manager is open
+    // (copied in with the team's files). The next Save finds it: the coach reads one
+    // message, which says what the team's files may hold, and the entry is saved; it
+    // appears again, and the next Delete, after its one question, says the same once and
+    // deletes the entry. Each time the journal is set aside as it is, a link's file kept.
+    void aJournalThatCannotBeUsedIsToldOnceAtTheNextChange_data() { DeleteFixture::addUnusableJournalRows(); }
+    void aJournalThatCannotBeUsedIsToldOnceAtTheNextChange() {
+        QFETCH(QString, damage);
+        QFETCH(QString, why);
+        const QList<ScheduleRecord> stored = season();
+        Harness h(program(), stored, {statsOf(1, 'x'), statsOf(5, 'y')});
+        h.open();
+        const QString journal = h.folder + QStringLiteral(".delete.journal");
+        const QByteArray real = DeleteFixture::waitingJournal();
+        const QString outside = h.fx.paths().programFolder + QStringLiteral("/../outside.journal");
+        const ScriptedPrompter::Box told = {
+            .text =
+                QStringLiteral("A delete in the schedule of Hawks was cut off, but its note cannot be used "
+                               "(%1): nothing more was done, and the schedule can be changed again. Each of "
+                               "the team's files is whole, but the entry being deleted may still be listed "
+                               "with its statistics or its lineup gone: look at the schedule, and delete "
+                               "the entry again if it should go.")
+                    .arg(why),
+            .style = Prompter::Exclamation,
+            .title = QStringLiteral("Schedule Manager")};
+        const auto setAside = [&journal](const QString& suffix) {
+            const QFileInfo aside(journal + QStringLiteral(".set-aside") + suffix);
+            return !isThere(journal) && (aside.exists() || aside.isSymLink());
+        };
+
+        DeleteFixture::makeUnusable(journal, damage, real, outside);
+        h.clickRow(2);
+        h.type("txtAScore", QStringLiteral("9"));
+        h.prompter.expect(told);
+        h.click("Command7");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.prompter.shown.size(), 1);
+        QVERIFY(setAside(QString()));
+        QVERIFY(h.ctx->state.scheduleRecords != stored);
+        QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(h.ctx->state.scheduleRecords));
+        QCOMPARE(h.changes(), false);
+
+        DeleteFixture::makeUnusable(journal, damage, real, outside);
+        h.clickRow(0);
+        h.prompter.expect(kDeleteQuestion, Prompter::Ok).expect(told);
+        h.click("Command4");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.prompter.shown.size(), 3);
+        QVERIFY(setAside(QStringLiteral("-2")));
+        QCOMPARE(h.ctx->state.scheduleCount(), 19);
+        QCOMPARE(h.list()->count(), 19);
+        QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(h.ctx->state.scheduleRecords));
+        QCOMPARE(h.file("stats.dah"), TeamFixture::bytesOf(QList<GameStatsRecord>{statsOf(5, 'y')}));
+        if (damage.contains(QLatin1String("link"))) QCOMPARE(TeamFixture::readFile(outside), real);
     }
 
     // Names are text, never markup; the heading stands over the list's columns.

@@ -1,4 +1,5 @@
 #include "CpuClock.h"
+#include "DeleteFixture.h"
 #include "FailingFileOps.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
@@ -420,6 +421,88 @@ private slots:
         QVERIFY(cuts >= (lastEntry ? 6 : 12));
         QVERIFY(finished > 0);
         QVERIFY(lastEntry || undone > 0);
+    }
+
+    // The delete of game 1 killed at each call that changes the files; then, before any
+    // start, a change of the schedule on the tables the files hold (game 2 edited and
+    // saved, or game 3 deleted); then the next start. While the delete can still be
+    // finished the change is refused, saying so, and the start finishes the delete;
+    // otherwise the delete is undone first (said in `settled`), the change goes on, and the
+    // start leaves what it wrote. The team is the old season or the new one as a whole,
+    // with the change when it ran, and nothing of the delete is left.
+    void aChangeAfterADeleteCutOff_data() {
+        QTest::addColumn<bool>("deleteGameThree"); // else game 2 is saved
+        QTest::newRow("a save") << false;
+        QTest::newRow("a delete") << true;
+    }
+    void aChangeAfterADeleteCutOff() {
+        QFETCH(bool, deleteGameThree);
+        const QMap<QString, QByteArray> after = DeleteFixture::seasonWithoutGameOne('e');
+        const QString deleting = DeleteFixture::deleting(QStringLiteral("Eagles"));
+        int cuts = 0, refused = 0, done = 0;
+        for (int n = 1;; ++n) {
+            TeamFixture fx;
+            const QString folder = fx.makeTeam(QStringLiteral("Eagles"));
+            DeleteFixture::writeSeason(folder, 'e');
+            const QMap<QString, QByteArray> before = snapshot(folder);
+            const TracedRun run = DeleteFixture::deleteGameOneKilledAt(folder, n);
+            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+            if (run.outcome == TracedRun::Outcome::Ended) break;
+            ++cuts;
+            const QString at = QStringLiteral("kill %1").arg(n);
+
+            // The tables as the files hold them.
+            TeamState state;
+            state.dataFolder = folder;
+            state.scheduleRecords =
+                RecordFile::loadToEnd<ScheduleRecord>(folder + QStringLiteral("schedule.dah"));
+            state.statsRecords = RecordFile::loadToEnd<GameStatsRecord>(folder + QStringLiteral("stats.dah"));
+            state.lastGameId = 3;
+            const bool listed = Schedule::positionOfGame(state.scheduleRecords, 1) >= 0;
+            const bool waited = QFileInfo::exists(folder + QStringLiteral(".delete.journal"));
+            FileResult file;
+            QString settled;
+            if (deleteGameThree) {
+                const ScheduleEdit::DeleteResult r =
+                    ScheduleEdit::remove(state, Schedule::positionOfGame(state.scheduleRecords, 3));
+                QVERIFY2(r.done != ScheduleEdit::DeleteResult::Done::Part, qPrintable(at));
+                file = r.file;
+                settled = r.settled;
+            } else {
+                const int row = Schedule::positionOfGame(state.scheduleRecords, 2);
+                ScheduleBoxes boxes = ScheduleEdit::boxesOf(state.scheduleRecords[row]);
+                boxes.time = QStringLiteral("8:15 PM");
+                const ScheduleEdit::SaveResult r = ScheduleEdit::saveEdited(state, row, boxes);
+                file = r.file;
+                settled = r.settled;
+            }
+            QMap<QString, QByteArray> expected = after;
+            if (file) {
+                ++done;
+                QCOMPARE(settled, waited ? deleting + " was cut off before it changed anything; everything "
+                                                      "is as it was before."
+                                         : QString());
+                expected = listed ? before : after;
+                expected.insert(QStringLiteral("schedule.dah"), TeamFixture::bytesOf(state.scheduleRecords));
+                expected.insert(QStringLiteral("stats.dah"), TeamFixture::bytesOf(state.statsRecords));
+            } else {
+                ++refused;
+                QCOMPARE(file.error,
+                         deleting + " was not finished; Puckbook finishes it when it is started again.");
+            }
+
+            // The next start.
+            const QStringList told =
+                TeamJournals::settleAll(fx.paths().programFolder, SystemFileOps::instance());
+            RecordFile::removeLeftovers(folder);
+            QVERIFY2(snapshot(folder) == expected,
+                     qPrintable(at + u' ' + QStringList(snapshot(folder).keys()).join(u',')));
+            QCOMPARE(told, file ? QStringList()
+                                : QStringList{deleting + " was cut off; it has now been finished."});
+        }
+        qInfo("%d kill points, each followed by the change: %d refused, %d done", cuts, refused, done);
+        QVERIFY(cuts > 10);
+        QVERIFY(refused > 0 && done > 0);
     }
 
     // Whatever stops a delete before it changes a file (a full disk while its new files are

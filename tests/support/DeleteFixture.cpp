@@ -1,0 +1,160 @@
+#include "DeleteFixture.h"
+
+#include "FailingFileOps.h"
+#include "FolderSnapshot.h"
+#include "TeamFixture.h"
+#include "common/Clock.h"
+#include "common/LineRecord.h"
+#include "common/LineupFileName.h"
+#include "common/TeamLoader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <utility>
+
+#include <sys/stat.h>
+
+namespace {
+
+const FixedClock kClock(QDateTime(QDate(2003, 3, 15), QTime(10, 0)));
+
+QString withSlash(const QString& folder) {
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+// The journal of the delete as the program that came before this one wrote it: not sealed,
+// without the files' identities.
+const QByteArray kEarlierFormat =
+    "{\"format\":\"puckbook-journal-1\",\"what\":\"Deleting the game of Jan. 01, 2003 against Lions\","
+    "\"afterwards\":\"\",\"committed\":true,\"temporaries\":[\"statso.dap\",\"schedule.dap\"],\"steps\":["
+    "{\"do\":\"rename\",\"from\":\"statso.dap\",\"to\":\"stats.dah\",\"mayFail\":false},"
+    "{\"do\":\"remove\",\"from\":\"\",\"to\":\" 1.dah\",\"mayFail\":true},"
+    "{\"do\":\"rename\",\"from\":\"schedule.dap\",\"to\":\"schedule.dah\",\"mayFail\":false}]}\n";
+
+} // namespace
+
+QString DeleteFixture::deleting(const QString& team) {
+    return QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule of ") + team;
+}
+
+void DeleteFixture::writeSeason(const QString& folder, char mark) {
+    const QString f = withSlash(folder);
+    QDir().mkpath(f);
+    QList<ScheduleRecord> games = {TeamFixture::game(1, QDate(2003, 1, 1), QStringLiteral("Lions")),
+                                   TeamFixture::game(2, QDate(2003, 1, 8), QStringLiteral("Owls")),
+                                   TeamFixture::game(3, QDate(2003, 1, 15), QStringLiteral("Bears"))};
+    for (ScheduleRecord& g : games)
+        g.ReservedInt3 = qint16(mark);
+    QList<GameStatsRecord> stats(3);
+    const qint16 statsOf[] = {2, 1, 3};
+    for (int k = 0; k < 3; ++k) {
+        stats[k].GameId = statsOf[k];
+        stats[k].ReservedText.bytes.fill(mark);
+    }
+    TeamFixture::writeFile(f + QStringLiteral("schedule.dah"), TeamFixture::bytesOf(games));
+    TeamFixture::writeFile(f + QStringLiteral("stats.dah"), TeamFixture::bytesOf(stats));
+    for (const qint16 game : {qint16(1), qint16(2)})
+        TeamFixture::writeFile(
+            LineupFileName::path(f, game),
+            encodeRecord(LineRecord{.GameId = game, .LineNumber = 1, .ReservedInt1 = mark}));
+    for (const char* name : {"admin.dah", "teammem.dah", "fields.dah", "playercnt.dah"})
+        if (!QFileInfo::exists(f + QLatin1String(name))) TeamFixture::writeFile(f + QLatin1String(name), {});
+}
+
+QMap<QString, QByteArray> DeleteFixture::seasonWithoutGameOne(char mark) {
+    QTemporaryDir dir;
+    const QString team = dir.filePath(QStringLiteral("Team"));
+    writeSeason(team, mark);
+    TeamState state = loaded(team);
+    (void)ScheduleEdit::remove(state, 0);
+    return snapshot(team);
+}
+
+TeamState DeleteFixture::loaded(const QString& folder) {
+    TeamState state;
+    state.dataFolder = withSlash(folder);
+    TeamLoader::readTeamFiles(state, kClock);
+    return state;
+}
+
+ScheduleEdit::DeleteResult DeleteFixture::leaveGameOneWaiting(TeamState& state, bool byContent) {
+    FailingFileOps ops;
+    ops.noHardLinks = byContent;
+    ops.failMove(2); // statso.dap took its name; schedule.dap's rename fails
+    return ScheduleEdit::remove(state, 0, ops);
+}
+
+ScheduleEdit::DeleteResult DeleteFixture::leaveGameOneWaiting(const QString& folder, bool byContent) {
+    TeamState state = loaded(folder);
+    return leaveGameOneWaiting(state, byContent);
+}
+
+QByteArray DeleteFixture::waitingJournal() {
+    QTemporaryDir dir;
+    const QString team = dir.filePath(QStringLiteral("Team"));
+    writeSeason(team, 'w');
+    (void)leaveGameOneWaiting(team);
+    return TeamFixture::readFile(team + QStringLiteral("/.delete.journal"));
+}
+
+TracedRun DeleteFixture::deleteGameOneKilledAt(const QString& folder, int n) {
+    TeamState state = loaded(folder);
+    return traceRun(
+        [&state] {
+            return ScheduleEdit::remove(state, 0).file.ok() ? QByteArray("done") : QByteArray("failed");
+        },
+        TraceRules{.killAtChange = n});
+}
+
+void DeleteFixture::addUnusableJournalRows() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("why");
+    const std::pair<const char*, QString> rows[] = {
+        {"an empty file", QStringLiteral("it is empty")},
+        {"cut short", QStringLiteral("it is cut short")},
+        {"garbage", QStringLiteral("it is damaged or cut short")},
+        {"one byte changed", QStringLiteral("it is damaged or cut short")},
+        {"an empty folder", QStringLiteral("it is a folder")},
+        {"a folder holding a journal", QStringLiteral("it is a folder")},
+        {"a link to a journal", QStringLiteral("it is a link")},
+        {"a pipe", QStringLiteral("it is not a plain file")},
+        {"the format of an earlier version",
+         QStringLiteral("it was written by an earlier version of Puckbook")}};
+    for (const auto& [name, why] : rows)
+        QTest::newRow(name) << QString::fromLatin1(name) << why;
+}
+
+void DeleteFixture::makeUnusable(const QString& path, const QString& name, const QByteArray& real,
+                                 const QString& outside) {
+    if (!QFile::remove(path)) QDir(path).removeRecursively();
+    const auto is = [&name](const char* n) { return name == QLatin1String(n); };
+    if (is("an empty file")) {
+        TeamFixture::writeFile(path, QByteArray());
+    } else if (is("cut short")) {
+        TeamFixture::writeFile(path, real.left(real.size() / 2));
+    } else if (is("garbage")) {
+        QByteArray garbage;
+        for (int k = 0; k < 300; ++k)
+            garbage += char((k * 37 + 11) % 256);
+        TeamFixture::writeFile(path, garbage + '\n');
+    } else if (is("one byte changed")) {
+        QByteArray changed = real;
+        changed[changed.indexOf("\"committed\":true") + 12] = 'T';
+        TeamFixture::writeFile(path, changed);
+    } else if (is("an empty folder") || is("a folder holding a journal")) {
+        QDir().mkpath(path);
+        if (is("a folder holding a journal"))
+            TeamFixture::writeFile(path + QStringLiteral("/.delete.journal"), real);
+    } else if (is("a link to a journal")) {
+        TeamFixture::writeFile(outside, real);
+        QFile::link(outside, path);
+    } else if (is("a pipe")) {
+        ::mkfifo(QFile::encodeName(path).constData(), 0600);
+    } else {
+        TeamFixture::writeFile(path, kEarlierFormat);
+    }
+}

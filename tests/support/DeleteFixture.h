@@ -1,0 +1,51 @@
+#pragma once
+
+#include "TracedCalls.h"
+#include "common/FileOps.h"
+#include "common/TeamState.h"
+#include "schedule/ScheduleEdit.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+// A team's season as the tests of the schedule delete, and of what comes after it, use it,
+// and that delete run whole, left waiting or cut off.
+namespace DeleteFixture {
+
+// "Deleting the game of Jan. 01, 2003 against Lions from the schedule of <team>".
+QString deleting(const QString& team);
+
+// Writes into `folder` (made when missing) a season: games 1 (Jan. 1, 2003, against the
+// Lions), 2 and 3; statistics records of games 2, 1 and 3; the lineups of games 1 and 2.
+// Every record carries `mark`, so that two seasons with different marks (the team's and a
+// backup's) differ in each of these files. The other team files are made empty when
+// missing, so that a load makes none.
+void writeSeason(const QString& folder, char mark);
+
+// The team folder after a whole delete of game 1 from the season of `mark`, as a snapshot.
+QMap<QString, QByteArray> seasonWithoutGameOne(char mark);
+
+// The team in `folder` read as a load reads it.
+TeamState loaded(const QString& folder);
+
+// The delete of game 1 as the Schedule Manager runs it on the team's tables (game 1 first),
+// with schedule.dah's rename failing once stats.dah and the lineup are replaced: the game
+// is still listed, and the journal waits with that rename. `byContent`: on a volume whose
+// files the journal tells by their bytes (FAT).
+ScheduleEdit::DeleteResult leaveGameOneWaiting(TeamState& state, bool byContent = false);
+ScheduleEdit::DeleteResult leaveGameOneWaiting(const QString& folder, bool byContent = false);
+// The bytes of such a journal, left by a season of its own elsewhere.
+QByteArray waitingJournal();
+// The same delete in a child process, killed at the n-th call that changes the files.
+TracedRun deleteGameOneKilledAt(const QString& folder, int n);
+
+// The ways a delete's journal cannot be used, as rows of a test's table: the columns
+// "damage" (the way's name) and "why" (what the program says of it).
+void addUnusableJournalRows();
+// Puts the unusable journal `name` in place of the journal `path` (removing what is there):
+// made from `real`, a real journal's bytes; a link points to `outside`, which then holds
+// `real`.
+void makeUnusable(const QString& path, const QString& name, const QByteArray& real, const QString& outside);
+
+} // namespace DeleteFixture
