@@ -406,7 +406,6 @@ bool FrmBatStats::saveNewRecord() {
     const StatsSheet::SaveOutcome outcome = m_edit.sheet().saveNew();
     if (!reportSave(outcome)) return false;
     if (outcome.kind != StatsSheet::SaveOutcome::Created) return true;
-    m_edit.setStoredRecord(true);
     s.changesMade = false;
     // Shown again from its record (the other view's values come from there), but not
     // while the window closes.
@@ -421,10 +420,6 @@ bool FrmBatStats::saveRecordUpdate() {
     closeGameFilter();
     const StatsSheet::SaveOutcome outcome = m_edit.sheet().saveUpdate();
     if (!reportSave(outcome)) return false;
-    if (outcome.kind == StatsSheet::SaveOutcome::Created)
-        m_edit.setStoredRecord(true);
-    else if (outcome.kind == StatsSheet::SaveOutcome::Deleted)
-        m_edit.setStoredRecord(false);
     s.changesMade = false;
     return true;
 }

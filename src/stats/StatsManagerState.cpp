@@ -93,7 +93,6 @@ void StatsManagerState::Editor::release() {
     m_v.m_rowCaptions.clear();
     m_v.m_gameIndex = -1;
     m_v.m_shownIndex = -1;
-    m_v.m_storedRecord = false;
     m_v.m_date.clear();
     m_v.m_time.clear();
     m_v.m_home.clear();
@@ -114,6 +113,7 @@ void StatsManagerState::Editor::startSheet(QList<qint16> rowPlayerIds) {
     g.cellChanged = [&v](int column, int row) { emit v.cellChanged(column, row); };
     g.scoreChanged = [&v](StatGrid::Side side, int box) { emit v.scoreChanged(side, box); };
     g.notesChanged = [&v] { emit v.notesChanged(); };
+    v.m_sheet->storedRecordChanged = [&v](bool stored) { emit v.storedRecordChanged(stored); };
 }
 
 void StatsManagerState::Editor::switchDone(ViewSwitchBy by) {
@@ -135,7 +135,6 @@ void StatsManagerState::Editor::setGameIndex(int index) {
 bool StatsManagerState::Editor::loadGame(int index, qint16 gameId) {
     m_v.m_shownIndex = index;
     const bool found = m_v.m_sheet->loadGame(gameId);
-    setStoredRecord(found);
     emit m_v.shownChanged();
     return found;
 }
@@ -149,12 +148,6 @@ void StatsManagerState::Editor::showTotals() {
     m_v.m_sheet->showFilterTotals(applied ? &applied->conditions : nullptr);
     m_v.m_shownIndex = 0;
     emit m_v.shownChanged();
-}
-
-void StatsManagerState::Editor::setStoredRecord(bool stored) {
-    if (stored == m_v.m_storedRecord) return;
-    m_v.m_storedRecord = stored;
-    emit m_v.storedRecordChanged(stored);
 }
 
 void StatsManagerState::Editor::setDateAndTime(const QString& date, const QString& time) {

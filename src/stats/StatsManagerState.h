@@ -116,7 +116,8 @@ public:
     Content content() const;
     int shownIndex() const { return m_shownIndex; }
     bool totalsShown() const { return content() == Content::Totals; }
-    bool storedRecord() const { return m_storedRecord; }
+    // The sheet's own fact: its record index names a record.
+    bool storedRecord() const { return m_sheet && m_sheet->hasStoredRecord(); }
 
     // ---- Captions above the grid
     QString dateCaption() const { return m_date; }
@@ -174,7 +175,6 @@ private:
     QStringList m_rowCaptions;
     int m_gameIndex = -1;
     int m_shownIndex = -1;
-    bool m_storedRecord = false;
     QString m_date, m_time, m_home, m_away;
 };
 
@@ -237,8 +237,6 @@ public:
     void keepAppliedFilter(const AppliedFilter& filter);
     // The totals over the filter last applied (before any: over no game).
     void showTotals();
-    // A save created or deleted the game's record.
-    void setStoredRecord(bool stored);
 
     void setDateAndTime(const QString& date, const QString& time);
     void setTeams(const QString& home, const QString& away);

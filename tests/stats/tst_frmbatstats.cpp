@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -982,6 +983,35 @@ private slots:
         QCOMPARE(h.stored(), QList<GameStatsRecord>{gameFive()});
         QVERIFY(h.shown("Command1") && !h.shown("Command4"));
         QCOMPARE(h.ctx->state.changesMade, false);
+    }
+
+    // Whether the game shown has a stored record is one fact, the sheet's: what the values
+    // tell their readers and the Save button the window offers follow every save of the
+    // sheet the window is given, whoever runs it, and every game load.
+    void theStoredRecordFollowsTheSheet() {
+        Harness h(program(), threePlayers());
+        h.open();
+        h.choose(2); // game 5, with a record
+        QVERIFY(h.stats->storedRecord());
+        h.choose(1); // game 7, without one
+        QVERIFY(!h.stats->storedRecord());
+        QVERIFY(h.shown("Command1") && !h.shown("Command4"));
+
+        QSignalSpy told(h.stats, &StatsManagerState::storedRecordChanged);
+        StatsSheet& sheet = h.program.statsEditor().sheet();
+        h.type(T4, 0, "1");
+        QCOMPARE(sheet.saveNew().kind, StatsSheet::SaveOutcome::Created);
+        QVERIFY(h.stats->storedRecord());
+        QCOMPARE(told.size(), 1);
+        QVERIFY(!h.shown("Command1") && h.shown("Command4"));
+
+        h.type(T4, 0, "");
+        QCOMPARE(sheet.saveUpdate().kind, StatsSheet::SaveOutcome::Deleted);
+        QVERIFY(!h.stats->storedRecord());
+        QCOMPARE(told.size(), 2);
+        QVERIFY(h.shown("Command1") && !h.shown("Command4"));
+        QVERIFY(h.filesUnchanged());
+        h.ctx->state.changesMade = false; // saved through the sheet, past the window's own Save
     }
 
     // Clearing a game deletes its record: stats.dah is rebuilt, which drops a damaged end,

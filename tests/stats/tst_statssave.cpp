@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(file.mid(2822, 600), QByteArray(600, '\0'));
         QCOMPARE(file.mid(3422, 600), QByteArray("Good game") + QByteArray(591, ' '));
         QCOMPARE(t.state.statsCount(), 1);
-        QCOMPARE(t.sheet->StatsRecordIndex, 0);
+        QCOMPARE(t.sheet->statsRecordIndex(), 0);
     }
 
     void newRecordFromTheGoalieView() {
@@ -256,7 +256,7 @@ private slots:
             expected.append(records[id - 1]);
         QCOMPARE(t.state.statsRecords, expected);
         QCOMPARE(t.bytes(), TeamFixture::bytesOf(expected));
-        QCOMPARE(t.sheet->StatsRecordIndex, -1);
+        QCOMPARE(t.sheet->statsRecordIndex(), -1);
     }
 
     void valuesPastTheirFieldAreRefused_data() {
