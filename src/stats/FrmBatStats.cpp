@@ -84,14 +84,14 @@ void FrmBatStats::attachToValues() {
     m_attachment = new QObject(this);
     QObject* const a = m_attachment;
     const StatsManagerState* v = m_state;
-    connect(v, &StatsManagerState::gameIndexChanged, a, [this](int index) { showGameIndex(index); });
-    connect(v, &StatsManagerState::captionsChanged, a, [this] { showCaptions(); });
-    connect(v, &StatsManagerState::shownChanged, a, [this] { showSaveButtons(); });
-    connect(v, &StatsManagerState::storedRecordChanged, a, [this] { showSaveButtons(); });
-    connect(v, &StatsManagerState::cellChanged, a, [this](int c, int r) { syncCell(c, r); });
-    connect(v, &StatsManagerState::scoreChanged, a,
-            [this](StatGrid::Side side, int box) { syncScore(side, box); });
-    connect(v, &StatsManagerState::notesChanged, a, [this] { syncNotes(); });
+    using Signals = StatsManagerSignals;
+    v->listen(&Signals::gameIndexChanged, a, [this](int index) { showGameIndex(index); });
+    v->listen(&Signals::captionsChanged, a, [this] { showCaptions(); });
+    v->listen(&Signals::shownChanged, a, [this] { showSaveButtons(); });
+    v->listen(&Signals::storedRecordChanged, a, [this] { showSaveButtons(); });
+    v->listen(&Signals::cellChanged, a, [this](int c, int r) { syncCell(c, r); });
+    v->listen(&Signals::scoreChanged, a, [this](StatGrid::Side side, int box) { syncScore(side, box); });
+    v->listen(&Signals::notesChanged, a, [this] { syncNotes(); });
 
     connect(cboGame, &QComboBox::currentIndexChanged, a, [this](int index) { m_edit.setGameIndex(index); });
     connect(cboGame, &QComboBox::activated, a, [this](int index) {

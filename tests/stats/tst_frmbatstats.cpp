@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -534,7 +533,7 @@ private slots:
         Harness h(program(), threePlayers());
         h.open();
         QStringList heard;
-        connect(h.stats, &StatsManagerState::viewSwitched, h.form, [&](StatsManagerState::ViewSwitchBy by) {
+        h.stats->listen(&StatsManagerSignals::viewSwitched, h.form, [&](StatsManagerState::ViewSwitchBy by) {
             QCOMPARE(by, StatsManagerState::ViewSwitchBy::StatsManager); // its own button
             heard.append(h.stats->viewButtonCaption() + " " + h.cell(T3, 3)->text());
         });
@@ -997,18 +996,19 @@ private slots:
         QVERIFY(!h.stats->storedRecord());
         QVERIFY(h.shown("Command1") && !h.shown("Command4"));
 
-        QSignalSpy told(h.stats, &StatsManagerState::storedRecordChanged);
+        int told = 0;
+        h.stats->listen(&StatsManagerSignals::storedRecordChanged, h.form, [&told] { ++told; });
         StatsSheet& sheet = h.program.statsEditor().sheet();
         h.type(T4, 0, "1");
         QCOMPARE(sheet.saveNew().kind, StatsSheet::SaveOutcome::Created);
         QVERIFY(h.stats->storedRecord());
-        QCOMPARE(told.size(), 1);
+        QCOMPARE(told, 1);
         QVERIFY(!h.shown("Command1") && h.shown("Command4"));
 
         h.type(T4, 0, "");
         QCOMPARE(sheet.saveUpdate().kind, StatsSheet::SaveOutcome::Deleted);
         QVERIFY(!h.stats->storedRecord());
-        QCOMPARE(told.size(), 2);
+        QCOMPARE(told, 2);
         QVERIFY(h.shown("Command1") && !h.shown("Command4"));
         QVERIFY(h.filesUnchanged());
         h.ctx->state.changesMade = false; // saved through the sheet, past the window's own Save
