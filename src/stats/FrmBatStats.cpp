@@ -403,6 +403,7 @@ bool FrmBatStats::saveNewRecord() {
     if (m_state->totalsShown()) return true;
     // The filter lists the games with statistics when it opens: it opens afresh later.
     closeGameFilter();
+    if (refusedUnstorable()) return false;
     const StatsSheet::SaveOutcome outcome = m_edit.sheet().saveNew();
     if (!reportSave(outcome)) return false;
     if (outcome.kind != StatsSheet::SaveOutcome::Created) return true;
@@ -418,10 +419,16 @@ bool FrmBatStats::saveRecordUpdate() {
     TeamState& s = m_ctx.state;
     if (m_state->totalsShown()) return true;
     closeGameFilter();
+    if (refusedUnstorable()) return false;
     const StatsSheet::SaveOutcome outcome = m_edit.sheet().saveUpdate();
     if (!reportSave(outcome)) return false;
     s.changesMade = false;
     return true;
+}
+
+bool FrmBatStats::refusedUnstorable() {
+    return UnstorableText::refuse(m_ctx.prompter, StatsSheet::kNotSaved, m_state->sheet().textBoxes(),
+                                  windowTitle());
 }
 
 bool FrmBatStats::reportSave(const StatsSheet::SaveOutcome& outcome) {
@@ -430,8 +437,7 @@ bool FrmBatStats::reportSave(const StatsSheet::SaveOutcome& outcome) {
         m_ctx.prompter.message(outcome.message, Prompter::Exclamation, QStringLiteral("Game Stats"));
         return false;
     case StatsSheet::SaveOutcome::Failed:
-        reportFileFailure(m_ctx.prompter, QStringLiteral("The statistics were not saved."),
-                          FileResult{outcome.message}, windowTitle());
+        reportFileFailure(m_ctx.prompter, StatsSheet::kNotSaved, FileResult{outcome.message}, windowTitle());
         return false;
     default:
         return true;

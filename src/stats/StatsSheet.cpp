@@ -1,6 +1,5 @@
 #include "stats/StatsSheet.h"
 
-#include "common/Win1252.h"
 #include "stats/FilterTotals.h"
 #include "stats/GridFill.h"
 #include "stats/StatNumber.h"
@@ -263,9 +262,13 @@ QString StatsSheet::playerName(int row) const {
     return QStringLiteral("Row %1").arg(row + 1);
 }
 
+QList<UnstorableText::Box> StatsSheet::textBoxes() const {
+    return {{QStringLiteral("Game Notes"), m_grid.notes()}};
+}
+
 QString StatsSheet::whatCannotBeStored(bool update) const {
-    if (const QString bad = Win1252::unstorable(m_grid.notes()); !bad.isEmpty())
-        return Win1252::unstorableMessage(bad);
+    if (const QString refused = UnstorableText::refusal(kNotSaved, textBoxes()); !refused.isEmpty())
+        return refused;
     return firstValueOutOfRange(update);
 }
 

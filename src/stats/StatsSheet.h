@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/TeamState.h"
+#include "common/UnstorableText.h"
 #include "stats/FilterConditions.h"
 #include "stats/StatGrid.h"
 
@@ -52,9 +53,15 @@ public:
     // The value the shown game's record holds for the view not shown, by column and row.
     double cached(int column, int row) const { return m_cache[column][row]; }
 
-    // Saving what the grid shows. Every value is checked against its field first: a value
-    // that does not fit refuses the save (with a message naming the player and column),
-    // stores nothing and keeps the edits. A failed write leaves the table as the file is.
+    // What a refused or failed save did not save.
+    inline static const QString kNotSaved = QStringLiteral("The statistics were not saved.");
+    // The boxes whose text the record keeps as text: the game notes.
+    QList<UnstorableText::Box> textBoxes() const;
+
+    // Saving what the grid shows. Every value is checked against its field first: notes
+    // that the team files cannot hold (UnstorableText's refusal) or a value that does not
+    // fit (a message naming the player and column) refuse the save, which stores nothing
+    // and keeps the edits. A failed write leaves the table as the file is.
     struct SaveOutcome {
         enum Kind { NothingEntered, Created, Updated, Deleted, Refused, Failed } kind = NothingEntered;
         QString message; // what went wrong, for Refused and Failed

@@ -338,8 +338,8 @@ private slots:
         }
     }
 
-    // Notes with a letter the record cannot hold are refused by name, as a new record and as
-    // an update, before anything is written; the notes stay as typed.
+    // Notes with a letter the record cannot hold are refused, naming the box and its letters,
+    // as a new record and as an update, before anything is written; the notes stay as typed.
     void notesTheRecordCannotHoldAreRefused() {
         GameStatsRecord stored = record(9, {1});
         stored.Goals[0] = 1;
@@ -354,7 +354,8 @@ private slots:
             QCOMPARE(outcome.kind, Outcome::Refused);
             QCOMPARE(outcome.message,
                      QStringLiteral(
-                         "The team files cannot hold these characters: Ł →\nReplace them and save again."));
+                         "The statistics were not saved.\nThe team files cannot hold these characters:\n"
+                         "Game Notes: Ł →\nChange them in that box and save again."));
             QCOMPARE(t.state.statsRecords,
                      update ? QList<GameStatsRecord>{stored} : QList<GameStatsRecord>{});
             COMPARE_BYTES(t.bytes(), before);
