@@ -759,7 +759,7 @@ private slots:
             .expect({.text = QStringLiteral(
                          "The player was not removed.\nteammem.dah: it is damaged (it ends inside a "
                          "record) and could not be copied aside (teammem.dah.damaged: File too "
-                         "large), so it was not changed"),
+                         "large), so it was not changed."),
                      .style = Prompter::Critical,
                      .title = QStringLiteral("Team Manager")});
         withFileSizeLimit(room, [&] { h.click("Command4"); });
@@ -789,11 +789,11 @@ private slots:
         QTest::newRow("team information, a folder")
             << "admin.dah" << false
             << "The team information was not saved, so the player was not saved either.\n"
-               "admin.dah: a folder has its name";
+               "admin.dah: a folder has its name.";
         QTest::newRow("roster, a folder")
-            << "teammem.dah" << false << "The player was not saved.\nteammem.dah: a folder has its name";
+            << "teammem.dah" << false << "The player was not saved.\nteammem.dah: a folder has its name.";
         QTest::newRow("roster, a full disk")
-            << "teammem.dah" << true << "The player was not saved.\nteammem.dah: File too large";
+            << "teammem.dah" << true << "The player was not saved.\nteammem.dah: File too large.";
     }
     void aRefusedNewPlayerHandsOutNoNumber() {
         QFETCH(QString, blocked);
@@ -915,7 +915,7 @@ private slots:
                            "copied aside (teammem.dah.damaged: File too large); what could be read of it is "
                            "kept, and its damaged end stays in the file. A change that would drop that end "
                            "copies the file aside first, and is refused while the copy cannot be made.",
-                           "The team information was not saved.\nadmin.dah: File too large"};
+                           "The team information was not saved.\nadmin.dah: File too large."};
     }
     void applyTellsTheLoadBeforeTheTeamManagerSaves() {
         QFETCH(QString, file);
@@ -955,7 +955,7 @@ private slots:
         if (room == 0)
             h.prompter.expect(
                 {.text = QStringLiteral("The team information was not saved.\nadmin.dah: a folder has "
-                                        "its name"),
+                                        "its name."),
                  .style = Prompter::Critical,
                  .title = QStringLiteral("Team Manager")});
         QVERIFY(h.ctx->registry.show(WindowName::frmTeam));

@@ -1035,7 +1035,7 @@ private slots:
         h.prompter.expect(
             {.text = QStringLiteral("The statistics were not saved.\nstats.dah: it is damaged (it ends "
                                     "inside a record) and could not be copied aside (stats.dah.damaged: "
-                                    "File too large), so it was not changed"),
+                                    "File too large), so it was not changed."),
              .style = Prompter::Critical,
              .title = QStringLiteral("Game Stats"),
              .answer = Prompter::Ok,
