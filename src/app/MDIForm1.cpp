@@ -176,7 +176,7 @@ void MDIForm1::refuse(const QString& text) {
 void MDIForm1::MDIForm_Load() {
     hideHtmlMenu();
     m_ctx.state.helpContext = HelpContext::MainWindow;
-    if (!CloseChildFormsIfChanged(m_ctx)) return; // nothing is open yet with edits
+    if (!CloseChildFormsIfChanged(m_ctx)) return; // as the main window is made, no form holds edits
     m_ctx.state.teamFormMode = TeamState::SelectTeamMode;
     mnuteam->setChecked(true);
     if (redirectWhenNoTeam()) return;
