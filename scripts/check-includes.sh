@@ -3,7 +3,11 @@
 # - a feature folder (every folder but common, shell and app) includes src/app;
 # - src/shell includes anything but src/common;
 # - src/common includes anything but itself;
-# - folders include each other, directly or round a longer circle.
+# - folders include each other, directly or round a longer circle;
+# - a file directly under src/ includes, or is included: it is in none of the folders,
+#   so no rule could judge what reaches through it.
+# Every file under src/ is read, whatever its name (a .hpp, an .inl or a file without an
+# extension is included as a .h is); a file the system takes for binary is passed over.
 # Each include is judged by the file it lands on, searched as the compiler searches
 # (src/ is the include path): "header" in the including file's folder, then in src/;
 # <header> in src/. A path is walked as the system walks it: a ".." leaves the folder
@@ -30,8 +34,9 @@ srcFolders=$(find . -mindepth 1 -maxdepth 1 -type d | sed 's|^\./||' | tr '\n' '
 
 # One line per include: file:line:text of the line. The awk reads first what is under
 # src/, one entry a line: "d folder", "f file" or "l link".
-find . -xtype f \( -name '*.h' -o -name '*.cpp' \) | sed 's|^\./||' | sort |
-    xargs grep -Hn -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' |
+# (grep ends with 1 in a batch of files without an include: that is no failure.)
+find . -xtype f -printf '%P\0' | sort -z |
+    { xargs -0 -r grep -HnI -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' -- || [[ $? == 123 ]]; } |
     awk -v graph="$graph" -v srcFolders="$srcFolders" -v srcRoot="$srcRoot" '
     BEGIN {
         failed = 0
@@ -125,12 +130,16 @@ find . -xtype f \( -name '*.h' -o -name '*.cpp' \) | sed 's|^\./||' | sort |
             if (index(header, "/") == 0 || !(first[1] in isSrcFolder)) next
             path = normalised(header)
         }
-        if (path == "" || index(path, "/") == 0) next # outside src/, or beside its folders
+        if (path == "") next # outside src/
 
+        where = file ":" line ": includes " shown (path != header ? " (src/" path ")" : "") ": "
+        if (index(file, "/") == 0 || index(path, "/") == 0) {
+            fail(where "a file directly under src/ is in none of its folders; move it into the folder whose rules it keeps")
+            next
+        }
         split(file, a, "/"); from = a[1]
         split(path, b, "/"); to = b[1]
         folders[from] = 1
-        where = file ":" line ": includes " shown (path != header ? " (src/" path ")" : "") ": "
         if (from == to) next
         count[from " -> " to]++
         feature = from != "common" && from != "shell" && from != "app"

@@ -176,7 +176,7 @@ void MDIForm1::refuse(const QString& text) {
 void MDIForm1::MDIForm_Load() {
     hideHtmlMenu();
     m_ctx.state.helpContext = HelpContext::MainWindow;
-    CloseChildFormsIfChanged(m_ctx);
+    if (!CloseChildFormsIfChanged(m_ctx)) return; // as the main window is made, no form holds edits
     m_ctx.state.teamFormMode = TeamState::SelectTeamMode;
     mnuteam->setChecked(true);
     if (redirectWhenNoTeam()) return;
@@ -235,7 +235,8 @@ void MDIForm1::mnuExit_Click() {
 // Teams menu
 
 void MDIForm1::teamsCommand(int mode) {
-    CloseManagers(m_ctx);
+    // A manager whose edits could not be saved stays, and the command goes no further.
+    if (!CloseManagers(m_ctx)) return;
     // An open dialog belongs to an earlier command; the new one opens in the new mode.
     m_ctx.registry.close(WindowName::filefrm);
     hideHtmlMenu();
@@ -260,31 +261,36 @@ void MDIForm1::Timer2_Timer() {
 }
 
 void MDIForm1::mnuit_Click() {
-    CloseChildFormsIfChanged(m_ctx);
+    if (!CloseChildFormsIfChanged(m_ctx)) return;
     mnumain->setChecked(true);
     hideHtmlMenu();
     m_ctx.registry.show(WindowName::restore);
 }
 
 void MDIForm1::mnubt_Click() {
-    CloseChildFormsIfChanged(m_ctx);
+    if (!CloseChildFormsIfChanged(m_ctx)) return;
     mnumain->setChecked(true);
     hideHtmlMenu();
     m_ctx.registry.show(WindowName::copydat);
 }
 
-// Window menu
+// Window menu. A form that stays open when a command closes the others (a save its
+// question asked for was refused) ends the command: it is asked once, and keeps its check
+// mark, its menu, the manager the menu works on and its help topic. Where the design
+// changes these before it closes the others, they change only once the others are gone,
+// which comes to the same when every form closes.
 
 void MDIForm1::mnumain_Click() {
+    // Every form closes, whatever changesMade says, each asking about its own edits.
+    if (!CloseChildForms(m_ctx)) return;
     m_ctx.state.helpContext = HelpContext::MainWindow;
     hideHtmlMenu();
-    CloseChildFormsIfChanged(m_ctx);
-    CloseChildFormsExcept(m_ctx, WindowName::MDIForm1);
+    clearWindowChecks();
     mnumain->setChecked(true);
 }
 
 void MDIForm1::mnuTeam_Click() {
-    CloseChildFormsIfChanged(m_ctx);
+    if (!CloseChildFormsIfChanged(m_ctx)) return;
     m_ctx.state.teamFormMode = TeamState::SelectTeamMode;
     mnuteam->setChecked(true);
     if (redirectWhenNoTeam()) return;
@@ -296,15 +302,17 @@ void MDIForm1::mnuTeam_Click() {
 void MDIForm1::mnuSchedule_Click() {
     m_ctx.state.teamFormMode = TeamState::SelectTeamMode;
     if (redirectWhenNoTeam()) return;
+    const bool ready = teamNameEntered();
+    if (ready && !CloseChildFormsIfChanged(m_ctx)) return;
+    // The menu is the schedule's even when the command is refused.
     m_ctx.state.activeManager = TeamState::ScheduleManager;
     showHtmlMenu(QStringLiteral("Save/View Schedule as htm"), QStringLiteral("email Schedule"));
-    if (!teamNameEntered()) {
+    if (!ready) {
         refuse(QStringLiteral(
             "You must enter a team name before making a schedule...Select Team Manager from the "
             "main menu.."));
         return;
     }
-    CloseChildFormsIfChanged(m_ctx);
     mnuSchedule->setChecked(true);
     m_ctx.registry.show(WindowName::frmSchedule);
 }
@@ -318,7 +326,7 @@ void MDIForm1::mnuLineup_Click() {
                            "least one game in the Schedule Manager before making a lineup...."));
         return;
     }
-    CloseChildFormsIfChanged(m_ctx);
+    if (!CloseChildFormsIfChanged(m_ctx)) return;
     mnuLineup->setChecked(true);
     m_ctx.registry.show(WindowName::frmLineup);
 }
@@ -326,15 +334,17 @@ void MDIForm1::mnuLineup_Click() {
 void MDIForm1::mnuStats_Click() {
     m_ctx.state.teamFormMode = TeamState::SelectTeamMode;
     if (redirectWhenNoTeam()) return;
+    const bool ready = scheduleHasGame() && teamNameEntered() && m_ctx.state.playerCount() > 0;
+    if (ready && !CloseChildFormsIfChanged(m_ctx)) return;
+    // The menu is the statistics' even when the command is refused.
     m_ctx.state.activeManager = TeamState::StatsManager;
     showHtmlMenu(QStringLiteral("Save/View Stats  as htm"), QStringLiteral("email current stat screen data"));
-    if (!scheduleHasGame() || !teamNameEntered() || m_ctx.state.playerCount() == 0) {
+    if (!ready) {
         refuse(
             QStringLiteral("You must enter a team name, at least one player name in the Team Manager and at "
                            "least one game in the Schedule Manager before entering Stats..."));
         return;
     }
-    CloseChildFormsIfChanged(m_ctx);
     mnuStats->setChecked(true);
     StatsManagerLink::showFromMenu(m_ctx.registry);
 }

@@ -49,7 +49,7 @@ void ProgramContext::hideReportMenu() {
 }
 
 void ProgramContext::teamChanged() {
-    statsManager.forgetTeam();
+    StatsManagerState::Editor(statsManager).forgetTeam();
     statsHandOver.forgetTeam();
 }
 

@@ -65,11 +65,3 @@ QString Win1252::unstorable(const QString& text) {
     }
     return out;
 }
-
-QString Win1252::unstorableMessage(const QString& characters) {
-    QStringList shown;
-    for (const uint code : characters.toUcs4())
-        shown.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1));
-    return QStringLiteral("The team files cannot hold these characters: %1\nReplace them and save again.")
-        .arg(shown.join(u' '));
-}

@@ -17,7 +17,5 @@ QString toUpper(const QString& text);
 bool holds(char32_t code);
 // The characters of the text that Windows-1252 cannot hold, each once, in order.
 QString unstorable(const QString& text);
-// What a refused save says about them.
-QString unstorableMessage(const QString& characters);
 
 } // namespace Win1252

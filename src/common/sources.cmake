@@ -1,5 +1,6 @@
 target_sources(puckbook_core PRIVATE
   src/common/Win1252.cpp
+  src/common/UnstorableText.cpp
   src/common/RecordFields.cpp
   src/common/RepeatedTexts.cpp
   src/common/RecordFile.cpp

@@ -55,11 +55,11 @@ bool FrmGDif::load() {
     m_stats = StatsManagerLink::find(m_ctx.registry);
     if (!m_stats) return false;
     m_loaded = true;
-    connect(m_stats, &StatsManagerState::released, this, [this] {
+    m_stats->listen(&StatsManagerSignals::released, this, [this] {
         m_stats = nullptr; // what it showed is gone; the window goes with it
         m_ctx.registry.closeForm(this);
     });
-    connect(m_stats, &StatsManagerState::viewSwitched, this, &FrmGDif::statsViewSwitched);
+    m_stats->listen(&StatsManagerSignals::viewSwitched, this, &FrmGDif::statsViewSwitched);
     s.helpContext = HelpContext::Graphs;
     const StatsHandOver& h = handOver();
 

@@ -62,7 +62,7 @@ bool PlayerGraph::load() {
     if (m_stats) {
         m_steps = &m_programSteps;
         // Opened without the Stats Manager, or once it has gone, nothing is handed over.
-        connect(m_stats, &StatsManagerState::released, this, [this] {
+        m_stats->listen(&StatsManagerSignals::released, this, [this] {
             m_stats = nullptr;
             m_steps = &m_ownSteps;
         });

@@ -23,12 +23,12 @@
 namespace {
 
 const QString kStatusText = QStringLiteral("Click Player to view information");
-const QString kTeamNotSaved = QStringLiteral("The team information was not saved.");
+const QString& kTeamNotSaved = TeamInfoEdit::kNotSaved;
 // A player is saved after the team information: when that fails, the player is not
 // saved either, and the box says both.
 const QString kTeamAndPlayerNotSaved =
     QStringLiteral("The team information was not saved, so the player was not saved either.");
-const QString kPlayerNotSaved = QStringLiteral("The player was not saved.");
+const QString& kPlayerNotSaved = PlayerEdit::kNotSaved;
 const QString kTeamNotSavedPlayerKept =
     QStringLiteral("The team information was not saved, so the player was not removed.");
 
@@ -333,7 +333,9 @@ void FrmTeam::setAgeCaption(const QString& text) {
 // Saves
 
 bool FrmTeam::saveTeamInfo(const QString& notSaved) {
-    const FileResult saved = TeamInfoEdit::save(m_ctx.state, teamBoxes());
+    const TeamInfoBoxes boxes = teamBoxes();
+    if (refusedUnstorable(notSaved, TeamInfoEdit::namedBoxes(boxes))) return false;
+    const FileResult saved = TeamInfoEdit::save(m_ctx.state, boxes);
     if (!saved) reportFileFailure(m_ctx.prompter, notSaved, saved, windowTitle());
     return saved.ok();
 }
@@ -347,7 +349,7 @@ bool FrmTeam::saveNewPlayer() {
         return false;
     }
     const PlayerBoxes boxes = playerBoxes();
-    if (refusedWithoutNames(boxes)) {
+    if (refusedWithoutNames(boxes) || refusedUnstorable(kPlayerNotSaved, PlayerEdit::namedBoxes(boxes))) {
         Unloading = 0;
         return false;
     }
@@ -393,7 +395,8 @@ bool FrmTeam::saveShownPlayer() {
     if (!saveTeamInfo(withPlayer ? kTeamAndPlayerNotSaved : kTeamNotSaved)) return false;
     if (!withPlayer) return true;
     const PlayerBoxes boxes = playerBoxes();
-    if (refusedWithoutNames(boxes)) return false;
+    if (refusedWithoutNames(boxes) || refusedUnstorable(kPlayerNotSaved, PlayerEdit::namedBoxes(boxes)))
+        return false;
     const PlayerEdit::SaveResult saved = PlayerEdit::saveEdited(s, m_editRow, boxes);
     if (!saved.ok()) {
         reportFileFailure(m_ctx.prompter, kPlayerNotSaved, saved.file, windowTitle());
@@ -408,6 +411,12 @@ bool FrmTeam::refusedWithoutNames(const PlayerBoxes& boxes) {
     m_ctx.prompter.beep();
     m_ctx.prompter.message(PlayerEdit::kBothNamesNeeded, Prompter::Question, SavePrompt::Title);
     // The typed player is still unsaved: keep the screen marked so it is asked about.
+    m_ctx.state.changesMade = true;
+    return true;
+}
+
+bool FrmTeam::refusedUnstorable(const QString& notSaved, const QList<UnstorableText::Box>& boxes) {
+    if (!UnstorableText::refuse(m_ctx.prompter, notSaved, boxes, windowTitle())) return false;
     m_ctx.state.changesMade = true;
     return true;
 }

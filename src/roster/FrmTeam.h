@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/UnstorableText.h"
 #include "roster/PlayerEdit.h"
 #include "roster/TeamInfoEdit.h"
 #include "shell/LoadableForm.h"
@@ -73,6 +74,9 @@ private:
     // Both saves need both names (a name of blanks counts): says so, keeps the screen
     // marked as changed and returns true when one is missing.
     bool refusedWithoutNames(const PlayerBoxes& boxes);
+    // Refuses a save whose boxes hold characters the team files cannot hold (the one
+    // refusal of every screen); the typed values stay, unsaved.
+    bool refusedUnstorable(const QString& notSaved, const QList<UnstorableText::Box>& boxes);
     // The unsaved-changes question; true when the answer is Yes.
     bool askToSave();
     // Saves what the screen holds: the new player in new-player entry, else the shown one.

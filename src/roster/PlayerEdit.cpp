@@ -1,6 +1,5 @@
 #include "roster/PlayerEdit.h"
 
-#include "common/Win1252.h"
 #include "roster/Roster.h"
 
 #include <algorithm>
@@ -74,9 +73,21 @@ QString PlayerEdit::listLine(const PlayerRecord& p) {
            shown(p.LastName);
 }
 
-QString PlayerEdit::unstorable(const PlayerBoxes& b) {
-    return Win1252::unstorable(b.first + b.last + b.sweater + b.contact + b.phone1 + b.address + b.zip +
-                               b.city + b.birth + b.age + b.altContact + b.phone2 + b.notes + b.email);
+QList<UnstorableText::Box> PlayerEdit::namedBoxes(const PlayerBoxes& b) {
+    return {{QStringLiteral("First Name"), b.first},
+            {QStringLiteral("Last Name"), b.last},
+            {QStringLiteral("Sweater #"), b.sweater},
+            {QStringLiteral("Address"), b.address},
+            {QStringLiteral("Phone"), b.phone1},
+            {QStringLiteral("City"), b.city},
+            {QStringLiteral("Postal/Zip"), b.zip},
+            {QStringLiteral("Birthdate"), b.birth},
+            {QStringLiteral("Age"), b.age},
+            {QStringLiteral("Contact Name"), b.contact},
+            {QStringLiteral("email"), b.email},
+            {QStringLiteral("Alt. Contact"), b.altContact},
+            {QStringLiteral("Alternate Phone"), b.phone2},
+            {QStringLiteral("Player Notes"), b.notes}};
 }
 
 bool PlayerEdit::hasBothNames(const PlayerBoxes& b) {
@@ -92,9 +103,9 @@ int PlayerEdit::indexOfPlayer(const QList<PlayerRecord>& players, qint16 playerI
 namespace {
 
 FileResult refuseUnstorable(const PlayerBoxes& boxes) {
-    const QString bad = PlayerEdit::unstorable(boxes);
-    if (bad.isEmpty()) return {};
-    return FileResult{Win1252::unstorableMessage(bad)};
+    const QString refused = UnstorableText::refusal(PlayerEdit::kNotSaved, PlayerEdit::namedBoxes(boxes));
+    if (refused.isEmpty()) return {};
+    return FileResult{refused};
 }
 
 // A new player whose roster write failed: the counter is written back as it was, unless

@@ -2,6 +2,7 @@
 
 #include "common/RecordFile.h"
 #include "common/TeamState.h"
+#include "common/UnstorableText.h"
 
 #include <QString>
 
@@ -27,8 +28,9 @@ PlayerBoxes boxesOf(const PlayerRecord& p);
 void applyBoxes(PlayerRecord& p, const PlayerBoxes& boxes);
 // A line of the roster list: sweater number, first name and last name, two blanks apart.
 QString listLine(const PlayerRecord& p);
-// The characters of the boxes that the team files cannot hold, each once.
-QString unstorable(const PlayerBoxes& boxes);
+// The boxes that hold text, as the Team Manager captions them, in its order.
+QList<UnstorableText::Box> namedBoxes(const PlayerBoxes& boxes);
+inline const QString kNotSaved = QStringLiteral("The player was not saved.");
 // Both saves need both names; a name of blanks counts.
 bool hasBothNames(const PlayerBoxes& boxes);
 inline const QString kBothNamesNeeded =
@@ -44,7 +46,7 @@ struct SaveResult {
 };
 
 // Both saves refuse, and change nothing, when a box holds characters the team files
-// cannot hold (the error names them).
+// cannot hold (the error is UnstorableText's refusal).
 // Hands out the next player number (written to playercnt.dah first, so that a save cut
 // off after it never gives the number twice), adds the player, sorts and rewrites
 // teammem.dah. When the roster cannot be written the player is not saved and the counter

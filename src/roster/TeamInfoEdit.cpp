@@ -1,7 +1,5 @@
 #include "roster/TeamInfoEdit.h"
 
-#include "common/Win1252.h"
-
 #include "common/LeadingNumber.h"
 
 #include <cmath>
@@ -87,15 +85,26 @@ bool TeamInfoEdit::differs(const TeamInfoRecord& record, const TeamInfoBoxes& bo
     return !(after == record);
 }
 
-QString TeamInfoEdit::unstorable(const TeamInfoBoxes& b) {
-    return Win1252::unstorable(b.teamName + b.homeTown + b.homeIce + b.league + b.headCoach + b.headPhone +
-                               b.headEmail + b.ass1 + b.ass1Phone + b.ass1Email + b.ass2 + b.ass2Phone +
-                               b.ass2Email + b.minutes);
+QList<UnstorableText::Box> TeamInfoEdit::namedBoxes(const TeamInfoBoxes& b) {
+    return {{QStringLiteral("Team Name"), b.teamName},
+            {QStringLiteral("Home Town"), b.homeTown},
+            {QStringLiteral("Minutes/Game"), b.minutes},
+            {QStringLiteral("Home Ice"), b.homeIce},
+            {QStringLiteral("League"), b.league},
+            {QStringLiteral("Head Coach"), b.headCoach},
+            {QStringLiteral("Head Coach's Phone"), b.headPhone},
+            {QStringLiteral("Head Coach's email"), b.headEmail},
+            {QStringLiteral("Assist. Coach1"), b.ass1},
+            {QStringLiteral("Assist. Coach1's Phone"), b.ass1Phone},
+            {QStringLiteral("Assist. Coach1's email"), b.ass1Email},
+            {QStringLiteral("Assist. Coach2"), b.ass2},
+            {QStringLiteral("Assist. Coach2's Phone"), b.ass2Phone},
+            {QStringLiteral("Assist. Coach2's email"), b.ass2Email}};
 }
 
 FileResult TeamInfoEdit::save(TeamState& state, const TeamInfoBoxes& boxes) {
-    if (const QString bad = unstorable(boxes); !bad.isEmpty())
-        return FileResult{Win1252::unstorableMessage(bad)};
+    if (const QString refused = UnstorableText::refusal(kNotSaved, namedBoxes(boxes)); !refused.isEmpty())
+        return FileResult{refused};
     TeamInfoRecord record = state.teamInfoRecords[0];
     applyBoxes(record, boxes);
     const FileResult written =

@@ -2,6 +2,7 @@
 
 #include "common/RecordFile.h"
 #include "common/TeamState.h"
+#include "common/UnstorableText.h"
 
 #include <QString>
 
@@ -41,8 +42,10 @@ TeamInfoBoxes boxesOf(const TeamInfoRecord& record, bool padded, const QString& 
 // AllowFloat 1 or 0. Reserved fields keep their bytes.
 void applyBoxes(TeamInfoRecord& record, const TeamInfoBoxes& boxes);
 
-// The characters of the boxes that the team files cannot hold, each once.
-QString unstorable(const TeamInfoBoxes& boxes);
+// The boxes that hold text, as the Team Manager captions them (a coach's phone and email
+// by the coach), in its order.
+QList<UnstorableText::Box> namedBoxes(const TeamInfoBoxes& boxes);
+inline const QString kNotSaved = QStringLiteral("The team information was not saved.");
 
 // True when saving the boxes would change the stored record.
 bool differs(const TeamInfoRecord& record, const TeamInfoBoxes& boxes);
@@ -50,7 +53,7 @@ bool differs(const TeamInfoRecord& record, const TeamInfoBoxes& boxes);
 // The team-information save: record 1 of the table and of admin.dah (other records and
 // bytes of the file stay) and minutesPerGame. On a failed write the table and
 // minutesPerGame stay as they were; so they do when a box holds characters the team
-// files cannot hold (the error names them).
+// files cannot hold (the error is UnstorableText's refusal).
 FileResult save(TeamState& state, const TeamInfoBoxes& boxes);
 
 } // namespace TeamInfoEdit

@@ -7,7 +7,9 @@
 #include "common/ReportPage.h"
 #include "common/ReportPageFlow.h"
 #include "common/SavePrompt.h"
+#include "common/UnstorableText.h"
 #include "schedule/Schedule.h"
+#include "schedule/ScheduleBoxNames.h"
 #include "schedule/ScheduleChoices.h"
 #include "schedule/SchedulePage.h"
 #include "shell/AppContext.h"
@@ -28,6 +30,7 @@
 
 namespace {
 
+const QString kNotSaved = QStringLiteral("The game/practice was not saved.");
 const QString kAddAnother = QStringLiteral("Would you like  to add another game/practice?");
 const QString kAddAnotherTitle = QStringLiteral("Puckbook...Add Another");
 const QString kDeleteQuestion = QStringLiteral("Are you sure you want to Delete this Game/Practice?");
@@ -242,10 +245,15 @@ void FrmSchedule::Command7_Click() {
 
 bool FrmSchedule::refuse(ScheduleEdit::Refusal refusal, const ScheduleBoxes& typed) {
     if (refusal == ScheduleEdit::Refusal::None) return false;
-    m_ctx.prompter.beep();
-    const int style =
-        refusal == ScheduleEdit::Refusal::NoDate ? Prompter::Information : Prompter::Exclamation;
-    m_ctx.prompter.message(ScheduleEdit::refusalText(refusal, typed), style, SavePrompt::Title);
+    if (refusal == ScheduleEdit::Refusal::Unstorable) {
+        // The one refusal of every screen, naming the boxes to change.
+        UnstorableText::refuse(m_ctx.prompter, kNotSaved, ScheduleBoxNames::named(typed), windowTitle());
+    } else {
+        m_ctx.prompter.beep();
+        const int style =
+            refusal == ScheduleEdit::Refusal::NoDate ? Prompter::Information : Prompter::Exclamation;
+        m_ctx.prompter.message(ScheduleEdit::refusalText(refusal, typed), style, SavePrompt::Title);
+    }
     // The typed entry is still unsaved: keep the screen marked so it is asked about.
     m_ctx.state.changesMade = true;
     return true;
@@ -266,8 +274,7 @@ bool FrmSchedule::saveNewEntry() {
     if (saved.refused != ScheduleEdit::Refusal::None) return !refuse(saved.refused, typed);
     if (!saved.file) {
         s.changesMade = true;
-        reportFileFailure(m_ctx.prompter, QStringLiteral("The game/practice was not saved."), saved.file,
-                          windowTitle());
+        reportFileFailure(m_ctx.prompter, kNotSaved, saved.file, windowTitle());
         return false;
     }
 
@@ -310,8 +317,7 @@ bool FrmSchedule::saveEdits() {
     tellSettled(saved.settled);
     if (!saved.file) {
         s.changesMade = true;
-        reportFileFailure(m_ctx.prompter, QStringLiteral("The game/practice was not saved."), saved.file,
-                          windowTitle());
+        reportFileFailure(m_ctx.prompter, kNotSaved, saved.file, windowTitle());
         return false;
     }
     if (!saved.gameId) return false; // no entry to save

@@ -9,8 +9,10 @@
 #include "common/LineupFileName.h"
 #include "common/Prompter.h"
 #include "common/TeamJournals.h"
+#include "common/UnstorableText.h"
 #include "common/Win1252.h"
 #include "schedule/Schedule.h"
+#include "schedule/ScheduleBoxNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -128,7 +130,8 @@ QString ScheduleEdit::refusalText(Refusal refusal, const ScheduleBoxes& boxes) {
     case Refusal::NoGameNumber:
         return Schedule::kGameNumbersUsedUp;
     case Refusal::Unstorable:
-        return Win1252::unstorableMessage(unstorable(boxes));
+        return UnstorableText::refusal(QStringLiteral("The game/practice was not saved."),
+                                       ScheduleBoxNames::named(boxes));
     }
     return QString();
 }

@@ -3,6 +3,7 @@ target_sources(puckbook_core PRIVATE
   src/schedule/ScheduleList.cpp
   src/schedule/ScheduleChoices.cpp
   src/schedule/ScheduleEdit.cpp
+  src/schedule/ScheduleBoxNames.cpp
   src/schedule/CalendarMonth.cpp
   src/schedule/SchedulePage.cpp
   src/schedule/SchedulePrintouts.cpp

@@ -3,9 +3,15 @@
 #include "common/FormControls.h"
 #include "shell/AppContext.h"
 
-void CloseChildFormsIfChanged(AppContext& ctx) {
-    if (ctx.state.changesMade) ctx.registry.closeAllExcept(WindowName::MDIForm1);
+bool CloseChildFormsIfChanged(AppContext& ctx) {
+    if (ctx.state.changesMade && !CloseChildForms(ctx)) return false;
     ctx.clearWindowChecks();
+    return true;
+}
+
+bool CloseChildForms(AppContext& ctx) {
+    ctx.registry.closeAllExcept(WindowName::MDIForm1);
+    return ctx.registry.openForms().isEmpty();
 }
 
 void CloseChildFormsExcept(AppContext& ctx, WindowName name) {

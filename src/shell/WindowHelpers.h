@@ -11,9 +11,15 @@ class QTimer;
 // Closing the other forms before and after a manager opens. Each closed form runs its own
 // unload, where a manager asks about unsaved changes.
 
-// When changes are pending, closes every form but the main window; in every case clears
-// the five Window check marks.
-void CloseChildFormsIfChanged(AppContext& ctx);
+// When changes are pending, closes every form but the main window; then clears the five
+// Window check marks. False, with the check marks left as they are, when a form stayed
+// open: a save its question asked for was refused or failed (or a box is up). The
+// command that asked then goes no further: the form that stayed keeps its edits, its
+// check mark and its menu, and is not asked again.
+[[nodiscard]] bool CloseChildFormsIfChanged(AppContext& ctx);
+// Closes every form but the main window, each asking about its own edits once. False when
+// one stayed open.
+[[nodiscard]] bool CloseChildForms(AppContext& ctx);
 // Closes every form except the main window and `name` (exact name).
 void CloseChildFormsExcept(AppContext& ctx, WindowName name);
 

@@ -40,7 +40,7 @@ void WindowRegistry::adopt(QWidget* form) {
     });
 }
 
-QWidget* WindowRegistry::find(WindowName name) const {
+QWidget* WindowRegistry::find(WindowName name) {
     return findByName(name.text());
 }
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <type_traits>
 
 #include <QMdiArea>
 
@@ -37,7 +38,15 @@ public:
     void adopt(QWidget* form);
 
     // The open form of that name, or nullptr.
-    QWidget* find(WindowName name) const;
+    QWidget* find(WindowName name);
+    // For those that only read (a const registry): the open form of that name as the face
+    // `Face` it implements, const, or nullptr. Never a QObject: Qt calls any of its public
+    // members on a const receiver (a close, a deleteLater), so a const window would still
+    // be a writable one.
+    template <class Face> const Face* findAs(WindowName name) const {
+        static_assert(!std::is_base_of_v<QObject, Face>, "a const registry hands out no QObject");
+        return dynamic_cast<const Face*>(findByName(name.text()));
+    }
     // The form, created and loaded when it is not open; nullptr when no such form exists.
     QWidget* open(WindowName name);
     // Opens the form and shows it in front.

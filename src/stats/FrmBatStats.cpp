@@ -84,14 +84,14 @@ void FrmBatStats::attachToValues() {
     m_attachment = new QObject(this);
     QObject* const a = m_attachment;
     const StatsManagerState* v = m_state;
-    connect(v, &StatsManagerState::gameIndexChanged, a, [this](int index) { showGameIndex(index); });
-    connect(v, &StatsManagerState::captionsChanged, a, [this] { showCaptions(); });
-    connect(v, &StatsManagerState::shownChanged, a, [this] { showSaveButtons(); });
-    connect(v, &StatsManagerState::storedRecordChanged, a, [this] { showSaveButtons(); });
-    connect(v, &StatsManagerState::cellChanged, a, [this](int c, int r) { syncCell(c, r); });
-    connect(v, &StatsManagerState::scoreChanged, a,
-            [this](StatGrid::Side side, int box) { syncScore(side, box); });
-    connect(v, &StatsManagerState::notesChanged, a, [this] { syncNotes(); });
+    using Signals = StatsManagerSignals;
+    v->listen(&Signals::gameIndexChanged, a, [this](int index) { showGameIndex(index); });
+    v->listen(&Signals::captionsChanged, a, [this] { showCaptions(); });
+    v->listen(&Signals::shownChanged, a, [this] { showSaveButtons(); });
+    v->listen(&Signals::storedRecordChanged, a, [this] { showSaveButtons(); });
+    v->listen(&Signals::cellChanged, a, [this](int c, int r) { syncCell(c, r); });
+    v->listen(&Signals::scoreChanged, a, [this](StatGrid::Side side, int box) { syncScore(side, box); });
+    v->listen(&Signals::notesChanged, a, [this] { syncNotes(); });
 
     connect(cboGame, &QComboBox::currentIndexChanged, a, [this](int index) { m_edit.setGameIndex(index); });
     connect(cboGame, &QComboBox::activated, a, [this](int index) {
@@ -403,10 +403,10 @@ bool FrmBatStats::saveNewRecord() {
     if (m_state->totalsShown()) return true;
     // The filter lists the games with statistics when it opens: it opens afresh later.
     closeGameFilter();
+    if (refusedUnstorable()) return false;
     const StatsSheet::SaveOutcome outcome = m_edit.sheet().saveNew();
     if (!reportSave(outcome)) return false;
     if (outcome.kind != StatsSheet::SaveOutcome::Created) return true;
-    m_edit.setStoredRecord(true);
     s.changesMade = false;
     // Shown again from its record (the other view's values come from there), but not
     // while the window closes.
@@ -419,14 +419,16 @@ bool FrmBatStats::saveRecordUpdate() {
     TeamState& s = m_ctx.state;
     if (m_state->totalsShown()) return true;
     closeGameFilter();
+    if (refusedUnstorable()) return false;
     const StatsSheet::SaveOutcome outcome = m_edit.sheet().saveUpdate();
     if (!reportSave(outcome)) return false;
-    if (outcome.kind == StatsSheet::SaveOutcome::Created)
-        m_edit.setStoredRecord(true);
-    else if (outcome.kind == StatsSheet::SaveOutcome::Deleted)
-        m_edit.setStoredRecord(false);
     s.changesMade = false;
     return true;
+}
+
+bool FrmBatStats::refusedUnstorable() {
+    return UnstorableText::refuse(m_ctx.prompter, StatsSheet::kNotSaved, m_state->sheet().textBoxes(),
+                                  windowTitle());
 }
 
 bool FrmBatStats::reportSave(const StatsSheet::SaveOutcome& outcome) {
@@ -435,8 +437,7 @@ bool FrmBatStats::reportSave(const StatsSheet::SaveOutcome& outcome) {
         m_ctx.prompter.message(outcome.message, Prompter::Exclamation, QStringLiteral("Game Stats"));
         return false;
     case StatsSheet::SaveOutcome::Failed:
-        reportFileFailure(m_ctx.prompter, QStringLiteral("The statistics were not saved."),
-                          FileResult{outcome.message}, windowTitle());
+        reportFileFailure(m_ctx.prompter, StatsSheet::kNotSaved, FileResult{outcome.message}, windowTitle());
         return false;
     default:
         return true;

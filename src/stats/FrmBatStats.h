@@ -127,6 +127,9 @@ private:
     bool saveNewRecord();
     bool saveRecordUpdate();
     bool reportSave(const StatsSheet::SaveOutcome& outcome);
+    // The notes refused, in the one refusal of every screen, when the team files cannot
+    // hold them; the edits stay.
+    bool refusedUnstorable();
     // The pending-changes question: true when the site may go on (no edits, No, or Yes
     // and a save that worked).
     bool askAboutPendingEdits();

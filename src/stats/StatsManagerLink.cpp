@@ -6,7 +6,7 @@
 #include <QWidget>
 
 const StatsManagerState* StatsManagerLink::find(const WindowRegistry& registry) {
-    const auto* window = dynamic_cast<const Window*>(registry.find(WindowName::frmBatStats));
+    const auto* window = registry.findAs<Window>(WindowName::frmBatStats);
     return window ? &window->values() : nullptr;
 }
 

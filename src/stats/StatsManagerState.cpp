@@ -11,9 +11,7 @@ QString rowCaptionOf(const PlayerRecord& p) {
 } // namespace
 
 StatsManagerState::StatsManagerState(TeamState& team, StatsHandOver& handOver)
-    : m_team(team), m_handOver(handOver) {
-    setObjectName(QStringLiteral("statsManagerState"));
-}
+    : m_team(team), m_handOver(handOver), m_signals(new StatsManagerSignals) {}
 
 StatsManagerState::~StatsManagerState() = default;
 
@@ -59,12 +57,6 @@ int StatsManagerState::filterCancelIndex() const {
     return m_shownIndex > 0 ? m_shownIndex : 0;
 }
 
-void StatsManagerState::forgetTeam() {
-    m_games.clear();
-    m_filterItem = false;
-    m_applied.reset();
-}
-
 // ---------------------------------------------------------------------------------------
 // The requests
 
@@ -83,6 +75,12 @@ bool StatsManagerState::Requests::applyFilter(const AppliedFilter& filter) {
 // ---------------------------------------------------------------------------------------
 // The writing side
 
+void StatsManagerState::Editor::forgetTeam() {
+    m_v.m_games.clear();
+    m_v.m_filterItem = false;
+    m_v.m_applied.reset();
+}
+
 void StatsManagerState::Editor::attach(Actions& window) {
     m_v.m_actions = &window;
 }
@@ -93,12 +91,11 @@ void StatsManagerState::Editor::release() {
     m_v.m_rowCaptions.clear();
     m_v.m_gameIndex = -1;
     m_v.m_shownIndex = -1;
-    m_v.m_storedRecord = false;
     m_v.m_date.clear();
     m_v.m_time.clear();
     m_v.m_home.clear();
     m_v.m_away.clear();
-    emit m_v.released();
+    emit m_v.m_signals->released();
 }
 
 void StatsManagerState::Editor::startSheet(QList<qint16> rowPlayerIds) {
@@ -111,13 +108,15 @@ void StatsManagerState::Editor::startSheet(QList<qint16> rowPlayerIds) {
     v.m_sheet = std::make_unique<StatsSheet>(v.m_team, std::move(rowPlayerIds));
     StatGrid& g = v.m_sheet->grid();
     // The grid tells these values alone; they tell whoever listens.
-    g.cellChanged = [&v](int column, int row) { emit v.cellChanged(column, row); };
-    g.scoreChanged = [&v](StatGrid::Side side, int box) { emit v.scoreChanged(side, box); };
-    g.notesChanged = [&v] { emit v.notesChanged(); };
+    StatsManagerSignals* tell = v.m_signals.get();
+    g.cellChanged = [tell](int column, int row) { emit tell->cellChanged(column, row); };
+    g.scoreChanged = [tell](StatGrid::Side side, int box) { emit tell->scoreChanged(side, box); };
+    g.notesChanged = [tell] { emit tell->notesChanged(); };
+    v.m_sheet->storedRecordChanged = [tell](bool stored) { emit tell->storedRecordChanged(stored); };
 }
 
 void StatsManagerState::Editor::switchDone(ViewSwitchBy by) {
-    emit m_v.viewSwitched(by);
+    emit m_v.m_signals->viewSwitched(by);
 }
 
 void StatsManagerState::Editor::setGames(const QList<GameLists::SelectorItem>& games, bool withFilterItem) {
@@ -129,14 +128,13 @@ void StatsManagerState::Editor::setGames(const QList<GameLists::SelectorItem>& g
 void StatsManagerState::Editor::setGameIndex(int index) {
     if (index == m_v.m_gameIndex) return;
     m_v.m_gameIndex = index;
-    emit m_v.gameIndexChanged(index);
+    emit m_v.m_signals->gameIndexChanged(index);
 }
 
 bool StatsManagerState::Editor::loadGame(int index, qint16 gameId) {
     m_v.m_shownIndex = index;
     const bool found = m_v.m_sheet->loadGame(gameId);
-    setStoredRecord(found);
-    emit m_v.shownChanged();
+    emit m_v.m_signals->shownChanged();
     return found;
 }
 
@@ -148,23 +146,17 @@ void StatsManagerState::Editor::showTotals() {
     const std::optional<AppliedFilter>& applied = m_v.m_applied;
     m_v.m_sheet->showFilterTotals(applied ? &applied->conditions : nullptr);
     m_v.m_shownIndex = 0;
-    emit m_v.shownChanged();
-}
-
-void StatsManagerState::Editor::setStoredRecord(bool stored) {
-    if (stored == m_v.m_storedRecord) return;
-    m_v.m_storedRecord = stored;
-    emit m_v.storedRecordChanged(stored);
+    emit m_v.m_signals->shownChanged();
 }
 
 void StatsManagerState::Editor::setDateAndTime(const QString& date, const QString& time) {
     m_v.m_date = date;
     m_v.m_time = time;
-    emit m_v.captionsChanged();
+    emit m_v.m_signals->captionsChanged();
 }
 
 void StatsManagerState::Editor::setTeams(const QString& home, const QString& away) {
     m_v.m_home = home;
     m_v.m_away = away;
-    emit m_v.captionsChanged();
+    emit m_v.m_signals->captionsChanged();
 }

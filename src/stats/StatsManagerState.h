@@ -25,20 +25,26 @@
 // the games it matched and its description), so that the totals shown again in a later
 // opening are over the same games and described as they were; a team change forgets them.
 //
-// This class is the face everyone reads, const: getters and signals. What the other
-// windows may ask of the Stats Manager (choose a game, switch the view, apply a filter)
-// is a face of its own, Requests, which the open window carries out after its question
-// about pending edits; the program context gives it to each window that asks, as it
-// makes the window. Only the window writes what it shows, through the Editor it makes
-// from the values it was given; the other windows reach the values through
-// StatsManagerLink as const, so no write of theirs to them compiles. The program itself
-// only makes them forget a team that is no longer the active one (forgetTeam). The
-// hand-over (StatsHandOver) is not part of these values: they read it, and each window
-// writes its own part of it through its own face of steps (the Stats Manager's through
-// the Editor). Rows are 0-based: the players in roster order, then the TOTALS row;
-// columns are StatColumn values.
-class StatsManagerState : public QObject {
-    Q_OBJECT
+// This class is the face everyone reads, const: getters, and what they tell as they
+// change (StatsManagerSignals, reached through listen()). It has no member that writes:
+// it is no QObject, whose own members (deleteLater, setParent, blockSignals) Qt calls on
+// a const receiver, and no reader holds the object that sends its signals, so that
+// neither QTimer::singleShot nor QObject::connect with a member of either as the slot
+// reaches them. What the other windows may ask of the Stats Manager (choose a game,
+// switch the view, apply a filter) is a face of its own, Requests, which the open window
+// carries out after its question about pending edits; the program context gives it to
+// each window that asks, as it makes the window. Every write is on the Editor: the
+// window writes what it shows through the one it makes from the values it was given,
+// and the program context, which holds the values, makes them forget a team that is no
+// longer the active one through its own; the other windows reach the values through
+// StatsManagerLink as const, so no write of theirs to them compiles. The hand-over
+// (StatsHandOver) is not part of these values: they read it, and each window writes its
+// own part of it through its own face of steps (the Stats Manager's through the Editor).
+// Rows are 0-based: the players in roster order, then the TOTALS row; columns are
+// StatColumn values.
+class StatsManagerSignals;
+class StatsManagerState {
+    Q_GADGET
 public:
     // The grid holds at most this many players: a record's 30 slots less the TOTALS row.
     static constexpr int MaxGridPlayers = 29;
@@ -72,7 +78,13 @@ public:
     };
 
     StatsManagerState(TeamState& team, StatsHandOver& handOver);
-    ~StatsManagerState() override;
+    ~StatsManagerState();
+    Q_DISABLE_COPY_MOVE(StatsManagerState)
+
+    // Runs `slot` (a functor, or a member of `context`'s class) in `context` whenever the
+    // values send `signal`, one of StatsManagerSignals'; the connection goes with `context`.
+    template <typename Signal, typename Context, typename Slot>
+    QMetaObject::Connection listen(Signal signal, const Context* context, Slot slot) const;
 
     // Whether a Stats Manager window is open on these values.
     bool isOpen() const { return m_actions != nullptr; }
@@ -116,7 +128,8 @@ public:
     Content content() const;
     int shownIndex() const { return m_shownIndex; }
     bool totalsShown() const { return content() == Content::Totals; }
-    bool storedRecord() const { return m_storedRecord; }
+    // The sheet's own fact: its record index names a record.
+    bool storedRecord() const { return m_sheet && m_sheet->hasStoredRecord(); }
 
     // ---- Captions above the grid
     QString dateCaption() const { return m_date; }
@@ -137,32 +150,11 @@ public:
     // values; over the totals, or with no game shown, "Game Filter".
     int filterCancelIndex() const;
 
-    // The team changed: the selector's games and the filter last applied were the old
-    // team's.
-    void forgetTeam();
-
-signals:
-    // The selector's index changed.
-    void gameIndexChanged(int index);
-    // A game was loaded into the grid, or the totals were shown.
-    void shownChanged();
-    // The view was switched by the button of `by`, and the grid is filled for the new view.
-    void viewSwitched(StatsManagerState::ViewSwitchBy by);
-    // A cell, score box or the notes changed, typed or written by the program.
-    void cellChanged(int column, int row);
-    void scoreChanged(StatGrid::Side side, int box);
-    void notesChanged();
-    // A caption above the grid changed.
-    void captionsChanged();
-    // Whether the game shown has a stored record changed.
-    void storedRecordChanged(bool stored);
-    // The window let go: what only it showed is cleared, and the windows that read it go.
-    void released();
-
 private:
     TeamState& m_team;
     StatsHandOver& m_handOver;
     Actions* m_actions = nullptr;
+    const std::unique_ptr<StatsManagerSignals> m_signals;
 
     // Kept for the run.
     QList<GameLists::SelectorItem> m_games;
@@ -174,7 +166,6 @@ private:
     QStringList m_rowCaptions;
     int m_gameIndex = -1;
     int m_shownIndex = -1;
-    bool m_storedRecord = false;
     QString m_date, m_time, m_home, m_away;
 };
 
@@ -202,11 +193,48 @@ private:
     StatsManagerState& m_v;
 };
 
-// The writing side of the values, which only the open Stats Manager window uses: made from
-// the values themselves, which the others never hold but as const.
+// What the values tell as they change, sent by the values alone: a reader connects to
+// these through StatsManagerState::listen, and never holds the object.
+class StatsManagerSignals : public QObject {
+    Q_OBJECT
+signals:
+    // The selector's index changed.
+    void gameIndexChanged(int index);
+    // A game was loaded into the grid, or the totals were shown.
+    void shownChanged();
+    // The view was switched by the button of `by`, and the grid is filled for the new view.
+    void viewSwitched(StatsManagerState::ViewSwitchBy by);
+    // A cell, score box or the notes changed, typed or written by the program.
+    void cellChanged(int column, int row);
+    void scoreChanged(StatGrid::Side side, int box);
+    void notesChanged();
+    // A caption above the grid changed.
+    void captionsChanged();
+    // Whether the game shown has a stored record changed.
+    void storedRecordChanged(bool stored);
+    // The window let go: what only it showed is cleared, and the windows that read it go.
+    void released();
+
+private:
+    friend class StatsManagerState;
+    StatsManagerSignals() = default;
+};
+
+template <typename Signal, typename Context, typename Slot>
+QMetaObject::Connection StatsManagerState::listen(Signal signal, const Context* context, Slot slot) const {
+    return QObject::connect(m_signals.get(), signal, context, std::move(slot));
+}
+
+// The writing side of the values: the open Stats Manager window's, and the program
+// context's, which forgets a team. Made from the values themselves, which the others never
+// hold but as const.
 class StatsManagerState::Editor {
 public:
     explicit Editor(StatsManagerState& values) : m_v(values) {}
+
+    // The team changed: the selector's games and the filter last applied were the old
+    // team's.
+    void forgetTeam();
 
     // The window opens: it carries out the requests from now on. As it closes it lets go,
     // which clears what only the open window had (released() tells the readers).
@@ -237,8 +265,6 @@ public:
     void keepAppliedFilter(const AppliedFilter& filter);
     // The totals over the filter last applied (before any: over no game).
     void showTotals();
-    // A save created or deleted the game's record.
-    void setStoredRecord(bool stored);
 
     void setDateAndTime(const QString& date, const QString& time);
     void setTeams(const QString& home, const QString& away);

@@ -1,6 +1,5 @@
 #include "stats/StatsSheet.h"
 
-#include "common/Win1252.h"
 #include "stats/FilterTotals.h"
 #include "stats/GridFill.h"
 #include "stats/StatNumber.h"
@@ -69,6 +68,13 @@ StatsSheet::StatsSheet(TeamState& state, QList<qint16> rowPlayerIds)
         column = QList<double>(playerRows(), 0.0);
 }
 
+void StatsSheet::setStatsRecordIndex(int index) {
+    const bool stored = index >= 0;
+    const bool changed = stored != hasStoredRecord();
+    StatsRecordIndex = index;
+    if (changed && storedRecordChanged) storedRecordChanged(stored);
+}
+
 void StatsSheet::clearCaches() {
     for (auto& column : m_cache)
         column.fill(0.0);
@@ -95,7 +101,6 @@ bool StatsSheet::loadGame(qint16 gameId) {
     for (int j = 0; j < s.statsCount(); ++j)
         if (s.statsRecords[j].GameId == gameId) found = j;
     if (found >= 0) {
-        StatsRecordIndex = found;
         const GameStatsRecord& record = s.statsRecords[found];
         g.setNotes(notesFromRecord(record));
         for (StatGrid::Side side : {StatGrid::Home, StatGrid::Away}) {
@@ -128,6 +133,7 @@ bool StatsSheet::loadGame(qint16 gameId) {
         deriveTotals();
         emptyZeros();
     }
+    setStatsRecordIndex(found);
     return found >= 0;
 }
 
@@ -256,9 +262,13 @@ QString StatsSheet::playerName(int row) const {
     return QStringLiteral("Row %1").arg(row + 1);
 }
 
+QList<UnstorableText::Box> StatsSheet::textBoxes() const {
+    return {{QStringLiteral("Game Notes"), m_grid.notes()}};
+}
+
 QString StatsSheet::whatCannotBeStored(bool update) const {
-    if (const QString bad = Win1252::unstorable(m_grid.notes()); !bad.isEmpty())
-        return Win1252::unstorableMessage(bad);
+    if (const QString refused = UnstorableText::refusal(kNotSaved, textBoxes()); !refused.isEmpty())
+        return refused;
     return firstValueOutOfRange(update);
 }
 
@@ -334,7 +344,7 @@ StatsSheet::SaveOutcome StatsSheet::saveNew() {
         m_state.statsRecords.removeLast();
         return {SaveOutcome::Failed, written.error};
     }
-    StatsRecordIndex = m_state.statsCount() - 1;
+    setStatsRecordIndex(m_state.statsCount() - 1);
     return {SaveOutcome::Created, {}};
 }
 
@@ -345,7 +355,7 @@ StatsSheet::SaveOutcome StatsSheet::saveUpdate() {
     if (!somethingEntered(true)) {
         if (const FileResult removed = StatsFile::RemoveStatsRecord(s, k); !removed)
             return {SaveOutcome::Failed, removed.error};
-        StatsRecordIndex = -1;
+        setStatsRecordIndex(-1);
         return {SaveOutcome::Deleted, {}};
     }
     if (const QString problem = whatCannotBeStored(true); !problem.isEmpty())
@@ -381,7 +391,7 @@ StatsSheet::SaveOutcome StatsSheet::saveUpdate() {
         s.statsRecords[k] = before;
         return {SaveOutcome::Failed, written.error};
     }
-    StatsRecordIndex = k;
+    setStatsRecordIndex(k);
     for (int row = 0; row < points.size(); ++row)
         m_grid.setText(T13, row, QString::number(points[row]));
     return {SaveOutcome::Updated, {}};

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "common/TeamState.h"
+#include "common/UnstorableText.h"
 #include "stats/FilterConditions.h"
 #include "stats/StatGrid.h"
 
 #include <QList>
 
 #include <array>
+#include <functional>
 
 // The Stats Manager's data without widgets: the grid, the player of each grid row, the
 // game shown with the index of its record, and the values of the view not shown (kept
@@ -23,12 +25,18 @@ public:
     int playerRows() const { return int(m_rowPlayerIds.size()); }
 
     qint16 SelectedGameId = 0;
-    int StatsRecordIndex = -1; // 0-based index in statsRecords of the game shown; -1 none
+    // The 0-based index in statsRecords of the record of the game shown; -1 while it has
+    // none. The one place that says whether the game has a stored record: the game load
+    // and the saves set it, and tell storedRecordChanged whenever that changes.
+    int statsRecordIndex() const { return StatsRecordIndex; }
+    bool hasStoredRecord() const { return StatsRecordIndex >= 0; }
+    // Its one listener (the Stats Manager's values, which signal it on).
+    std::function<void(bool stored)> storedRecordChanged;
 
     // Loads a game's record into the grid in the grid's view: the cells and
     // their values, the TOTALS row, the score boxes, the notes and the other view's
-    // values. A game without a record leaves everything empty. Returns whether a record
-    // was found (StatsRecordIndex then names it). Clears changesMade.
+    // values. A game without a record leaves everything empty and has no record index.
+    // Returns whether a record was found. Clears changesMade.
     bool loadGame(qint16 gameId);
 
     // Shows each player's totals over the games of statGames that meet the conditions
@@ -45,9 +53,15 @@ public:
     // The value the shown game's record holds for the view not shown, by column and row.
     double cached(int column, int row) const { return m_cache[column][row]; }
 
-    // Saving what the grid shows. Every value is checked against its field first: a value
-    // that does not fit refuses the save (with a message naming the player and column),
-    // stores nothing and keeps the edits. A failed write leaves the table as the file is.
+    // What a refused or failed save did not save.
+    inline static const QString kNotSaved = QStringLiteral("The statistics were not saved.");
+    // The boxes whose text the record keeps as text: the game notes.
+    QList<UnstorableText::Box> textBoxes() const;
+
+    // Saving what the grid shows. Every value is checked against its field first: notes
+    // that the team files cannot hold (UnstorableText's refusal) or a value that does not
+    // fit (a message naming the player and column) refuse the save, which stores nothing
+    // and keeps the edits. A failed write leaves the table as the file is.
     struct SaveOutcome {
         enum Kind { NothingEntered, Created, Updated, Deleted, Refused, Failed } kind = NothingEntered;
         QString message; // what went wrong, for Refused and Failed
@@ -67,6 +81,7 @@ public:
     static QString notesForRecord(const QString& notes);
 
 private:
+    void setStatsRecordIndex(int index);
     // The message for what the record cannot hold (a letter of the notes outside its
     // character set, then the first value that its field cannot hold), or an empty text.
     QString whatCannotBeStored(bool update) const;
@@ -82,6 +97,7 @@ private:
     void emptyZeros();
 
     TeamState& m_state;
+    int StatsRecordIndex = -1;
     QList<qint16> m_rowPlayerIds;
     StatGrid m_grid;
     std::array<QList<double>, StatColumn::Count> m_cache;

@@ -85,7 +85,7 @@ bool StatPrint::load() {
     // with it, so that it never prints from a grid that is gone. Without it only the
     // definitions page can be printed.
     if (m_stats)
-        connect(m_stats, &StatsManagerState::released, this, [this] {
+        m_stats->listen(&StatsManagerSignals::released, this, [this] {
             m_stats = nullptr;
             m_ctx.registry.closeForm(this);
         });

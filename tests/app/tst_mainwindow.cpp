@@ -444,7 +444,7 @@ private slots:
             p.item(n)->setChecked(true);
 
         p.ctx->state.changesMade = false;
-        CloseChildFormsIfChanged(*p.ctx);
+        QVERIFY(CloseChildFormsIfChanged(*p.ctx));
         QCOMPARE(p.ctx->registry.openForms(), (QStringList{"frmTeam", "frmSchedule"}));
         QCOMPARE(p.checkedItems(), QStringList());
 
@@ -462,7 +462,7 @@ private slots:
         CloseChildFormsExcept(*p.ctx, WindowName::frmTeam);
         QCOMPARE(p.ctx->registry.openForms(), QStringList{"frmTeam"});
         p.ctx->state.changesMade = true;
-        CloseChildFormsIfChanged(*p.ctx);
+        QVERIFY(CloseChildFormsIfChanged(*p.ctx));
         QCOMPARE(p.ctx->registry.openForms(), QStringList());
     }
 

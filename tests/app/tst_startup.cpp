@@ -736,7 +736,7 @@ private slots:
         QTest::newRow("the roster damaged on a full disk")
             << "teammem.dah" << roster << quint64(admin.size() - 1)
             << QStringList{notCopied.arg(QStringLiteral("%1"), QStringLiteral("teammem.dah")),
-                           "The team information was not saved.\nadmin.dah: File too large"};
+                           "The team information was not saved.\nadmin.dah: File too large."};
     }
     void theLoadIsToldBeforeTheTeamManagerSaves() {
         QFETCH(QString, file);

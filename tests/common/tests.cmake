@@ -1,4 +1,5 @@
 puckbook_test(common win1252)
+puckbook_test(common unstorabletext)
 puckbook_test(common records)
 puckbook_test(common recordfile)
 puckbook_test(common pipedatomicwrite)

@@ -230,8 +230,8 @@ private slots:
         FrmGDif* g = h.openGraph();
         h.stat(3);
         QList<StatsManagerState::ViewSwitchBy> heard;
-        connect(h.stats, &StatsManagerState::viewSwitched, g,
-                [&heard](StatsManagerState::ViewSwitchBy by) { heard.append(by); });
+        h.stats->listen(&StatsManagerSignals::viewSwitched, g,
+                        [&heard](StatsManagerState::ViewSwitchBy by) { heard.append(by); });
         h.click("Command3");
         QCOMPARE(heard, QList{StatsManagerState::ViewSwitchBy::TeamGraph});
         QCOMPARE(h.stats->view(), StatView::Goalie);

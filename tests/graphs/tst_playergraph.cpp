@@ -223,8 +223,8 @@ private slots:
         h.program.statsRequests().chooseGame(2);
         PlayerGraph* g = h.open();
         QList<StatsManagerState::ViewSwitchBy> heard;
-        connect(h.stats, &StatsManagerState::viewSwitched, g,
-                [&heard](StatsManagerState::ViewSwitchBy by) { heard.append(by); });
+        h.stats->listen(&StatsManagerSignals::viewSwitched, g,
+                        [&heard](StatsManagerState::ViewSwitchBy by) { heard.append(by); });
         h.ctx->state.changesMade = true;
         h.prompter.expect({.text = QStringLiteral("Changes have been made...Do you want to save Changes?"),
                            .style = Prompter::YesNo | Prompter::Question,

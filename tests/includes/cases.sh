@@ -171,6 +171,36 @@ printf '%s\n' '#include "stats/../app/MDIForm1.h"' '#include "app/./MDIForm1.h"'
     '#include "../../src/stats/StatsFile.h"' >>"$root/src/stats/FrmBatStats.cpp"
 passes "paths that land in the including folder"
 
+# Every file the compiler may include is read, whatever its name.
+tree "common/RecordFields.h:" "app/MDIForm1.h:" "stats/StatsFile.h:" "stats/FrmBatStats.cpp:stats/Bridge.hpp" \
+    "stats/Bridge.hpp:app/MDIForm1.h"
+refuses "a feature including src/app in a .hpp file" 'stats/Bridge.hpp:1: includes "app/MDIForm1.h": a feature folder'
+
+tree "common/RecordFields.h:common/Fields.inl" "common/Fields.inl:stats/StatsFile.h" "stats/StatsFile.h:"
+refuses "src/common including a feature in an .inl file" \
+    'common/Fields.inl:1: includes "stats/StatsFile.h": src/common includes only'
+
+tree "common/RecordFields.h:" "roster/FrmTeam.h:roster/Players" "roster/Players:app/MDIForm1.h" "app/MDIForm1.h:"
+refuses "a feature including src/app in a file without an extension" \
+    'roster/Players:1: includes "app/MDIForm1.h": a feature folder'
+
+# A file directly under src/ is in none of its folders: what reaches through it, to
+# src/app or from src/common to a feature, would pass unjudged.
+tree "common/RecordFields.h:Bridge.h" "Bridge.h:stats/StatsFile.h" "stats/StatsFile.h:"
+refuses "src/common including a feature through a header directly under src/" \
+    'common/RecordFields.h:1: includes "Bridge.h": a file directly under src/ is in none of its folders'
+refuses "a header directly under src/ including a feature" \
+    'Bridge.h:1: includes "stats/StatsFile.h": a file directly under src/ is in none of its folders'
+
+tree "app/MDIForm1.h:" "stats/FrmBatStats.cpp:Bridge.h" "Bridge.h:app/MDIForm1.h"
+refuses "a feature including src/app through a header directly under src/" \
+    'stats/FrmBatStats.cpp:1: includes "Bridge.h": a file directly under src/ is in none of its folders'
+
+# A picture or any other file that is not text holds no include.
+good_tree
+printf '\0\1#include "app/FormCatalog.h"\n' >"$root/src/roster/logo.png"
+passes "a file that is not text"
+
 # Library headers, a folder's own headers by any path, and the allowed directions in
 # either form pass.
 good_tree

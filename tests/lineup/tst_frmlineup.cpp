@@ -104,7 +104,7 @@ ScriptedPrompter::Box uncopiedFileBox(const QString& path, const QString& date) 
 // Why a change that would drop the torn end of that file was refused.
 QString refusedTornEnd(const QString& file) {
     return QStringLiteral("\"%1\": it is damaged (it ends inside a record) and could not be copied aside "
-                          "(\"%1.damaged\": File too large), so it was not changed")
+                          "(\"%1.damaged\": File too large), so it was not changed.")
         .arg(file);
 }
 

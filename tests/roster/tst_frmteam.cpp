@@ -759,7 +759,7 @@ private slots:
             .expect({.text = QStringLiteral(
                          "The player was not removed.\nteammem.dah: it is damaged (it ends inside a "
                          "record) and could not be copied aside (teammem.dah.damaged: File too "
-                         "large), so it was not changed"),
+                         "large), so it was not changed."),
                      .style = Prompter::Critical,
                      .title = QStringLiteral("Team Manager")});
         withFileSizeLimit(room, [&] { h.click("Command4"); });
@@ -789,11 +789,11 @@ private slots:
         QTest::newRow("team information, a folder")
             << "admin.dah" << false
             << "The team information was not saved, so the player was not saved either.\n"
-               "admin.dah: a folder has its name";
+               "admin.dah: a folder has its name.";
         QTest::newRow("roster, a folder")
-            << "teammem.dah" << false << "The player was not saved.\nteammem.dah: a folder has its name";
+            << "teammem.dah" << false << "The player was not saved.\nteammem.dah: a folder has its name.";
         QTest::newRow("roster, a full disk")
-            << "teammem.dah" << true << "The player was not saved.\nteammem.dah: File too large";
+            << "teammem.dah" << true << "The player was not saved.\nteammem.dah: File too large.";
     }
     void aRefusedNewPlayerHandsOutNoNumber() {
         QFETCH(QString, blocked);
@@ -915,7 +915,7 @@ private slots:
                            "copied aside (teammem.dah.damaged: File too large); what could be read of it is "
                            "kept, and its damaged end stays in the file. A change that would drop that end "
                            "copies the file aside first, and is refused while the copy cannot be made.",
-                           "The team information was not saved.\nadmin.dah: File too large"};
+                           "The team information was not saved.\nadmin.dah: File too large."};
     }
     void applyTellsTheLoadBeforeTheTeamManagerSaves() {
         QFETCH(QString, file);
@@ -955,7 +955,7 @@ private slots:
         if (room == 0)
             h.prompter.expect(
                 {.text = QStringLiteral("The team information was not saved.\nadmin.dah: a folder has "
-                                        "its name"),
+                                        "its name."),
                  .style = Prompter::Critical,
                  .title = QStringLiteral("Team Manager")});
         QVERIFY(h.ctx->registry.show(WindowName::frmTeam));
@@ -1040,44 +1040,54 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
     }
 
-    // Letters the team files cannot hold are refused, named, and nothing is stored.
+    // Letters the team files cannot hold are refused as on every screen: what was not
+    // saved, each box to change with its letters, under the screen's title; nothing is
+    // stored and the typed values stay.
     void charactersTheFilesCannotHoldAreRefused_data() {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("what");
-        QTest::addColumn<QString>("named");
-        QTest::newRow("player's name") << "Textnamefirst"
-                                       << "\u0141ukasz"
-                                       << "The player was not saved."
-                                       << "\u0141";
-        QTest::newRow("player's city") << "Textcity"
-                                       << "\u0141\u00f3d\u017a \u0141"
-                                       << "The player was not saved."
-                                       << "\u0141 \u017a";
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("message");
+        const QString cannotHold = QStringLiteral("\nThe team files cannot hold these characters:\n");
+        const QString inThatBox = QStringLiteral("\nChange them in that box and save again.");
+        QTest::newRow("player's name")
+            << QStringList{"Textnamefirst"} << QStringList{"\u0141ukasz"}
+            << "The player was not saved." + cannotHold + "First Name: \u0141" + inThatBox;
+        QTest::newRow("player's city")
+            << QStringList{"Textcity"} << QStringList{"\u0141\u00f3d\u017a \u0141"}
+            << "The player was not saved." + cannotHold + "City: \u0141 \u017a" + inThatBox;
+        QTest::newRow("player's name and alternate phone")
+            << QStringList{"Textphone2", "Textnamelast"} << QStringList{"\u260e 555", "Kowalsk\u0105"}
+            << "The player was not saved." + cannotHold + "Last Name: \u0105\nAlternate Phone: \u260e" +
+                   "\nChange them in those boxes and save again.";
         QTest::newRow("team's league")
-            << "Textleague"
-            << "Liga \u0141\u00f3dzka"
-            << "The team information was not saved, so the player was not saved either."
-            << "\u0141";
+            << QStringList{"Textleague"} << QStringList{"Liga \u0141\u00f3dzka"}
+            << "The team information was not saved, so the player was not saved either." + cannotHold +
+                   "League: \u0141" + inThatBox;
+        QTest::newRow("an assistant coach's phone")
+            << QStringList{"Textass1phone"} << QStringList{"555\u2011 1234"}
+            << "The team information was not saved, so the player was not saved either." + cannotHold +
+                   "Assist. Coach1's Phone: \u2011" + inThatBox;
     }
     void charactersTheFilesCannotHoldAreRefused() {
-        QFETCH(QString, box);
-        QFETCH(QString, text);
-        QFETCH(QString, what);
-        QFETCH(QString, named);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, message);
         const PlayerRecord ann = TeamFixture::player(QStringLiteral("Ann"), QStringLiteral("Brown"), 1);
         Harness h(program(), encodeRecord(TeamFixture::teamInfo(QStringLiteral("Eagles"))), {ann});
         h.open();
         const QByteArray roster = h.file("teammem.dah"), admin = h.file("admin.dah");
-        h.type(qPrintable(box), text);
-        h.prompter.expect(failure(what));
+        for (int i = 0; i < boxes.size(); ++i)
+            h.type(qPrintable(boxes[i]), texts[i]);
+        h.prompter.expect({.text = message,
+                           .style = Prompter::Exclamation,
+                           .title = QStringLiteral("Team Manager"),
+                           .beep = true});
         h.click("Command6");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        QVERIFY(
-            h.prompter.shown.last().text.contains(QStringLiteral("cannot hold these characters: ") + named));
         QCOMPARE(h.file("teammem.dah"), roster);
         QCOMPARE(h.file("admin.dah"), admin);
-        QCOMPARE(h.box(qPrintable(box))->text(), text);
+        for (int i = 0; i < boxes.size(); ++i)
+            QCOMPARE(h.box(qPrintable(boxes[i]))->text(), texts[i]);
         QCOMPARE(h.ctx->state.changesMade, true);
     }
 

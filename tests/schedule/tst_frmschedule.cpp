@@ -377,36 +377,51 @@ private slots:
 
     // A save that is refused (a bad score, a letter the file cannot hold) keeps the screen
     // marked changed, whoever started it, and nothing is written; a refused save on
-    // closing keeps the window open.
+    // closing keeps the window open. A letter the file cannot hold is refused as on every
+    // screen: what was not saved, the box to change with its letters, under the screen's
+    // title.
     void refusedSaves_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
         const QString badScore = QStringLiteral("Scores must be numbers from 0 to 32767.");
         QTest::newRow("Save") << "Save"
                               << "txtHScore"
-                              << "40000" << badScore;
+                              << "40000" << badScore << kSaveTitle;
         QTest::newRow("Print") << "Print"
                                << "txtHScore"
-                               << "40000" << badScore;
+                               << "40000" << badScore << kSaveTitle;
         QTest::newRow("list prompt") << "list"
                                      << "txtHScore"
-                                     << "40000" << badScore;
+                                     << "40000" << badScore << kSaveTitle;
         QTest::newRow("closing") << "close"
                                  << "txtHScore"
-                                 << "40000" << badScore;
+                                 << "40000" << badScore << kSaveTitle;
+        const QString locationRefused = QStringLiteral(
+            "The game/practice was not saved.\nThe team files cannot hold these characters:\nLocation: Ł ź\n"
+            "Change them in that box and save again.");
         QTest::newRow("a location the file cannot hold")
             << "Save"
-            << "fieldname" << QStringLiteral("Łódź Arena")
+            << "fieldname" << QStringLiteral("Łódź Arena") << locationRefused << "Schedule Manager";
+        QTest::newRow("a location the file cannot hold, closing")
+            << "close"
+            << "fieldname" << QStringLiteral("Łódź Arena") << locationRefused << "Schedule Manager";
+        QTest::newRow("an opponent the file cannot hold")
+            << "Save"
+            << "comteam" << QStringLiteral("\u03a9mega \u2192 \u200d")
             << QStringLiteral(
-                   "The team files cannot hold these characters: Ł ź\nReplace them and save again.");
+                   "The game/practice was not saved.\nThe team files cannot hold these characters:\n"
+                   "Versus: \u03a9 \u2192 U+200D\nChange them in that box and save again.")
+            << "Schedule Manager";
     }
     void refusedSaves() {
         QFETCH(QString, how);
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, message);
+        QFETCH(QString, title);
         const QList<ScheduleRecord> stored = season();
         Harness h(program(), stored);
         h.open();
@@ -414,7 +429,7 @@ private slots:
         h.type(box, typed);
         const QString moved = h.combo("comteam")->currentText();
         if (how != u"Save" && how != u"Print") h.prompter.expect(kSaveQuestion, Prompter::Yes);
-        h.prompter.expect({.text = message, .style = 48, .title = kSaveTitle});
+        h.prompter.expect({.text = message, .style = Prompter::Exclamation, .title = title, .beep = true});
         if (how == u"Save")
             h.click("Command7");
         else if (how == u"Print")

@@ -197,7 +197,8 @@ private slots:
             << QDate(2003, 3, 5) << "3" << 1 << QStringLiteral("Łódź Ω")
             << int(ScheduleEdit::Refusal::Unstorable)
             << QStringLiteral(
-                   "The team files cannot hold these characters: Ł ź Ω\nReplace them and save again.");
+                   "The game/practice was not saved.\nThe team files cannot hold these characters:\n"
+                   "Versus: Ł ź Ω\nChange them in that box and save again.");
     }
     void refusedSavesChangeNothing() {
         QFETCH(QDate, date);

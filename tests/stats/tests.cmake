@@ -14,9 +14,10 @@ puckbook_test(stats statsmanagerrun)
 puckbook_test(stats filtertotals)
 
 # The values the Stats Manager shows are written by its window alone: a reader that found
-# them can read them and connect to them, asks through the requests it was given, writes
-# the hand-over through its own steps only, and the compiler refuses each write below.
-# Each refusal is expected in gcc's words or in clang's.
+# them can read them and listen to them, asks through the requests it was given, writes
+# the hand-over through its own steps only, and the compiler refuses each write below,
+# Qt's calls on a const receiver included. Each refusal is expected in gcc's words or in
+# clang's.
 function(puckbook_stats_readers_test name)
   puckbook_compile_check(${name} stats/readers_write_nothing.cpp ${ARGN})
 endfunction()
@@ -41,7 +42,7 @@ puckbook_stats_message(m "${PUCKBOOK_CONST_CALL}" StatGrid setText)
 puckbook_stats_refusal(stats_readers_grid GRID "${m}")
 puckbook_stats_message(m "${PUCKBOOK_NO_MEMBER}" StatsManagerState setView)
 puckbook_stats_refusal(stats_readers_view VIEW "${m}")
-puckbook_stats_message(m "${PUCKBOOK_CONST_CALL}" StatsManagerState forgetTeam)
+puckbook_stats_message(m "${PUCKBOOK_NO_MEMBER}" StatsManagerState forgetTeam)
 puckbook_stats_refusal(stats_readers_forget FORGET "${m}")
 # The requests are no members of the values, and the values read make no requests.
 puckbook_stats_message(m "${PUCKBOOK_NO_MEMBER}" StatsManagerState chooseGame)
@@ -52,14 +53,29 @@ puckbook_stats_message(m "${PUCKBOOK_NO_MEMBER}" StatsManagerState applyFilter)
 puckbook_stats_refusal(stats_readers_apply_filter APPLY_FILTER "${m}")
 puckbook_stats_message(m "${PUCKBOOK_FROM_CONST}" StatsManagerState "StatsManagerState::Requests")
 puckbook_stats_refusal(stats_readers_requests REQUESTS "${m}")
-# The hand-over: read through the values, written by each window through its own steps.
-puckbook_stats_message(m "${PUCKBOOK_NO_MEMBER}" StatsHandOver statsFilterButton)
+# Qt's calls take a const receiver and call any public member on it: the values are no
+# QObject, and carry no writer that Qt could call if they were one.
+set(PUCKBOOK_NOT_IN_VALUES "{0}.+is not a member of.+StatsManagerState;no member named .{0}. in .StatsManagerState.")
+set(PUCKBOOK_NO_QT_CALL "no matching function for call to .+{0}")
+puckbook_stats_message(not_in "${PUCKBOOK_NOT_IN_VALUES}" forgetTeam "")
+puckbook_stats_message(no_call "${PUCKBOOK_NO_QT_CALL}" singleShot "")
+puckbook_stats_refusal(stats_readers_qt_single_shot QT_SINGLE_SHOT "${not_in};${no_call}")
+puckbook_stats_message(signal_not_in "${PUCKBOOK_NOT_IN_VALUES}" gameIndexChanged "")
+puckbook_stats_message(no_connect "${PUCKBOOK_NO_QT_CALL}" connect "")
+puckbook_stats_refusal(stats_readers_qt_connect QT_CONNECT "${signal_not_in};${not_in};${no_connect}")
+puckbook_stats_refusal(stats_readers_qt_member QT_MEMBER "${no_call}")
+# A const registry hands out no window to write: not as a widget, nor as a QObject.
+puckbook_stats_message(m "${PUCKBOOK_CONST_CALL}" WindowRegistry find)
+puckbook_stats_refusal(stats_readers_registry REGISTRY "${m}")
+puckbook_stats_refusal(stats_readers_registry_qt REGISTRY_QT "a const registry hands out no QObject")
+# The hand-over: read through the values, written by each window through its own steps,
+# which no reader makes from the hand-over it reads.
+puckbook_stats_message(m "${PUCKBOOK_FROM_CONST}" StatsHandOver "StatsHandOver::StatsManagerSteps")
 puckbook_stats_refusal(stats_readers_filter_button FILTER_BUTTON "${m}")
-puckbook_stats_message(m "${PUCKBOOK_NO_MEMBER}" StatsHandOver statsManagerClosed)
 puckbook_stats_refusal(stats_readers_stats_closed STATS_CLOSED "${m}")
 puckbook_stats_message(m "${PUCKBOOK_CONST_CALL}" StatsHandOver forgetTeam)
 puckbook_stats_refusal(stats_readers_forget_handover FORGET_HANDOVER "${m}")
-puckbook_stats_message(m "${PUCKBOOK_FROM_CONST}" StatsHandOver "StatsHandOver::StatsManagerSteps")
+puckbook_stats_message(m "${PUCKBOOK_FROM_CONST}" StatsHandOver "StatsHandOver::FilterSteps")
 puckbook_stats_refusal(stats_readers_steps STEPS "${m}")
 puckbook_stats_message(m "${PUCKBOOK_NO_MEMBER}" "StatsHandOver::TeamGraphSteps" statsFilterButton)
 puckbook_stats_refusal(stats_readers_other_steps OTHER_STEPS "${m}")

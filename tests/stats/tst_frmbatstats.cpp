@@ -533,7 +533,7 @@ private slots:
         Harness h(program(), threePlayers());
         h.open();
         QStringList heard;
-        connect(h.stats, &StatsManagerState::viewSwitched, h.form, [&](StatsManagerState::ViewSwitchBy by) {
+        h.stats->listen(&StatsManagerSignals::viewSwitched, h.form, [&](StatsManagerState::ViewSwitchBy by) {
             QCOMPARE(by, StatsManagerState::ViewSwitchBy::StatsManager); // its own button
             heard.append(h.stats->viewButtonCaption() + " " + h.cell(T3, 3)->text());
         });
@@ -984,6 +984,36 @@ private slots:
         QCOMPARE(h.ctx->state.changesMade, false);
     }
 
+    // Whether the game shown has a stored record is one fact, the sheet's: what the values
+    // tell their readers and the Save button the window offers follow every save of the
+    // sheet the window is given, whoever runs it, and every game load.
+    void theStoredRecordFollowsTheSheet() {
+        Harness h(program(), threePlayers());
+        h.open();
+        h.choose(2); // game 5, with a record
+        QVERIFY(h.stats->storedRecord());
+        h.choose(1); // game 7, without one
+        QVERIFY(!h.stats->storedRecord());
+        QVERIFY(h.shown("Command1") && !h.shown("Command4"));
+
+        int told = 0;
+        h.stats->listen(&StatsManagerSignals::storedRecordChanged, h.form, [&told] { ++told; });
+        StatsSheet& sheet = h.program.statsEditor().sheet();
+        h.type(T4, 0, "1");
+        QCOMPARE(sheet.saveNew().kind, StatsSheet::SaveOutcome::Created);
+        QVERIFY(h.stats->storedRecord());
+        QCOMPARE(told, 1);
+        QVERIFY(!h.shown("Command1") && h.shown("Command4"));
+
+        h.type(T4, 0, "");
+        QCOMPARE(sheet.saveUpdate().kind, StatsSheet::SaveOutcome::Deleted);
+        QVERIFY(!h.stats->storedRecord());
+        QCOMPARE(told, 2);
+        QVERIFY(h.shown("Command1") && !h.shown("Command4"));
+        QVERIFY(h.filesUnchanged());
+        h.ctx->state.changesMade = false; // saved through the sheet, past the window's own Save
+    }
+
     // Clearing a game deletes its record: stats.dah is rebuilt, which drops a damaged end,
     // only once the file is copied aside. While the copy cannot be made (a full disk, as
     // at the start) nothing is deleted, the coach is told which file and why, and the
@@ -1005,7 +1035,7 @@ private slots:
         h.prompter.expect(
             {.text = QStringLiteral("The statistics were not saved.\nstats.dah: it is damaged (it ends "
                                     "inside a record) and could not be copied aside (stats.dah.damaged: "
-                                    "File too large), so it was not changed"),
+                                    "File too large), so it was not changed."),
              .style = Prompter::Critical,
              .title = QStringLiteral("Game Stats"),
              .answer = Prompter::Ok,

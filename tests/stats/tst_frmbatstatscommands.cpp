@@ -226,6 +226,43 @@ private slots:
         QCOMPARE(h.stats->notesText(), QString());
     }
 
+    // Notes with letters the team files cannot hold are refused as on every screen, by
+    // either Save and by the close question: what was not saved and the box to change,
+    // under the screen's title. Nothing is written; the notes and the window stay.
+    void notesTheFilesCannotHoldAreRefused_data() {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("new record") << 1 << "Command1";
+        QTest::newRow("stored record") << 2 << "Command4";
+        QTest::newRow("closing") << 2 << "close";
+    }
+    void notesTheFilesCannotHoldAreRefused() {
+        QFETCH(int, game);
+        QFETCH(QString, how);
+        Commands h(program());
+        h.choose(game);
+        h.click("cmdGNotes");
+        h.notes()->selectAll();
+        h.notes()->insertPlainText(QStringLiteral("\u03a9mega line \u2192 won"));
+        if (how == u"close") h.expectSaveQuestion(Prompter::Yes);
+        h.prompter.expect(
+            {.text = QStringLiteral("The statistics were not saved.\nThe team files cannot hold these "
+                                    "characters:\nGame Notes: \u03a9 \u2192\nChange them in that box "
+                                    "and save again."),
+             .style = Prompter::Exclamation,
+             .title = QStringLiteral("Game Stats"),
+             .beep = true});
+        if (how == u"close")
+            QVERIFY(!h.ctx->registry.close(WindowName::frmBatStats));
+        else
+            h.click(qPrintable(how));
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QVERIFY(h.filesUnchanged());
+        QCOMPARE(h.notes()->toPlainText(), QStringLiteral("\u03a9mega line \u2192 won"));
+        QCOMPARE(h.ctx->state.changesMade, true);
+        QVERIFY(h.ctx->registry.find(WindowName::frmBatStats));
+    }
+
     // With a full roster the open notes lie over grid rows and their captions: they are in
     // front, with their grey box, and take the clicks and the keys there.
     void notesInFrontOfTheGrid() {

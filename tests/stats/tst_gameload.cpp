@@ -68,7 +68,7 @@ private slots:
     void noRecordLeavesEverythingEmpty() {
         Team t({recordFor({11})});
         QVERIFY(!t.sheet->loadGame(6));
-        QCOMPARE(t.sheet->StatsRecordIndex, -1);
+        QCOMPARE(t.sheet->statsRecordIndex(), -1);
         QCOMPARE(t.totals(T4), QString());
         QCOMPARE(t.grid().score(StatGrid::Home, StatGrid::TotalBox), QString());
         QCOMPARE(t.state.changesMade, false);
@@ -197,7 +197,7 @@ private slots:
         Team t({a, b});
         t.state.changesMade = true;
         QVERIFY(t.sheet->loadGame(5));
-        QCOMPARE(t.sheet->StatsRecordIndex, 1);
+        QCOMPARE(t.sheet->statsRecordIndex(), 1);
         QCOMPARE(t.sheet->SelectedGameId, qint16(5));
         QCOMPARE(t.grid().notes(), QStringLiteral("Tight game"));
         QCOMPARE(t.state.changesMade, false);

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(file.mid(2822, 600), QByteArray(600, '\0'));
         QCOMPARE(file.mid(3422, 600), QByteArray("Good game") + QByteArray(591, ' '));
         QCOMPARE(t.state.statsCount(), 1);
-        QCOMPARE(t.sheet->StatsRecordIndex, 0);
+        QCOMPARE(t.sheet->statsRecordIndex(), 0);
     }
 
     void newRecordFromTheGoalieView() {
@@ -256,7 +256,7 @@ private slots:
             expected.append(records[id - 1]);
         QCOMPARE(t.state.statsRecords, expected);
         QCOMPARE(t.bytes(), TeamFixture::bytesOf(expected));
-        QCOMPARE(t.sheet->StatsRecordIndex, -1);
+        QCOMPARE(t.sheet->statsRecordIndex(), -1);
     }
 
     void valuesPastTheirFieldAreRefused_data() {
@@ -338,8 +338,8 @@ private slots:
         }
     }
 
-    // Notes with a letter the record cannot hold are refused by name, as a new record and as
-    // an update, before anything is written; the notes stay as typed.
+    // Notes with a letter the record cannot hold are refused, naming the box and its letters,
+    // as a new record and as an update, before anything is written; the notes stay as typed.
     void notesTheRecordCannotHoldAreRefused() {
         GameStatsRecord stored = record(9, {1});
         stored.Goals[0] = 1;
@@ -354,7 +354,8 @@ private slots:
             QCOMPARE(outcome.kind, Outcome::Refused);
             QCOMPARE(outcome.message,
                      QStringLiteral(
-                         "The team files cannot hold these characters: Ł →\nReplace them and save again."));
+                         "The statistics were not saved.\nThe team files cannot hold these characters:\n"
+                         "Game Notes: Ł →\nChange them in that box and save again."));
             QCOMPARE(t.state.statsRecords,
                      update ? QList<GameStatsRecord>{stored} : QList<GameStatsRecord>{});
             COMPARE_BYTES(t.bytes(), before);

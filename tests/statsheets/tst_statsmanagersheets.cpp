@@ -8,7 +8,6 @@
 #include "statsheets/StatsManagerSheets.h"
 #include "statsheets/Worksheet.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace StatColumn;
@@ -160,9 +159,11 @@ private slots:
         Values v;
         v.showGame(1);
         v.applyFilter();
-        QSignalSpy released(&v.values, &StatsManagerState::released);
+        QObject listener;
+        int released = 0;
+        v.values.listen(&StatsManagerSignals::released, &listener, [&released] { ++released; });
         v.edit.release();
-        QCOMPARE(released.size(), 1);
+        QCOMPARE(released, 1);
         QVERIFY(!v.values.isOpen() && !v.values.hasSheet());
         QCOMPARE(v.values.gameIndex(), -1);
         QCOMPARE(v.values.content(), StatsManagerState::Content::Nothing);
@@ -182,7 +183,7 @@ private slots:
         QCOMPARE(v.values.filterMatchCount(), 1);
         QCOMPARE(v.values.appliedFilter()->conditions.to, QDate(2003, 12, 31));
 
-        v.values.forgetTeam();
+        v.edit.forgetTeam();
         QVERIFY(v.values.games().isEmpty() && v.values.itemTexts().isEmpty());
         QVERIFY(!v.values.appliedFilter());
         QCOMPARE(v.values.filterDescription(), QString());
