@@ -149,3 +149,13 @@ void TeamJournals::dropTeam(const QString& programFolder, const QString& teamFol
         (void)j->end(ops);
     }
 }
+
+FileResult TeamJournals::waitingDelete(const QString& teamFolder) {
+    const QString path = cleanFolder(teamFolder) + u'/' + FileJournal::DeleteName;
+    if (!isThere(path)) return {};
+    QString why;
+    const std::optional<FileJournal> journal = FileJournal::read(path, FileJournal::Kind::Delete, &why);
+    if (!journal || !journal->committed() || !journal->conflict().isEmpty()) return {};
+    return FileResult{QStringLiteral("%1 was not finished; Puckbook finishes it when it is started again.")
+                          .arg(journal->what())};
+}

@@ -36,4 +36,12 @@ void dropTeam(const QString& programFolder, const QString& teamFolder, FileOps& 
 // finished, or set aside with what the team's files now hold. Empty when there is none.
 FileJournal::Settled settleDelete(const QString& teamFolder, FileOps& ops);
 
+// While the schedule delete of the team in `teamFolder` waits for the next start (its
+// journal committed, every step done or still to do), the refusal of a save of the team's
+// schedule, statistics or lineups: the start would finish the delete over a schedule saved
+// now, and statistics or a lineup saved now for the game it removes would be left behind
+// for a game no longer listed. Empty when none waits; a journal that cannot be used
+// refuses nothing.
+FileResult waitingDelete(const QString& teamFolder);
+
 } // namespace TeamJournals

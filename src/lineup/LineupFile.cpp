@@ -1,6 +1,7 @@
 #include "lineup/LineupFile.h"
 
 #include "common/LineupCaption.h"
+#include "common/TeamJournals.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,11 +72,14 @@ QString damageMessage(const QString& path, const DamagedCopy::Copy& copy, const 
 }
 
 FileResult write(const QString& path, const QList<LineRecord>& records) {
+    if (FileResult waiting = TeamJournals::waitingDelete(QFileInfo(path).path()); !waiting) return waiting;
     return RecordFile::saveInPlace(path, records);
 }
 
 CopyResult copy(const QString& sourcePath, const QString& targetPath) {
     if (!exists(sourcePath)) return {CopyResult::Outcome::SourceMissing, {}};
+    if (FileResult waiting = TeamJournals::waitingDelete(QFileInfo(targetPath).path()); !waiting)
+        return {CopyResult::Outcome::Failed, waiting};
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
         return {CopyResult::Outcome::Failed, FileResult::failure(sourcePath, source.errorString())};

@@ -197,15 +197,9 @@ QString ScheduleEdit::deleteJournalPath(const TeamState& state) {
 }
 
 FileResult ScheduleEdit::unfinishedDelete(const TeamState& state, FileOps& ops, QString* told) {
-    const QString path = deleteJournalPath(state);
-    if (!isThere(path)) return {};
-    QString why;
-    const std::optional<FileJournal> journal = FileJournal::read(path, FileJournal::Kind::Delete, &why);
+    if (!isThere(deleteJournalPath(state))) return {};
     // Finished at the next start, when the tables are read anew from what it leaves.
-    if (journal && journal->committed() && journal->conflict().isEmpty())
-        return FileResult{
-            QStringLiteral("%1 was not finished; Puckbook finishes it when it is started again.")
-                .arg(journal->what())};
+    if (FileResult waiting = TeamJournals::waitingDelete(state.dataFolder); !waiting) return waiting;
     // One that changed nothing yet is undone, one that cannot be used is set aside: either
     // way the team's files stay as they are.
     *told = TeamJournals::settleDelete(state.dataFolder, ops).told;

@@ -9,6 +9,7 @@ namespace StatsFile {
 
 inline const QString FileName = QStringLiteral("stats.dah");
 
+// Both are refused while a schedule delete of the team waits (TeamJournals::waitingDelete).
 // Rewrites records 1..n of stats.dah in place (RecordFile::rewriteInPlace).
 FileResult WriteStatsFile(const TeamState& state);
 // Removes record k (0-based): the last record moves into its place, and stats.dah is

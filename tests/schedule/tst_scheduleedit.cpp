@@ -9,8 +9,10 @@
 #include "common/LineupFileName.h"
 #include "common/Prompter.h"
 #include "common/TeamJournals.h"
+#include "lineup/LineupFile.h"
 #include "schedule/Schedule.h"
 #include "schedule/ScheduleEdit.h"
+#include "stats/StatsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -674,6 +676,13 @@ private slots:
         QCOMPARE(ScheduleEdit::remove(t->state, 0).file.error, waiting);
         QCOMPARE(t->state.scheduleRecords, now.scheduleRecords);
         QCOMPARE(t->state.lastGameId, now.lastGameId);
+        // Nor its statistics or lineups: saved now for the game the delete removes, they
+        // would be left behind for a game no longer listed.
+        const QMap<QString, QByteArray> files = snapshot(folder);
+        QCOMPARE(StatsFile::WriteStatsFile(t->state).error, waiting);
+        QCOMPARE(LineupFile::write(LineupFileName::path(folder, 1), {LineRecord{.GameId = 1}}).error,
+                 waiting);
+        QCOMPARE(snapshot(folder), files);
         // The next start finishes it.
         const QStringList settled =
             TeamJournals::settleAll(t->fx.paths().programFolder, SystemFileOps::instance());
