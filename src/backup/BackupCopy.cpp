@@ -304,10 +304,8 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
     // This backup takes the place of an unfinished one of the team in this folder: in the
     // records of earlier runs, and the notes of it that could not be used.
     BackupRecord::forget(m_folder, m_record->path(), team, target, ops);
-    for (const QString& aside :
-         QDir(target).entryList({FileJournal::BackupName + QStringLiteral(".set-aside*")},
-                                QDir::Files | QDir::Hidden | QDir::System))
-        ops.remove(target + u'/' + aside);
+    for (const QString& aside : FileJournal::setAsideAt(BackupRecord::journalIn(target)))
+        ops.remove(aside);
     if (!flushed) return failed(target, flushed.reason, flushed.diskFull);
     return {};
 }

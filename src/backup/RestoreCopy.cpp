@@ -170,11 +170,10 @@ QString RestoreCopy::finishBackup(const QString& source, QStringList* told) {
     const QString path = BackupRecord::journalIn(source);
     // What a write of that journal cut off left: a name only the program makes.
     m_ops.remove(RecordFile::temporaryName(path));
-    const QStringList left = QDir(source).entryList({FileJournal::BackupName + u'*'},
-                                                    QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs);
-    if (left.isEmpty()) return QString();
+    const bool unfinished = isThere(path);
+    if (!unfinished && FileJournal::setAsideAt(path).isEmpty()) return QString();
     const QString where = QDir::toNativeSeparators(source);
-    if (!left.contains(FileJournal::BackupName))
+    if (!unfinished)
         return QStringLiteral(
                    "its backup in %1 was cut off before it was finished, and it cannot be finished: "
                    "make the backup again")
@@ -338,7 +337,12 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
     // Each step names the file it moves and the one it replaces, so that a later start
     // finishes it only over the files this restore found and made.
     const bool byContent = !m_ops.lastingInodes(m_program);
-    const auto identity = [byContent](const QString& path) { return Id::of(path, byContent); };
+    // A team file kept and then replaced is looked at once.
+    QHash<QString, Id> seen;
+    const auto identity = [byContent, &seen](const QString& path) {
+        const auto known = seen.constFind(path);
+        return known != seen.cend() ? *known : *seen.insert(path, Id::of(path, byContent));
+    };
     if (!kept.isEmpty())
         journal.steps << FileJournal::Step{Op::MakeFolder, QString(), m_safety}
                       << FileJournal::Step{Op::MakeFolder, QString(), keep};

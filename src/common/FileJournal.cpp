@@ -484,10 +484,18 @@ std::optional<FileJournal> FileJournal::fromBody(const QByteArray& body, const Q
     return journal;
 }
 
+QStringList FileJournal::setAsideAt(const QString& path) {
+    QStringList found;
+    for (QString aside = path + SetAsideSuffix; isThere(aside);
+         aside = path + SetAsideSuffix + u'-' + QString::number(found.size() + 1))
+        found.append(aside);
+    return found;
+}
+
 QString FileJournal::setAside(const QString& path, FileOps& ops) {
-    QString aside = path + SetAsideSuffix;
-    for (int n = 2; isThere(aside); ++n)
-        aside = path + SetAsideSuffix + u'-' + QString::number(n);
+    const QStringList taken = setAsideAt(path);
+    const QString aside = taken.isEmpty() ? path + SetAsideSuffix
+                                          : path + SetAsideSuffix + u'-' + QString::number(taken.size() + 1);
     if (!ops.move(path, aside)) return QString();
     (void)ops.syncFolder(folderOf(path));
     return aside;

@@ -117,6 +117,8 @@ public:
     // Moves a journal that cannot be used out of the way, under a name of its own beside it
     // that is read no more; the new name, or empty when it could not be moved.
     static QString setAside(const QString& path, FileOps& ops);
+    // The journals set aside under the name of `path`, as setAside names them in turn.
+    static QStringList setAsideAt(const QString& path);
 
     // Writes a journal's sealed bytes whole; a failure names the folder, not the hidden file.
     static FileResult noted(const QString& path, const QByteArray& bytes);
