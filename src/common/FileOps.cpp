@@ -67,6 +67,15 @@ FileOpResult SystemFileOps::move(const QString& from, const QString& to) {
 FileOpResult SystemFileOps::keep(const QString& from, const QString& to) {
     const FileOpResult linked = link(from, to);
     if (linked || !linked.unsupported) return linked;
+    // A symbolic link is kept as a link to the same place, never followed to what it names.
+    if (QFileInfo(from).isSymLink()) {
+        QByteArray target(4096, Qt::Uninitialized);
+        const ssize_t n = ::readlink(native(from).constData(), target.data(), size_t(target.size()));
+        if (n < 0) return fromErrno(errno);
+        target.truncate(n);
+        if (::symlink(target.constData(), native(to).constData()) != 0) return fromErrno(errno);
+        return {};
+    }
     // Volumes such as FAT have no hard links: the bytes are copied instead.
     if (const FileResult r = RecordFile::copyWhole(from, to); !r) return FileOpResult::failure(r.error);
     return {};

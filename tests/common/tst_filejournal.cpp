@@ -379,6 +379,33 @@ private slots:
             QVERIFY2(!Id::fromText(QString::fromLatin1(bad)), bad);
     }
 
+    // On a volume without hard links a kept file is a copy of its bytes, and a kept link a
+    // link to the same place: what a link names is never copied in (a private file of the
+    // home folder would land among the team's kept files).
+    void aKeepWithoutHardLinksNeverFollowsALink() {
+        QTemporaryDir dir;
+        TeamFixture::writeFile(dir.filePath(QStringLiteral("secret.txt")), "private");
+        TeamFixture::writeFile(dir.filePath(QStringLiteral("admin.dah")), "old admin");
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("secret.txt")),
+                            dir.filePath(QStringLiteral("stats.dah"))));
+        FailingFileOps ops;
+        ops.noHardLinks = true;
+        QVERIFY(ops.keep(dir.filePath(QStringLiteral("admin.dah")),
+                         dir.filePath(QStringLiteral("kept-admin.dah"))));
+        QVERIFY(ops.keep(dir.filePath(QStringLiteral("stats.dah")),
+                         dir.filePath(QStringLiteral("kept-stats.dah"))));
+        const QFileInfo admin(dir.filePath(QStringLiteral("kept-admin.dah")));
+        QVERIFY(!admin.isSymLink());
+        QCOMPARE(TeamFixture::readFile(admin.filePath()), QByteArray("old admin"));
+        const QFileInfo stats(dir.filePath(QStringLiteral("kept-stats.dah")));
+        QVERIFY(stats.isSymLink());
+        QCOMPARE(stats.symLinkTarget(), dir.filePath(QStringLiteral("secret.txt")));
+        // The journal's identity of the link is the kept link's too.
+        const Id link = Id::of(dir.filePath(QStringLiteral("stats.dah")), true);
+        QCOMPARE(link.kind, Id::Kind::Link);
+        QVERIFY(link.isAt(stats.filePath()));
+    }
+
     // A committed journal whose names hold what the change neither found nor made (the
     // coach saved, restored or made the team anew since) is not carried out: nothing of it
     // is done, the coach reads which file changed, and the journal is set aside.
