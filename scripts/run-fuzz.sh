@@ -8,7 +8,9 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?build folder}
 seconds=${2:-60}
-targets=(player teaminfo playercounter schedule gamestats line location inifile statnumber filterdate)
+# The targets fuzz.cmake lists, so that a new one is never left out here.
+read -ra targets <<<"$(sed -n '/^set(PUCKBOOK_FUZZ_TARGETS/,/)/p' tests/fuzz/fuzz.cmake |
+    sed 's/set(PUCKBOOK_FUZZ_TARGETS//; s/)//' | tr '\n' ' ')"
 
 symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
 [ -x "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH=$symbolizer
