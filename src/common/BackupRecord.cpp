@@ -227,61 +227,64 @@ FileResult BackupRecord::remove(FileOps& ops) const {
 std::optional<BackupRecord> BackupRecord::read(const QString& path, QString* why) {
     const std::optional<QByteArray> body = SealedText::read(path, why);
     if (!body) return std::nullopt;
-    return parse(SealedText::seal(*body), path, why);
+    return fromBody(*body, path, why);
 }
 
 std::optional<BackupRecord> BackupRecord::parse(const QByteArray& sealed, const QString& path, QString* why) {
     const std::optional<QByteArray> body = SealedText::open(sealed, why);
     if (!body) return std::nullopt;
+    return fromBody(*body, path, why);
+}
+
+std::optional<BackupRecord> BackupRecord::fromBody(const QByteArray& body, const QString& path,
+                                                   QString* why) {
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(*body, &error);
-    const QJsonObject o = doc.object();
-    const auto keysAre = [](const QJsonObject& obj, QStringList names) {
-        QStringList keys = obj.keys();
-        names.sort();
-        return keys == names;
-    };
-    if (error.error != QJsonParseError::NoError || !doc.isObject() ||
-        !keysAre(o, {QStringLiteral("format"), QStringLiteral("token"), QStringLiteral("teams")}) ||
-        o.value(QStringLiteral("format")) != RecordFormat || !o.value(QStringLiteral("token")).isString() ||
-        !JournalShape::isToken(o.value(QStringLiteral("token")).toString()) ||
-        !o.value(QStringLiteral("teams")).isArray()) {
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
         *why = unreadable();
         return std::nullopt;
     }
-    BackupRecord record(path, o.value(QStringLiteral("token")).toString());
-    for (const QJsonValue& v : o.value(QStringLiteral("teams")).toArray()) {
+    const QJsonObject o = doc.object();
+    JsonKeys keys(o, why, unreadable());
+    const QLatin1StringView kFormat("format"), kToken("token"), kTeams("teams"), kName("name"),
+        kTarget("target"), kState("state"), kRenames("renames"), kFrom("from"), kTo("to"), kMoved("moved"),
+        kReplaced("replaced");
+    if (!keys.only({kFormat, kToken, kTeams})) return std::nullopt;
+    const auto format = keys.text(kFormat);
+    const auto token = keys.text(kToken);
+    const auto teams = keys.list(kTeams);
+    if (!format || !token || !teams || *format != RecordFormat || !JournalShape::isToken(*token))
+        return keys.fail(), std::nullopt;
+    BackupRecord record(path, *token);
+    for (const QJsonValue& v : *teams) {
         const QJsonObject t = v.toObject();
-        const QString name = t.value(QStringLiteral("name")).toString();
-        const QString target = t.value(QStringLiteral("target")).toString();
-        const std::optional<State> state = stateNamed(t.value(QStringLiteral("state")).toString());
-        if (!v.isObject() ||
-            !keysAre(t, {QStringLiteral("name"), QStringLiteral("target"), QStringLiteral("state"),
-                         QStringLiteral("renames")}) ||
-            !TeamFolder::isValidName(name) || !target.startsWith(u'/') || QDir::cleanPath(target) != target ||
-            target == u"/" || !state || !t.value(QStringLiteral("renames")).isArray()) {
-            *why = unreadable();
-            return std::nullopt;
-        }
-        Team team{name, target, *state, {}};
+        JsonKeys team(t, why, unreadable());
+        if (!v.isObject() || !team.only({kName, kTarget, kState, kRenames})) return team.fail(), std::nullopt;
+        const auto name = team.text(kName);
+        const auto target = team.text(kTarget);
+        const auto stateText = team.text(kState);
+        const auto renames = team.list(kRenames);
+        const std::optional<State> state = stateNamed(stateText.value_or(QString()));
+        if (!name || !target || !state || !renames || !TeamFolder::isValidName(*name) ||
+            !target->startsWith(u'/') || QDir::cleanPath(*target) != *target || *target == u"/")
+            return team.fail(), std::nullopt;
         // The renames are checked as the backup folder's journal is: each a hidden copy
         // taking its own name in that folder.
-        FileJournal shape(FileJournal::Kind::Backup, journalIn(target), QString());
+        FileJournal shape(FileJournal::Kind::Backup, journalIn(*target), QString());
         shape.token = record.token();
-        for (const QJsonValue& r : t.value(QStringLiteral("renames")).toArray()) {
-            const QJsonObject s = r.toObject();
-            const auto moved = FileIdentity::fromText(s.value(QStringLiteral("moved")).toString());
-            const auto replaced = FileIdentity::fromText(s.value(QStringLiteral("replaced")).toString());
-            const QString from = s.value(QStringLiteral("from")).toString();
-            const QString to = s.value(QStringLiteral("to")).toString();
-            if (!r.isObject() ||
-                !keysAre(s, {QStringLiteral("from"), QStringLiteral("to"), QStringLiteral("moved"),
-                             QStringLiteral("replaced")}) ||
-                !moved || !replaced || !JournalShape::isPlainName(from) || !JournalShape::isPlainName(to)) {
-                *why = unreadable();
-                return std::nullopt;
-            }
-            shape.steps.append({FileJournal::Op::Rename, target + u'/' + from, target + u'/' + to, false,
+        for (const QJsonValue& r : *renames) {
+            const QJsonObject so = r.toObject();
+            JsonKeys step(so, why, unreadable());
+            if (!r.isObject() || !step.only({kFrom, kTo, kMoved, kReplaced}))
+                return step.fail(), std::nullopt;
+            const auto from = step.text(kFrom);
+            const auto to = step.text(kTo);
+            const auto moved = step.identity(kMoved);
+            const auto replaced = step.identity(kReplaced);
+            if (!from || !to || !moved || !replaced || !JournalShape::isPlainName(*from) ||
+                !JournalShape::isPlainName(*to))
+                return step.fail(), std::nullopt;
+            shape.steps.append({FileJournal::Op::Rename, *target + u'/' + *from, *target + u'/' + *to, false,
                                 *moved, *replaced});
         }
         if (const QString problem = JournalShape::problem(shape);
@@ -289,8 +292,7 @@ std::optional<BackupRecord> BackupRecord::parse(const QByteArray& sealed, const 
             *why = problem.isEmpty() ? unreadable() : problem;
             return std::nullopt;
         }
-        team.renames = shape.steps;
-        record.teams.append(team);
+        record.teams.append({*name, *target, *state, shape.steps});
     }
     return record;
 }

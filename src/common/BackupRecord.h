@@ -74,6 +74,8 @@ public:
                        const QString& target, FileOps& ops);
 
 private:
+    static std::optional<BackupRecord> fromBody(const QByteArray& body, const QString& path, QString* why);
+
     QString m_path;
     QString m_token;
 };

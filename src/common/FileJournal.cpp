@@ -173,51 +173,8 @@ QString shownText(const QString& text) {
     return out;
 }
 
-// The strict reading of a journal's JSON: each key that must be there, of its type, and
-// no other.
-class Keys {
-public:
-    Keys(const QJsonObject& o, QString* why) : m_o(o), m_why(why) {}
-    bool only(std::initializer_list<QLatin1StringView> names) {
-        for (auto it = m_o.constBegin(); it != m_o.constEnd(); ++it) {
-            bool known = false;
-            for (const QLatin1StringView n : names)
-                known = known || it.key() == n;
-            if (!known) return fail();
-        }
-        return true;
-    }
-    std::optional<QString> text(QLatin1StringView key) {
-        const QJsonValue v = m_o.value(key);
-        if (!v.isString()) return fail(), std::nullopt;
-        return v.toString();
-    }
-    std::optional<bool> flag(QLatin1StringView key) {
-        const QJsonValue v = m_o.value(key);
-        if (!v.isBool()) return fail(), std::nullopt;
-        return v.toBool();
-    }
-    std::optional<QJsonArray> list(QLatin1StringView key) {
-        const QJsonValue v = m_o.value(key);
-        if (!v.isArray()) return fail(), std::nullopt;
-        return v.toArray();
-    }
-    std::optional<FileIdentity> identity(QLatin1StringView key) {
-        const std::optional<QString> t = text(key);
-        if (!t) return std::nullopt;
-        std::optional<FileIdentity> id = FileIdentity::fromText(*t);
-        if (!id) fail();
-        return id;
-    }
-    bool fail() {
-        *m_why = QStringLiteral("it is not a journal that this version of the program can read");
-        return false;
-    }
-
-private:
-    const QJsonObject& m_o;
-    QString* m_why;
-};
+// What a file that is not a journal of this version is, as the coach reads it.
+const QString NotReadable = QStringLiteral("it is not a journal that this version of the program can read");
 
 const QLatin1StringView kFormat("format"), kKind("kind"), kWhat("what"), kCommitted("committed"),
     kTemporaries("temporaries"), kSteps("steps"), kTeam("team"), kStaging("staging"), kSafety("safety"),
@@ -415,11 +372,11 @@ std::optional<FileJournal> FileJournal::fromBody(const QByteArray& body, const Q
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        *why = QStringLiteral("it is not a journal that this version of the program can read");
+        *why = NotReadable;
         return std::nullopt;
     }
     const QJsonObject o = doc.object();
-    Keys keys(o, why);
+    JsonKeys keys(o, why, NotReadable);
     if (!keys.only(
             {kFormat, kKind, kWhat, kTeam, kStaging, kSafety, kToken, kCommitted, kTemporaries, kSteps}))
         return std::nullopt;
@@ -462,7 +419,7 @@ std::optional<FileJournal> FileJournal::fromBody(const QByteArray& body, const Q
     for (const QJsonValue& v : *steps) {
         if (!v.isObject()) return keys.fail(), std::nullopt;
         const QJsonObject so = v.toObject();
-        Keys step(so, why);
+        JsonKeys step(so, why, NotReadable);
         if (!step.only({kDo, kFrom, kTo, kMayFail, kMoved, kReplaced})) return std::nullopt;
         const auto op = step.text(kDo);
         const auto mayFail = step.flag(kMayFail);

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "common/FileIdentity.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
+
+#include <initializer_list>
+#include <optional>
 
 // A text as a JSON string, quotes included, appended to `out`: the journals are written
 // by hand, since building a QJsonDocument of thousands of steps costs more than the steps.
@@ -18,3 +26,52 @@ inline void appendJsonString(QString& out, const QString& text) {
     }
     out += u'"';
 }
+
+// The strict reading of a JSON object that the program wrote: each key it asks for must be
+// there with its type, and `only` refuses a key it does not know. The first miss sets
+// `why` to the text given, which says what the file is not.
+class JsonKeys {
+public:
+    JsonKeys(const QJsonObject& o, QString* why, QString notReadable)
+        : m_o(o), m_why(why), m_notReadable(std::move(notReadable)) {}
+    bool only(std::initializer_list<QLatin1StringView> names) {
+        for (auto it = m_o.constBegin(); it != m_o.constEnd(); ++it) {
+            bool known = false;
+            for (const QLatin1StringView n : names)
+                known = known || it.key() == n;
+            if (!known) return fail();
+        }
+        return true;
+    }
+    std::optional<QString> text(QLatin1StringView key) {
+        const QJsonValue v = m_o.value(key);
+        if (!v.isString()) return fail(), std::nullopt;
+        return v.toString();
+    }
+    std::optional<bool> flag(QLatin1StringView key) {
+        const QJsonValue v = m_o.value(key);
+        if (!v.isBool()) return fail(), std::nullopt;
+        return v.toBool();
+    }
+    std::optional<QJsonArray> list(QLatin1StringView key) {
+        const QJsonValue v = m_o.value(key);
+        if (!v.isArray()) return fail(), std::nullopt;
+        return v.toArray();
+    }
+    std::optional<FileIdentity> identity(QLatin1StringView key) {
+        const std::optional<QString> t = text(key);
+        if (!t) return std::nullopt;
+        std::optional<FileIdentity> id = FileIdentity::fromText(*t);
+        if (!id) fail();
+        return id;
+    }
+    bool fail() {
+        *m_why = m_notReadable;
+        return false;
+    }
+
+private:
+    const QJsonObject& m_o;
+    QString* m_why;
+    QString m_notReadable;
+};
