@@ -33,7 +33,8 @@ FileOpResult fromErrno(int error) {
 
 } // namespace
 
-FileOpResult SystemFileOps::copy(const QString& from, const QString& to) {
+FileOpResult SystemFileOps::copy(const QString& from, const QString& to, Digest* copied) {
+    DigestBuilder digest;
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly)) return FileOpResult::failure(in.errorString());
     QFile out(to);
@@ -45,6 +46,7 @@ FileOpResult SystemFileOps::copy(const QString& from, const QString& to) {
         const qint64 n = in.read(chunk.data(), chunk.size());
         if (n < 0) return FileOpResult::failure(in.errorString());
         if (n == 0) break;
+        if (copied) digest.add(QByteArrayView(chunk.constData(), n));
         for (qint64 done = 0; done < n;) {
             const qint64 w = out.write(chunk.constData() + done, n - done);
             if (w <= 0) {
@@ -56,6 +58,7 @@ FileOpResult SystemFileOps::copy(const QString& from, const QString& to) {
             done += w;
         }
     }
+    if (copied) *copied = digest.result();
     return {};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/recovery/Digest.h"
+
 #include <QString>
 
 // The outcome of one file operation; `reason` is the system's own text.
@@ -22,9 +24,10 @@ struct [[nodiscard]] FileOpResult {
 class FileOps {
 public:
     virtual ~FileOps() = default;
-    // Writes the bytes of `from` to `to`, replacing `to`. After a failure `to` may hold
+    // Writes the bytes of `from` to `to`, replacing `to`, and gives in `copied` (when asked)
+    // the digest of the bytes written, taken as they go by. After a failure `to` may hold
     // part of the bytes; the caller removes it.
-    virtual FileOpResult copy(const QString& from, const QString& to) = 0;
+    virtual FileOpResult copy(const QString& from, const QString& to, Digest* copied = nullptr) = 0;
     // Renames within one file system, replacing `to` (a link is moved, not followed).
     virtual FileOpResult move(const QString& from, const QString& to) = 0;
     // Gives the file `from` the second name `to` (which must not exist) without copying it: a
@@ -58,7 +61,7 @@ bool isThere(const QString& path);
 
 class SystemFileOps : public FileOps {
 public:
-    FileOpResult copy(const QString& from, const QString& to) override;
+    FileOpResult copy(const QString& from, const QString& to, Digest* copied = nullptr) override;
     FileOpResult move(const QString& from, const QString& to) override;
     FileOpResult keep(const QString& from, const QString& to) override;
     FileOpResult link(const QString& from, const QString& to) override;

@@ -15,6 +15,8 @@ target_sources(puckbook_core PRIVATE
   src/common/FileOps.cpp
   src/common/FileIdentity.cpp
   src/common/SealedText.cpp
+  src/common/recovery/Digest.cpp
+  src/common/recovery/ChangeRecord.cpp
   src/common/FileJournal.cpp
   src/common/JournalShape.cpp
   src/common/DeleteLeftovers.cpp

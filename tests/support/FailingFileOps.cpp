@@ -18,11 +18,13 @@ FileOpResult failure(FailingFileOps::Failure how) {
 
 } // namespace
 
-FileOpResult FailingFileOps::copy(const QString& from, const QString& to) {
+FileOpResult FailingFileOps::copy(const QString& from, const QString& to, Digest* copied) {
     ++copies;
     if (beforeCopy) beforeCopy(from);
-    if (copies != m_failCopy) return SystemFileOps::copy(from, to);
+    if (copies != m_failCopy) return SystemFileOps::copy(from, to, copied);
     writeHalf(from, to);
+    // What a short copy wrote is what its digest tells, as a copy cut off unseen would.
+    if (copied) *copied = Digest::ofFile(to).value_or(Digest::none());
     return m_copyFailure == ShortCopy ? FileOpResult{} : failure(m_copyFailure);
 }
 

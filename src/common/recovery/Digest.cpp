@@ -1,0 +1,104 @@
+#include "common/recovery/Digest.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+namespace digest {
+
+constexpr qsizetype HashSize = 32;
+
+QString errnoText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace digest
+} // namespace
+
+Digest Digest::of(QByteArrayView bytes) {
+    DigestBuilder builder;
+    builder.add(bytes);
+    return builder.result();
+}
+
+std::optional<Digest> Digest::ofFile(const QString& path, QString* why) {
+    using namespace digest;
+    QString ignored;
+    QString& reason = why ? *why : ignored;
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0) {
+        if (errno == ENOENT) return none();
+        reason = errnoText(errno);
+        return std::nullopt;
+    }
+    if (S_ISLNK(st.st_mode)) return reason = QStringLiteral("it is a link"), std::nullopt;
+    if (S_ISDIR(st.st_mode)) return reason = QStringLiteral("it is a folder"), std::nullopt;
+    if (!S_ISREG(st.st_mode)) return reason = QStringLiteral("it is not a plain file"), std::nullopt;
+    // Not blocking and not through a link: what took the name since the lstat is read only
+    // when it is a plain file too.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return none();
+        reason = errno == ELOOP ? QStringLiteral("it is a link") : errnoText(errno);
+        return std::nullopt;
+    }
+    std::optional<Digest> out;
+    if (::fstat(fd, &st) != 0) {
+        reason = errnoText(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        reason = QStringLiteral("it is not a plain file");
+    } else {
+        DigestBuilder builder;
+        QByteArray block(1 << 18, Qt::Uninitialized);
+        for (;;) {
+            const ssize_t n = ::read(fd, block.data(), size_t(block.size()));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                reason = errnoText(errno);
+                break;
+            }
+            if (n == 0) {
+                out = builder.result();
+                break;
+            }
+            builder.add(QByteArrayView(block.constData(), n));
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
+bool Digest::isAt(const QString& path) const {
+    const std::optional<Digest> now = ofFile(path);
+    return now && *now == *this;
+}
+
+QString Digest::text() const {
+    if (!present) return QStringLiteral("none");
+    return QString::number(size) + u':' + QString::fromLatin1(hash.toHex());
+}
+
+std::optional<Digest> Digest::fromText(QStringView text) {
+    using namespace digest;
+    if (text == u"none") return none();
+    const qsizetype colon = text.indexOf(u':');
+    if (colon <= 0 || colon > 19 || text.size() - colon - 1 != 2 * HashSize) return std::nullopt;
+    const QStringView count = text.first(colon);
+    for (const QChar c : count)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    // One form for each value: no leading zero but in "0".
+    if (count.size() > 1 && count.front() == u'0') return std::nullopt;
+    bool ok = false;
+    const qint64 size = count.toLongLong(&ok);
+    if (!ok || size < 0) return std::nullopt;
+    const QStringView hex = text.sliced(colon + 1);
+    for (const QChar c : hex)
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))) return std::nullopt;
+    return Digest{true, size, QByteArray::fromHex(hex.toLatin1())};
+}

@@ -1,0 +1,231 @@
+// The record of a change over several files: data only, sealed, read strictly. What it
+// holds comes back whole; anything it never holds, any damage, a record of another kind
+// or of the earlier versions, is refused with the reason the coach reads.
+#include "DamagedBytes.h"
+#include "common/SealedText.h"
+#include "common/recovery/ChangeRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+using Kind = ChangeRecord::Kind;
+
+ChangeRecord gameDelete() {
+    ChangeRecord r;
+    r.kind = Kind::GameDelete;
+    r.team = QStringLiteral("Eagles");
+    r.game = 7;
+    r.entry = QStringLiteral("the game of Oct. 05, 2024 against \"Hawks\"");
+    r.committed = true;
+    r.files = {{QStringLiteral("stats.dah"), Digest::of("old stats"), Digest::of("new stats")},
+               {QStringLiteral(" 7.dah"), Digest::of("lines"), Digest::none()},
+               {QStringLiteral("schedule.dah"), Digest::of(""), Digest::of("new schedule")}};
+    return r;
+}
+
+ChangeRecord backupRun() {
+    ChangeRecord r;
+    r.kind = Kind::BackupRun;
+    r.run = {
+        {QStringLiteral("Eagles"), QStringLiteral("/media/stick/Eagles"), ChangeRecord::RunTeam::State::Done},
+        {QStringLiteral("Hawks"), QStringLiteral("/media/stick/Hawks"), ChangeRecord::RunTeam::State::Begun}};
+    return r;
+}
+
+// The body of `record` with `from` replaced by `to`, sealed again: a record written by
+// hand, whole, that holds what the program never writes.
+QByteArray edited(const ChangeRecord& record, const QByteArray& from, const QByteArray& to) {
+    QString why;
+    QByteArray body = *SealedText::open(record.bytes(), &why);
+    if (!body.contains(from)) qFatal("the record holds no %s", from.constData());
+    return SealedText::seal(body.replace(from, to));
+}
+
+} // namespace
+
+class TestChangeRecord : public QObject {
+    Q_OBJECT
+private slots:
+    void digestText_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("some") << QByteArrayLiteral("schedule");
+        QTest::newRow("a megabyte") << QByteArray(1 << 20, 'x');
+    }
+    void digestText() {
+        QFETCH(QByteArray, bytes);
+        const Digest d = Digest::of(bytes);
+        QCOMPARE(d.size, bytes.size());
+        QCOMPARE(Digest::fromText(d.text()), d);
+        // A file of those bytes holds the digest; one byte more does not.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.dah"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QCOMPARE(Digest::ofFile(path), d);
+        QVERIFY(d.isAt(path));
+        QVERIFY(!Digest::of(bytes + 'x').isAt(path));
+        QVERIFY(Digest::none().isAt(dir.filePath(QStringLiteral("missing"))));
+        QVERIFY(!d.isAt(dir.filePath(QStringLiteral("missing"))));
+    }
+
+    void digestTextRefused_data() {
+        QTest::addColumn<QString>("text");
+        const QString hex(64, u'a');
+        QTest::newRow("empty") << QString();
+        QTest::newRow("no size") << u':' + hex;
+        QTest::newRow("negative") << QStringLiteral("-1:") + hex;
+        QTest::newRow("leading zero") << QStringLiteral("01:") + hex;
+        QTest::newRow("short hash") << QStringLiteral("1:") + hex.left(63);
+        QTest::newRow("capitals") << QStringLiteral("1:") + QString(64, u'A');
+        QTest::newRow("None") << QStringLiteral("None");
+    }
+    void digestTextRefused() {
+        QFETCH(QString, text);
+        QVERIFY(!Digest::fromText(text));
+    }
+
+    // What is not a plain file is no digest at all, and a pipe is never waited on.
+    void digestOfWhatIsNoFile() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("folder")), dir.filePath(QStringLiteral("link"))));
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0);
+        for (const char* name : {"folder", "link", "pipe"}) {
+            QString why;
+            QVERIFY2(!Digest::ofFile(dir.filePath(QString::fromLatin1(name)), &why), name);
+            QVERIFY(!why.isEmpty());
+        }
+    }
+
+    void roundTrip_data() {
+        QTest::addColumn<ChangeRecord>("record");
+        QTest::newRow("game delete") << gameDelete();
+        ChangeRecord restore;
+        restore.kind = Kind::Restore;
+        restore.team = QStringLiteral("Eagles");
+        restore.files = {{QStringLiteral("admin.dah"), Digest::none(), Digest::of("x")}};
+        QTest::newRow("restore begun") << restore;
+        QTest::newRow("backup run") << backupRun();
+        ChangeRecord team;
+        team.kind = Kind::TeamDelete;
+        team.team = QStringLiteral("Les Aigles d'été");
+        team.committed = true;
+        QTest::newRow("team delete") << team;
+    }
+    void roundTrip() {
+        QFETCH(ChangeRecord, record);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral(".change.journal"));
+        QVERIFY(record.write(path));
+        QString why;
+        const std::optional<ChangeRecord> read = ChangeRecord::read(path, record.kind, &why);
+        QVERIFY2(read, qPrintable(why));
+        QCOMPARE(*read, record);
+        QCOMPARE(read->bytes(), record.bytes());
+        // Only what it is: no other kind reads it.
+        const Kind other = record.kind == Kind::Backup ? Kind::Restore : Kind::Backup;
+        QVERIFY(!ChangeRecord::read(path, other, &why));
+        QCOMPARE(why, QStringLiteral("it is the record of another kind of change"));
+    }
+
+    // Whole and sealed, but holding what no record of its kind holds: refused as damaged.
+    void refused_data() {
+        QTest::addColumn<ChangeRecord>("record");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        const ChangeRecord del = gameDelete();
+        QTest::newRow("a path as a name") << del << QByteArray("\" 7.dah\"") << QByteArray("\"../ 7.dah\"");
+        QTest::newRow("a hidden name") << del << QByteArray("\" 7.dah\"") << QByteArray("\".Teams.ini\"");
+        QTest::newRow("a name twice") << del << QByteArray("\" 7.dah\"") << QByteArray("\"stats.dah\"");
+        QTest::newRow("a team that is a path")
+            << del << QByteArray("\"Eagles\"") << QByteArray("\"../Eagles\"");
+        QTest::newRow("BACKUP as the team") << del << QByteArray("\"Eagles\"") << QByteArray("\"backup\"");
+        QTest::newRow("a hidden team") << del << QByteArray("\"Eagles\"") << QByteArray("\".Eagles\"");
+        QTest::newRow("no game") << del << QByteArray("\"game\":7") << QByteArray("\"game\":0");
+        QTest::newRow("a game past the range")
+            << del << QByteArray("\"game\":7") << QByteArray("\"game\":32768");
+        QTest::newRow("a game of a fraction")
+            << del << QByteArray("\"game\":7") << QByteArray("\"game\":7.5");
+        QTest::newRow("a game as text") << del << QByteArray("\"game\":7") << QByteArray("\"game\":\"7\"");
+        QTest::newRow("an operation")
+            << del << QByteArray("\"committed\"") << QByteArray("\"do\":\"remove\",\"committed\"");
+        QTest::newRow("committed misspelt")
+            << del << QByteArray("\"committed\"") << QByteArray("\"Committed\"");
+        QTest::newRow("an inode as a digest")
+            << del << QByteArray("\"none\"") << QByteArray("\"file:12:34:56\"");
+        QTest::newRow("an entry of two lines") << del << QByteArray("Oct. 05") << QByteArray("Oct.\\n05");
+        QTest::newRow("another format")
+            << del << QByteArray("puckbook-change-1") << QByteArray("puckbook-change-2");
+        const ChangeRecord run = backupRun();
+        QTest::newRow("a run with a team")
+            << run << QByteArray("\"team\":\"\"") << QByteArray("\"team\":\"Eagles\"");
+        QTest::newRow("a run's folder relative")
+            << run << QByteArray("\"/media/stick/Hawks\"") << QByteArray("\"stick/Hawks\"");
+        QTest::newRow("a run's folder unclean")
+            << run << QByteArray("\"/media/stick/Hawks\"") << QByteArray("\"/media/../Hawks\"");
+        QTest::newRow("a run's state unknown")
+            << run << QByteArray("\"begun\"") << QByteArray("\"committed\"");
+        QTest::newRow("a run's team twice") << run << QByteArray("\"Hawks\"") << QByteArray("\"Eagles\"");
+        QTest::newRow("a run with a file")
+            << run << QByteArray("\"files\":[]")
+            << QByteArray("\"files\":[{\"name\":\"a.dah\",\"before\":\"none\",\"after\":\"none\"}]");
+    }
+    void refused() {
+        QFETCH(ChangeRecord, record);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QString why;
+        QVERIFY(!ChangeRecord::parse(edited(record, from, to), record.kind, &why));
+        QCOMPARE(why, QStringLiteral("it is damaged"));
+    }
+
+    // Every length cut and every byte changed: nothing that is not the record reads as one.
+    void damaged() {
+        const QByteArray whole = gameDelete().bytes();
+        const DamageRun run = tryDamaged(whole, [](const QByteArray& bytes) {
+            QString why;
+            if (ChangeRecord::parse(bytes, Kind::GameDelete, &why)) return QStringLiteral("read as a record");
+            return why.isEmpty() ? QStringLiteral("no reason given") : QString();
+        });
+        QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+        QCOMPARE(run.cut, whole.size());
+    }
+
+    void earlierVersions_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("unsealed") << QByteArray(R"({"format":"puckbook-journal-1","kind":"delete"})");
+        QTest::newRow("sealed") << SealedText::seal(
+            R"({"format":"puckbook-journal-2","kind":"delete","steps":[]})");
+        QTest::newRow("backup run") << SealedText::seal(R"({"format":"puckbook-backup-run-1","teams":[]})");
+    }
+    void earlierVersions() {
+        QFETCH(QByteArray, bytes);
+        QString why;
+        QVERIFY(!ChangeRecord::parse(bytes, Kind::GameDelete, &why));
+        QCOMPARE(why, QStringLiteral("it was written by an earlier version of Puckbook"));
+    }
+
+    void setAsideTakesTheNextName() {
+        QTemporaryDir dir;
+        SystemFileOps ops;
+        const QString path = dir.filePath(QStringLiteral(".delete.journal"));
+        for (const QString& expected :
+             {path + QStringLiteral(".set-aside"), path + QStringLiteral(".set-aside-2")}) {
+            QVERIFY(gameDelete().write(path));
+            QCOMPARE(ChangeRecord::setAside(path, ops), expected);
+            QVERIFY(!QFile::exists(path));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChangeRecord)
+#include "tst_changerecord.moc"
