@@ -8,6 +8,7 @@
 #include "common/TeamFolder.h"
 #include "common/TeamInfoRecord.h"
 #include "common/TeamJournals.h"
+#include "common/recovery/TeamDeleteChange.h"
 #include "shell/WindowHelpers.h"
 
 #include <QCloseEvent>
@@ -250,17 +251,24 @@ void Filefrm::Command3_Click() {
 
     // Only the team's own data files go, and the folder when nothing else is left in it.
     QStringList failed;
-    if (QFileInfo(folder).isSymLink()) {
+    FileResult cleared;
+    const bool link = QFileInfo(folder).isSymLink();
+    if (link) {
         if (!QFile::remove(folder)) failed.append(folder);
+        if (named)
+            cleared = PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(),
+                                  m_ctx.paths.teamsIni());
     } else {
-        QDir dir(folder);
-        const auto files =
-            dir.entryInfoList({QStringLiteral("*.dah")}, QDir::Files | QDir::Hidden | QDir::System);
-        for (const QFileInfo& f : files)
-            if (!QFile::remove(f.filePath())) failed.append(f.fileName());
-        // A change of the team that waits goes with it, with the new files it made.
-        TeamJournals::dropTeam(m_ctx.paths.programFolder, folder, m_ctx.fileOps());
-        QDir(m_ctx.paths.programFolder).rmdir(QFileInfo(folder).fileName());
+        // One change: a kill or a power cut midway leaves it to the next start to finish.
+        const TeamDeleteChange::Deleted deleted =
+            TeamDeleteChange::run(m_ctx.paths.programFolder, folder, m_ctx.fileOps());
+        if (!deleted.begun) {
+            warn(QStringLiteral("The team %1 was not deleted: %2").arg(name, deleted.begun.error),
+                 QStringLiteral("Delete Team"));
+            return;
+        }
+        failed = deleted.failed;
+        cleared = deleted.cleared;
     }
 
     // Nothing is selected afterwards, so a second Return finds nothing to delete.
@@ -270,16 +278,14 @@ void Filefrm::Command3_Click() {
     lblfile->setText(m_ctx.paths.programFolder);
     m_selectedFolder.clear();
 
-    FileResult cleared;
-    if (named)
-        cleared = PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(),
-                              m_ctx.paths.teamsIni());
     // Nothing may act on tables that belong to no team.
     if (loaded) m_ctx.leaveNoTeam();
 
     if (!failed.isEmpty())
         warn(QStringLiteral("These files of the team %1 could not be deleted:\n%2")
-                 .arg(name, failed.join(u'\n')),
+                     .arg(name, failed.join(u'\n')) +
+                 (link ? QString()
+                       : QStringLiteral("\n\nPuckbook tries again to delete them when it is next started.")),
              QStringLiteral("Delete Team"));
     if (!cleared)
         warn(QStringLiteral("The active team could not be cleared in Teams.ini:\n") + cleared.error,
@@ -289,7 +295,8 @@ void Filefrm::Command3_Click() {
 void Filefrm::Command4_Click() {
     const QListWidgetItem* item = selectedEntry();
     if (!item) return;
-    TeamApply::apply(m_ctx, item->text(), lblfile->text());
+    // A team that turned out to be deleted is listed no more.
+    if (!TeamApply::apply(m_ctx, item->text(), lblfile->text())) FillTeamList();
 }
 
 void Filefrm::reject() {

@@ -34,6 +34,12 @@ bool TeamApply::apply(ProgramContext& ctx, const QString& teamName, const QStrin
         PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), teamValue, ctx.paths.teamsIni());
     state.pickedDate = ctx.clock.now();
     const TeamLoader::Report loaded = TeamLoader::readTeamFiles(state, ctx.clock);
+    if (loaded.teamGone) {
+        // The team was being deleted: nothing of it is open.
+        ctx.leaveNoTeam();
+        ctx.prompter.message(loaded.message(), Prompter::Exclamation, QStringLiteral("Teams"));
+        return false;
+    }
     ctx.teamChanged();
     // What the load found is told before the Team Manager opens: its opening save writes
     // the team information, and what that save cannot write is told after it, or not again.

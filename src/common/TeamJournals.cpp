@@ -5,6 +5,7 @@
 #include "common/JournalShape.h"
 #include "common/RecordFile.h"
 #include "common/TeamFolder.h"
+#include "common/recovery/TeamDeleteChange.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,6 +99,7 @@ QStringList TeamJournals::settleAll(const QString& programFolder, FileOps& ops) 
             f.fileName() == TeamFolder::BackupFolder)
             continue;
         removeWriteLeftovers(f.filePath(), ops);
+        told.append(TeamDeleteChange::settle(program, f.filePath(), ops).told);
         if (const FileJournal::Settled s = settleDelete(f.filePath(), ops); !s.told.isEmpty())
             told.append(s.told);
     }
@@ -118,6 +120,8 @@ TeamJournals::Settled TeamJournals::settleTeam(const QString& programFolder, con
                                                FileOps& ops) {
     Settled out;
     const QString folder = cleanFolder(teamFolder);
+    const TeamDeleteChange::Settled deleted = TeamDeleteChange::settle(programFolder, folder, ops);
+    (deleted.how == TeamDeleteChange::Settled::How::Waiting ? out.waiting : out.told).append(deleted.told);
     if (const FileJournal::Settled s = settleDelete(folder, ops); !s.told.isEmpty())
         (s.how == FileJournal::Settled::How::Waiting ? out.waiting : out.told).append(s.told);
     for (const QString& path : restoresOf(backupFolderOf(programFolder), QFileInfo(folder).fileName())) {

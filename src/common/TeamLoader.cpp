@@ -4,6 +4,7 @@
 #include "common/DamagedCopy.h"
 #include "common/RecordFile.h"
 #include "common/TeamJournals.h"
+#include "common/recovery/TeamDeleteChange.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,9 +104,18 @@ TeamLoader::Report TeamLoader::readTeamFiles(TeamState& state, const Clock& cloc
     // A change over several of its files that waits is finished or undone before they are
     // read; the restores of it wait in the program folder's BACKUP.
     const QString folder = QDir::cleanPath(state.dataFolder);
+    // A delete of the team that was cut off is finished, not read as half a team.
+    const TeamDeleteChange::Settled deleted =
+        TeamDeleteChange::settle(QFileInfo(folder).path(), folder, SystemFileOps::instance());
+    report.teamGone = deleted.teamGone();
+    if (report.teamGone) {
+        report.settled = deleted.told;
+        state.clearTeam();
+        return report;
+    }
     const TeamJournals::Settled settled =
         TeamJournals::settleTeam(QFileInfo(folder).path(), folder, SystemFileOps::instance());
-    report.settled = settled.told + settled.waiting;
+    report.settled = deleted.told + settled.told + settled.waiting;
     // What saves cut off by a kill or a power cut left beside the team's files.
     removeLeftovers(state.dataFolder);
     readList(state.scheduleRecords, state.dataFile(QStringLiteral("schedule.dah")), report);
@@ -161,5 +171,6 @@ bool TeamLoader::startupLoad(TeamState& state, const Clock& clock, Report* repor
     }
     found = readTeamFiles(state, clock);
     if (report) *report = found;
-    return true;
+    if (found.teamGone) state.noTeam = true;
+    return !found.teamGone;
 }

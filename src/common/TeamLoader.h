@@ -25,6 +25,9 @@ struct Report {
     // Changes over several of the team's files that had not been finished, settled before
     // the team was read (TeamJournals::settleTeam), as told.
     QStringList settled;
+    // A delete of the team was found cut off (TeamDeleteChange): it was finished, or it is
+    // still going; nothing was read, and the tables are empty.
+    bool teamGone = false;
     bool ok() const { return problems.isEmpty() && settled.isEmpty(); }
     // What was settled, then each file, the reason, and where a damaged file's copy is;
     // empty when ok().
@@ -34,7 +37,8 @@ struct Report {
 // One problem as the user is told it; `kind` names the file ("team file", "lineup file").
 QString describe(const FileProblem& problem, const QString& kind);
 
-// Settles the changes of the team that wait (TeamJournals::settleTeam), empties the
+// Finishes a delete of the team that was cut off (then nothing is read: Report::teamGone),
+// settles the changes of the team that wait (TeamJournals::settleTeam), empties the
 // tables, then reads every file of state.dataFolder in the fixed order
 // (schedule, statistics, players with their ages, locations, team information, player
 // counter) and derives lastGameId, teamName, lastPlayerId and minutesPerGame (from the
@@ -48,7 +52,8 @@ QString describe(const FileProblem& problem, const QString& kind);
 Report readTeamFiles(TeamState& state, const Clock& clock);
 
 // The load at start-up: false (and no team) when the folder or its schedule cannot be
-// opened; otherwise the team is read. `report`, when given, receives what went wrong.
+// opened, or when the team turns out to be deleted; otherwise the team is read. `report`,
+// when given, receives what went wrong.
 bool startupLoad(TeamState& state, const Clock& clock, Report* report = nullptr);
 
 // Recomputes the age of every player whose birth date can be read.

@@ -1,0 +1,527 @@
+// Teams > Delete as one change: cut off at any call, the next start finds the team whole
+// or gone and says which once; a record of it that cannot be used, or one made by hand,
+// deletes nothing but the files of the team folder it is in.
+#include "DamagedBytes.h"
+#include "DeleteFixture.h"
+#include "FolderSnapshot.h"
+#include "ScriptedPrompter.h"
+#include "StandInForm.h"
+#include "TeamFixture.h"
+#include "TracedCalls.h"
+#include "WidgetTest.h"
+#include "app/Filefrm.h"
+#include "app/MDIForm1.h"
+#include "app/ProgramContext.h"
+#include "common/IniFile.h"
+#include "common/SealedText.h"
+#include "common/StartupLoader.h"
+#include "common/recovery/ChangeRecord.h"
+#include "common/recovery/TeamDeleteChange.h"
+#include "shell/WindowHelpers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString Record = TeamDeleteChange::RecordName;
+const QString StartHeader = QStringLiteral("Puckbook ended before it had finished changing your files:\n\n");
+
+QString finished(const QString& team) {
+    return QStringLiteral("Deleting the team %1 was cut off; it has now been finished.").arg(team);
+}
+
+// What the start says of a record that cannot be used, kept aside as `aside`.
+QString unusable(const QString& team, const QString& folder, const QString& why) {
+    return QStringLiteral(
+               "Deleting the team %1 was cut off, but the record of that change in %2 cannot be used: "
+               "%3. It was set aside, and nothing was done with it. The team may have lost some of its "
+               "files. To delete it, choose Teams > Delete again; if it is not listed there, add the "
+               "team %1 with Teams > Add first.")
+        .arg(team, QDir::toNativeSeparators(QDir::cleanPath(folder)), why);
+}
+
+QStringList listed(const Filefrm* dialog) {
+    QStringList names;
+    for (int i = 0; i < dialog->filelist->count(); ++i)
+        names.append(dialog->filelist->item(i)->text());
+    return names;
+}
+
+QString activeTeam(const AppPaths& paths) {
+    IniFile ini(paths.teamsIni());
+    ini.load();
+    return ini.value(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"))
+        .value_or(QStringLiteral("<missing>"));
+}
+
+// The snapshot with every path under `from` (a file or a folder, relative) under `to`.
+QMap<QString, QByteArray> moved(QMap<QString, QByteArray> tree, const QString& from, const QString& to) {
+    QMap<QString, QByteArray> out;
+    for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
+        const QString& key = it.key();
+        const bool under = key == from || key.startsWith(from + u'/');
+        out.insert(under ? to + key.mid(from.size()) : key, it.value());
+    }
+    return out;
+}
+
+// The record a team delete writes, as a hand would make it.
+QByteArray recordNaming(const QString& team, bool committed = true, bool withFile = false) {
+    ChangeRecord r;
+    r.kind = ChangeRecord::Kind::TeamDelete;
+    r.team = team;
+    r.committed = committed;
+    if (withFile) r.files.append({QStringLiteral("admin.dah"), Digest::of("x"), Digest::none()});
+    return r.bytes();
+}
+
+// A file system's removal that fails for one name, as a disk error would.
+class RefusingRemoves : public SystemFileOps {
+public:
+    explicit RefusingRemoves(const QString& name) : m_name(name) {}
+    bool remove(const QString& path) override {
+        return QFileInfo(path).fileName() != m_name && SystemFileOps::remove(path);
+    }
+
+private:
+    QString m_name;
+};
+
+// The test's program over a program folder holding the active team Eagles (DeleteFixture's
+// season: nine files, two of them lineups) and the team Hawks.
+struct Program : ProgramHarness {
+    QString program = fx.paths().programFolder;
+    QString eagles = fx.paths().teamFolder(QStringLiteral("Eagles"));
+    QString hawks = fx.paths().teamFolder(QStringLiteral("Hawks"));
+
+    explicit Program(TestProgram& p) : ProgramHarness(p) {
+        p.withoutTeamFolder();
+        StandInForm::registerAs(*ctx, ManagerForms, &log);
+        ctx->state.noTeam = true;
+    }
+
+    // The program folder as the test begins, `note` a file of the coach's in Eagles' folder.
+    void makeTeams(bool note = false) {
+        for (const QString& f : {eagles, hawks, program + QStringLiteral("/BACKUP")})
+            QDir(f).removeRecursively();
+        DeleteFixture::writeSeason(eagles, 'e');
+        if (note) TeamFixture::writeFile(eagles + QStringLiteral("notes.txt"), "bring pucks");
+        DeleteFixture::writeSeason(hawks, 'h');
+        TeamFixture::writeFile(hawks + QStringLiteral("notes.txt"), "hawks' own");
+        fx.activate(QStringLiteral("Eagles"));
+        QDir().mkpath(program + QStringLiteral("/BACKUP"));
+    }
+
+    Filefrm* open(int mode) {
+        ctx->registry.closeAllExcept(WindowName::MDIForm1);
+        ctx->mainWindow()->show();
+        ctx->state.teamFormMode = qint16(mode);
+        return qobject_cast<Filefrm*>(ctx->registry.show(WindowName::filefrm));
+    }
+    void select(Filefrm* dialog, const QString& name) {
+        const auto found = dialog->filelist->findItems(name, Qt::MatchExactly);
+        QVERIFY2(found.size() == 1, qPrintable(name));
+        QTest::mouseClick(dialog->filelist->viewport(), Qt::LeftButton, {},
+                          dialog->filelist->visualItemRect(found.front()).center());
+    }
+    // Teams > Delete of `name`, answered Ok; what the dialog says after, and the
+    // prompter's report when a box differed.
+    QString deleteTeam(const QString& name, const QString& after = QString()) {
+        Filefrm* dialog = open(3);
+        select(dialog, name);
+        prompter.expect({.text = "Are you sure you want to delete  " + name,
+                         .title = QStringLiteral("Delete Team"),
+                         .answer = Prompter::Ok});
+        if (!after.isEmpty())
+            prompter.expect(
+                {.text = after, .style = Prompter::Exclamation, .title = QStringLiteral("Delete Team")});
+        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+        return prompter.clean() ? QString() : prompter.report();
+    }
+    // Teams > Delete of Eagles in a child process killed at its n-th call that changes the
+    // files.
+    TracedRun deleteKilledAt(int n) {
+        return traceRun([this] { return deleteTeam(QStringLiteral("Eagles")).toUtf8(); },
+                        TraceRules{.killAtChange = n});
+    }
+    StartupLoader::Result start() {
+        TeamState state;
+        return StartupLoader::run(state, fx.paths(), clock);
+    }
+};
+
+} // namespace
+
+class TestTeamDelete : public WidgetTest {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // Teams > Delete of the active team killed at each call that changes the files, then
+    // a start, then another. At the first start the whole program folder is as it was
+    // before the delete, byte for byte, and Eagles opens; or it is as a whole delete
+    // leaves it: Eagles' files gone (its folder too, unless a file of the coach's keeps
+    // it), Teams.ini naming no team, Hawks untouched. The start says "finished" exactly
+    // when it found the record in place, and the second start says nothing and changes
+    // nothing.
+    void cutOffAtEveryCall_data() {
+        QTest::addColumn<bool>("note");
+        QTest::newRow("the folder goes") << false;
+        QTest::newRow("a file of the coach's keeps the folder") << true;
+    }
+    void cutOffAtEveryCall() {
+        QFETCH(bool, note);
+        Program p(program());
+        p.makeTeams(note);
+        const QMap<QString, QByteArray> whole = snapshot(p.program);
+        const TracedRun all = traceRun([&p] { return p.deleteTeam(QStringLiteral("Eagles")).toUtf8(); });
+        if (all.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+        QCOMPARE(all.output, QByteArray());
+        const QMap<QString, QByteArray> gone = snapshot(p.program);
+        QCOMPARE(gone.contains(QStringLiteral("Eagles/")), note);
+        // Killed between the record's removal and the folder's: an empty folder, no team.
+        QMap<QString, QByteArray> goneButTheFolder = gone;
+        goneButTheFolder.insert(QStringLiteral("Eagles/"), {});
+        QVERIFY(!gone.contains(QStringLiteral("Eagles/admin.dah")));
+        QCOMPARE(activeTeam(p.fx.paths()), QString());
+
+        int cuts = 0, told = 0;
+        for (int n = 1;; ++n) {
+            p.makeTeams(note);
+            const TracedRun run = p.deleteKilledAt(n);
+            if (run.outcome == TracedRun::Outcome::Ended) {
+                QCOMPARE(run.output, QByteArray());
+                QCOMPARE(snapshot(p.program), gone);
+                break;
+            }
+            QCOMPARE(run.outcome, TracedRun::Outcome::Killed);
+            ++cuts;
+            const QString at = QStringLiteral("killed at call %1").arg(n);
+            const bool recorded = QFileInfo(p.eagles + Record).isFile();
+            const StartupLoader::Result first = p.start();
+            const QMap<QString, QByteArray> after = snapshot(p.program);
+            QVERIFY2(after == whole || after == gone || (after == goneButTheFolder && !recorded),
+                     qPrintable(at + ": " + treeOf(p.program).join(u' ')));
+            QCOMPARE(first.teamLoaded, after == whole);
+            QVERIFY2(first.problems ==
+                         (recorded ? StartHeader + finished(QStringLiteral("Eagles")) : QString()),
+                     qPrintable(at + ": " + first.problems));
+            // Told at most once.
+            const StartupLoader::Result second = p.start();
+            QVERIFY2(second.problems.isEmpty(), qPrintable(at + ": " + second.problems));
+            QCOMPARE(second.teamLoaded, first.teamLoaded);
+            QVERIFY2(snapshot(p.program) == after, qPrintable(at));
+            told += recorded;
+        }
+        qInfo("%d kill points, %d of them finished by the start", cuts, told);
+        QVERIFY(cuts > 15);
+        QVERIFY(told > 10);
+    }
+
+    // The real record with each byte changed and cut to each length: the start deletes
+    // nothing, sets it aside, and says so once; the team opens as it is.
+    void aDamagedRecordChangesNothing() {
+        Program p(program());
+        p.makeTeams();
+        // The record as Teams > Delete writes it: killed at the call after it took its name.
+        QByteArray real;
+        for (int n = 1; real.isEmpty() && n < 20; ++n) {
+            p.makeTeams();
+            const TracedRun run = p.deleteKilledAt(n);
+            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+            real = TeamFixture::readFile(p.eagles + Record);
+        }
+        QVERIFY(!real.isEmpty());
+        const DamageRun run = tryDamaged(real, [&p](const QByteArray& damaged) -> QString {
+            p.makeTeams();
+            TeamFixture::writeFile(p.eagles + Record, damaged);
+            const QMap<QString, QByteArray> before = snapshot(p.program);
+            const StartupLoader::Result first = p.start();
+            QString why;
+            (void)ChangeRecord::parse(damaged, ChangeRecord::Kind::TeamDelete, &why);
+            if (first.problems != StartHeader + unusable(QStringLiteral("Eagles"), p.eagles, why))
+                return QStringLiteral("told: ") + first.problems;
+            if (!first.teamLoaded) return QStringLiteral("Eagles was not opened");
+            if (snapshot(p.program) != moved(before, "Eagles/" + Record, "Eagles/" + Record + ".set-aside"))
+                return QStringLiteral("changed: ") + treeOf(p.program).join(u' ');
+            if (const QString again = p.start().problems; !again.isEmpty())
+                return QStringLiteral("told again: ") + again;
+            return QString();
+        });
+        QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+        QCOMPARE(run.cut, real.size());
+        qInfo("%d damaged records", run.tried());
+    }
+
+    // Whatever stands in the record's place and is not a record of this team's delete:
+    // set aside as it is (what a link names stays untouched), nothing deleted, told once.
+    void anUnusableRecordChangesNothing_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("empty") << "empty"
+                               << "it is empty";
+        QTest::newRow("a folder") << "folder"
+                                  << "it is a folder";
+        QTest::newRow("a link to a whole record") << "link"
+                                                  << "it is a link";
+        QTest::newRow("a pipe") << "pipe"
+                                << "it is not a plain file";
+        QTest::newRow("an earlier version's") << "earlier"
+                                              << "it was written by an earlier version of Puckbook";
+        QTest::newRow("another team's") << "Hawks"
+                                        << "it is the record of a delete of another team";
+        QTest::newRow("not committed") << "uncommitted"
+                                       << "it is damaged";
+        QTest::newRow("with a file") << "file"
+                                     << "it is damaged";
+        QTest::newRow("a schedule delete's") << "game"
+                                             << "it is the record of another kind of change";
+    }
+    void anUnusableRecordChangesNothing() {
+        QFETCH(QString, shape);
+        QFETCH(QString, why);
+        Program p(program());
+        p.makeTeams();
+        QTemporaryDir outside;
+        const QString path = p.eagles + Record;
+        TeamFixture::writeFile(outside.filePath(Record), recordNaming(QStringLiteral("Eagles")));
+        if (shape == u"empty") TeamFixture::writeFile(path, {});
+        if (shape == u"folder") {
+            QVERIFY(QDir().mkpath(path));
+            TeamFixture::writeFile(path + u'/' + Record, recordNaming(QStringLiteral("Eagles")));
+        }
+        if (shape == u"link") QVERIFY(QFile::link(outside.filePath(Record), path));
+        if (shape == u"pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (shape == u"earlier")
+            TeamFixture::writeFile(path,
+                                   SealedText::seal(R"({"format":"puckbook-journal-2","kind":"delete"})"));
+        if (shape == u"Hawks") TeamFixture::writeFile(path, recordNaming(QStringLiteral("Hawks")));
+        if (shape == u"uncommitted")
+            TeamFixture::writeFile(path, recordNaming(QStringLiteral("Eagles"), false));
+        if (shape == u"file")
+            TeamFixture::writeFile(path, recordNaming(QStringLiteral("Eagles"), true, true));
+        if (shape == u"game") {
+            ChangeRecord r;
+            r.team = QStringLiteral("Eagles");
+            r.game = 1;
+            TeamFixture::writeFile(path, r.bytes());
+        }
+        const QMap<QString, QByteArray> before = snapshot(p.program);
+        const QMap<QString, QByteArray> elsewhere = snapshot(outside.path());
+
+        const StartupLoader::Result first = p.start();
+        QCOMPARE(first.problems, StartHeader + unusable(QStringLiteral("Eagles"), p.eagles, why));
+        QVERIFY(first.teamLoaded);
+        QCOMPARE(snapshot(p.program), moved(before, "Eagles/" + Record, "Eagles/" + Record + ".set-aside"));
+        QCOMPARE(snapshot(outside.path()), elsewhere);
+        QCOMPARE(p.start().problems, QString());
+
+        // Teams > Delete then deletes the team whole, and what was set aside with it.
+        // A folder set aside is not the team's to remove: it keeps the folder.
+        QCOMPARE(p.deleteTeam(QStringLiteral("Eagles")), QString());
+        const QStringList left = shape == u"folder"
+                                     ? QStringList{Record + ".set-aside/", Record + ".set-aside/" + Record}
+                                     : QStringList();
+        QCOMPARE(treeOf(p.eagles), left);
+        QCOMPARE(snapshot(outside.path()), elsewhere);
+    }
+
+    // A record made by hand, handed over with a program folder: it acts only where Teams >
+    // Delete would have written it, on the files of that folder's own team, and nothing
+    // else of the program folder or beyond changes by a byte.
+    void aHandMadeRecordDeletesOnlyItsOwnFolder_data() {
+        QTest::addColumn<QString>("where");    // the record's folder, in the program folder
+        QTest::addColumn<QString>("team");     // the team it names
+        QTest::addColumn<QStringList>("gone"); // what goes, relative to the program folder
+        QTest::addColumn<QString>("told");     // what the start says
+        const QStringList hawksFiles{"Hawks/ 1.dah",       "Hawks/ 2.dah",     "Hawks/.team-delete.journal",
+                                     "Hawks/admin.dah",    "Hawks/fields.dah", "Hawks/playercnt.dah",
+                                     "Hawks/schedule.dah", "Hawks/stats.dah",  "Hawks/teammem.dah"};
+        // Among Hawks' files, lineup.dah is a link to Eagles' admin.dah: only the link goes.
+        QTest::newRow("Hawks' own") << "Hawks"
+                                    << "Hawks" << hawksFiles + QStringList{"Hawks/lineup.dah"}
+                                    << finished(QStringLiteral("Hawks"));
+        QTest::newRow("naming Eagles in Hawks' folder") << "Hawks"
+                                                        << "Eagles" << QStringList() << "set aside";
+        QTest::newRow("in BACKUP") << "BACKUP"
+                                   << "Eagles" << QStringList() << QString();
+        QTest::newRow("in the program folder") << "."
+                                               << "Eagles" << QStringList() << QString();
+        QTest::newRow("in a hidden folder") << ".Hawks"
+                                            << ".Hawks" << QStringList() << QString();
+        QTest::newRow("in a folder of a team folder") << "Eagles/old"
+                                                      << "old" << QStringList() << QString();
+        QTest::newRow("in a folder reached through a link") << "Linked"
+                                                            << "Linked" << QStringList() << QString();
+    }
+    void aHandMadeRecordDeletesOnlyItsOwnFolder() {
+        QFETCH(QString, where);
+        QFETCH(QString, team);
+        QFETCH(QStringList, gone);
+        QFETCH(QString, told);
+        Program p(program());
+        p.makeTeams();
+        QTemporaryDir outside;
+        DeleteFixture::writeSeason(outside.filePath("team"), 'o');
+        DeleteFixture::writeSeason(p.program + "/.Hawks", 'x');
+        DeleteFixture::writeSeason(p.eagles + "old", 'x');
+        QVERIFY(QFile::link(outside.filePath("team"), p.program + "/Linked"));
+        QVERIFY(QFile::link(p.eagles + "admin.dah", p.hawks + "lineup.dah"));
+        const QString folder = where == u"Linked" ? outside.filePath("team") : p.program + u'/' + where;
+        TeamFixture::writeFile(folder + u'/' + Record, recordNaming(team));
+        QMap<QString, QByteArray> expected = snapshot(p.program);
+        const QMap<QString, QByteArray> elsewhere = snapshot(outside.path());
+        for (const QString& path : gone)
+            QVERIFY2(expected.remove(path) == 1, qPrintable(path));
+        QString said = told.isEmpty() ? QString() : StartHeader + told;
+        if (told == u"set aside") {
+            expected = moved(expected, where + u'/' + Record, where + u'/' + Record + ".set-aside");
+            said = StartHeader +
+                   unusable(where, folder, QStringLiteral("it is the record of a delete of another team"));
+        }
+
+        const StartupLoader::Result first = p.start();
+        QCOMPARE(first.problems, said);
+        QVERIFY(first.teamLoaded);
+        QCOMPARE(snapshot(p.program), expected);
+        QCOMPARE(snapshot(outside.path()), elsewhere);
+        QCOMPARE(p.start().problems, QString());
+        QCOMPARE(snapshot(p.program), expected);
+    }
+
+    // Before any start, Teams > Add of a team of the same name finishes the delete first,
+    // says so, and makes the team anew; the file of the coach's stays.
+    void addOfTheSameNameFinishesTheDelete() {
+        Program p(program());
+        int tried = 0;
+        for (int n = 1;; ++n) {
+            p.makeTeams(true);
+            const TracedRun run = p.deleteKilledAt(n);
+            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+            if (run.outcome == TracedRun::Outcome::Ended) break;
+            if (!QFileInfo(p.eagles + Record).isFile()) continue;
+            ++tried;
+            Filefrm* dialog = p.open(2);
+            dialog->Text1->setText(QStringLiteral("Eagles"));
+            p.prompter.expect({.text = "Changes that had not been finished were settled first:\n\n" +
+                                       finished(QStringLiteral("Eagles")),
+                               .style = Prompter::Exclamation,
+                               .title = QStringLiteral("Add Team")});
+            QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+            QVERIFY2(p.prompter.clean(),
+                     qPrintable(QStringLiteral("killed at %1: %2").arg(n).arg(p.prompter.report())));
+            QCOMPARE(p.ctx->state.dataFolder, p.eagles);
+            QCOMPARE(p.ctx->state.scheduleCount(), 0);
+            QCOMPARE(QDir(p.eagles).entryList(QDir::Files | QDir::Hidden),
+                     (QStringList{"admin.dah", "fields.dah", "notes.txt", "playercnt.dah", "schedule.dah",
+                                  "stats.dah", "teammem.dah"}));
+            QCOMPARE(activeTeam(p.fx.paths()), QStringLiteral("\\Eagles\\"));
+            p.ctx->leaveNoTeam();
+        }
+        QVERIFY(tried > 10);
+    }
+
+    // Teams > Apply of a team whose folder holds the record of its delete (copied in while
+    // the program runs): the delete is finished and said so, and no team is open.
+    void applyOfATeamBeingDeleted() {
+        Program p(program());
+        p.makeTeams();
+        TeamFixture::writeFile(p.eagles + Record, recordNaming(QStringLiteral("Eagles")));
+        const QMap<QString, QByteArray> hawks = snapshot(p.hawks);
+        Filefrm* dialog = p.open(1);
+        p.select(dialog, QStringLiteral("Eagles"));
+        p.prompter.expect({.text = "Changes to the team's files had not been finished:\n\n" +
+                                   finished(QStringLiteral("Eagles")),
+                           .style = Prompter::Exclamation,
+                           .title = QStringLiteral("Teams")});
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QVERIFY(!QFileInfo::exists(p.eagles));
+        QCOMPARE(p.ctx->state.noTeam, true);
+        QVERIFY(p.ctx->state.dataFolder.isEmpty());
+        QCOMPARE(activeTeam(p.fx.paths()), QString());
+        QCOMPARE(listed(dialog), QStringList{"Hawks"});
+        QCOMPARE(snapshot(p.hawks), hawks);
+    }
+
+    // A file of the team that cannot be deleted: the coach is told which, Teams.ini names
+    // no team, and the delete waits in the team's folder. Teams > Add of that name is
+    // refused while it still cannot be finished; the next start finishes it and says so
+    // once.
+    void aFileThatCannotBeDeletedLeavesTheDeleteWaiting() {
+        Program p(program());
+        p.makeTeams();
+        RefusingRemoves ops(QStringLiteral("stats.dah"));
+        p.ctx->setFileOps(&ops);
+        QCOMPARE(
+            p.deleteTeam(QStringLiteral("Eagles"),
+                         "These files of the team Eagles could not be deleted:\nstats.dah\n\nPuckbook tries "
+                         "again to delete them when it is next started."),
+            QString());
+        QCOMPARE(QDir(p.eagles).entryList(QDir::Files | QDir::Hidden), (QStringList{Record, "stats.dah"}));
+        QCOMPARE(activeTeam(p.fx.paths()), QString());
+
+        const QString waits =
+            QStringLiteral("Deleting the team Eagles was cut off, and it could not be finished "
+                           "now: these of its files could not be deleted: stats.dah. Puckbook "
+                           "tries again when it is next started.");
+        Filefrm* dialog = p.open(2);
+        dialog->Text1->setText(QStringLiteral("Eagles"));
+        p.prompter.expect({.text = waits, .part = true, .title = QStringLiteral("Add Team")});
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(QDir(p.eagles).entryList(QDir::Files | QDir::Hidden), (QStringList{Record, "stats.dah"}));
+        QCOMPARE(p.ctx->state.noTeam, true);
+        p.ctx->setFileOps(nullptr);
+
+        QCOMPARE(p.start().problems, StartHeader + finished(QStringLiteral("Eagles")));
+        QVERIFY(!QFileInfo::exists(p.eagles));
+        QCOMPARE(p.start().problems, QString());
+    }
+
+    // A delete that cannot write its record deletes nothing, and says why.
+    void aDeleteWithoutItsRecordDeletesNothing_data() {
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a folder in the record's place")
+            << "Eagles"
+            << "The team Eagles was not deleted: the record of the change could not be written in %1: ";
+        QTest::newRow("a name the record cannot keep")
+            << "Ωmega"
+            << "The team Ωmega was not deleted: Puckbook cannot keep the name of its folder %1 in the record "
+               "that finishes the delete when Puckbook is stopped midway. Rename the folder and try again.";
+    }
+    void aDeleteWithoutItsRecordDeletesNothing() {
+        QFETCH(QString, team);
+        QFETCH(QString, told);
+        Program p(program());
+        p.makeTeams();
+        const QString folder = p.fx.paths().teamFolder(team);
+        DeleteFixture::writeSeason(folder, 'o');
+        if (team == u"Eagles") QVERIFY(QDir().mkpath(folder + Record));
+        const QMap<QString, QByteArray> before = snapshot(p.program);
+        Filefrm* dialog = p.open(3);
+        p.select(dialog, team);
+        p.prompter.expect("Are you sure you want to delete  " + team, Prompter::Ok);
+        p.prompter.expect({.text = told.arg(QDir::toNativeSeparators(QDir::cleanPath(folder))),
+                           .part = true,
+                           .style = Prompter::Exclamation,
+                           .title = QStringLiteral("Delete Team")});
+        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(snapshot(p.program), before);
+        QVERIFY(p.prompter.shown.last().text.endsWith(u'.'));
+    }
+};
+
+QTEST_MAIN(TestTeamDelete)
+#include "tst_teamdelete.moc"
