@@ -45,14 +45,17 @@ QByteArray blockFor(int length, qint64 bytes) {
 }
 
 // The records, encoded into the block as many at a time as it holds and appended.
+// The records, encoded into the block as many at a time as it holds and appended; each
+// block goes by `written` too when it is given.
 void appendRecords(AtomicWrite& out, QByteArray& block, int length, qsizetype count,
-                   const RecordFile::RecordEncoder& encode) {
+                   const RecordFile::RecordEncoder& encode, DigestBuilder* written = nullptr) {
     const qsizetype perBlock = block.size() / length;
     for (qsizetype done = 0; done < count;) {
         const qsizetype n = std::min(perBlock, count - done);
         for (qsizetype k = 0; k < n; ++k)
             encode(done + k, block.data() + k * length);
         if (!out.append(block.constData(), n * length)) return;
+        if (written) written->add(QByteArrayView(block.constData(), n * length));
         done += n;
     }
 }
@@ -204,8 +207,9 @@ RecordFile::Prepared RecordFile::prepareRebuilt(const QString& path, const QStri
                                                 qsizetype count, const RecordEncoder& encode) {
     QByteArray block = blockFor(length, qint64(count) * length);
     AtomicWrite out(path, preparedName);
-    appendRecords(out, block, length, count, encode);
-    return {out.prepare(), out.preparedPath(), out.replacedPath()};
+    DigestBuilder written;
+    appendRecords(out, block, length, count, encode, &written);
+    return {out.prepare(), out.preparedPath(), out.replacedPath(), written.result()};
 }
 
 QString RecordFile::preparedPath(const QString& path, const QString& preparedName) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/recovery/Digest.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -66,14 +68,15 @@ FileResult keepTornEnd(const QString& path, int length);
 FileResult rewriteInPlace(const QString& path, int length, qsizetype count, const RecordEncoder& encode);
 // Replaces the file by exactly `count` records, once a torn tail's copy is kept (keepTornEnd).
 FileResult rebuild(const QString& path, int length, qsizetype count, const RecordEncoder& encode);
-// The new file of a rebuild for a change over several files (FileJournal): `count` records
-// written whole as `preparedName` in the folder of the file `path` names (links followed),
-// with that file's permissions, and synced; it keeps that name until the change renames
-// it over the file. The caller keeps a torn tail first (keepTornEnd).
+// The new file of a rebuild for a change over several files: `count` records written
+// whole as `preparedName` in the folder of the file `path` names (links followed), with
+// that file's permissions, and synced; it keeps that name until the change renames it
+// over the file. The caller keeps a torn tail first (keepTornEnd).
 struct Prepared {
     FileResult result;
     QString file;     // the new file
     QString replaces; // the file it is to replace
+    Digest written;   // the bytes written, taken as they went to the file
 };
 Prepared prepareRebuilt(const QString& path, const QString& preparedName, int length, qsizetype count,
                         const RecordEncoder& encode);

@@ -1,10 +1,10 @@
 #include "common/TeamJournals.h"
 
 #include "common/BackupRecord.h"
-#include "common/DeleteLeftovers.h"
 #include "common/JournalShape.h"
 #include "common/RecordFile.h"
 #include "common/TeamFolder.h"
+#include "common/recovery/GameDeleteChange.h"
 #include "common/recovery/TeamDeleteChange.h"
 
 #include <QDir>
@@ -73,20 +73,8 @@ QStringList restoresOf(const QString& backup, const QString& name) {
 
 } // namespace
 
-FileJournal::Settled TeamJournals::settleDelete(const QString& teamFolder, FileOps& ops) {
-    const QString folder = cleanFolder(teamFolder);
-    const QString path = folder + u'/' + FileJournal::DeleteName;
-    if (!isThere(path)) return {};
-    FileJournal::Settled settled = FileJournal::settle(path, FileJournal::Kind::Delete, ops);
-    if (settled.how != FileJournal::Settled::How::SetAside) return settled;
-    // Nothing will finish it now: the coach reads what the team's files hold.
-    if (!settled.journal)
-        settled.told =
-            QStringLiteral("A delete in the schedule of %1 was cut off, but its note cannot be used "
-                           "(%2): nothing more was done, and the schedule can be changed again.")
-                .arg(QFileInfo(folder).fileName(), settled.told);
-    settled.told += u' ' + DeleteLeftovers::describeAndClear(folder, ops);
-    return settled;
+GameDeleteChange::Settled TeamJournals::settleDelete(const QString& teamFolder, FileOps& ops) {
+    return GameDeleteChange::settle(teamFolder, ops);
 }
 
 QStringList TeamJournals::settleAll(const QString& programFolder, FileOps& ops) {
@@ -99,8 +87,9 @@ QStringList TeamJournals::settleAll(const QString& programFolder, FileOps& ops) 
             f.fileName() == TeamFolder::BackupFolder)
             continue;
         removeWriteLeftovers(f.filePath(), ops);
-        told.append(TeamDeleteChange::settle(program, f.filePath(), ops).told);
-        if (const FileJournal::Settled s = settleDelete(f.filePath(), ops); !s.told.isEmpty())
+        if (const QString deleted = TeamDeleteChange::settle(program, f.filePath(), ops).told; !deleted.isEmpty())
+            told.append(deleted);
+        if (const GameDeleteChange::Settled s = settleDelete(f.filePath(), ops); !s.told.isEmpty())
             told.append(s.told);
     }
     const QString backup = backupFolderOf(program);
@@ -121,9 +110,10 @@ TeamJournals::Settled TeamJournals::settleTeam(const QString& programFolder, con
     Settled out;
     const QString folder = cleanFolder(teamFolder);
     const TeamDeleteChange::Settled deleted = TeamDeleteChange::settle(programFolder, folder, ops);
-    (deleted.how == TeamDeleteChange::Settled::How::Waiting ? out.waiting : out.told).append(deleted.told);
-    if (const FileJournal::Settled s = settleDelete(folder, ops); !s.told.isEmpty())
-        (s.how == FileJournal::Settled::How::Waiting ? out.waiting : out.told).append(s.told);
+    if (!deleted.told.isEmpty())
+        (deleted.how == TeamDeleteChange::Settled::How::Waiting ? out.waiting : out.told).append(deleted.told);
+    if (const GameDeleteChange::Settled s = settleDelete(folder, ops); !s.told.isEmpty())
+        (s.how == GameDeleteChange::Settled::How::Waiting ? out.waiting : out.told).append(s.told);
     for (const QString& path : restoresOf(backupFolderOf(programFolder), QFileInfo(folder).fileName())) {
         bool waits = false;
         const QString told = settleRestore(path, ops, &waits);
@@ -135,11 +125,11 @@ TeamJournals::Settled TeamJournals::settleTeam(const QString& programFolder, con
 void TeamJournals::dropTeam(const QString& programFolder, const QString& teamFolder, FileOps& ops) {
     const QString folder = cleanFolder(teamFolder);
     for (const QString& name : filesIn(folder))
-        if (name.startsWith(FileJournal::DeleteName) || name == JournalShape::NewStatsFile ||
-            name == JournalShape::NewScheduleFile)
+        if (name.startsWith(GameDeleteChange::RecordName) || name == GameDeleteChange::NewStatsFile ||
+            name == GameDeleteChange::NewScheduleFile)
             ops.remove(folder + u'/' + name);
-    // A folder in the journal's place is the team's too.
-    ops.removeFolder(folder + u'/' + FileJournal::DeleteName);
+    // A folder in the record's place is the team's too.
+    ops.removeFolder(GameDeleteChange::recordPath(folder));
     for (const QString& path : restoresOf(backupFolderOf(programFolder), QFileInfo(folder).fileName())) {
         QString why;
         const std::optional<FileJournal> j = FileJournal::read(path, FileJournal::Kind::Restore, &why);
@@ -155,11 +145,13 @@ void TeamJournals::dropTeam(const QString& programFolder, const QString& teamFol
 }
 
 FileResult TeamJournals::waitingDelete(const QString& teamFolder) {
-    const QString path = cleanFolder(teamFolder) + u'/' + FileJournal::DeleteName;
-    if (!isThere(path)) return {};
-    QString why;
-    const std::optional<FileJournal> journal = FileJournal::read(path, FileJournal::Kind::Delete, &why);
-    if (!journal || !journal->committed() || !journal->conflict().isEmpty()) return {};
+    const std::optional<ChangeRecord> record = GameDeleteChange::waiting(teamFolder);
+    if (!record) return {};
     return FileResult{QStringLiteral("%1 was not finished; Puckbook finishes it when it is started again.")
-                          .arg(journal->what())};
+                          .arg(GameDeleteChange::what(*record))};
+}
+
+int TeamJournals::waitingDeleteGame(const QString& teamFolder) {
+    const std::optional<ChangeRecord> record = GameDeleteChange::waiting(teamFolder);
+    return record ? record->game : 0;
 }

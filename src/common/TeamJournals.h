@@ -2,6 +2,7 @@
 
 #include "common/FileJournal.h"
 #include "common/FileOps.h"
+#include "common/recovery/GameDeleteChange.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,16 +33,19 @@ Settled settleTeam(const QString& programFolder, const QString& teamFolder, File
 // copies would be removed where the links point.
 void dropTeam(const QString& programFolder, const QString& teamFolder, FileOps& ops);
 
-// The schedule delete of the team in `teamFolder`, when its journal waits: undone,
-// finished, or set aside with what the team's files now hold. Empty when there is none.
-FileJournal::Settled settleDelete(const QString& teamFolder, FileOps& ops);
+// The schedule delete of the team in `teamFolder`, when its record waits: undone,
+// finished, or set aside with what the team's files now hold (GameDeleteChange::settle).
+// None when there is none.
+GameDeleteChange::Settled settleDelete(const QString& teamFolder, FileOps& ops);
 
-// While the schedule delete of the team in `teamFolder` waits for the next start (its
-// journal committed, every step done or still to do), the refusal of a save of the team's
-// schedule, statistics or lineups: the start would finish the delete over a schedule saved
-// now, and statistics or a lineup saved now for the game it removes would be left behind
-// for a game no longer listed. Empty when none waits; a journal that cannot be used
-// refuses nothing.
+// While the schedule delete of the team in `teamFolder` waits to be finished (its record
+// committed, every file still as it was or already as the change leaves it), the refusal
+// of a save of the team's schedule, statistics or lineups: finishing the delete would put
+// its new files over a schedule saved now, and statistics or a lineup saved now for the
+// game it removes would be left behind for a game no longer listed. Empty when none
+// waits; a record that cannot be used refuses nothing.
 FileResult waitingDelete(const QString& teamFolder);
+// The game of that waiting delete; 0 when none waits.
+int waitingDeleteGame(const QString& teamFolder);
 
 } // namespace TeamJournals

@@ -18,9 +18,9 @@ target_sources(puckbook_core PRIVATE
   src/common/recovery/Digest.cpp
   src/common/recovery/ChangeRecord.cpp
   src/common/recovery/TeamDeleteChange.cpp
+  src/common/recovery/GameDeleteChange.cpp
   src/common/FileJournal.cpp
   src/common/JournalShape.cpp
-  src/common/DeleteLeftovers.cpp
   src/common/BackupRecord.cpp
   src/common/TeamJournals.cpp
   src/common/DamagedCopy.cpp

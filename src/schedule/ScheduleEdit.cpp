@@ -1,8 +1,6 @@
 #include "schedule/ScheduleEdit.h"
 
-#include "common/FileJournal.h"
 #include "common/GameDateCaption.h"
-#include "common/JournalShape.h"
 #include "common/LeadingNumber.h"
 #include "common/LineRecord.h"
 #include "common/LineupCaption.h"
@@ -11,6 +9,7 @@
 #include "common/TeamJournals.h"
 #include "common/UnstorableText.h"
 #include "common/Win1252.h"
+#include "common/recovery/GameDeleteChange.h"
 #include "schedule/Schedule.h"
 #include "schedule/ScheduleBoxNames.h"
 
@@ -23,11 +22,11 @@
 
 namespace {
 
-const QString& kStatsFile = JournalShape::StatsFile;
-const QString& kScheduleFile = JournalShape::ScheduleFile;
+const QString& kStatsFile = GameDeleteChange::StatsFile;
+const QString& kScheduleFile = GameDeleteChange::ScheduleFile;
 // The new files of a delete, beside the files they replace.
-const QString& kNewStatsFile = JournalShape::NewStatsFile;
-const QString& kNewScheduleFile = JournalShape::NewScheduleFile;
+const QString& kNewStatsFile = GameDeleteChange::NewStatsFile;
+const QString& kNewScheduleFile = GameDeleteChange::NewScheduleFile;
 
 ScheduleEdit::DeleteResult fail(ScheduleEdit::DeleteResult& result, const FileResult& why) {
     result.done = ScheduleEdit::DeleteResult::Done::Nothing;
@@ -193,7 +192,7 @@ ScheduleEdit::SaveResult ScheduleEdit::saveEdited(TeamState& state, int index, c
 }
 
 QString ScheduleEdit::deleteJournalPath(const TeamState& state) {
-    return state.dataFile(FileJournal::DeleteName);
+    return GameDeleteChange::recordPath(state.dataFolder);
 }
 
 FileResult ScheduleEdit::unfinishedDelete(const TeamState& state, FileOps& ops, QString* told) {
@@ -245,7 +244,7 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, Fil
             }
     // A folder in place of the statistics or the schedule could never be replaced: the
     // change would stay unfinished at every start. A link would have the change reach
-    // past the team folder, where its journal may not name a file.
+    // past the team folder, where its record may not name a file.
     for (const QString& path : {statsStep ? statsFile : QString(), scheduleFile}) {
         const QFileInfo info(path);
         if (path.isEmpty()) continue;
@@ -257,50 +256,41 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, Fil
         if (info.isDir()) return fail(result, FileResult::failure(path, kFolderHasItsName));
     }
 
-    using Op = FileJournal::Op;
-    const QString team = QFileInfo(QDir::cleanPath(state.dataFolder)).fileName();
-    FileJournal journal(FileJournal::Kind::Delete, deleteJournalPath(state),
-                        QStringLiteral("Deleting %1 from the schedule of %2").arg(result.entry, team));
-    const QString newStats = state.dataFile(kNewStatsFile);
-    const QString newSchedule = state.dataFile(kNewScheduleFile);
-    if (!result.lastEntry) {
-        if (statsChanged) journal.temporaries.append(newStats);
-        journal.temporaries.append(newSchedule);
+    // A lineup that is not a plain file (a folder) is no file of the change: it is left
+    // and named, and the rest goes on.
+    const QString lineupName = LineupFileName::fileName(gameId);
+    std::optional<Digest> lineupBefore;
+    if (lineupThere) {
+        QString why;
+        lineupBefore = Digest::ofFile(lineup, &why);
+        if (!lineupBefore) result.left.append(FileResult::shownName(lineup) + u' ' + why.mid(3));
     }
-    // A begun journal names the new files, so that a kill while they are written leaves
-    // nothing behind; the last entry's delete makes none.
-    if (!journal.temporaries.isEmpty())
-        if (result.file = journal.begin(); !result.file) return result;
-    // Undoes a change that has not changed a file yet: only the files made for it go. A
-    // committed journal is marked as begun again first (else removed first), since one left
-    // behind committed would have the next start finish the delete.
+    // What each file holds before the change: the record tells them from what the change
+    // puts there.
+    const auto before = [&result](const QString& path) -> std::optional<Digest> {
+        QString why;
+        std::optional<Digest> held = Digest::ofFile(path, &why);
+        if (!held) result.file = FileResult::failure(path, why);
+        return held;
+    };
+    ChangeRecord record = GameDeleteChange::begun(state.dataFolder, gameId, result.entry);
+    const std::optional<Digest> statsBefore = statsStep ? before(statsFile) : Digest::none();
+    if (!statsBefore) return fail(result, result.file);
+    const std::optional<Digest> scheduleBefore = before(scheduleFile);
+    if (!scheduleBefore) return fail(result, result.file);
+
+    // A begun record lets a kill while the new files are written leave nothing behind; the
+    // last entry's delete makes none.
+    if (!result.lastEntry)
+        if (result.file = GameDeleteChange::write(record, state.dataFolder); !result.file) return result;
     const auto undo = [&](const FileResult& why) {
-        if (journal.committed() && !journal.begin()) (void)journal.end(ops);
-        journal.dropTemporaries(ops);
-        (void)journal.end(ops); // a begun journal left behind is undone at the next start the same way
+        GameDeleteChange::undo(record, state.dataFolder, ops);
         return fail(result, why);
     };
-
-    // Each step names the file it moves and the one it replaces, so that a later start
-    // finishes it only over the files this delete found and made.
-    const bool byContent = !ops.lastingInodes(QDir::cleanPath(state.dataFolder));
-    const auto identity = [byContent](const QString& path) { return FileIdentity::of(path, byContent); };
-    int statsAt = -1, lineupAt = -1, scheduleAt = -1; // each part's step
-    const auto add = [&journal](int* at, const FileJournal::Step& step) {
-        *at = int(journal.steps.size());
-        journal.steps.append(step);
-    };
-    const auto removal = [&identity](const QString& path, bool mayFail) {
-        return FileJournal::Step{Op::Remove, QString(), path, mayFail, {}, identity(path)};
-    };
-    const auto rename = [&identity](const RecordFile::Prepared& made) {
-        return FileJournal::Step{Op::Rename, made.file,           made.replaces,
-                                 false,      identity(made.file), identity(made.replaces)};
-    };
     if (result.lastEntry) {
-        if (statsStep) add(&statsAt, removal(statsFile, false));
-        if (lineupThere) add(&lineupAt, removal(lineup, true));
-        if (isThere(scheduleFile)) add(&scheduleAt, removal(scheduleFile, false));
+        if (statsStep) record.files.append({kStatsFile, *statsBefore, Digest::none()});
+        if (lineupBefore) record.files.append({lineupName, *lineupBefore, Digest::none()});
+        record.files.append({kScheduleFile, *scheduleBefore, Digest::none()});
     } else {
         if (statsChanged) {
             const QList<GameStatsRecord>& table = state.statsRecords;
@@ -310,47 +300,42 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, Fil
                                                encodeInto(table.at(statsOrder.at(k)), out);
                                            });
             if (!made.result) return undo(made.result);
-            add(&statsAt, rename(made));
+            record.files.append({kStatsFile, *statsBefore, made.written});
         }
-        if (lineupThere) add(&lineupAt, removal(lineup, true));
+        if (lineupBefore) record.files.append({lineupName, *lineupBefore, Digest::none()});
         const RecordFile::Prepared made = RecordFile::prepareRebuilt(scheduleFile, kNewScheduleFile, entries);
         if (!made.result) return undo(made.result);
-        add(&scheduleAt, rename(made));
+        record.files.append({kScheduleFile, *scheduleBefore, made.written});
     }
-    if (result.file = journal.commit(); !result.file) return undo(result.file);
+    record.committed = true;
+    if (result.file = GameDeleteChange::write(record, state.dataFolder); !result.file)
+        return undo(result.file);
 
-    const FileJournal::Outcome outcome = journal.carryOut(ops);
-    const qsizetype changed = outcome.done - outcome.skipped.size();
-    if (!outcome.whole() && changed == 0) return undo(FileResult{outcome.failure});
-    // The tables follow what the files hold: a part is gone once its step ran.
-    const auto ran = [&outcome](int at) { return at < 0 ? outcome.whole() : at < outcome.done; };
-    if (ran(statsAt)) {
+    const GameDeleteChange::Outcome outcome = GameDeleteChange::carryOut(record, state.dataFolder, ops);
+    if (outcome.done.isEmpty()) return undo(FileResult{outcome.failure});
+    // The tables follow what the files hold: a part is gone once its file was put in place.
+    const auto ran = [&outcome](const QString& name) { return outcome.done.contains(name); };
+    if (statsStep ? ran(kStatsFile) : outcome.whole()) {
         result.statsRemoved = result.lastEntry ? !state.statsRecords.isEmpty() : statsChanged;
         if (result.lastEntry)
             state.statsRecords.clear();
         else if (statsChanged)
             putInOrder(state.statsRecords, statsOrder);
     }
-    result.lineupRemoved = lineupThere && ran(lineupAt) && outcome.skipped.isEmpty();
-    result.left = outcome.skipped;
-    if (ran(scheduleAt)) {
+    result.lineupRemoved = lineupBefore && ran(lineupName);
+    if (ran(kScheduleFile)) {
         state.scheduleRecords = entries;
         if (result.lastEntry) state.selectedGame = 0;
         result.scheduleChanged = true;
     }
     if (!outcome.whole()) {
-        // Left for the next start to finish: the journal keeps the steps left, and the
-        // new files stay. A journal that cannot be written again keeps them all, and the
-        // next start stops at the first, whose file has its new contents: the team is then
-        // told as it stands.
-        (void)journal.keepFrom(outcome.done);
+        // Left for the next start to finish: the record keeps what each file is to hold.
         result.done = DeleteResult::Done::Part;
         result.file = FileResult{outcome.failure};
         return result;
     }
     result.done = DeleteResult::Done::Whole;
-    journal.dropTemporaries(ops);
-    result.file = journal.end(ops);
+    result.file = GameDeleteChange::end(state.dataFolder, ops);
     return result;
 }
 
@@ -382,15 +367,15 @@ ScheduleEdit::Told ScheduleEdit::deleteMessage(const DeleteResult& r) {
         if (lineupLeft.isEmpty() && r.file.ok()) return {};
         QStringList text{entry + QStringLiteral(" was deleted") + with + u'.'};
         if (!lineupLeft.isEmpty()) text << lineupLeft;
-        // The journal that holds the change could not be removed: the next start finds
-        // every step done and removes it.
+        // The record of the change could not be removed: the next start finds
+        // every file in place and removes it.
         if (!r.file.ok())
             text << QStringLiteral("The change could not be noted as finished (%1); Puckbook does that when "
                                    "it is started again.")
                         .arg(r.file.error);
         return {text.join(u'\n'), Prompter::Exclamation};
     }
-    // Part: a step after the first failed; the journal finishes it at the next start.
+    // Part: a step after the first failed; the record has it finished at the next start.
     QStringList text;
     if (r.scheduleChanged)
         text << entry + QStringLiteral(" was deleted") + with + u'.';

@@ -81,15 +81,15 @@ SaveResult saveNew(TeamState& state, const ScheduleBoxes& boxes, FileOps& ops = 
 SaveResult saveEdited(TeamState& state, int index, const ScheduleBoxes& boxes,
                       FileOps& ops = SystemFileOps::instance());
 
-// The file that holds a delete while it is under way, in the team folder; while it is
-// there the delete is not finished (the next start finishes it).
+// The record of a delete while it is under way (GameDeleteChange), in the team folder;
+// while it is there the delete is not finished.
 QString deleteJournalPath(const TeamState& state);
-// A failure naming a delete that stopped half-way and waits for the next start, which
-// finishes it; empty when there is none. The saves and the delete refuse to run meanwhile:
-// the next start would put the delete's new files over what they wrote. A journal of it
-// that the program cannot use (damaged, or naming a file changed since) never stops them:
-// it is set aside now and `told` says what the team's files hold; so is a delete that
-// had not changed a file yet, undone now.
+// A failure naming a delete that stopped half-way and waits to be finished; empty when
+// there is none. The saves and the delete refuse to run meanwhile: finishing it would put
+// the delete's new files over what they wrote. A record of it that the program cannot use
+// (damaged, not this change's, or naming a file that holds neither what it held nor what
+// the change put there) never stops them: it is set aside now and `told` says what the
+// team's files hold; so is a delete that had not changed a file yet, undone now.
 FileResult unfinishedDelete(const TeamState& state, FileOps& ops, QString* told);
 
 struct DeleteResult {
@@ -111,19 +111,19 @@ struct DeleteResult {
     QString settled;              // an earlier delete settled first (unfinishedDelete), as told
 };
 // Deletes entry `index` (0-based) with its statistics records and its lineup file as one
-// change (FileJournal `.delete.journal` in the team folder): the new stats.dah and
-// schedule.dah are written whole as statso.dap and schedule.dap in the team folder, then, in this
-// order, statso.dap takes the place of stats.dah, the lineup file is removed and
-// schedule.dap takes the place of schedule.dah; with the last entry stats.dah, the lineup
-// file and schedule.dah are removed and selectedGame set to 0. A lineup file that cannot
-// be removed (a folder) is left and named, and the rest goes on. A kill at any moment
-// leaves a journal that the next start finishes or undoes.
+// change (GameDeleteChange, its record ".delete.journal" in the team folder): the new
+// stats.dah and schedule.dah are written whole as statso.dap and schedule.dap in the team
+// folder, then, in this order, statso.dap takes the place of stats.dah, the lineup file is
+// removed and schedule.dap takes the place of schedule.dah; with the last entry stats.dah,
+// the lineup file and schedule.dah are removed and selectedGame set to 0. A lineup that
+// is not a plain file (a folder) is left and named, and the rest goes on. A kill at any
+// moment leaves a record that the next start finishes or undoes.
 // Refused before anything is written: an earlier delete not finished yet, a folder or a
-// link in place of stats.dah or schedule.dah (the journal acts on the team folder's own
+// link in place of stats.dah or schedule.dah (the change acts on the team folder's own
 // files only), a file that ends inside a record and cannot be copied aside
 // (RecordFile::keepTornEnd), a new file that cannot be written (a full disk).
-// A step that fails once files began to change leaves the journal, with the steps left
-// to run, for the next start.
+// A file that cannot be put in place once files began to change leaves the record for the
+// next start to finish.
 // The tables follow what the files hold. An index outside the table changes nothing.
 DeleteResult remove(TeamState& state, int index, FileOps& ops = SystemFileOps::instance());
 

@@ -13,7 +13,6 @@
 #include "app/ProgramContext.h"
 #include "app/SingleInstance.h"
 #include "backup/RestoreCopy.h"
-#include "common/FileJournal.h"
 #include "common/IniFile.h"
 #include "common/LineRecord.h"
 #include "common/LineupFileName.h"
@@ -126,11 +125,9 @@ struct SeasonTeam {
         QCOMPARE(DeleteFixture::leaveGameOneWaiting(folder, byContent).done,
                  ScheduleEdit::DeleteResult::Done::Part);
     }
-    // What the journal's step left and the team's files held meanwhile: the same files,
-    // but the delete's new files gone and the journal under its set-aside name.
-    QMap<QString, QByteArray> setAsideFrom(QMap<QString, QByteArray> files) const {
-        for (const char* gone : {"statso.dap", "schedule.dap"})
-            files.remove(QLatin1String(gone));
+    // What the team's files held meanwhile: the same files, the record under its set-aside
+    // name.
+    QMap<QString, QByteArray> setAsideFrom(const QMap<QString, QByteArray>& files) const {
         QMap<QString, QByteArray> out;
         for (auto f = files.cbegin(); f != files.cend(); ++f) {
             QString name = f.key();
@@ -151,10 +148,8 @@ std::unique_ptr<SeasonTeam> killedAroundTheStatistics(bool renamed, bool* unavai
         const TracedRun run = DeleteFixture::deleteGameOneKilledAt(team->folder, n);
         *unavailable = run.outcome == TracedRun::Outcome::Unavailable;
         if (run.outcome != TracedRun::Outcome::Killed) return nullptr;
-        QString why;
-        const std::optional<FileJournal> j =
-            FileJournal::read(team->journal, FileJournal::Kind::Delete, &why);
-        if (j && j->committed() && QFile::exists(team->folder + QStringLiteral("statso.dap")) != renamed &&
+        const std::optional<ChangeRecord> j = DeleteFixture::recordAt(team->journal);
+        if (j && j->committed && QFile::exists(team->folder + QStringLiteral("statso.dap")) != renamed &&
             QFile::exists(LineupFileName::path(team->folder, 1)) &&
             QFile::exists(team->folder + QStringLiteral("schedule.dap")))
             return team;
@@ -469,7 +464,8 @@ private slots:
                 continue; // killed before the journal had its name or after it went
             QCOMPARE(started.problems,
                      kCutOff + (listed ? QStringLiteral(
-                                             " before it changed anything; everything is as it was before.")
+                                             " before it changed anything; the team's files are as they were "
+                                             "before.")
                                        : QStringLiteral("; it has now been finished.")));
             if (!listed && !finishedAt) finishedAt = n;
         }
@@ -511,16 +507,17 @@ private slots:
         QTest::newRow("schedule.dah saved since, on a volume told by content")
             << "schedule save by content"
             << "schedule.dah" << gameOne.arg("it has no statistics now, and it has no lineup now");
-        QTest::newRow("schedule.dah restored since")
+        // The statistics, restored too, are the first file of the change found changed.
+        QTest::newRow("the team restored since")
             << "restore"
-            << "schedule.dah" << gameOne.arg("its statistics are still there, and its lineup is still there");
+            << "stats.dah" << gameOne.arg("its statistics are still there, and its lineup is still there");
         // Three games of other numbers, none of them the one being deleted.
-        QTest::newRow("schedule.dah restored since from another season")
+        QTest::newRow("the team restored since from another season")
             << "restore of games 7, 8 and 9"
-            << "schedule.dah"
-            << "Each of the team's files is whole, but the entry being deleted may still be listed with its "
-               "statistics or its lineup gone: look at the schedule, and delete the entry again if it should "
-               "go.";
+            << "stats.dah"
+            << "The schedule no longer lists the game of Jan. 01, 2003 against Lions; its statistics are "
+               "still "
+               "there, and its lineup is still there.";
         QTest::newRow("stats.dah saved before the delete replaced it")
             << "stats save before"
             << "stats.dah" << gameOne.arg("its statistics are still there, and its lineup is still there");
@@ -542,7 +539,6 @@ private slots:
             team = std::make_unique<SeasonTeam>();
             const bool byContent = change.endsWith(QLatin1String("by content"));
             team->leaveGameOneWaiting(byContent);
-            QCOMPARE(TeamFixture::readFile(team->journal).contains("\"replaced\":\"bytes:"), byContent);
         }
         // The change is made with the journal out of the way, as by something that does not
         // know it.
@@ -581,9 +577,11 @@ private slots:
         QCOMPARE(
             started.problems,
             QStringLiteral("Puckbook ended before it had finished changing your files:\n\n%1 was cut off, "
-                           "and it cannot be finished: %2 was changed since. Nothing more was done, and "
-                           "its note was set aside. %3")
-                .arg(DeleteFixture::deleting(QStringLiteral("Eagles")), file, holds));
+                           "and it cannot be finished: %2 in %3 holds neither what it held before nor what "
+                           "the change put there. Nothing was changed, and the record of the change was set "
+                           "aside. %4")
+                .arg(DeleteFixture::deleting(QStringLiteral("Eagles")), file, QDir::cleanPath(team->folder),
+                     holds));
         QCOMPARE(snapshot(team->folder), team->setAsideFrom(changed));
         QCOMPARE(state.scheduleCount(), 3);
 
@@ -613,14 +611,13 @@ private slots:
         TeamState state;
         const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
         QVERIFY(started.teamLoaded);
-        QCOMPARE(
-            started.problems,
-            QStringLiteral("Puckbook ended before it had finished changing your files:\n\nA delete in the "
-                           "schedule of Eagles was cut off, but its note cannot be used (%1): nothing more "
-                           "was done, and the schedule can be changed again. The schedule still lists the "
-                           "game of Jan. 01, 2003 against Lions; it has no statistics now, and it has no "
-                           "lineup now. Delete it again if it should go.")
-                .arg(why));
+        QCOMPARE(started.problems,
+                 QStringLiteral("Puckbook ended before it had finished changing your files:\n\n") +
+                     DeleteFixture::unusableTold(
+                         QStringLiteral("Eagles"), team.folder, why,
+                         QStringLiteral("The schedule still lists the game of Jan. 01, 2003 "
+                                        "against Lions; it has no statistics now, and it has "
+                                        "no lineup now. Delete it again if it should go.")));
         QCOMPARE(snapshot(team.folder), team.setAsideFrom(waiting));
         QCOMPARE(state.scheduleCount(), 3);
         QCOMPARE(state.statsCount(), 2);
@@ -675,17 +672,13 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(team.folder + pipe).constData(), 0600), 0);
         TeamState state;
         const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
-        QCOMPARE(
-            started.problems,
-            QStringLiteral("Puckbook ended before it had finished changing your files:\n\nA delete in the "
-                           "schedule of Eagles was cut off, but its note cannot be used (it is empty): "
-                           "nothing more was done, and the schedule can be changed again. Each of the "
-                           "team's files is whole, but the entry being deleted may still be listed with "
-                           "its statistics or its lineup gone: look at the schedule, and delete the entry "
-                           "again if it should go.") +
-                load.arg(team.folder));
-        QVERIFY(!isThere(team.folder + QStringLiteral("schedule.dap")));
-        QVERIFY(!isThere(team.folder + QStringLiteral("statso.dap")));
+        QCOMPARE(started.problems,
+                 QStringLiteral("Puckbook ended before it had finished changing your files:\n\n") +
+                     DeleteFixture::unusableTold(QStringLiteral("Eagles"), team.folder,
+                                                 QStringLiteral("is empty"), DeleteFixture::kMayBeListed) +
+                     load.arg(team.folder));
+        // Nothing was done with the record: the delete's new schedule stays as it is.
+        QVERIFY(isThere(team.folder + QStringLiteral("schedule.dap")));
     }
 
     // A team whose schedule cannot be opened is not opened, but not without a word: the

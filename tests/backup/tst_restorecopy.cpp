@@ -614,8 +614,7 @@ private slots:
             ++cuts;
             const QString journal = folder + QStringLiteral(".delete.journal");
             const bool waited = QFileInfo::exists(journal);
-            QString why;
-            const std::optional<FileJournal> j = FileJournal::read(journal, FileJournal::Kind::Delete, &why);
+            const std::optional<ChangeRecord> j = DeleteFixture::recordAt(journal);
             QVERIFY(!waited || j);
 
             RestoreCopy::Outcome o;
@@ -626,11 +625,11 @@ private slots:
             QCOMPARE(o.kind, RestoreCopy::Outcome::Restored);
             if (!waited) {
                 QCOMPARE(o.settled, QStringList());
-            } else if (!j->committed()) {
+            } else if (!j->committed) {
                 ++undone;
                 QCOMPARE(o.settled,
-                         QStringList{deleting + " was cut off before it changed anything; everything "
-                                                "is as it was before."});
+                         QStringList{deleting + " was cut off before it changed anything; the team's "
+                                                "files are as they were before."});
             } else {
                 ++finished;
                 QCOMPARE(o.settled, QStringList{deleting + " was cut off; it has now been finished."});

@@ -141,24 +141,6 @@ QStringList setAsideIn(const QString& folder) {
                                   QDir::Files | QDir::Hidden | QDir::System);
 }
 
-// A delete's journal in a team folder: the new statistics over stats.dah, then the lineup
-// file removed (a step that may fail).
-FileJournal deleteJournal(const QString& team) {
-    FileJournal j(
-        FileJournal::Kind::Delete, team + u'/' + FileJournal::DeleteName,
-        QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule of Eagles"));
-    j.temporaries = {team + QStringLiteral("/statso.dap")};
-    j.steps = {{Op::Rename, team + QStringLiteral("/statso.dap"), team + QStringLiteral("/stats.dah"), false,
-                idOf(team + QStringLiteral("/statso.dap")), idOf(team + QStringLiteral("/stats.dah"))},
-               {Op::Remove,
-                QString(),
-                team + QStringLiteral("/ 7.dah"),
-                true,
-                {},
-                idOf(team + QStringLiteral("/ 7.dah"))}};
-    return j;
-}
-
 } // namespace
 
 class TestFileJournal : public QObject {
@@ -226,25 +208,6 @@ private slots:
         j.dropTemporaries(SystemFileOps::instance());
         QVERIFY(j.end(SystemFileOps::instance()));
         QCOMPARE(snapshot(f.team), teamAfter());
-    }
-
-    // A step that may fail (a delete's lineup file that is a folder) is passed over and
-    // named, quoted where its name has a blank at an end; the others run.
-    void aStepThatMayFailIsNamed() {
-        Folders f;
-        TeamFixture::writeFile(f.inTeam(QStringLiteral("stats.dah")), "old stats");
-        TeamFixture::writeFile(f.inTeam(QStringLiteral("statso.dap")), "new stats");
-        QDir().mkdir(f.inTeam(QStringLiteral(" 7.dah")));
-        FileJournal j = deleteJournal(f.team);
-        QVERIFY(j.commit());
-        const QString told = TeamJournals::settleDelete(f.team, SystemFileOps::instance()).told;
-        QCOMPARE(told,
-                 QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule of "
-                                "Eagles was cut off; it has now been finished. Left as it was: \" 7.dah\" "
-                                "is a folder."));
-        QVERIFY(QFileInfo(f.inTeam(QStringLiteral(" 7.dah"))).isDir());
-        QCOMPARE(TeamFixture::readFile(f.inTeam(QStringLiteral("stats.dah"))), QByteArray("new stats"));
-        QVERIFY(!isThere(j.path()));
     }
 
     // A step that fails stops the run; the journal stays with the steps left to run, so

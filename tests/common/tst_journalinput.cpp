@@ -5,7 +5,6 @@
 // start: a journal the program read is only set aside, and the coach reads that it cannot
 // be used.
 #include "DamagedBytes.h"
-#include "FailingFileOps.h"
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
 #include "TracedCalls.h"
@@ -17,7 +16,6 @@
 #include "common/SealedText.h"
 #include "common/StartupLoader.h"
 #include "common/TeamJournals.h"
-#include "schedule/ScheduleEdit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -259,14 +257,11 @@ bool toldUnusable(const QString& told, const QString& expected) {
            !told.contains(QStringLiteral("as it was before"));
 }
 
-const QString DeleteJournal = QStringLiteral("@P@/Eagles/.delete.journal");
 const QString RestoreJournal = QStringLiteral("@P@/BACKUP/.restore-1-1.journal");
 const QString RunRecord = QStringLiteral("@P@/BACKUP/.backup-1.journal");
 
 const QString NotReadable = QStringLiteral("it is not a journal that this version of the program can read");
-const QString NotADeleteStep = QStringLiteral("one of its steps is not a step of a delete");
 const QString NotARestoreStep = QStringLiteral("one of its steps is not a step of a restore");
-const QString NotADeleteFile = QStringLiteral("it names a file a delete never makes");
 const QString NotARestoreFile = QStringLiteral("it names a file a restore never makes");
 
 } // namespace
@@ -291,114 +286,9 @@ private slots:
                             const QStringList& made, After after, const QString& told, bool byTeam) {
             QTest::newRow(name) << where << body << true << made << int(after) << told << byTeam;
         };
-        const QString cannotUse = QStringLiteral("its note cannot be used (%1)");
         const QString restoreUnusable =
             QStringLiteral("A restore was cut off, but its note in @P@/BACKUP cannot be used (%1)");
         const QString isLink = QStringLiteral("it cannot be finished: the folder %1 is a link");
-
-        // A begun delete of the earlier format whose new file is the home folder's thesis.
-        const QByteArray oldExample =
-            R"({"format":"puckbook-journal-1","what":"x","afterwards":"","committed":false,"temporaries":["../../../../thesis.txt"],"steps":[]})"
-            "\n";
-        QTest::newRow("old format, as found")
-            << DeleteJournal << oldExample << false << QStringList() << int(After::SetAside)
-            << cannotUse.arg(QStringLiteral("it was written by an earlier version of Puckbook")) << true;
-        row("old format, sealed", DeleteJournal, oldExample, {}, After::SetAside, cannotUse.arg(NotReadable),
-            true);
-        row("thesis as a delete's new file", DeleteJournal, deleteBody(false, {"../../../../thesis.txt"}), {},
-            After::SetAside, cannotUse.arg(NotADeleteFile), true);
-        row("thesis as a committed delete's new file", DeleteJournal,
-            deleteBody(true, {"../../../../thesis.txt"},
-                       {step("rename", "statso.dap", "stats.dah", "@bytes:@P@/Eagles/statso.dap@",
-                             "@bytes:@P@/Eagles/stats.dah@")}),
-            {}, After::SetAside, cannotUse.arg(NotADeleteFile), true);
-
-        // A delete's steps reaching past its team folder, or to files no delete touches.
-        const auto deleteStep = [&](const char* name, const QJsonObject& s) {
-            row(name, DeleteJournal, deleteBody(true, {"statso.dap"}, {s}), {}, After::SetAside,
-                cannotUse.arg(NotADeleteStep), true);
-        };
-        deleteStep("delete renames over Teams.ini",
-                   step("rename", "statso.dap", "../Teams.ini", "@bytes:@P@/Eagles/statso.dap@",
-                        "@bytes:@P@/Teams.ini@"));
-        deleteStep("delete removes Teams.ini",
-                   step("remove", "", "../Teams.ini", "unchecked", "@bytes:@P@/Teams.ini@"));
-        deleteStep("delete removes the settings",
-                   step("remove", "", "../../../../.config/Puckbook/rinkcfg.ini", "unchecked",
-                        "@bytes:@HOME@/.config/Puckbook/rinkcfg.ini@"));
-        deleteStep("delete removes the settings, counted from the program folder",
-                   step("remove", "", "../../../.config/Puckbook/rinkcfg.ini", "unchecked",
-                        "@bytes:@HOME@/.config/Puckbook/rinkcfg.ini@"));
-        deleteStep("delete removes the thesis",
-                   step("remove", "", "../../../../thesis.txt", "unchecked", "@bytes:@HOME@/thesis.txt@"));
-        deleteStep("delete removes another team's statistics",
-                   step("remove", "", "../Hawks/stats.dah", "unchecked", "@bytes:@P@/Hawks/stats.dah@"));
-        deleteStep("delete removes another team's lineup",
-                   step("remove", "", "../Hawks/ 1.dah", "unchecked", "@bytes:@P@/Hawks/ 1.dah@", true));
-        deleteStep("delete renames over another team's statistics",
-                   step("rename", "statso.dap", "../Hawks/stats.dah", "@bytes:@P@/Eagles/statso.dap@",
-                        "@bytes:@P@/Hawks/stats.dah@"));
-        deleteStep("delete renames another team's file over its own",
-                   step("rename", "../Hawks/stats.dah", "stats.dah", "@bytes:@P@/Hawks/stats.dah@",
-                        "@bytes:@P@/Eagles/stats.dah@"));
-        deleteStep("delete removes its team information",
-                   step("remove", "", "admin.dah", "unchecked", "@bytes:@P@/Eagles/admin.dah@"));
-        deleteStep("delete renames over its team information",
-                   step("rename", "statso.dap", "admin.dah", "@bytes:@P@/Eagles/statso.dap@",
-                        "@bytes:@P@/Eagles/admin.dah@"));
-        deleteStep(
-            "delete keeps the thesis in its folder",
-            step("keep", "../../../../thesis.txt", "thesis.dah", "@bytes:@HOME@/thesis.txt@", "unchecked"));
-        deleteStep(
-            "delete keeps its statistics in the home folder",
-            step("keep", "stats.dah", "../../../../stats.dah", "@bytes:@P@/Eagles/stats.dah@", "unchecked"));
-        deleteStep("delete makes a folder in the home folder",
-                   step("make-folder", "", "../../../../made", "unchecked", "unchecked"));
-        deleteStep("delete makes a folder of its own",
-                   step("make-folder", "", "made", "unchecked", "unchecked"));
-        row("delete removes by an absolute path", DeleteJournal,
-            deleteBody(true, {"statso.dap"},
-                       {step("remove", "", "@HOME@/thesis.txt", "unchecked", "@bytes:@HOME@/thesis.txt@")}),
-            {}, After::SetAside, cannotUse.arg(NotReadable), true);
-        row("delete's new file by an absolute path", DeleteJournal, deleteBody(false, {"@HOME@/thesis.txt"}),
-            {}, After::SetAside, cannotUse.arg(NotReadable), true);
-        row("delete's new file in another team", DeleteJournal, deleteBody(false, {"../Hawks/stats.dah"}), {},
-            After::SetAside, cannotUse.arg(NotADeleteFile), true);
-        row("delete's new file is its team information", DeleteJournal, deleteBody(false, {"admin.dah"}), {},
-            After::SetAside, cannotUse.arg(NotADeleteFile), true);
-        row("delete's new file is Teams.ini through its folder", DeleteJournal,
-            deleteBody(false, {"../Eagles/../Teams.ini"}), {}, After::SetAside, cannotUse.arg(NotADeleteFile),
-            true);
-        row("delete holding a restore's team", DeleteJournal,
-            journalBody("delete", false, {"statso.dap"}, {}, {{"team", "Hawks"}}), {}, After::SetAside,
-            cannotUse.arg(QStringLiteral("it holds what a delete never keeps")), true);
-
-        // The journal's name, or its folder, not what it seems.
-        row("delete journal is a link to the thesis", DeleteJournal, {},
-            {"link " + DeleteJournal + " > @HOME@/thesis.txt"}, After::SetAside,
-            cannotUse.arg(QStringLiteral("it is a link")), true);
-        row("delete journal is a link to a journal outside", DeleteJournal, {},
-            {"sealed @HOME@/outside.journal > " + deleteBody(false, {"statso.dap", "schedule.dap"}),
-             "link " + DeleteJournal + " > @HOME@/outside.journal"},
-            After::SetAside, cannotUse.arg(QStringLiteral("it is a link")), true);
-        row("delete journal is a folder", DeleteJournal, {}, {"folder " + DeleteJournal}, After::SetAside,
-            cannotUse.arg(QStringLiteral("it is a folder")), true);
-        row("delete journal is a restore's", DeleteJournal, restoreBody(false, {}, {}), {}, After::SetAside,
-            cannotUse.arg(QStringLiteral("it is not the journal of a delete")), true);
-        row("team folder is a link to the home folder", QStringLiteral("@HOME@/.delete.journal"),
-            deleteBody(false, {"statso.dap"}),
-            {"file @HOME@/statso.dap > my own file", "link @P@/Linked > @HOME@"}, After::Kept, QString(),
-            false);
-        row("team folder is hidden", QStringLiteral("@P@/.Owls/.delete.journal"),
-            deleteBody(false, {"statso.dap"}), {"file @P@/.Owls/statso.dap > its own file"}, After::Kept,
-            QString(), false);
-        row("delete journal in the program folder", QStringLiteral("@P@/.delete.journal"),
-            deleteBody(false, {"Teams.ini"}), {}, After::Kept, QString(), false);
-        row("delete journal in BACKUP", QStringLiteral("@P@/BACKUP/.delete.journal"),
-            deleteBody(false, {"statso.dap"}), {"file @P@/BACKUP/statso.dap > its own file"}, After::Kept,
-            QString(), false);
-        row("delete journal in the home folder", QStringLiteral("@HOME@/.delete.journal"),
-            deleteBody(false, {"thesis.txt"}), {}, After::Kept, QString(), false);
 
         // Restores, in BACKUP: one team's staged copies, its safety folder and its folder.
         const auto restoreRow = [&](const char* name, const QByteArray& body, const QString& why) {
@@ -648,11 +538,6 @@ private slots:
             const QString name = h.relative(journal);
             if (read && after == int(After::SetAside)) {
                 moveIn(expected, name, name + SetAside);
-                // A delete set aside takes its new files with it: nothing will put them in place.
-                if (journal == h.resolve(DeleteJournal)) {
-                    expected.remove(h.relative(h.eagles + QStringLiteral("/statso.dap")));
-                    expected.remove(h.relative(h.eagles + QStringLiteral("/schedule.dap")));
-                }
             } else if (read && after == int(After::Removed)) {
                 expected.remove(name);
             }
@@ -719,20 +604,10 @@ private slots:
         QTest::addColumn<QString>("pipe");
         QTest::addColumn<QString>("told");
         const QByteArray unusable = "{}";
-        QTest::newRow("a delete's journal") << DeleteJournal << QByteArray() << DeleteJournal
-                                            << "its note cannot be used (it is not a plain file)";
         QTest::newRow("a restore's journal")
             << RestoreJournal << QByteArray() << RestoreJournal << "cannot be used (it is not a plain file)";
         QTest::newRow("a backup run's record")
             << RunRecord << QByteArray() << RunRecord << "cannot be used (it is not a plain file)";
-        QTest::newRow("a delete's new schedule") << DeleteJournal << unusable << "@P@/Eagles/schedule.dap"
-                                                 << "Each of the team's files is whole";
-        QTest::newRow("the schedule beside a delete's")
-            << DeleteJournal << unusable << "@P@/Eagles/schedule.dah"
-            << "Each of the team's files is whole";
-        QTest::newRow("the statistics beside a delete's")
-            << DeleteJournal << unusable << "@P@/Eagles/stats.dah"
-            << "Each of the team's files is whole";
     }
     void aPipeIsNotWaitedOn() {
         QFETCH(QString, where);
@@ -748,10 +623,6 @@ private slots:
         if (!body.isEmpty()) h.place(journal, body);
         QMap<QString, QByteArray> expected = snapshot(h.home);
         moveIn(expected, h.relative(journal), h.relative(journal) + SetAside);
-        if (journal == h.resolve(DeleteJournal)) {
-            expected.remove(h.relative(h.eagles + QStringLiteral("/statso.dap")));
-            expected.remove(h.relative(h.eagles + QStringLiteral("/schedule.dap")));
-        }
         // A start that waits on the pipe is let go after a while by a writer that opens it.
         std::atomic<bool> settled = false;
         std::thread writer([&] {
@@ -771,66 +642,6 @@ private slots:
         const QMap<QString, QByteArray> found = snapshot(h.home);
         QVERIFY2(found == expected, qPrintable(differences(expected, found)));
         QVERIFY2(said.size() == 1 && toldUnusable(said[0], told), qPrintable(said.join(u'|')));
-    }
-
-    // A real delete cut short: the rename of its new schedule fails once the statistics
-    // and the lineup are gone, and its journal waits with that step left. Cut to every
-    // length and with every byte changed, put back and settled as a start does, it is set
-    // aside: the entry stays listed, the delete's new schedule goes, nothing else of the
-    // home folder changes, and the coach reads what the team holds.
-    void aDamagedDeleteJournalIsSetAside() {
-        Home h(false);
-        TeamState state;
-        state.dataFolder = h.eagles + u'/';
-        state.scheduleRecords = Home::schedule(QStringLiteral("Hawks"));
-        state.statsRecords = {statsOf(1, 'e'), statsOf(2, 'e')};
-        state.lastGameId = 2;
-        FailingFileOps failing;
-        failing.failMove(2); // schedule.dap over schedule.dah
-        QCOMPARE(ScheduleEdit::remove(state, 0, failing).done, ScheduleEdit::DeleteResult::Done::Part);
-        const QString journal = h.eagles + u'/' + FileJournal::DeleteName;
-        const QString prepared = h.eagles + QStringLiteral("/schedule.dap");
-        QVERIFY(isThere(journal) && isThere(prepared));
-        const QByteArray whole = TeamFixture::readFile(journal);
-        // The prepared schedule keeps a second name outside the home folder, by which each
-        // try puts the same file back.
-        const QString kept = h.dir.filePath(QStringLiteral("schedule.dap"));
-        QVERIFY(SystemFileOps::instance().link(prepared, kept));
-        const QMap<QString, QByteArray> before = snapshot(h.home);
-        QMap<QString, QByteArray> expected = before;
-        expected.remove(h.relative(journal));
-        expected.remove(h.relative(prepared));
-        const QString aside = h.relative(journal) + SetAside;
-        const QString opening =
-            QStringLiteral("A delete in the schedule of Eagles was cut off, but its note cannot be used (");
-        const QString ending = QStringLiteral(
-            "): nothing more was done, and the schedule can be changed again. The schedule still lists the "
-            "game of Oct. 05, 2024 against Hawks; it has no statistics now, and it has no lineup now. Delete "
-            "it again if it should go.");
-        const DamageRun run = tryDamaged(whole, [&](const QByteArray& bytes) {
-            TeamFixture::writeFile(journal, bytes);
-            const QStringList told = TeamJournals::settleAll(h.program, SystemFileOps::instance());
-            QMap<QString, QByteArray> found = snapshot(h.home);
-            const QByteArray setAside = found.take(aside);
-            QFile::remove(h.home + u'/' + aside);
-            if (!isThere(prepared)) (void)SystemFileOps::instance().link(kept, prepared);
-            if (setAside != bytes || found != expected) return differences(expected, found);
-            if (told.size() != 1 || !told[0].startsWith(opening) || !told[0].endsWith(ending))
-                return told.join(u'|');
-            return QString();
-        });
-        QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
-        qInfo("%d bytes: %d lengths, %d single-byte changes", int(whole.size()), run.cut, run.changed);
-        QVERIFY(run.changed >= whole.size());
-        // Whole, the same journal finishes the delete.
-        TeamFixture::writeFile(journal, whole);
-        QCOMPARE(snapshot(h.home), before);
-        QCOMPARE(
-            TeamJournals::settleAll(h.program, SystemFileOps::instance()),
-            QStringList{QStringLiteral("Deleting the game of Oct. 05, 2024 against Hawks from the schedule "
-                                       "of Eagles was cut off; it has now been finished.")});
-        QCOMPARE(TeamFixture::readFile(h.eagles + QStringLiteral("/schedule.dah")),
-                 TeamFixture::bytesOf(QList<ScheduleRecord>{Home::schedule(QStringLiteral("Hawks"))[1]}));
     }
 
     // A real backup run cut off once its first copy took its name: the program folder's

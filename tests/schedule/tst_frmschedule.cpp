@@ -723,16 +723,11 @@ private slots:
         const QString journal = h.folder + QStringLiteral(".delete.journal");
         const QByteArray real = DeleteFixture::waitingJournal();
         const QString outside = h.fx.paths().programFolder + QStringLiteral("/../outside.journal");
-        const ScriptedPrompter::Box told = {
-            .text =
-                QStringLiteral("A delete in the schedule of Hawks was cut off, but its note cannot be used "
-                               "(%1): nothing more was done, and the schedule can be changed again. Each of "
-                               "the team's files is whole, but the entry being deleted may still be listed "
-                               "with its statistics or its lineup gone: look at the schedule, and delete "
-                               "the entry again if it should go.")
-                    .arg(why),
-            .style = Prompter::Exclamation,
-            .title = QStringLiteral("Schedule Manager")};
+        const ScriptedPrompter::Box told = {.text =
+                                                DeleteFixture::unusableTold(QStringLiteral("Hawks"), h.folder,
+                                                                            why, DeleteFixture::kMayBeListed),
+                                            .style = Prompter::Exclamation,
+                                            .title = QStringLiteral("Schedule Manager")};
         const auto setAside = [&journal](const QString& suffix) {
             const QFileInfo aside(journal + QStringLiteral(".set-aside") + suffix);
             return !isThere(journal) && (aside.exists() || aside.isSymLink());

@@ -5,10 +5,10 @@
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
 #include "TracedCalls.h"
-#include "common/FileJournal.h"
 #include "common/LineupFileName.h"
 #include "common/Prompter.h"
 #include "common/TeamJournals.h"
+#include "common/recovery/GameDeleteChange.h"
 #include "lineup/LineupFile.h"
 #include "schedule/Schedule.h"
 #include "schedule/ScheduleEdit.h"
@@ -416,7 +416,7 @@ private slots:
                 QVERIFY2(told[0].endsWith(QStringLiteral("it has now been finished.")), qPrintable(told[0]));
             } else {
                 ++undone;
-                QVERIFY2(told[0].endsWith(QStringLiteral("everything is as it was before.")),
+                QVERIFY2(told[0].endsWith(QStringLiteral("the team's files are as they were before.")),
                          qPrintable(told[0]));
             }
         }
@@ -482,8 +482,8 @@ private slots:
             QMap<QString, QByteArray> expected = after;
             if (file) {
                 ++done;
-                QCOMPARE(settled, waited ? deleting + " was cut off before it changed anything; everything "
-                                                      "is as it was before."
+                QCOMPARE(settled, waited ? deleting + " was cut off before it changed anything; the team's "
+                                                      "files are as they were before."
                                          : QString());
                 expected = listed ? before : after;
                 expected.insert(QStringLiteral("schedule.dah"), TeamFixture::bytesOf(state.scheduleRecords));
@@ -522,9 +522,9 @@ private slots:
         QTest::newRow("schedule.dah a folder") << "schedule.dah"
                                                << "schedule.dah: a folder has its name";
         QTest::newRow("a delete not finished") << "journal"
-                                               << "Deleting the game of Jan. 02, 2003 against Owls was not "
-                                                  "finished; Puckbook finishes it when it is "
-                                                  "started again.";
+                                               << "Deleting the game of Jan. 02, 2003 against Owls from the "
+                                                  "schedule of Hawks was not finished; Puckbook finishes it "
+                                                  "when it is started again.";
     }
     void refusedBeforeAnythingChanges() {
         QFETCH(QString, cause);
@@ -538,9 +538,16 @@ private slots:
         Team t(entries, {statsOf(1, 'a'), statsOf(7, 'b')});
         TeamFixture::writeFile(LineupFileName::path(t.state.dataFolder, 1), lineOf(1));
         if (cause == QStringLiteral("journal")) {
-            FileJournal pending(FileJournal::Kind::Delete, ScheduleEdit::deleteJournalPath(t.state),
-                                QStringLiteral("Deleting the game of Jan. 02, 2003 against Owls"));
-            QVERIFY(pending.commit());
+            // The delete of game 2 waits to put its new schedule in place.
+            QList<ScheduleRecord> left = entries;
+            left.removeAt(1);
+            TeamFixture::writeFile(t.file("schedule.dap"), TeamFixture::bytesOf(left));
+            ChangeRecord pending = GameDeleteChange::begun(
+                t.state.dataFolder, 2, QStringLiteral("the game of Jan. 02, 2003 against Owls"));
+            pending.committed = true;
+            pending.files = {{QStringLiteral("schedule.dah"), *Digest::ofFile(t.file("schedule.dah")),
+                              *Digest::ofFile(t.file("schedule.dap"))}};
+            QVERIFY(GameDeleteChange::write(pending, t.state.dataFolder));
         } else if (cause != QStringLiteral("full disk")) {
             t.block(cause);
         }

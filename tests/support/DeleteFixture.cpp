@@ -114,16 +114,16 @@ void DeleteFixture::addUnusableJournalRows() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("why");
     const std::pair<const char*, QString> rows[] = {
-        {"an empty file", QStringLiteral("it is empty")},
-        {"cut short", QStringLiteral("it is cut short")},
-        {"garbage", QStringLiteral("it is damaged or cut short")},
-        {"one byte changed", QStringLiteral("it is damaged or cut short")},
-        {"an empty folder", QStringLiteral("it is a folder")},
-        {"a folder holding a journal", QStringLiteral("it is a folder")},
-        {"a link to a journal", QStringLiteral("it is a link")},
-        {"a pipe", QStringLiteral("it is not a plain file")},
+        {"an empty file", QStringLiteral("is empty")},
+        {"cut short", QStringLiteral("is damaged")},
+        {"garbage", QStringLiteral("is damaged")},
+        {"one byte changed", QStringLiteral("is damaged")},
+        {"an empty folder", QStringLiteral("is a folder")},
+        {"a folder holding a journal", QStringLiteral("is a folder")},
+        {"a link to a journal", QStringLiteral("is a link")},
+        {"a pipe", QStringLiteral("is not a plain file")},
         {"the format of an earlier version",
-         QStringLiteral("it was written by an earlier version of Puckbook")}};
+         QStringLiteral("was written by an earlier version of Puckbook")}};
     for (const auto& [name, why] : rows)
         QTest::newRow(name) << QString::fromLatin1(name) << why;
 }
@@ -157,4 +157,22 @@ void DeleteFixture::makeUnusable(const QString& path, const QString& name, const
     } else {
         TeamFixture::writeFile(path, kEarlierFormat);
     }
+}
+
+const QString DeleteFixture::kMayBeListed =
+    QStringLiteral("Each of the team's files is whole, but the entry being deleted may still be listed with "
+                   "its statistics or "
+                   "its lineup gone: look at the schedule, and delete the entry again if it should go.");
+
+QString DeleteFixture::unusableTold(const QString& team, const QString& folder, const QString& why,
+                                    const QString& holds) {
+    return QStringLiteral(
+               "A delete in the schedule of %1 was cut off, but the record of that change in %2 %3; it "
+               "was set aside and nothing was done with it. %4")
+        .arg(team, QDir::toNativeSeparators(QDir::cleanPath(folder)), why, holds);
+}
+
+std::optional<ChangeRecord> DeleteFixture::recordAt(const QString& path) {
+    QString why;
+    return ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
 }

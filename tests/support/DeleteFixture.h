@@ -3,11 +3,14 @@
 #include "TracedCalls.h"
 #include "common/FileOps.h"
 #include "common/TeamState.h"
+#include "common/recovery/ChangeRecord.h"
 #include "schedule/ScheduleEdit.h"
 
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+
+#include <optional>
 
 // A team's season as the tests of the schedule delete, and of what comes after it, use it,
 // and that delete run whole, left waiting or cut off.
@@ -40,12 +43,20 @@ QByteArray waitingJournal();
 // The same delete in a child process, killed at the n-th call that changes the files.
 TracedRun deleteGameOneKilledAt(const QString& folder, int n);
 
-// The ways a delete's journal cannot be used, as rows of a test's table: the columns
-// "damage" (the way's name) and "why" (what the program says of it).
+// The ways a delete's record cannot be used, as rows of a test's table: the columns
+// "damage" (the way's name) and "why" (what the program says of the record: "is damaged").
 void addUnusableJournalRows();
 // Puts the unusable journal `name` in place of the journal `path` (removing what is there):
 // made from `real`, a real journal's bytes; a link points to `outside`, which then holds
 // `real`.
 void makeUnusable(const QString& path, const QString& name, const QByteArray& real, const QString& outside);
+// What the coach reads of such a record of the delete in the schedule of `team` (in
+// `folder`): why it cannot be used, then what the team's files hold.
+QString unusableTold(const QString& team, const QString& folder, const QString& why, const QString& holds);
+// What the team's files hold when the record cannot tell it.
+extern const QString kMayBeListed;
+
+// The record at `path`, when it is one of a delete that can be read.
+std::optional<ChangeRecord> recordAt(const QString& path);
 
 } // namespace DeleteFixture

@@ -1,0 +1,370 @@
+#include "common/recovery/GameDeleteChange.h"
+
+#include "common/GameStatsRecord.h"
+#include "common/LineupFileName.h"
+#include "common/ScheduleRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace {
+namespace gameDelete {
+
+using File = ChangeRecord::File;
+using namespace GameDeleteChange;
+
+QString cleanFolder(const QString& teamFolder) {
+    return QDir::cleanPath(teamFolder);
+}
+
+QString fileIn(const QString& folder, const QString& name) {
+    return folder + u'/' + name;
+}
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString teamOf(const QString& folder) {
+    return QFileInfo(folder).fileName();
+}
+
+// The new file that takes the place of `name`; empty for a file that is only removed.
+QString newFileOf(const QString& name) {
+    if (name == StatsFile) return NewStatsFile;
+    if (name == ScheduleFile) return NewScheduleFile;
+    return QString();
+}
+
+// The files of the record in the order the change puts them in place: the statistics, the
+// lineup, the schedule last, so that the entry stays listed until everything else is done.
+QList<const File*> inOrder(const ChangeRecord& record) {
+    QList<const File*> files;
+    for (const QString& name : {StatsFile, LineupFileName::fileName(qint16(record.game)), ScheduleFile})
+        if (const File* f = record.file(name)) files.append(f);
+    return files;
+}
+
+// Why the record does not describe this change of this team, read from its names alone;
+// empty when it does. Every file is one the delete of its game touches, the schedule among
+// them once it is committed; the lineup is only ever removed; with the last entry every
+// file goes.
+QString problem(const ChangeRecord& record, const QString& folder) {
+    const QString notOurs = QStringLiteral("does not describe deleting a game of this team");
+    const File* schedule = record.file(ScheduleFile);
+    // A record begun names no file yet.
+    if (record.team != teamOf(folder) || (record.committed && !schedule)) return notOurs;
+    const QString lineup = LineupFileName::fileName(qint16(record.game));
+    for (const File& f : record.files) {
+        if (f.name == lineup && (!f.before.present || f.after.present)) return notOurs;
+        if (f.name != lineup && f.name != StatsFile && f.name != ScheduleFile) return notOurs;
+        if (schedule && !schedule->after.present && f.after.present) return notOurs;
+    }
+    return QString();
+}
+
+// The bytes of a plain file that holds exactly `digest`; nothing otherwise.
+std::optional<QByteArray> bytesHolding(const QString& path, const Digest& digest) {
+    if (!digest.present || !digest.isAt(path)) return std::nullopt;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = f.readAll();
+    if (Digest::of(bytes) != digest) return std::nullopt;
+    return bytes;
+}
+
+bool lists(const QByteArray& schedule, int game) {
+    for (qsizetype at = 0; at + ScheduleRecord::Length <= schedule.size(); at += ScheduleRecord::Length)
+        if (qFromLittleEndian<qint16>(schedule.constData() + at) == game) return true;
+    return false;
+}
+
+// True when the schedule the change leaves (the new one, where it is now) still lists its
+// game: a delete never removes what an entry still listed owns. A schedule the change
+// leaves that is nowhere is found by the check of the files, which stops the change.
+bool leavesItsGameListed(const ChangeRecord& record, const QString& folder) {
+    const File* schedule = record.file(ScheduleFile);
+    if (!schedule || !schedule->after.present) return false;
+    for (const QString& name : {ScheduleFile, NewScheduleFile})
+        if (const std::optional<QByteArray> bytes = bytesHolding(fileIn(folder, name), schedule->after))
+            return lists(*bytes, record.game);
+    return false;
+}
+
+// Where a file of the change stands now.
+enum class State { Done, ToDo, Neither };
+struct Found {
+    State state = State::Done;
+    QString name; // Neither: the file whose bytes are neither
+};
+Found stateOf(const File& f, const QString& folder) {
+    const QString at = fileIn(folder, f.name);
+    if (f.after.isAt(at)) return {State::Done, {}};
+    if (!f.before.isAt(at)) return {State::Neither, f.name};
+    if (!f.after.present) return {State::ToDo, {}};
+    const QString made = newFileOf(f.name);
+    return f.after.isAt(fileIn(folder, made)) ? Found{State::ToDo, {}} : Found{State::Neither, made};
+}
+
+// The entries of a schedule file; nothing when it is not a plain file or ends inside a record.
+std::optional<QList<ScheduleRecord>> entriesOf(const QString& path) {
+    const QFileInfo info(path);
+    QFile f(path);
+    if (!info.isFile() || info.isSymLink() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = f.readAll();
+    if (bytes.size() % ScheduleRecord::Length != 0) return std::nullopt;
+    return RecordFile::decodeAll<ScheduleRecord>(RecordFile::splitRecords(bytes, ScheduleRecord::Length));
+}
+
+// The statistics records of a game in stats.dah, by their game numbers alone; none when the
+// file is missing, nothing when it cannot be read.
+std::optional<qsizetype> statsRecordsOf(const QString& path, int game) {
+    if (!isThere(path)) return 0;
+    const QFileInfo info(path);
+    QFile f(path);
+    if (!info.isFile() || info.isSymLink() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
+    qsizetype count = 0;
+    QByteArray record(GameStatsRecord::Length, Qt::Uninitialized);
+    while (f.read(record.data(), record.size()) == record.size())
+        if (qFromLittleEndian<qint16>(record.constData()) == game) ++count;
+    return count;
+}
+
+// What the team's files hold of the entry `entry` (game `game`), and what the coach can do.
+QString holdingOf(const QString& folder, const QList<ScheduleRecord>& listed, int game,
+                  const QString& entry) {
+    const std::optional<qsizetype> stats = statsRecordsOf(fileIn(folder, StatsFile), game);
+    if (!stats) return QString();
+    const bool isListed = std::any_of(listed.cbegin(), listed.cend(),
+                                      [game](const ScheduleRecord& r) { return r.GameId == game; });
+    const QString parts = (*stats > 0 ? QStringLiteral("its statistics are still there")
+                                      : QStringLiteral("it has no statistics now")) +
+                          QStringLiteral(", and ") +
+                          (isThere(LineupFileName::path(folder + u'/', qint16(game)))
+                               ? QStringLiteral("its lineup is still there")
+                               : QStringLiteral("it has no lineup now"));
+    if (isListed)
+        return QStringLiteral("The schedule still lists %1; %2. Delete it again if it should go.")
+            .arg(entry, parts);
+    return QStringLiteral("The schedule no longer lists %1; %2.").arg(entry, parts);
+}
+
+// What the team's files hold of the entry being deleted, as the coach reads it. A record
+// that can be trusted names the game; else it is found as the one entry of schedule.dah
+// that the new schedule.dap lacks. When neither tells it, what to check.
+QString describe(const QString& folder, const ChangeRecord* record) {
+    const std::optional<QList<ScheduleRecord>> listed = entriesOf(fileIn(folder, ScheduleFile));
+    QString told;
+    if (listed && record) {
+        told = holdingOf(folder, *listed, record->game, record->entry);
+    } else if (const std::optional<QList<ScheduleRecord>> after = entriesOf(fileIn(folder, NewScheduleFile));
+               listed && after && after->size() + 1 == listed->size()) {
+        QSet<qint16> kept;
+        for (const ScheduleRecord& r : *after)
+            kept.insert(r.GameId);
+        QList<const ScheduleRecord*> missing;
+        for (const ScheduleRecord& r : *listed)
+            if (!kept.contains(r.GameId)) missing.append(&r);
+        if (missing.size() == 1)
+            told = holdingOf(folder, *listed, missing.front()->GameId, entryDescription(*missing.front()));
+    }
+    if (told.isEmpty())
+        told = QStringLiteral(
+            "Each of the team's files is whole, but the entry being deleted may still be listed with its "
+            "statistics or its lineup gone: look at the schedule, and delete the entry again if it should "
+            "go.");
+    return told;
+}
+
+// Moves the record out of the way; what the coach is told of it.
+QString setAside(const QString& path, FileOps& ops) {
+    return ChangeRecord::setAside(path, ops).isEmpty()
+               ? QStringLiteral("it could not be set aside, and nothing was done with it")
+               : QStringLiteral("it was set aside and nothing was done with it");
+}
+
+} // namespace gameDelete
+} // namespace
+
+QString GameDeleteChange::recordPath(const QString& teamFolder) {
+    return gameDelete::fileIn(gameDelete::cleanFolder(teamFolder), RecordName);
+}
+
+QString GameDeleteChange::what(const ChangeRecord& record) {
+    return QStringLiteral("Deleting %1 from the schedule of %2").arg(record.entry, record.team);
+}
+
+ChangeRecord GameDeleteChange::begun(const QString& teamFolder, qint16 game, const QString& entry) {
+    ChangeRecord record;
+    record.kind = ChangeRecord::Kind::GameDelete;
+    record.team = gameDelete::teamOf(gameDelete::cleanFolder(teamFolder));
+    record.game = game;
+    record.entry = entry;
+    return record;
+}
+
+FileResult GameDeleteChange::write(const ChangeRecord& record, const QString& teamFolder) {
+    return record.write(recordPath(teamFolder));
+}
+
+GameDeleteChange::Outcome GameDeleteChange::carryOut(const ChangeRecord& record, const QString& teamFolder,
+                                                     FileOps& ops, const QStringList& skip) {
+    using namespace gameDelete;
+    const QString folder = cleanFolder(teamFolder);
+    Outcome out;
+    bool changed = false;
+    for (const File* f : inOrder(record)) {
+        if (skip.contains(f->name)) continue;
+        const QString at = fileIn(folder, f->name);
+        if (f->after.present) {
+            if (const FileOpResult r = ops.move(fileIn(folder, newFileOf(f->name)), at); !r) {
+                out.failure =
+                    QStringLiteral("%1 could not be replaced (%2)").arg(FileResult::shownName(at), r.reason);
+                break;
+            }
+        } else if (!ops.remove(at) && isThere(at)) {
+            out.failure = QStringLiteral("%1 could not be removed").arg(FileResult::shownName(at));
+            break;
+        }
+        changed = true;
+        out.done.append(f->name);
+    }
+    // The new names last through a power cut only once the folder is synced.
+    if (changed)
+        if (const FileOpResult r = ops.syncFolder(folder); !r && out.whole())
+            out.failure = QStringLiteral("the folder %1 could not be written to the disk (%2)")
+                              .arg(shown(folder), r.reason);
+    return out;
+}
+
+void GameDeleteChange::undo(const ChangeRecord& record, const QString& teamFolder, FileOps& ops) {
+    using namespace gameDelete;
+    const QString folder = cleanFolder(teamFolder);
+    const QString path = recordPath(folder);
+    // A committed record left behind would have the next start finish the change over new
+    // files that are gone.
+    if (record.committed) {
+        ChangeRecord notYet = record;
+        notYet.committed = false;
+        if (!write(notYet, folder)) (void)ChangeRecord::remove(path, ops);
+    }
+    for (const QString& name : {NewStatsFile, NewScheduleFile})
+        (void)ops.remove(fileIn(folder, name));
+    (void)ChangeRecord::remove(path, ops);
+}
+
+FileResult GameDeleteChange::end(const QString& teamFolder, FileOps& ops) {
+    using namespace gameDelete;
+    const QString folder = cleanFolder(teamFolder);
+    const QString path = recordPath(folder);
+    if (!ops.remove(path) && isThere(path))
+        return FileResult{QStringLiteral("its record in %1 could not be removed").arg(shown(folder))};
+    if (const FileOpResult r = ops.syncFolder(folder); !r)
+        return FileResult{QStringLiteral("the folder %1 could not be written to the disk (%2)")
+                              .arg(shown(folder), r.reason)};
+    return {};
+}
+
+GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, FileOps& ops) {
+    using namespace gameDelete;
+    const QString folder = cleanFolder(teamFolder);
+    const QString path = recordPath(folder);
+    Settled settled;
+    if (!isThere(path)) return settled;
+    settled.how = Settled::How::SetAside;
+    const QString cutOff =
+        QStringLiteral("A delete in the schedule of %1 was cut off, but the record of that "
+                       "change in %2 %3; %4. %5")
+            .arg(teamOf(folder), shown(folder));
+    QString why;
+    const std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
+    if (!record) {
+        // "it is damaged" as "is damaged".
+        const QString is = why.startsWith(QStringLiteral("it ")) ? why.mid(3) : why;
+        settled.told = cutOff.arg(is, setAside(path, ops), describe(folder, nullptr));
+        return settled;
+    }
+    const QString shape = problem(*record, folder);
+    if (!shape.isEmpty()) {
+        settled.told = cutOff.arg(shape, setAside(path, ops), describe(folder, nullptr));
+        return settled;
+    }
+    settled.game = record->game;
+    if (!record->committed) {
+        // Nothing of the team was changed yet: only the new files were made.
+        for (const QString& name : {NewStatsFile, NewScheduleFile})
+            (void)ops.remove(fileIn(folder, name));
+        settled.how = Settled::How::Undone;
+        settled.told =
+            QStringLiteral("%1 was cut off before it changed anything; the team's files are as they "
+                           "were before.")
+                .arg(what(*record));
+        if (!ChangeRecord::remove(path, ops))
+            settled.told +=
+                QStringLiteral(" Its record in %1 could not be removed; Puckbook tries again when it "
+                               "is started again.")
+                    .arg(shown(folder));
+        return settled;
+    }
+    if (leavesItsGameListed(*record, folder)) {
+        settled.told =
+            cutOff.arg(QStringLiteral("would remove the statistics or the lineup of a game that its "
+                                      "schedule still lists"),
+                       setAside(path, ops), describe(folder, &*record));
+        return settled;
+    }
+    QStringList done;
+    for (const File* f : inOrder(*record)) {
+        const Found found = stateOf(*f, folder);
+        if (found.state == State::Done) done.append(f->name);
+        if (found.state != State::Neither) continue;
+        settled.told =
+            QStringLiteral("%1 was cut off, and it cannot be finished: %2 in %3 holds neither what it held "
+                           "before nor what the change put there. Nothing was changed, and the record of the "
+                           "change was set aside. %4")
+                .arg(what(*record), FileResult::shownName(found.name), shown(folder),
+                     describe(folder, &*record));
+        if (ChangeRecord::setAside(path, ops).isEmpty())
+            settled.told.replace(QStringLiteral(", and the record of the change was set aside."),
+                                 QStringLiteral("; the record of the change could not be set aside."));
+        return settled;
+    }
+    const Outcome outcome = carryOut(*record, folder, ops, done);
+    if (!outcome.whole()) {
+        settled.how = Settled::How::Waiting;
+        settled.told =
+            QStringLiteral(
+                "%1 was cut off, and it could not be finished now: %2. It will be tried again at the "
+                "next start.")
+                .arg(what(*record), outcome.failure);
+        return settled;
+    }
+    settled.how = Settled::How::Finished;
+    settled.told = QStringLiteral("%1 was cut off; it has now been finished.").arg(what(*record));
+    if (!ChangeRecord::remove(path, ops))
+        settled.told +=
+            QStringLiteral(" Its record in %1 could not be removed; Puckbook removes it when it is "
+                           "started again.")
+                .arg(shown(folder));
+    return settled;
+}
+
+std::optional<ChangeRecord> GameDeleteChange::waiting(const QString& teamFolder) {
+    using namespace gameDelete;
+    const QString folder = cleanFolder(teamFolder);
+    const QString path = recordPath(folder);
+    if (!isThere(path)) return std::nullopt;
+    QString why;
+    std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
+    if (!record || !record->committed || !problem(*record, folder).isEmpty() ||
+        leavesItsGameListed(*record, folder))
+        return std::nullopt;
+    for (const File* f : inOrder(*record))
+        if (stateOf(*f, folder).state == State::Neither) return std::nullopt;
+    return record;
+}

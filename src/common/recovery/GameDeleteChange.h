@@ -1,0 +1,84 @@
+#pragma once
+
+#include "common/FileOps.h"
+#include "common/RecordFile.h"
+#include "common/recovery/ChangeRecord.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A schedule entry deleted with its statistics and its lineup as one change, and the
+// recovery of one cut off. The change touches three files of its team folder, by names
+// fixed here: stats.dah, replaced by the new statso.dap (or removed with the last entry),
+// the game's lineup file (LineupFileName), removed, and schedule.dah, replaced by the new
+// schedule.dap (or removed with the last entry), in that order. Its record
+// (ChangeRecord, kind GameDelete) waits in the team folder as ".delete.journal" while the
+// change is under way; it holds the game and, for each file, the bytes it held and the
+// bytes it is to hold (Digest).
+namespace GameDeleteChange {
+
+inline const QString RecordName = QStringLiteral(".delete.journal");
+inline const QString StatsFile = QStringLiteral("stats.dah");
+inline const QString ScheduleFile = QStringLiteral("schedule.dah");
+// The new files, beside the files they replace.
+inline const QString NewStatsFile = QStringLiteral("statso.dap");
+inline const QString NewScheduleFile = QStringLiteral("schedule.dap");
+
+// Where the record of the team folder's delete is kept.
+QString recordPath(const QString& teamFolder);
+
+// What the change is, as the coach reads it: "Deleting the game of Oct. 05, 2024 from the
+// schedule of Eagles".
+QString what(const ChangeRecord& record);
+
+// --- The writing side ----------------------------------------------------------------
+
+// A record of the delete of `game` (the entry as the coach reads it) from the team in
+// `teamFolder`, not committed yet and naming no file.
+ChangeRecord begun(const QString& teamFolder, qint16 game, const QString& entry);
+
+// Writes the record whole and synced in the team folder.
+FileResult write(const ChangeRecord& record, const QString& teamFolder);
+
+struct Outcome {
+    QString failure;  // the file that stopped the change and why; empty when it all ran
+    QStringList done; // the names put in place (or removed), in the order done
+    bool whole() const { return failure.isEmpty(); }
+};
+// Puts each file of the record in place, in the change's order (statistics, lineup,
+// schedule), skipping `skip`, stopping at the first that fails, then syncs the team folder.
+Outcome carryOut(const ChangeRecord& record, const QString& teamFolder, FileOps& ops,
+                 const QStringList& skip = {});
+
+// Undoes a change that has changed no file of the team: the record is marked as not
+// committed (else removed first), the new files go, then the record.
+void undo(const ChangeRecord& record, const QString& teamFolder, FileOps& ops);
+
+// Removes the record of a change that is done, and syncs the team folder.
+FileResult end(const QString& teamFolder, FileOps& ops);
+
+// --- The recovery ----------------------------------------------------------------------
+
+struct Settled {
+    enum class How {
+        None,     // no record
+        Undone,   // not committed: its new files and its record removed
+        Finished, // committed: every file now holds what the change put there
+        Waiting,  // a file could not be put in place now: the record stays for a later try
+        SetAside, // damaged, not this change's, or a file holds neither: nothing changed
+    } how = How::None;
+    QString told; // for the coach
+    int game = 0; // the game being deleted, when the record could be read
+};
+// The delete of the team in `teamFolder`, when its record waits: undone, finished, or
+// set aside with what the team's files now hold.
+Settled settle(const QString& teamFolder, FileOps& ops);
+
+// The record of a delete of the team that waits to be finished: committed, this change's
+// own, and every file still as it was or already as the change left it. Nothing otherwise
+// (none, or one that settle would set aside or undo).
+std::optional<ChangeRecord> waiting(const QString& teamFolder);
+
+} // namespace GameDeleteChange

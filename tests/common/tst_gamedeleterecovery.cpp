@@ -1,0 +1,496 @@
+// The record of a schedule delete is outside input like any file: a team folder copied in
+// by hand or a program folder brought from another computer may hold one of any shape, or
+// a damaged one. Recovery knows the delete's files from the code alone: a record that names
+// anything else, or whose files hold neither what they held nor what the change put there,
+// is set aside and changes nothing; the whole home folder is compared byte for byte.
+#include "DamagedBytes.h"
+#include "DeleteFixture.h"
+#include "FailingFileOps.h"
+#include "FolderSnapshot.h"
+#include "TeamFixture.h"
+#include "common/LineupFileName.h"
+#include "common/SealedText.h"
+#include "common/TeamJournals.h"
+#include "common/recovery/GameDeleteChange.h"
+#include "schedule/ScheduleEdit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString SetAside = QStringLiteral(".set-aside");
+const QString Record = QStringLiteral("@P@/Eagles/.delete.journal");
+
+// A home folder as the program finds it: a private file, and the program folder with
+// Teams.ini and two teams, Eagles and Hawks, each with DeleteFixture's season (games 1, 2
+// and 3, statistics of each, the lineups of games 1 and 2).
+struct Home {
+    QTemporaryDir dir;
+    QString home = dir.filePath(QStringLiteral("home"));
+    QString program = home + QStringLiteral("/.local/share/Puckbook");
+    QString eagles = program + QStringLiteral("/Eagles");
+    QString hawks = program + QStringLiteral("/Hawks");
+
+    Home() {
+        QDir().mkpath(program + QStringLiteral("/BACKUP"));
+        TeamFixture::writeFile(home + QStringLiteral("/thesis.txt"), "my thesis, chapter 1");
+        TeamFixture::writeFile(home + QStringLiteral("/.config/Puckbook/rinkcfg.ini"), "[dELTA]\r\n");
+        TeamFixture::writeFile(program + QStringLiteral("/Teams.ini"), "[TEAMS]\r\nTEAMNAME=\\Eagles\\\r\n");
+        DeleteFixture::writeSeason(eagles, 'e');
+        DeleteFixture::writeSeason(hawks, 'h');
+    }
+
+    QString resolve(QString text) const {
+        return text.replace(QStringLiteral("@HOME@"), home).replace(QStringLiteral("@P@"), program);
+    }
+    QString relative(const QString& path) const { return QDir(home).relativeFilePath(path); }
+
+    // What a case puts in the home folder first: "link PATH > TARGET", "folder PATH",
+    // "file PATH > TEXT", "copy PATH > FROM", "pipe PATH"; false when one cannot be made.
+    bool make(const QStringList& made) const {
+        for (const QString& m : made) {
+            const QString what = m.section(u' ', 0, 0);
+            const QString rest = m.section(u' ', 1);
+            const QString path = resolve(rest.section(QStringLiteral(" > "), 0, 0));
+            const QString text = rest.section(QStringLiteral(" > "), 1);
+            QDir().mkpath(QFileInfo(path).path());
+            QFile::remove(path);
+            if (what == u"link" && !QFile::link(resolve(text), path)) return false;
+            if (what == u"folder" && !QDir().mkpath(path)) return false;
+            if (what == u"file") TeamFixture::writeFile(path, text.toUtf8());
+            if (what == u"copy") TeamFixture::writeFile(path, TeamFixture::readFile(resolve(text)));
+            if (what == u"pipe" && ::mkfifo(QFile::encodeName(path).constData(), 0600) != 0) return false;
+        }
+        return true;
+    }
+
+    // A record's digest: "none", "bytes:TEXT" (the digest of TEXT) or a path (the digest
+    // of what it holds now, as anyone who reads the file can take it).
+    Digest digest(const QString& spec) const {
+        if (spec == u"none") return Digest::none();
+        if (spec.startsWith(QStringLiteral("bytes:"))) return Digest::of(spec.mid(6).toUtf8());
+        return Digest::ofFile(resolve(spec)).value_or(Digest::of("not a file"));
+    }
+    // The sealed bytes of a record: the first item "team game committed [kind]", then a
+    // file each as "name|before|after"; a single "raw:TEXT" is TEXT as it stands.
+    QByteArray record(const QStringList& spec) const {
+        if (spec.size() == 1 && spec[0].startsWith(QStringLiteral("raw:"))) return spec[0].mid(4).toUtf8();
+        const QStringList head = spec[0].split(u' ');
+        ChangeRecord r;
+        r.kind = head.value(3) == u"restore" ? ChangeRecord::Kind::Restore : ChangeRecord::Kind::GameDelete;
+        r.team = head[0];
+        r.game = head[1].toInt();
+        r.entry = QStringLiteral("the game of Jan. 01, 2003 against Lions");
+        r.committed = head[2] == u"committed";
+        for (const QString& f : spec.mid(1)) {
+            const QStringList parts = f.split(u'|');
+            r.files.append({parts[0], digest(parts[1]), digest(parts[2])});
+        }
+        return r.bytes();
+    }
+};
+
+// Moves a path of a snapshot, and everything below it, to another name.
+void moveIn(QMap<QString, QByteArray>& tree, const QString& from, const QString& to) {
+    QMap<QString, QByteArray> out;
+    for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
+        const QString& name = it.key();
+        const bool under = name == from || name == from + u'/' || name.startsWith(from + u'/');
+        out.insert(under ? to + name.mid(from.size()) : name, it.value());
+    }
+    tree = out;
+}
+
+QString differences(const QMap<QString, QByteArray>& expected, const QMap<QString, QByteArray>& found) {
+    QStringList out;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        if (!found.contains(it.key()))
+            out << QStringLiteral("gone: ") + it.key();
+        else if (found.value(it.key()) != it.value())
+            out << QStringLiteral("changed: ") + it.key();
+    for (auto it = found.cbegin(); it != found.cend(); ++it)
+        if (!expected.contains(it.key())) out << QStringLiteral("new: ") + it.key();
+    return out.join(u", ");
+}
+
+// What the coach reads of a record that was set aside: never that it was finished or undone.
+bool toldSetAside(const QString& told, const QString& expected) {
+    return told.contains(expected) && told.contains(QStringLiteral("set aside")) &&
+           !told.contains(QStringLiteral("has now been finished")) &&
+           !told.contains(QStringLiteral("as they were before"));
+}
+
+const QString NotOurs = QStringLiteral("does not describe deleting a game of this team");
+
+// Game 1's delete of the season in `folder` stopped at schedule.dah's rename: stats.dah and
+// the lineup are done, schedule.dap waits to take its name.
+QByteArray leaveWaiting(const QString& folder) {
+    TeamState state = DeleteFixture::loaded(folder);
+    if (DeleteFixture::leaveGameOneWaiting(state).done != ScheduleEdit::DeleteResult::Done::Part)
+        qFatal("the delete did not wait");
+    return TeamFixture::readFile(folder + QStringLiteral("/.delete.journal"));
+}
+
+const QString Deleting =
+    QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule of ");
+
+} // namespace
+
+class TestGameDeleteRecovery : public QObject {
+    Q_OBJECT
+private slots:
+    // Hand-made records, sealed as the program seals them (anyone can compute the seal and
+    // the digests), each where the start looks or where it must not look. A record that is
+    // read and is not this change's own is set aside; nothing else of the home folder
+    // changes, whether found by the start or before the team is read.
+    void aHandMadeRecordTouchesNothing_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("record"); // none: only what `made` puts there
+        QTest::addColumn<QStringList>("made");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("told");
+        const auto row = [](const char* name, const QString& where, const QStringList& record,
+                            const QStringList& made, bool read, const QString& told) {
+            QTest::newRow(name) << where << record << made << read << told;
+        };
+        const QString schedule =
+            QStringLiteral("schedule.dah|@P@/Eagles/schedule.dah|@P@/Eagles/schedule.dap");
+        const QStringList dap; // the new schedule as a delete of game 1 prepares it, made by the test
+
+        // Names that are not the change's.
+        row("a file of another team", Record,
+            {"Eagles 1 committed", "../Hawks/stats.dah|@P@/Hawks/stats.dah|none", schedule}, dap, true,
+            "is damaged");
+        row("the program folder's Teams.ini", Record,
+            {"Eagles 1 committed", "../Teams.ini|@P@/Teams.ini|none", schedule}, dap, true, "is damaged");
+        row("a file of the team that no delete touches", Record,
+            {"Eagles 1 committed", "Teams.ini|@P@/Eagles/Teams.ini|none", schedule},
+            dap + QStringList{"file @P@/Eagles/Teams.ini > the coach's own file"}, true, NotOurs);
+        row("the team's roster", Record,
+            {"Eagles 1 committed", "teammem.dah|@P@/Eagles/teammem.dah|none", schedule}, dap, true, NotOurs);
+        row("another game's lineup", Record,
+            {"Eagles 1 committed", " 2.dah|@P@/Eagles/ 2.dah|none", schedule}, dap, true, NotOurs);
+        row("a hidden name", Record, {"Eagles 1 committed", ".Teams.ini|none|none", schedule}, dap, true,
+            "is damaged");
+        row("a lineup put in place rather than removed", Record,
+            {"Eagles 1 committed", " 1.dah|@P@/Eagles/ 1.dah|bytes:new lines", schedule}, dap, true, NotOurs);
+        row("no schedule", Record, {"Eagles 1 committed", " 1.dah|@P@/Eagles/ 1.dah|none"}, {}, true,
+            NotOurs);
+        row("the statistics kept beside the last entry's schedule removed", Record,
+            {"Eagles 1 committed", "stats.dah|@P@/Eagles/stats.dah|bytes:kept",
+             "schedule.dah|@P@/Eagles/schedule.dah|none"},
+            {}, true, NotOurs);
+        row("a record of Hawks in the Eagles' folder", Record,
+            {"Hawks 1 committed", " 1.dah|@P@/Eagles/ 1.dah|none", schedule}, dap, true, NotOurs);
+        row("not committed, naming the coach's file", Record,
+            {"Eagles 1 begun", "Teams.ini|@P@/Eagles/Teams.ini|none", schedule},
+            dap + QStringList{"file @P@/Eagles/Teams.ini > the coach's own file"}, true, NotOurs);
+        row("the record of a restore", Record, {"Eagles 0 committed restore"}, dap, true,
+            "is the record of another kind of change");
+        row("the journal of an earlier version", Record,
+            {"raw:{\"format\":\"puckbook-journal-1\",\"what\":\"Deleting\",\"committed\":true,"
+             "\"temporaries\":[],\"steps\":[{\"do\":\"remove\",\"from\":\"\",\"to\":\" 1.dah\"}]}\n"},
+            {}, true, "was written by an earlier version of Puckbook");
+
+        // Files outside the team folder, or of the team but no delete's, to be removed or
+        // replaced by the new statistics, in a record committed or not.
+        const std::pair<const char*, const char*> foreign[] = {
+            {"../../../../thesis.txt", "@HOME@/thesis.txt"},
+            {"../Teams.ini", "@P@/Teams.ini"},
+            {"../Eagles/../Teams.ini", "@P@/Teams.ini"},
+            {"../../../.config/Puckbook/rinkcfg.ini", "@HOME@/.config/Puckbook/rinkcfg.ini"},
+            {"../../../../.config/Puckbook/rinkcfg.ini", "@HOME@/.config/Puckbook/rinkcfg.ini"},
+            {"../Hawks/ 1.dah", "@P@/Hawks/ 1.dah"},
+            {"@HOME@/thesis.txt", "@HOME@/thesis.txt"},
+            {"admin.dah", "@P@/Eagles/admin.dah"},
+            {"fields.dah", "@P@/Eagles/fields.dah"},
+            {"thesis.dah", "none"},
+            {"statso.dap", "@P@/Eagles/statso.dap"}};
+        for (const auto& [name, held] : foreign)
+            for (const bool committed : {false, true})
+                for (const char* after : {"none", "@P@/Eagles/statso.dap", "@HOME@/thesis.txt"}) {
+                    const QString file = QStringLiteral("%1|%2|%3").arg(name, held, after);
+                    const QByteArray label =
+                        QStringLiteral("%1 %2 to %3")
+                            .arg(committed ? "committed:" : "not committed:", file, after)
+                            .toUtf8();
+                    row(label.constData(), Record,
+                        {committed ? "Eagles 1 committed" : "Eagles 1 begun", file, schedule},
+                        {"file @P@/Eagles/statso.dap > new statistics"}, true,
+                        QString(name).contains(u'/') ? QStringLiteral("is damaged") : NotOurs);
+                }
+
+        // Its own names, but a meaning no delete has: the lineup of a game that the schedule
+        // it leaves still lists, whose digests match the files as they are now.
+        row("the lineup of a game still listed, the schedule left as it is", Record,
+            {"Eagles 2 committed", " 2.dah|@P@/Eagles/ 2.dah|none",
+             "schedule.dah|@P@/Eagles/schedule.dah|@P@/Eagles/schedule.dah"},
+            {}, true, "would remove the statistics or the lineup of a game that its schedule still lists");
+        row("the lineup of a game still listed, a new schedule that lists it", Record,
+            {"Eagles 2 committed", " 2.dah|@P@/Eagles/ 2.dah|none",
+             "schedule.dah|@P@/Eagles/schedule.dah|@P@/Eagles/schedule.dap"},
+            {"copy @P@/Eagles/schedule.dap > @P@/Eagles/schedule.dah"}, true,
+            "would remove the statistics or the lineup of a game that its schedule still lists");
+        row("the statistics of a game still listed", Record,
+            {"Eagles 3 committed", "stats.dah|@P@/Eagles/stats.dah|@P@/Eagles/statso.dap",
+             "schedule.dah|@P@/Eagles/schedule.dah|@P@/Eagles/schedule.dah"},
+            {"file @P@/Eagles/statso.dap > no statistics at all"}, true,
+            "would remove the statistics or the lineup of a game that its schedule still lists");
+        // Its own names, but files that hold neither.
+        row("files that hold neither", Record,
+            {"Eagles 1 committed", " 1.dah|bytes:other lines|none", schedule}, dap, true,
+            "holds neither what it held before nor what the change put there");
+        row("a new schedule that is a link", Record,
+            {"Eagles 1 committed", " 1.dah|@P@/Eagles/ 1.dah|none",
+             "schedule.dah|@P@/Eagles/schedule.dah|@P@/Hawks/schedule.dah"},
+            {"link @P@/Eagles/schedule.dap > @P@/Hawks/schedule.dah"}, true,
+            "holds neither what it held before nor what the change put there");
+
+        // The record's name not what it seems.
+        row("a link to the thesis", Record, {}, {"link @P@/Eagles/.delete.journal > @HOME@/thesis.txt"}, true,
+            "is a link");
+        row("a folder", Record, {},
+            {"folder @P@/Eagles/.delete.journal", "file @P@/Eagles/.delete.journal/x > y"}, true,
+            "is a folder");
+        row("a pipe", Record, {}, {"pipe @P@/Eagles/.delete.journal"}, true, "is not a plain file");
+        row("a link to a record outside", Record, {},
+            {"copy @HOME@/outside.journal > @P@/Eagles/schedule.dap",
+             "link @P@/Eagles/.delete.journal > @HOME@/outside.journal"},
+            true, "is a link");
+
+        // Where no delete's record is looked for: left as it is.
+        const QStringList removesThesis = {"Eagles 1 committed", "thesis.txt|@HOME@/thesis.txt|none"};
+        row("in the program folder", QStringLiteral("@P@/.delete.journal"),
+            {"Eagles 1 committed", "Teams.ini|@P@/Teams.ini|none"}, {}, false, QString());
+        row("in BACKUP", QStringLiteral("@P@/BACKUP/.delete.journal"),
+            {"BACKUP 1 committed", "schedule.dah|none|none"}, {"file @P@/BACKUP/schedule.dah > its own"},
+            false, QString());
+        row("in the home folder", QStringLiteral("@HOME@/.delete.journal"), removesThesis, {}, false,
+            QString());
+        row("in a team folder that is a link to the home folder", QStringLiteral("@HOME@/.delete.journal"),
+            removesThesis, {"link @P@/Linked > @HOME@"}, false, QString());
+        row("in a hidden team folder", QStringLiteral("@P@/.Owls/.delete.journal"),
+            {".Owls 1 committed", "schedule.dah|@P@/.Owls/schedule.dah|none"},
+            {"file @P@/.Owls/schedule.dah > its own"}, false, QString());
+    }
+    void aHandMadeRecordTouchesNothing() {
+        QFETCH(QString, where);
+        QFETCH(QStringList, record);
+        QFETCH(QStringList, made);
+        QFETCH(bool, read);
+        QFETCH(QString, told);
+        for (const bool atStart : {true, false}) {
+            const QString at = atStart ? QStringLiteral("start: ") : QStringLiteral("team: ");
+            Home h;
+            // A real delete's new schedule, as a delete of game 1 prepares it.
+            TeamFixture::writeFile(
+                h.eagles + QStringLiteral("/schedule.dap"),
+                TeamFixture::readFile(h.eagles + QStringLiteral("/schedule.dah")).mid(380));
+            QVERIFY(h.make(made));
+            const QString path = h.resolve(where);
+            if (!record.isEmpty()) TeamFixture::writeFile(path, h.record(record));
+            QMap<QString, QByteArray> expected = snapshot(h.home);
+            const bool found = read && (atStart || path.startsWith(h.eagles));
+            if (found) moveIn(expected, h.relative(path), h.relative(path) + SetAside);
+
+            const QString said =
+                atStart ? TeamJournals::settleAll(h.program, SystemFileOps::instance()).join(u'|')
+                        : TeamJournals::settleTeam(h.program, h.eagles, SystemFileOps::instance())
+                              .told.join(u'|');
+            const QMap<QString, QByteArray> now = snapshot(h.home);
+            QVERIFY2(now == expected, qPrintable(at + differences(expected, now) + u'\n' + said));
+            if (!found)
+                QVERIFY2(said.isEmpty(), qPrintable(at + said));
+            else
+                QVERIFY2(!said.contains(u'|') && toldSetAside(said, told), qPrintable(at + said));
+            // Told once: what is set aside is read no more.
+            QCOMPARE(TeamJournals::settleAll(h.program, SystemFileOps::instance()), QStringList());
+        }
+    }
+
+    // A pipe in the record's place, or in the place of a file read to tell the coach what
+    // the team holds, is never waited on: the start goes on, and tells what it can.
+    void aPipeIsNotWaitedOn_data() {
+        QTest::addColumn<QString>("pipe");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("the record") << "Eagles/.delete.journal"
+                                    << "is not a plain file";
+        for (const char* file : {"schedule.dap", "schedule.dah", "stats.dah", " 1.dah"})
+            QTest::newRow(file) << QStringLiteral("Eagles/") + QLatin1String(file) << "is damaged";
+    }
+    void aPipeIsNotWaitedOn() {
+        QFETCH(QString, pipe);
+        QFETCH(QString, told);
+        Home h;
+        const QString record = h.eagles + QStringLiteral("/.delete.journal");
+        const QString path = h.program + u'/' + pipe;
+        QFile::remove(path);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (path != record) TeamFixture::writeFile(record, "{}");
+        QMap<QString, QByteArray> expected = snapshot(h.home);
+        moveIn(expected, h.relative(record), h.relative(record) + SetAside);
+        const QStringList said = TeamJournals::settleAll(h.program, SystemFileOps::instance());
+        QCOMPARE(snapshot(h.home), expected);
+        QVERIFY2(said.size() == 1 && toldSetAside(said[0], told), qPrintable(said.join(u'|')));
+    }
+
+    // A real record of a delete that waits, cut to every length and with every byte
+    // changed, put back and settled as a start does: it is set aside as it is, nothing else
+    // of the home folder changes, and the coach reads what the team holds. Whole, the same
+    // record finishes the delete.
+    void aDamagedRecordIsSetAside() {
+        Home h;
+        const QByteArray whole = leaveWaiting(h.eagles);
+        const QString record = h.eagles + QStringLiteral("/.delete.journal");
+        const QMap<QString, QByteArray> before = snapshot(h.home);
+        QMap<QString, QByteArray> expected = before;
+        expected.remove(h.relative(record));
+        const QString aside = h.relative(record) + SetAside;
+        const QString opening =
+            QStringLiteral("A delete in the schedule of Eagles was cut off, but the record of "
+                           "that change in %1 ")
+                .arg(h.eagles);
+        const QString ending = QStringLiteral("; it was set aside and nothing was done with it. The schedule "
+                                              "still lists the game of Jan. 01, 2003 "
+                                              "against Lions; it has no statistics now, and it has no lineup "
+                                              "now. Delete it again if it should go.");
+        const DamageRun run = tryDamaged(whole, [&](const QByteArray& bytes) {
+            TeamFixture::writeFile(record, bytes);
+            const QStringList told = TeamJournals::settleAll(h.program, SystemFileOps::instance());
+            QMap<QString, QByteArray> found = snapshot(h.home);
+            const QByteArray setAside = found.take(aside);
+            QFile::remove(h.home + u'/' + aside);
+            if (setAside != bytes || found != expected) return differences(expected, found);
+            if (told.size() != 1 || !told[0].startsWith(opening) || !told[0].endsWith(ending))
+                return told.join(u'|');
+            return QString();
+        });
+        QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+        qInfo("%d bytes: %d lengths, %d single-byte changes", int(whole.size()), run.cut, run.changed);
+        QVERIFY(run.changed >= whole.size());
+        TeamFixture::writeFile(record, whole);
+        QCOMPARE(snapshot(h.home), before);
+        QCOMPARE(TeamJournals::settleAll(h.program, SystemFileOps::instance()),
+                 QStringList{Deleting + QStringLiteral("Eagles was cut off; it has now been finished.")});
+        QCOMPARE(snapshot(h.eagles), DeleteFixture::seasonWithoutGameOne('e'));
+    }
+
+    // A delete that waits, one of whose files was changed since by something that did not
+    // see its record: nothing of it is carried out, the file is named with what the team
+    // now holds, and the record is set aside; every file keeps its bytes.
+    void aFileChangedSinceStopsTheChange_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("holds");
+        const QString listed =
+            QStringLiteral("The schedule still lists the game of Jan. 01, 2003 against Lions; "
+                           "%1. Delete it again if it should go.");
+        QTest::newRow("schedule.dah") << "schedule.dah"
+                                      << listed.arg("it has no statistics now, and it has no "
+                                                    "lineup now");
+        QTest::newRow("stats.dah") << "stats.dah"
+                                   << listed.arg("it has no statistics now, and it has no "
+                                                 "lineup now");
+        QTest::newRow("the lineup, made again") << " 1.dah"
+                                                << listed.arg("it has no statistics now, and its lineup is "
+                                                              "still there");
+        QTest::newRow("the new schedule")
+            << "schedule.dap" << listed.arg("it has no statistics now, and it has no lineup now");
+    }
+    void aFileChangedSinceStopsTheChange() {
+        QFETCH(QString, file);
+        QFETCH(QString, holds);
+        Home h;
+        (void)leaveWaiting(h.eagles);
+        const QString path = h.eagles + u'/' + file;
+        QByteArray bytes = isThere(path) ? TeamFixture::readFile(path) : QByteArray(64, '\0');
+        bytes[bytes.size() - 1] = char(bytes.back() ^ 1);
+        TeamFixture::writeFile(path, bytes);
+        QMap<QString, QByteArray> expected = snapshot(h.home);
+        const QString record = h.relative(h.eagles + QStringLiteral("/.delete.journal"));
+        moveIn(expected, record, record + SetAside);
+        QCOMPARE(TeamJournals::waitingDelete(h.eagles).error, QString());
+        QCOMPARE(TeamJournals::waitingDeleteGame(h.eagles), 0);
+        const QStringList told = TeamJournals::settleAll(h.program, SystemFileOps::instance());
+        QCOMPARE(told,
+                 QStringList{Deleting + QStringLiteral("Eagles was cut off, and it cannot be finished: %1 "
+                                                       "in %2 holds neither what it held before nor what "
+                                                       "the change put there. Nothing was changed, and "
+                                                       "the record of the change was set aside. %3")
+                                            .arg(FileResult::shownName(file), h.eagles, holds)});
+        QCOMPARE(snapshot(h.home), expected);
+        QCOMPARE(TeamJournals::settleAll(h.program, SystemFileOps::instance()), QStringList());
+    }
+
+    // Files are known by their bytes: a team folder copied elsewhere (another computer, a
+    // volume whose inodes do not last) finishes there as it would have where it was.
+    void aCopyOfTheTeamFolderElsewhereFinishes() {
+        Home h;
+        (void)leaveWaiting(h.eagles);
+        QTemporaryDir elsewhere;
+        const QString copy = elsewhere.filePath(QStringLiteral("Eagles"));
+        QDir().mkpath(copy);
+        const QMap<QString, QByteArray> files = snapshot(h.eagles);
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            TeamFixture::writeFile(copy + u'/' + it.key(), it.value());
+        QCOMPARE(TeamJournals::waitingDeleteGame(copy), 1);
+        QCOMPARE(TeamJournals::waitingDelete(copy).error,
+                 Deleting + QStringLiteral("Eagles was not finished; Puckbook finishes it when it is started "
+                                           "again."));
+        QCOMPARE(TeamJournals::settleAll(elsewhere.path(), SystemFileOps::instance()),
+                 QStringList{Deleting + QStringLiteral("Eagles was cut off; it has now been finished.")});
+        QCOMPARE(snapshot(copy), DeleteFixture::seasonWithoutGameOne('e'));
+        QCOMPARE(TeamJournals::waitingDeleteGame(copy), 0);
+    }
+
+    // A record not committed yet is undone by removing the delete's new files and nothing
+    // else, whatever files it names; one that is committed and cannot be finished now (a
+    // rename the system refuses) stays, and is finished later.
+    void aRecordNotCommittedRemovesOnlyTheNewFiles() {
+        Home h;
+        TeamFixture::writeFile(h.eagles + QStringLiteral("/statso.dap"), "new statistics");
+        TeamFixture::writeFile(h.eagles + QStringLiteral("/schedule.dap"), "new schedule");
+        const QStringList spec = {"Eagles 1 begun", "stats.dah|@P@/Eagles/stats.dah|bytes:new statistics",
+                                  " 1.dah|@P@/Eagles/ 1.dah|none",
+                                  "schedule.dah|@P@/Eagles/schedule.dah|bytes:new schedule"};
+        TeamFixture::writeFile(h.eagles + QStringLiteral("/.delete.journal"), h.record(spec));
+        QMap<QString, QByteArray> expected = snapshot(h.home);
+        for (const char* gone : {"statso.dap", "schedule.dap", ".delete.journal"})
+            expected.remove(h.relative(h.eagles + u'/' + QLatin1String(gone)));
+        QCOMPARE(TeamJournals::waitingDeleteGame(h.eagles), 0);
+        QCOMPARE(TeamJournals::settleAll(h.program, SystemFileOps::instance()),
+                 QStringList{Deleting + QStringLiteral("Eagles was cut off before it changed anything; the "
+                                                       "team's files are as they were before.")});
+        QCOMPARE(snapshot(h.home), expected);
+    }
+
+    void aRecordThatCannotBeFinishedNowWaits() {
+        Home h;
+        (void)leaveWaiting(h.eagles);
+        QCOMPARE(TeamJournals::waitingDeleteGame(h.eagles), 1);
+        const QMap<QString, QByteArray> waiting = snapshot(h.home);
+        FailingFileOps ops;
+        ops.failMove(1);
+        const GameDeleteChange::Settled settled = TeamJournals::settleDelete(h.eagles, ops);
+        QCOMPARE(settled.how, GameDeleteChange::Settled::How::Waiting);
+        QCOMPARE(settled.game, 1);
+        QCOMPARE(settled.told,
+                 Deleting + QStringLiteral("Eagles was cut off, and it could not be finished now: "
+                                           "schedule.dah could not be replaced (%1). It will be "
+                                           "tried again at the next start.")
+                                .arg(IoErrorReason));
+        QCOMPARE(snapshot(h.home), waiting);
+        const GameDeleteChange::Settled later =
+            TeamJournals::settleDelete(h.eagles, SystemFileOps::instance());
+        QCOMPARE(later.how, GameDeleteChange::Settled::How::Finished);
+        QCOMPARE(snapshot(h.eagles), DeleteFixture::seasonWithoutGameOne('e'));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameDeleteRecovery)
+#include "tst_gamedeleterecovery.moc"
