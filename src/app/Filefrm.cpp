@@ -8,6 +8,7 @@
 #include "common/TeamFolder.h"
 #include "common/TeamInfoRecord.h"
 #include "common/TeamJournals.h"
+#include "common/recovery/BackupRunRecord.h"
 #include "shell/WindowHelpers.h"
 
 #include <QCloseEvent>
@@ -260,6 +261,7 @@ void Filefrm::Command3_Click() {
             if (!QFile::remove(f.filePath())) failed.append(f.fileName());
         // A change of the team that waits goes with it, with the new files it made.
         TeamJournals::dropTeam(m_ctx.paths.programFolder, folder, m_ctx.fileOps());
+        BackupRunRecord::forgetTeam(m_ctx.paths.programFolder, QFileInfo(folder).fileName(), m_ctx.fileOps());
         QDir(m_ctx.paths.programFolder).rmdir(QFileInfo(folder).fileName());
     }
 

@@ -1,10 +1,10 @@
 #include "common/TeamJournals.h"
 
-#include "common/BackupRecord.h"
 #include "common/DeleteLeftovers.h"
 #include "common/JournalShape.h"
 #include "common/RecordFile.h"
 #include "common/TeamFolder.h"
+#include "common/recovery/BackupRunRecord.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -106,11 +106,9 @@ QStringList TeamJournals::settleAll(const QString& programFolder, FileOps& ops) 
     removeWriteLeftovers(backup, ops);
     for (const QString& name : filesIn(backup)) {
         bool waits = false;
-        if (isRestoreJournal(name))
-            told.append(settleRestore(backup + u'/' + name, ops, &waits));
-        else if (BackupRecord::isRecordName(name))
-            told.append(BackupRecord::settle(backup + u'/' + name, ops));
+        if (isRestoreJournal(name)) told.append(settleRestore(backup + u'/' + name, ops, &waits));
     }
+    told << BackupRunRecord::tellAll(backup, ops);
     return told;
 }
 

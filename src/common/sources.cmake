@@ -20,7 +20,8 @@ target_sources(puckbook_core PRIVATE
   src/common/FileJournal.cpp
   src/common/JournalShape.cpp
   src/common/DeleteLeftovers.cpp
-  src/common/BackupRecord.cpp
+  src/common/recovery/BackupChange.cpp
+  src/common/recovery/BackupRunRecord.cpp
   src/common/TeamJournals.cpp
   src/common/DamagedCopy.cpp
   src/common/IniFile.cpp
