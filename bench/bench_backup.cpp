@@ -1,10 +1,11 @@
 // Backing up and restoring a full team (the six team files and a lineup file per game, at
-// 300 and 4,096 games) beside
-// what the system's own copy takes for the same files: `cp -r` of the team folder and one
-// syncfs, in the same run, in CPU time of the process and of `cp`. The ratio is what
-// matters: the backup writes each file under a temporary name, checks its size and renames
-// it, then syncs once; the restore writes its journal, copies into a staging folder,
-// checks, keeps the old set by hard links and renames the new one in.
+// 300 and 4,096 games) beside what the system's own copy takes for the same files: `cp -r`
+// of the team folder and one syncfs, in the same run, in CPU time of the process and of
+// `cp`. The ratio is what matters: the backup digests what each name holds, writes each
+// file under a temporary name with the digest of its bytes taken as they go, checks its
+// size, writes its record and renames each copy over its name, then syncs; on a volume
+// with hard links and on one without (FAT). The restore writes its journal, copies into a
+// staging folder, checks, keeps the old set by hard links and renames the new one in.
 #include "BenchFloor.h"
 #include "BenchPlain.h"
 #include "backup/BackupCopy.h"
@@ -94,16 +95,36 @@ void besideCp(benchmark::State& s, const FullTeamFolder& f, qint64 itemNs) {
     reportFloor(s, "cp -r and syncfs", double(itemNs) / runs, double(floorNs) / runs);
 }
 
-void BM_BackupFullTeam(benchmark::State& s) {
+// The file operations of a volume without hard links or lasting inodes (a FAT stick).
+class WithoutHardLinks : public SystemFileOps {
+public:
+    FileOpResult link(const QString&, const QString&) override {
+        FileOpResult r = FileOpResult::failure(QStringLiteral("Operation not permitted"));
+        r.unsupported = true;
+        return r;
+    }
+    bool lastingInodes(const QString&) override { return false; }
+};
+
+void backUpFullTeam(benchmark::State& s, FileOps& ops) {
     FullTeamFolder& f = folder(int(s.range(0)));
     const qint64 start = processCpuNs();
     for (auto _ : s) {
-        const BackupCopy::Result r = BackupCopy::copyTeam(SystemFileOps::instance(), f.team, f.target,
-                                                          f.dir.filePath("program/BACKUP"));
+        const BackupCopy::Result r =
+            BackupCopy::copyTeam(ops, f.team, f.target, f.dir.filePath("program/BACKUP"));
         if (!r.ok) s.SkipWithError(qPrintable(r.reason));
     }
     besideCp(s, f, processCpuNs() - start);
     s.counters["files"] = double(f.files.size());
+}
+
+void BM_BackupFullTeam(benchmark::State& s) {
+    backUpFullTeam(s, SystemFileOps::instance());
+}
+
+void BM_BackupFullTeamWithoutHardLinks(benchmark::State& s) {
+    WithoutHardLinks ops;
+    backUpFullTeam(s, ops);
 }
 
 void BM_RestoreFullTeam(benchmark::State& s) {
@@ -143,5 +164,6 @@ void BM_CpAndSyncfsFullTeam(benchmark::State& s) {
 } // namespace
 
 BENCHMARK(BM_BackupFullTeam)->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackupFullTeamWithoutHardLinks)->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RestoreFullTeam)->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CpAndSyncfsFullTeam)->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 #include "backup/BackupCopy.h"
 
-#include "common/FileJournal.h"
 #include "common/TeamJournals.h"
+#include "common/recovery/BackupChange.h"
+#include "common/recovery/BackupRunRecord.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,18 +10,16 @@
 
 namespace {
 
-QString partName(const QString& target, const QString& name) {
-    return target + QStringLiteral("/.") + name + QStringLiteral(".part");
-}
-
 QString asideName(const QString& target, const QString& name) {
     return target + QStringLiteral("/.") + name + QStringLiteral(".old");
 }
 
-// The hidden copies a backup makes beside a file: ".admin.dah.part", ".admin.dah.old".
+// The hidden copies a backup makes beside a file: ".admin.dah.part", ".admin.dah.old". A
+// link or a pipe of such a name goes too (its removal never touches what it names): a copy
+// written there would go where the link points, or wait on the pipe.
 bool isOwnLeftover(const QFileInfo& f) {
     static const QRegularExpression pattern(QStringLiteral("^\\.[^.].*\\.(part|old)$"));
-    return f.isFile() && !f.isSymLink() && pattern.match(f.fileName()).hasMatch();
+    return (!f.isDir() || f.isSymLink()) && pattern.match(f.fileName()).hasMatch();
 }
 
 QString listed(const QStringList& names) {
@@ -105,34 +104,33 @@ QString putBack(FileOps& ops, const QString& target, const QFileInfoList& files,
 
 } // namespace
 
-BackupCopy::Run::Run(FileOps& ops, QString journalFolder) : m_ops(ops), m_folder(std::move(journalFolder)) {}
+BackupCopy::Run::Run(FileOps& ops, QString journalFolder) : m_ops(ops), m_folder(std::move(journalFolder)) {
+    m_record.kind = ChangeRecord::Kind::BackupRun;
+}
 
 BackupCopy::Run::~Run() {
     // What a failure of this removal leaves is told at the next start as it stands.
-    if (m_record) (void)m_record->remove(m_ops);
+    if (!m_path.isEmpty()) (void)ChangeRecord::remove(m_path, m_ops);
 }
 
 BackupCopy::Result BackupCopy::Run::begin(const QList<Planned>& teams) {
     m_teams = teams;
     if (FileOpResult r = ensureJournalFolder(m_ops, m_folder); !r)
         return failed(m_folder, r.reason, r.diskFull);
-    BackupRecord record(BackupRecord::newPath(m_folder), BackupRecord::newToken());
     for (const Planned& p : teams)
-        record.teams.append(
-            {QFileInfo(p.source).fileName(), QDir::cleanPath(p.target), BackupRecord::State::Waiting, {}});
-    if (const FileResult written = record.write(); !written) return failed(m_folder, written.error);
-    m_record = record;
+        m_record.run.append(
+            {QFileInfo(p.source).fileName(), QDir::cleanPath(p.target), ChangeRecord::RunTeam::State::Begun});
+    const QString path = BackupRunRecord::newPath(m_folder);
+    if (const FileResult written = m_record.write(path); !written) return failed(m_folder, written.error);
+    m_path = path;
     return {};
 }
 
-void BackupCopy::Run::note(qsizetype k, BackupRecord::State state) {
-    BackupRecord::Team& team = m_record->teams[k];
-    team.state = state;
-    if (state != BackupRecord::State::Committed) team.renames.clear();
-    // A record that cannot be written now is behind what happened: the next start goes
-    // by the backup folder's own journal where there is one, and a team found whole in
-    // its folder is told as backed up.
-    (void)m_record->write();
+void BackupCopy::Run::note(qsizetype k, ChangeRecord::RunTeam::State state) {
+    m_record.run[k].state = state;
+    // A record that cannot be written now is behind what happened: the next start tells
+    // the team as cut off, and its backup folder holds a whole set either way.
+    (void)m_record.write(m_path);
 }
 
 BackupCopy::Result BackupCopy::Run::copy(qsizetype k) {
@@ -147,14 +145,7 @@ BackupCopy::Result BackupCopy::Run::copy(qsizetype k) {
     else
         result = copyFiles(k);
     result.settled = earlier.told;
-    // A team backed up is noted with the next team's commit, or goes with the record: as
-    // it stands, its folder holds the copies the record names, and so it is told. A team
-    // that failed is noted now: its failure has been told.
-    if (result.ok) {
-        m_record->teams[k].state = BackupRecord::State::Done;
-        m_record->teams[k].renames.clear();
-    } else
-        note(k, BackupRecord::State::Stopped);
+    note(k, result.ok ? ChangeRecord::RunTeam::State::Done : ChangeRecord::RunTeam::State::Failed);
     return result;
 }
 
@@ -164,6 +155,7 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
     FileOps& ops = m_ops;
     if (const QString problem = folderProblem(source); !problem.isEmpty()) return failed(source, problem);
     const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+    const QString team = QFileInfo(source).fileName();
 
     const QFileInfo targetInfo(target);
     const bool made = !targetInfo.exists() && !targetInfo.isSymLink();
@@ -173,28 +165,38 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
         return failed(target, QStringLiteral("It is not a folder."));
     } else {
         // A backup cut off there is finished first, so that a failure of this one leaves a
-        // whole set; one that cannot be finished is replaced by this one.
-        if (isThere(BackupRecord::journalIn(target)))
-            (void)FileJournal::settle(BackupRecord::journalIn(target), FileJournal::Kind::Backup, ops);
+        // whole set; anything else there is replaced by this one.
+        if (const QString refused = BackupChange::clearEarlier(target, team, ops); !refused.isEmpty())
+            return failed(target, refused);
         // What a backup cut off by a kill or a pulled stick left: only our own hidden names.
-        for (const QFileInfo& f : QDir(target).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        for (const QFileInfo& f : QDir(target).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                             QDir::NoDotAndDotDot))
             if (isOwnLeftover(f)) ops.remove(f.filePath());
     }
-    const QString team = QFileInfo(source).fileName();
-
-    // The journal in the folder names every hidden file the run may make before it makes
-    // one, so that a run cut off leaves none of them once it is settled, here or by a
-    // restore from the folder elsewhere; and a folder the run made goes with them.
-    FileJournal journal(FileJournal::Kind::Backup, BackupRecord::journalIn(target),
-                        QStringLiteral("Backing up %1 to %2").arg(team, QDir::toNativeSeparators(target)));
-    journal.team = team;
-    journal.token = m_record->token();
-    for (const QFileInfo& f : files)
-        journal.temporaries << partName(target, f.fileName()) << asideName(target, f.fileName());
-    if (made) journal.temporaries << target;
-    if (const FileResult begun = journal.begin(); !begun) {
+    const auto removeMade = [&] {
         if (made) ops.removeFolder(target);
-        return failed(target, begun.error);
+    };
+
+    // What each name holds before this backup, as the record keeps it: the earlier copy,
+    // or nothing. Anything but a plain file there is no copy of a backup's, and stays.
+    ChangeRecord record;
+    record.kind = ChangeRecord::Kind::Backup;
+    record.team = team;
+    record.committed = true;
+    QList<bool> earlier; // per file: the target holds an earlier copy
+    for (const QFileInfo& f : files) {
+        QString why;
+        const std::optional<Digest> before =
+            made ? Digest::none() : Digest::ofFile(target + u'/' + f.fileName(), &why);
+        if (!before)
+            return failed(f.fileName(),
+                          why == QStringLiteral("it is a folder")
+                              ? QStringLiteral("A folder of the backup has its name.")
+                              : QStringLiteral("Its name in the backup folder is taken, but not "
+                                               "by a copy of a file: %1.")
+                                    .arg(why));
+        record.files.append({f.fileName(), *before, Digest::none()});
+        earlier.append(before->present);
     }
 
     QStringList parts, olds;
@@ -203,18 +205,19 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
             ops.remove(p);
         for (const QString& o : std::as_const(olds))
             ops.remove(o);
-        // A journal that cannot be removed is settled at the next start: nothing changed.
-        (void)journal.end(ops);
+        removeMade();
     };
 
-    for (const QFileInfo& f : files) {
-        const QString part = partName(target, f.fileName());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QFileInfo& f = files[i];
+        const QString part = BackupChange::partIn(target, f.fileName());
         parts.append(part);
-        if (FileOpResult r = ops.copy(f.filePath(), part); !r) {
+        if (FileOpResult r = ops.copy(f.filePath(), part, &record.files[i].after); !r) {
             removeParts();
             return failed(f.fileName(), r.reason, r.diskFull);
         }
-        const qint64 copied = QFileInfo(part).size();
+        // The digest counts what was written, as it was written.
+        const qint64 copied = record.files[i].after.size;
         if (copied != f.size()) {
             removeParts();
             return failed(f.fileName(),
@@ -231,24 +234,18 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
     // The earlier copies that the new ones replace keep a second name (a hard link: no byte
     // is written) until every new copy has its name, so that a failure can put the earlier
     // backup back. A volume without hard links (FAT) keeps none.
-    QList<bool> earlier; // per file: the target holds an earlier copy
     bool linked = true;
-    for (const QFileInfo& f : files) {
-        const QFileInfo existing(target + u'/' + f.fileName());
-        if (existing.isDir() && !existing.isSymLink()) {
-            removeParts();
-            return failed(f.fileName(), QStringLiteral("A folder of the backup has its name."));
-        }
-        earlier.append(existing.exists() || existing.isSymLink());
-        if (!earlier.last() || !linked) continue;
-        const QString old = asideName(target, f.fileName());
-        if (FileOpResult r = ops.link(existing.filePath(), old); r) {
+    for (qsizetype i = 0; i < files.size() && linked; ++i) {
+        if (!earlier[i]) continue;
+        const QString name = files[i].fileName();
+        const QString old = asideName(target, name);
+        if (FileOpResult r = ops.link(target + u'/' + name, old); r) {
             olds.append(old);
         } else if (r.unsupported) {
             linked = false;
         } else {
             removeParts();
-            return failed(f.fileName(), r.reason, r.diskFull);
+            return failed(name, r.reason, r.diskFull);
         }
     }
     if (!linked) {
@@ -257,39 +254,26 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
         olds.clear();
     }
 
-    // Each copy and the earlier file it replaces, as the journal names them: by inode where
-    // the volume keeps them, else the copy by its bytes and the earlier file not at all (a
-    // stick's FAT makes its numbers up at each mount).
-    const bool lasting = ops.lastingInodes(target);
-    for (const QFileInfo& f : files) {
-        const QString final = target + u'/' + f.fileName();
-        journal.steps.append({FileJournal::Op::Rename, partName(target, f.fileName()), final, false,
-                              FileIdentity::of(partName(target, f.fileName()), !lasting),
-                              lasting ? FileIdentity::of(final, false) : FileIdentity{}});
-    }
-
-    // From here a run cut off is finished, by the next start or by a restore from the
-    // folder: every copy takes its name. The journal in the folder says so.
-    if (const FileResult committed = journal.commit(); !committed) {
+    // From here a run cut off is finished, by the next backup into the folder, or read
+    // through by a restore from it: every copy takes its name. The record in the folder
+    // says so.
+    const QString recordPath = BackupChange::recordIn(target);
+    if (const FileResult committed = record.write(recordPath); !committed) {
         removeParts();
         return failed(target, committed.error);
     }
-    m_record->teams[k].renames = journal.steps;
-    note(k, BackupRecord::State::Committed);
 
     // Each copy takes its name in one rename over the earlier file: the name holds the
     // earlier copy or the new one at every moment, whatever cuts the run off.
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString name = files[i].fileName();
-        if (FileOpResult r = ops.move(partName(target, name), target + u'/' + name); !r) {
-            // The run is put back now, not finished later: the record says so and the
-            // journal goes first, so that a kill while the earlier copies go back leaves
-            // each file whole, the next start says what the folder may hold, and the
-            // next backup clears what is left.
-            note(k, BackupRecord::State::Failed);
-            (void)journal.end(ops);
+        if (FileOpResult r = ops.move(BackupChange::partIn(target, name), target + u'/' + name); !r) {
+            // The run is put back now, not finished later: the record goes first, so that
+            // a kill while the earlier copies go back leaves each file whole and the next
+            // backup clears what is left.
+            (void)ChangeRecord::remove(recordPath, ops);
             const QString told = putBack(ops, target, files, earlier, linked, i, parts, olds);
-            if (made && told.isEmpty()) ops.removeFolder(target);
+            if (told.isEmpty()) removeMade();
             return failed(name, r.reason + told, r.diskFull);
         }
     }
@@ -297,15 +281,8 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
         ops.remove(o);
     // The new names too; the files are in place, so a failure here can only be told.
     const FileOpResult flushed = ops.flush(target);
-    // Every copy has its name and no hidden file is left: nothing is left to finish, and
-    // the folder stays.
-    journal.temporaries.removeAll(target);
-    (void)journal.end(ops);
-    // This backup takes the place of an unfinished one of the team in this folder: in the
-    // records of earlier runs, and the notes of it that could not be used.
-    BackupRecord::forget(m_folder, m_record->path(), team, target, ops);
-    for (const QString& aside : FileJournal::setAsideAt(BackupRecord::journalIn(target)))
-        ops.remove(aside);
+    // Every copy has its name and no hidden file is left: nothing is left to finish.
+    (void)ChangeRecord::remove(recordPath, ops);
     if (!flushed) return failed(target, flushed.reason, flushed.diskFull);
     return {};
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "common/BackupRecord.h"
 #include "common/FileOps.h"
+#include "common/recovery/ChangeRecord.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 // Copying one team folder of the program folder to a backup folder.
 namespace BackupCopy {
@@ -37,23 +35,19 @@ struct Planned {
 };
 
 // Copies every ordinary file of a team folder (not hidden, not a folder, not a link) into
-// its backup folder as one set: each file is first written under a hidden name ending in
-// ".part" and checked against the source's size; only then does each copy take its file's
-// name in one rename, replacing the file of that name (so that each file of the set holds
-// its earlier bytes or its new ones at every moment, a kill included) and leaving others.
-// The copies are on the medium before they replace anything. Until all are in, each
-// earlier file keeps a second, hidden name ending in ".old" (a hard link, where the volume
-// has them), by which a failure puts it back. On any failure the earlier contents of the
-// folder are as they were and a folder this run made is gone, or the reason says exactly
-// what it now holds. The hidden files of this pattern that a run cut off by a kill left
-// are removed first, once a backup cut off there is finished if it can be.
-// While the copies take their names, the backup folder holds the team's journal
-// (FileJournal::Kind::Backup), so that the folder itself says its set is unfinished: the
-// next start, or a restore from it on any computer, finishes it. The run as a whole is
-// kept in a record in the program folder's BACKUP (BackupRecord), made when missing, so
-// that the next start finds the folders of a run cut off and names every team of it that
-// was not backed up. A backup of a team into a folder replaces an unfinished backup of it
-// there, in the record too.
+// its backup folder as one set (BackupChange): each file is first written under a hidden
+// name ending in ".part" and checked against the source's size; once every copy is on the
+// medium the folder's record names each with the digest of what it replaces and of the
+// copy, and each copy takes its file's name in one rename, replacing the file of that name
+// (so that each file holds its earlier bytes or its new ones at every moment, a kill
+// included) and leaving others; then the record goes. Until all are in, each earlier file
+// keeps a second, hidden name ending in ".old" (a hard link, where the volume has them),
+// by which a failure puts it back. On any failure the earlier contents of the folder are
+// as they were and a folder this run made is gone, or the reason says exactly what it now
+// holds. What an earlier backup cut off left there is finished or cleared first.
+// The run as a whole is kept in a record in the program folder's BACKUP (BackupRunRecord),
+// made when missing, so that the next start names every team of a run cut off that was
+// not backed up or was left unfinished.
 class Run {
 public:
     Run(FileOps& ops, QString journalFolder);
@@ -62,8 +56,8 @@ public:
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
-    // Notes every team of the run before any is copied; a failure when the record cannot
-    // be written (nothing is copied then).
+    // Notes every team of the run, in order, before any is copied; a failure when the
+    // record cannot be written (nothing is copied then).
     Result begin(const QList<Planned>& teams);
     // Backs up team `k` of the run. A change of the team that waits (a schedule delete) is
     // settled first; one that still waits refuses the team.
@@ -71,12 +65,13 @@ public:
 
 private:
     Result copyFiles(qsizetype k);
-    void note(qsizetype k, BackupRecord::State state);
+    void note(qsizetype k, ChangeRecord::RunTeam::State state);
 
     FileOps& m_ops;
     QString m_folder;
     QList<Planned> m_teams;
-    std::optional<BackupRecord> m_record;
+    QString m_path; // the run's record; empty until it is written
+    ChangeRecord m_record;
 };
 
 // A run of one team.

@@ -2,11 +2,11 @@
 
 #include "backup/BackupCopy.h"
 #include "backup/TeamList.h"
-#include "common/BackupRecord.h"
 #include "common/RecordFields.h"
 #include "common/RecordFile.h"
 #include "common/TeamFolder.h"
 #include "common/TeamJournals.h"
+#include "common/recovery/BackupChange.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,7 +167,7 @@ RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
 }
 
 QString RestoreCopy::finishBackup(const QString& source, QStringList* told) {
-    const QString path = BackupRecord::journalIn(source);
+    const QString path = BackupChange::recordIn(source);
     // What a write of that journal cut off left: a name only the program makes.
     m_ops.remove(RecordFile::temporaryName(path));
     const bool unfinished = isThere(path);

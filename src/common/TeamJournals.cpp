@@ -1,9 +1,9 @@
 #include "common/TeamJournals.h"
 
-#include "common/BackupRecord.h"
 #include "common/JournalShape.h"
 #include "common/RecordFile.h"
 #include "common/TeamFolder.h"
+#include "common/recovery/BackupRunRecord.h"
 #include "common/recovery/GameDeleteChange.h"
 #include "common/recovery/TeamDeleteChange.h"
 
@@ -97,11 +97,9 @@ QStringList TeamJournals::settleAll(const QString& programFolder, FileOps& ops) 
     removeWriteLeftovers(backup, ops);
     for (const QString& name : filesIn(backup)) {
         bool waits = false;
-        if (isRestoreJournal(name))
-            told.append(settleRestore(backup + u'/' + name, ops, &waits));
-        else if (BackupRecord::isRecordName(name))
-            told.append(BackupRecord::settle(backup + u'/' + name, ops));
+        if (isRestoreJournal(name)) told.append(settleRestore(backup + u'/' + name, ops, &waits));
     }
+    told << BackupRunRecord::tellAll(backup, ops);
     return told;
 }
 
@@ -130,6 +128,8 @@ void TeamJournals::dropTeam(const QString& programFolder, const QString& teamFol
             ops.remove(folder + u'/' + name);
     // A folder in the record's place is the team's too.
     ops.removeFolder(GameDeleteChange::recordPath(folder));
+    // A backup run's record names the team no more.
+    BackupRunRecord::forgetTeam(programFolder, QFileInfo(folder).fileName(), ops);
     for (const QString& path : restoresOf(backupFolderOf(programFolder), QFileInfo(folder).fileName())) {
         QString why;
         const std::optional<FileJournal> j = FileJournal::read(path, FileJournal::Kind::Restore, &why);

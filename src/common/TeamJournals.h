@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-// The journals of changes over several files (FileJournal, BackupRecord) that wait in the
+// The journals of changes over several files (FileJournal, BackupRunRecord) that wait in the
 // program folder, found where they belong and nowhere else: a schedule delete's in its
 // team folder, a restore's and a backup run's in BACKUP. Folders that are links, and
 // hidden folders, are not searched.

@@ -21,7 +21,8 @@ target_sources(puckbook_core PRIVATE
   src/common/recovery/GameDeleteChange.cpp
   src/common/FileJournal.cpp
   src/common/JournalShape.cpp
-  src/common/BackupRecord.cpp
+  src/common/recovery/BackupChange.cpp
+  src/common/recovery/BackupRunRecord.cpp
   src/common/TeamJournals.cpp
   src/common/DamagedCopy.cpp
   src/common/IniFile.cpp

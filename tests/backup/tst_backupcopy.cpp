@@ -5,16 +5,15 @@
 #include "FailingFileOps.h"
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
-#include "TracedCalls.h"
 #include "backup/BackupCopy.h"
 #include "backup/TeamList.h"
-#include "common/FileJournal.h"
-#include "common/TeamJournals.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -294,80 +293,41 @@ private slots:
         QCOMPARE(treeOf(target), EaglesCopied);
     }
 
-    // A backup killed at each call that changes the files, over an earlier backup: every
-    // file of the set holds its earlier bytes or its new ones, none is missing, and the
-    // other files stay. The next start settles the run: the backup then holds the earlier
-    // set or the new one as a whole, with none of the hidden copies, and the coach reads
-    // which. The next backup into the folder is whole too.
-    void aKillAtAnyCallLeavesTheEarlierSetOrTheNew() {
-        int cuts = 0;
-        for (int n = 1;; ++n) {
-            const EaglesBackup b;
-            const QString& source = b.source;
-            const QString& target = b.target;
-            QList<std::pair<QString, QByteArray>> earlier{{"readme.txt", "mine"},
-                                                          {".hidden.txt", "mine too"}};
-            for (const QString& f : EaglesCopied)
-                earlier.append({f, "earlier " + f.toLatin1()});
-            b.earlier(earlier);
-            QStringList kept = EaglesCopied + QStringList{".hidden.txt", "readme.txt"};
-            kept.sort();
-            const TracedRun run = traceRun(
-                [&] {
-                    const BackupCopy::Result r = b.run(SystemFileOps::instance());
-                    return r.ok ? QByteArray("done") : r.reason.toUtf8();
-                },
-                TraceRules{.killAtChange = n});
-            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
-            if (run.outcome == TracedRun::Outcome::Ended) {
-                QCOMPARE(run.output, QByteArray("done"));
-                QVERIFY(n > 20);
-                break;
-            }
-            ++cuts;
-            const QString at = QStringLiteral("kill %1").arg(n);
-            const auto holds = [&](bool newSet) {
-                for (const QString& f : EaglesCopied)
-                    if (TeamFixture::readFile(target + u'/' + f) !=
-                        (newSet ? TeamFixture::readFile(source + u'/' + f) : "earlier " + f.toLatin1()))
-                        return false;
-                return true;
-            };
-            for (const QString& f : EaglesCopied) {
-                const QByteArray now = TeamFixture::readFile(target + u'/' + f);
-                QVERIFY2(now == "earlier " + f.toLatin1() || now == TeamFixture::readFile(source + u'/' + f),
-                         qPrintable(at + ": " + f));
-            }
-            QCOMPARE(TeamFixture::readFile(target + "/readme.txt"), QByteArray("mine"));
-
-            // The next start: the set as a whole, said when the run had begun to change it.
-            const QStringList told = TeamJournals::settleAll(b.program, SystemFileOps::instance());
-            const QString what = "Backing up Eagles to " + QDir::toNativeSeparators(target) + " was cut off";
-            const QString folder = QDir::toNativeSeparators(target);
-            if (holds(true)) {
-                QVERIFY2(told.isEmpty() || told == QStringList{what + "; it has now been finished."} ||
-                             told == QStringList{"Eagles was backed up to " + folder + '.'},
-                         qPrintable(at + ": " + told.join('|')));
-            } else {
-                QVERIFY2(holds(false), qPrintable(at));
-                QVERIFY2(told.isEmpty() ||
-                             told == QStringList{what + " before it changed anything; everything "
-                                                        "is as it was before."} ||
-                             told == QStringList{"Eagles was not backed up: " + folder +
-                                                 " holds its earlier backup as it was, if there was one."},
-                         qPrintable(at + ": " + told.join('|')));
-            }
-            QVERIFY2(treeOf(target) == kept, qPrintable(at + ": " + treeOf(target).join('|')));
-            QVERIFY2(
-                QDir(b.journals).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty(),
-                qPrintable(at));
-
-            QVERIFY(b.run(SystemFileOps::instance()).ok);
-            QCOMPARE(treeOf(target), kept);
-            QVERIFY(holds(true));
-        }
-        qInfo("%d kill points", cuts);
-        QVERIFY(cuts > 20);
+    // Anything but a plain file at the name of a team's file in the backup folder is no
+    // copy of a backup's: the team is refused before anything is written, naming the file,
+    // and what is there stays, a link's target untouched.
+    void anythingButAFileAtACopysNameRefusesTheTeam_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << "folder"
+                                  << "A folder of the backup has its name.";
+        QTest::newRow("a link")
+            << "link"
+            << "Its name in the backup folder is taken, but not by a copy of a file: it is "
+               "a link.";
+        QTest::newRow("a pipe")
+            << "pipe"
+            << "Its name in the backup folder is taken, but not by a copy of a file: it is "
+               "not a plain file.";
+    }
+    void anythingButAFileAtACopysNameRefusesTheTeam() {
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        const EaglesBackup b;
+        b.earlier({{"admin.dah", "old admin"}});
+        TeamFixture::writeFile(b.dir.filePath("private.txt"), "private");
+        const QString at = b.target + "/stats.dah";
+        if (what == u"folder") QVERIFY(QDir().mkpath(at + "/inside"));
+        if (what == u"link") QVERIFY(QFile::link(b.dir.filePath("private.txt"), at));
+        if (what == u"pipe") QVERIFY(::mkfifo(QFile::encodeName(at).constData(), 0600) == 0);
+        const auto before = snapshot(b.dir.filePath("Backups"));
+        SystemFileOps ops;
+        const BackupCopy::Result r = b.run(ops);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.file, QStringLiteral("stats.dah"));
+        QCOMPARE(r.reason, reason);
+        QCOMPARE(snapshot(b.dir.filePath("Backups")), before);
+        QCOMPARE(TeamFixture::readFile(b.dir.filePath("private.txt")), QByteArray("private"));
     }
 
     // A backup whose journal cannot be written (a file where the program's BACKUP folder

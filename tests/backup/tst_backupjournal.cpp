@@ -1,9 +1,12 @@
-// A backup cut off: its folder says that its set is unfinished, so that a restore from it
-// on any computer finishes it; the program folder's record of the run lets the next start
-// finish it where it finds the folder, keep it while the folder is away or another one
-// stands in its place, and name every team of the run that was not backed up; a new
-// backup into the folder takes its place. Nothing the coach reads names a hidden file.
+// The records a backup keeps. The backup folder's own record says, by digests alone, which
+// copies are taking their names, so that the folder holds the earlier set, the new set, or
+// a committed record whose copies finish it, at every moment, on this computer or on a copy
+// of the stick; a later backup into the folder finishes it or replaces whatever an earlier
+// record, of any shape, left there. The program folder's record of a run is told once at
+// the next start, which never looks at the backup folders. Nothing the coach reads of a
+// cut-off run names a hidden file.
 #include "BackupFixture.h"
+#include "DamagedBytes.h"
 #include "FailingFileOps.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
@@ -12,59 +15,67 @@
 #include "backup/BackupCopy.h"
 #include "backup/RestoreCopy.h"
 #include "backup/TeamList.h"
-#include "common/BackupRecord.h"
+#include "common/SealedText.h"
 #include "common/TeamJournals.h"
+#include "common/recovery/BackupChange.h"
+#include "common/recovery/BackupRunRecord.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 using BackupFixture::EaglesCopied;
+using State = ChangeRecord::RunTeam::State;
 
 const QDateTime Started(QDate(2026, 3, 15), QTime(10, 30));
 
-// The teams' files a restore reads: the ".dah" ones.
-QStringList dataFiles(const QStringList& names) {
-    return names.filter(QRegularExpression(QStringLiteral("\\.dah$")));
-}
-
-// A program folder with Eagles and Hawks, and earlier backups of both in Backups/.
+// A home folder with a private file, a program folder with Eagles and Hawks, and earlier
+// backups of both in Backups/, each with a file of the coach's own beside the team's.
 struct Teams {
     QTemporaryDir dir;
+    QString thesis = dir.filePath("thesis.txt");
     QString program = dir.filePath("program");
     QString backups = dir.filePath("Backups");
     QString journals = program + u'/' + TeamList::BackupFolder;
 
     Teams() {
+        TeamFixture::writeFile(thesis, "my thesis, chapter 1");
         for (const QString& team : {QStringLiteral("Eagles"), QStringLiteral("Hawks")}) {
             BackupFixture::writeEagles(source(team));
             QDir().mkpath(target(team));
             for (const QString& f : EaglesCopied) {
                 TeamFixture::writeFile(source(team) + f, team.toLatin1() + " new " + f.toLatin1());
-                TeamFixture::writeFile(target(team) + u'/' + f, team.toLatin1() + " earlier " + f.toLatin1());
+                TeamFixture::writeFile(target(team) + u'/' + f, earlierBytes(team, f));
             }
+            TeamFixture::writeFile(target(team) + "/readme.txt", "the coach's own");
         }
+        QDir().mkpath(journals);
     }
     QString source(const QString& team) const { return program + u'/' + team + u'/'; }
     QString target(const QString& team) const { return backups + u'/' + team; }
+    static QByteArray earlierBytes(const QString& team, const QString& f) {
+        return team.toLatin1() + " earlier " + f.toLatin1();
+    }
 
-    // Which set of `team` a folder of its files holds: "new", "earlier", or what is mixed.
-    QString setIn(const QString& folder, const QString& team, const QStringList& names = EaglesCopied) const {
+    // Which set of `team` the files read hold: "new", "earlier", or what is mixed.
+    QString setOf(const QMap<QString, QByteArray>& files, const QString& team) const {
         int fresh = 0, old = 0;
-        for (const QString& f : names) {
-            const QByteArray bytes = TeamFixture::readFile(folder + u'/' + f);
-            fresh += bytes == team.toLatin1() + " new " + f.toLatin1();
-            old += bytes == team.toLatin1() + " earlier " + f.toLatin1();
+        for (const QString& f : EaglesCopied) {
+            fresh += files.value(f) == team.toLatin1() + " new " + f.toLatin1();
+            old += files.value(f) == earlierBytes(team, f);
         }
-        if (fresh == names.size()) return QStringLiteral("new");
-        if (old == names.size()) return QStringLiteral("earlier");
-        return QStringLiteral("%1 new, %2 earlier of %3").arg(fresh).arg(old).arg(names.size());
+        if (fresh == EaglesCopied.size()) return QStringLiteral("new");
+        if (old == EaglesCopied.size()) return QStringLiteral("earlier");
+        return QStringLiteral("%1 new, %2 earlier of %3").arg(fresh).arg(old).arg(EaglesCopied.size());
     }
 
     // The run as the backup dialog makes it, of the teams named.
@@ -78,9 +89,57 @@ struct Teams {
             if (const BackupCopy::Result r = run.copy(k); !r.ok) return r.reason.toUtf8();
         return "done";
     }
+
+    // The backup folder holds the team's files as they are now, byte for byte, the
+    // coach's own file beside them, and nothing else.
+    QString wholeAndNew(const QString& team) const {
+        QMap<QString, QByteArray> expected;
+        for (const QString& f : EaglesCopied)
+            expected.insert(f, TeamFixture::readFile(source(team) + f));
+        expected.insert("readme.txt", "the coach's own");
+        const QMap<QString, QByteArray> found = snapshot(target(team));
+        if (found == expected) return QString();
+        return QStringLiteral("the backup folder holds ") + found.keys().join(u'|');
+    }
 };
 
-// What the coach reads names no hidden file: no ".part", ".old" or journal.
+// What a backup folder holds for a reader of its set, on any computer: the team's files
+// as they are when there is no record; with a record, each file it names read where its
+// new bytes are (its own name, or its copy waiting beside it while the name still holds
+// what it held before), checked by the record's digests. An error when neither is there.
+QMap<QString, QByteArray> readThrough(const QString& folder, QString* error) {
+    QMap<QString, QByteArray> files;
+    for (const QString& f : QDir(folder).entryList(QDir::Files))
+        files.insert(f, TeamFixture::readFile(folder + u'/' + f));
+    const QString path = BackupChange::recordIn(folder);
+    if (!isThere(path)) return files;
+    QString why;
+    const std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::Backup, &why);
+    if (!record || !record->committed) {
+        *error = QStringLiteral("a record that does not finish the set: ") + why;
+        return files;
+    }
+    for (const ChangeRecord::File& f : record->files) {
+        const QByteArray atName = TeamFixture::readFile(folder + u'/' + f.name);
+        const QByteArray waiting = TeamFixture::readFile(BackupChange::partIn(folder, f.name));
+        if (isThere(folder + u'/' + f.name) && Digest::of(atName) == f.after) continue;
+        if (f.before.isAt(folder + u'/' + f.name) && Digest::of(waiting) == f.after)
+            files[f.name] = waiting;
+        else
+            *error = QStringLiteral("%1 is neither old nor new").arg(f.name);
+    }
+    return files;
+}
+
+// A copy of a folder, hidden files included, as a coach copies a stick to a laptop: new
+// inodes, the same bytes.
+void copyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QString& f : QDir(from).entryList(QDir::Files | QDir::Hidden))
+        QVERIFY(QFile::copy(from + u'/' + f, to + u'/' + f));
+}
+
+// What the coach reads names no hidden file: no ".part", ".old" or record.
 bool namesNoHiddenFile(const QStringList& told) {
     for (const QString& line : told)
         if (line.contains(QStringLiteral(".part")) || line.contains(QStringLiteral(".old")) ||
@@ -89,18 +148,70 @@ bool namesNoHiddenFile(const QStringList& told) {
     return true;
 }
 
+QString cutOffText(const QString& team, const QString& folder) {
+    return QStringLiteral(
+               "Backing up %1 to %2 was cut off before it was finished: that folder holds the "
+               "earlier backup of %1, or the new one not yet wholly in place, which a restore from "
+               "that folder reads whole. Make the backup of %1 again to be sure that it is whole.")
+        .arg(team, QDir::toNativeSeparators(folder));
+}
+
+QString neverBegunText(const QString& team, const QString& folder) {
+    return QStringLiteral("%1 was not backed up to %2: the backup was cut off before it came to %1. Make the "
+                          "backup of %1 again.")
+        .arg(team, QDir::toNativeSeparators(folder));
+}
+
+QString unusableText(const QString& folder, const QString& what) {
+    return QStringLiteral(
+               "A backup was cut off, but its record in %1 %2; it was set aside and nothing was done "
+               "with it. Make the backup of the teams you were backing up again to be sure that each "
+               "is whole.")
+        .arg(QDir::toNativeSeparators(folder), what);
+}
+
 // Eagles' backup killed while its copies take their names: its folder holds some of each
-// set, and the record and the folder's journal say so.
+// set and a committed record.
 std::unique_ptr<Teams> cutOffMidRenames() {
     for (int n = 1;; ++n) {
         auto t = std::make_unique<Teams>();
         const TracedRun run = traceRun([&t] { return t->backUp(SystemFileOps::instance(), {"Eagles"}); },
                                        TraceRules{.killAtChange = n});
         if (run.outcome != TracedRun::Outcome::Killed) return nullptr;
-        const QString set = t->setIn(t->target("Eagles"), "Eagles");
+        const QString set = t->setOf(snapshot(t->target("Eagles")), "Eagles");
         if (set != QStringLiteral("new") && set != QStringLiteral("earlier")) return t;
     }
 }
+
+// A hand-made backup folder's record of Eagles.
+ChangeRecord eaglesRecord(bool committed, const QList<ChangeRecord::File>& files,
+                          const QString& team = QStringLiteral("Eagles")) {
+    ChangeRecord r;
+    r.kind = ChangeRecord::Kind::Backup;
+    r.team = team;
+    r.committed = committed;
+    r.files = files;
+    return r;
+}
+
+// What a case puts in Eagles' backup folder before a later backup into it.
+enum class Earlier {
+    AllWaiting,        // committed, every copy waiting: finished first
+    SomeInPlace,       // committed, the first two copies in place: finished first
+    NotCommitted,      // not committed, its copies waiting: replaced
+    NeitherOldNorNew,  // committed, one copy not what the record says: replaced
+    AnotherTeams,      // committed, every copy waiting, of Hawks: replaced
+    RemovesAFile,      // committed, a file whose new state is none: replaced
+    EarlierFormat,     // a journal of the version before: replaced
+    Damaged,           // random bytes: replaced
+    EmptyFolder,       // an empty folder at the record's name: removed
+    FolderWithFiles,   // a folder with a file at the record's name: the team is refused
+    LinkToThesis,      // a link to the private file at the record's name: the link goes
+    Pipe,              // a pipe at the record's name: it goes, never waited on
+    SetAsideByEarlier, // records set aside by earlier versions, a file, a numbered one and a folder
+    PartLinkToThesis,  // a committed record, and a copy's name a link to the private file
+    PartPipe,          // a copy's name a pipe
+};
 
 } // namespace
 
@@ -108,19 +219,20 @@ class TestBackupJournal : public QObject {
     Q_OBJECT
 
 private slots:
-    // The backup killed at each call that changes a file, then its folder restored on
-    // another computer (a program folder that knows nothing of the run): the restore
-    // finishes or undoes what the folder's journal says, so the team comes in as the
-    // earlier set or the new one, whole, and the folder is left whole too. A volume
-    // without lasting inode numbers (FAT) has the copies known by their bytes.
-    void aRestoreAnywhereFinishesACutOffBackup_data() {
+    // The backup killed at each call that changes a file, over an earlier backup: read as
+    // any reader of its set reads it, on the stick or on a copy of it, the folder holds the
+    // earlier set or the new one, whole. The next start names the team when the run was cut
+    // off and changes nothing in the backup folder; a later backup into it leaves it whole,
+    // byte for byte the team's files. A volume without lasting inodes or hard links (FAT)
+    // the same.
+    void aKillAtAnyCallLeavesTheFolderOldOrNew_data() {
         QTest::addColumn<bool>("fat");
         QTest::newRow("a volume with inodes") << false;
         QTest::newRow("a FAT stick") << true;
     }
-    void aRestoreAnywhereFinishesACutOffBackup() {
+    void aKillAtAnyCallLeavesTheFolderOldOrNew() {
         QFETCH(bool, fat);
-        int cuts = 0, finished = 0;
+        int cuts = 0, readThroughRecord = 0;
         for (int n = 1;; ++n) {
             Teams t;
             FailingFileOps ops;
@@ -130,126 +242,50 @@ private slots:
             if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
             if (run.outcome == TracedRun::Outcome::Ended) {
                 QCOMPARE(run.output, QByteArray("done"));
+                QVERIFY(t.wholeAndNew("Eagles").isEmpty());
                 break;
             }
             ++cuts;
-            const QString at = QStringLiteral("kill %1").arg(n);
-            const bool unfinished = isThere(BackupRecord::journalIn(t.target("Eagles")));
-            QTemporaryDir elsewhere;
-            RestoreCopy::Outcome o;
-            {
-                RestoreCopy restore(ops, elsewhere.path(), t.backups, Started);
-                o = restore.restoreTeam("Eagles");
-            }
-            QVERIFY2(o.kind == RestoreCopy::Outcome::Imported, qPrintable(at + ": " + o.reason));
-            const QString set = t.setIn(elsewhere.path() + "/Eagles", "Eagles", dataFiles(EaglesCopied));
-            QVERIFY2(set == "new" || set == "earlier", qPrintable(at + ": " + set));
-            QCOMPARE(t.setIn(t.target("Eagles"), "Eagles"), set);
-            finished += set == "new" && unfinished;
-            // The folder is whole again: no hidden copy and no journal is left in it.
-            QVERIFY2(treeOf(t.target("Eagles")) == EaglesCopied,
-                     qPrintable(at + ": " + treeOf(t.target("Eagles")).join('|')));
-            QCOMPARE(o.settled.size(), unfinished ? 1 : 0);
-            QVERIFY2(namesNoHiddenFile(o.settled), qPrintable(o.settled.join('|')));
+            const QString at = QStringLiteral("kill %1: ").arg(n);
+            const QString folder = t.target("Eagles");
+            QString error;
+            const QString set = t.setOf(readThrough(folder, &error), "Eagles");
+            QVERIFY2(error.isEmpty() && (set == "new" || set == "earlier"),
+                     qPrintable(at + set + ' ' + error));
+            readThroughRecord += isThere(BackupChange::recordIn(folder));
+            // A copy of the stick reads the same: a record knows its files by their bytes.
+            QTemporaryDir laptop;
+            copyFolder(folder, laptop.filePath("Eagles"));
+            QCOMPARE(t.setOf(readThrough(laptop.filePath("Eagles"), &error), "Eagles"), set);
+            QVERIFY2(error.isEmpty(), qPrintable(at + error));
+
+            // The start tells, once, and never touches the backup folder.
+            const QMap<QString, QByteArray> stick = snapshot(t.backups);
+            const QStringList told = TeamJournals::settleAll(t.program, SystemFileOps::instance());
+            QVERIFY2(told.isEmpty() || told == QStringList{cutOffText("Eagles", folder)},
+                     qPrintable(at + told.join('|')));
+            QVERIFY2(namesNoHiddenFile(told), qPrintable(at + told.join('|')));
+            QCOMPARE(snapshot(t.backups), stick);
+            QVERIFY(TeamJournals::settleAll(t.program, SystemFileOps::instance()).isEmpty());
+            QVERIFY2(
+                QDir(t.journals).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty(),
+                qPrintable(at));
+
+            // A later backup into the folder finishes or replaces what is there: whole.
+            FailingFileOps again;
+            again.noHardLinks = fat;
+            QCOMPARE(t.backUp(again, {"Eagles"}), QByteArray("done"));
+            QVERIFY2(t.wholeAndNew("Eagles").isEmpty(), qPrintable(at + t.wholeAndNew("Eagles")));
         }
-        qInfo("%d kill points, %d finished by the restore", cuts, finished);
+        qInfo("%d kill points, %d with the new set read through its record", cuts, readThroughRecord);
         QVERIFY(cuts > 20);
-        QVERIFY(finished > 0);
+        QVERIFY(readThroughRecord > 0);
     }
 
-    // A backup folder whose unfinished set cannot be finished (a copy gone) is not
-    // restored: the team is named with the reason, and the program folder is as it was.
-    void anUnfinishableBackupIsNotRestored() {
-        const std::unique_ptr<Teams> t = cutOffMidRenames();
-        if (!t) QSKIP("no process may trace its child here");
-        const QString folder = t->target("Eagles");
-        for (const QString& f :
-             QDir(folder).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden))
-            QVERIFY(QFile::remove(folder + u'/' + f));
-        const QMap<QString, QByteArray> stick = snapshot(folder);
-        QTemporaryDir elsewhere;
-        RestoreCopy restore(SystemFileOps::instance(), elsewhere.path(), t->backups, Started);
-        const RestoreCopy::Outcome o = restore.restoreTeam("Eagles");
-        QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
-        QVERIFY2(
-            o.reason.startsWith(QStringLiteral("its backup in %1 was cut off before it was finished, and it "
-                                               "cannot be finished: ")
-                                    .arg(folder)),
-            qPrintable(o.reason));
-        QVERIFY(namesNoHiddenFile({o.reason}));
-        QCOMPARE(snapshot(folder), stick);
-        QVERIFY(!QFileInfo::exists(elsewhere.path() + "/Eagles"));
-    }
-
-    // The folder away at the next start (the stick not plugged in), then another folder at
-    // its path (another stick), then the right one back: the start says which, keeps the
-    // record until it finds the folder, and then finishes the backup there.
-    void theStartWaitsForTheFolderItBackedUpTo() {
-        const std::unique_ptr<Teams> t = cutOffMidRenames();
-        if (!t) QSKIP("no process may trace its child here");
-        const QString folder = t->target("Eagles");
-        const QString away = t->dir.filePath("away");
-        const QString shown = QDir::toNativeSeparators(folder);
-        const QString later =
-            QStringLiteral(" Puckbook finishes it at the next start that finds its folder there; "
-                           "a new backup of Eagles into that folder takes its place.");
-        QVERIFY(QDir().rename(folder, away));
-        QStringList told = TeamJournals::settleAll(t->program, SystemFileOps::instance());
-        QCOMPARE(told,
-                 QStringList{"Backing up Eagles to " + shown +
-                             " was cut off, and that folder cannot be reached now (is the stick or card "
-                             "in?)." +
-                             later});
-
-        // Another stick, with a backup of its own, at the same path.
-        QVERIFY(QDir().mkpath(folder));
-        TeamFixture::writeFile(folder + "/admin.dah", "another stick's");
-        const QMap<QString, QByteArray> other = snapshot(folder);
-        told = TeamJournals::settleAll(t->program, SystemFileOps::instance());
-        QCOMPARE(told,
-                 QStringList{"Backing up Eagles to " + shown +
-                             " was cut off, but that folder holds neither its unfinished copies nor the "
-                             "finished ones: it is not the folder it was backing up to." +
-                             later});
-        QCOMPARE(snapshot(folder), other);
-
-        QVERIFY(QDir(folder).removeRecursively());
-        QVERIFY(QDir().rename(away, folder));
-        told = TeamJournals::settleAll(t->program, SystemFileOps::instance());
-        QCOMPARE(told,
-                 QStringList{"Backing up Eagles to " + shown + " was cut off; it has now been finished."});
-        QCOMPARE(t->setIn(folder, "Eagles"), QStringLiteral("new"));
-        QCOMPARE(treeOf(folder), EaglesCopied);
-        QVERIFY(TeamJournals::settleAll(t->program, SystemFileOps::instance()).isEmpty());
-        QVERIFY(QDir(t->journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    }
-
-    // A stick that never comes back is let go by a new backup of the team into that
-    // folder: the start no longer waits for the old one, which still finishes itself when
-    // restored from.
-    void aNewBackupIntoTheFolderTakesItsPlace() {
-        const std::unique_ptr<Teams> t = cutOffMidRenames();
-        if (!t) QSKIP("no process may trace its child here");
-        const QString folder = t->target("Eagles");
-        const QString away = t->dir.filePath("away/Eagles");
-        QVERIFY(QDir().mkpath(t->dir.filePath("away")));
-        QVERIFY(QDir().rename(folder, away));
-        QCOMPARE(t->backUp(SystemFileOps::instance(), {"Eagles"}), QByteArray("done"));
-        QCOMPARE(t->setIn(folder, "Eagles"), QStringLiteral("new"));
-        QVERIFY(TeamJournals::settleAll(t->program, SystemFileOps::instance()).isEmpty());
-        QVERIFY(QDir(t->journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
-        // The old stick, restored from on another computer, is still finished first.
-        QTemporaryDir elsewhere;
-        RestoreCopy restore(SystemFileOps::instance(), elsewhere.path(), t->dir.filePath("away"), Started);
-        const RestoreCopy::Outcome o = restore.restoreTeam("Eagles");
-        QCOMPARE(o.kind, RestoreCopy::Outcome::Imported);
-        QCOMPARE(t->setIn(elsewhere.path() + "/Eagles", "Eagles", dataFiles(EaglesCopied)),
-                 QStringLiteral("new"));
-    }
-
-    // A backup of two teams killed at each call: at the next start each team's backup
-    // holds its earlier set or its new one, whole, and every team whose backup is the
-    // earlier one is named as not backed up (unless the run had not begun at all).
+    // A backup of two teams killed at each call: each team's folder reads as its earlier set
+    // or its new one, and the start names, in one paragraph, every team that was not backed
+    // up or was left unfinished: the one cut off as such, a team never begun as not backed
+    // up. A team it does not name was backed up.
     void aRunOfTwoTeamsNamesEveryTeamNotBackedUp() {
         int cuts = 0, between = 0;
         for (int n = 1;; ++n) {
@@ -266,32 +302,536 @@ private slots:
             }
             ++cuts;
             const QString at = QStringLiteral("kill %1: ").arg(n);
-            const QStringList told = TeamJournals::settleAll(t.program, SystemFileOps::instance());
-            const QString eagles = t.setIn(t.target("Eagles"), "Eagles");
-            const QString hawks = t.setIn(t.target("Hawks"), "Hawks");
-            QVERIFY2((eagles == "new" || eagles == "earlier") && (hawks == "new" || hawks == "earlier"),
-                     qPrintable(at + eagles + " / " + hawks));
-            QVERIFY2(namesNoHiddenFile(told), qPrintable(at + told.join('|')));
-            QVERIFY2(told.size() <= 1, qPrintable(at + told.join('|')));
+            QString error;
+            const QString eagles = t.setOf(readThrough(t.target("Eagles"), &error), "Eagles");
+            const QString hawks = t.setOf(readThrough(t.target("Hawks"), &error), "Hawks");
+            QVERIFY2(error.isEmpty() && (eagles == "new" || eagles == "earlier") &&
+                         (hawks == "new" || hawks == "earlier"),
+                     qPrintable(at + eagles + " / " + hawks + ' ' + error));
             between += eagles == "new" && hawks == "earlier";
+            const QStringList told = TeamJournals::settleAll(t.program, SystemFileOps::instance());
+            QVERIFY2(told.size() <= 1 && namesNoHiddenFile(told), qPrintable(at + told.join('|')));
             const QString text = told.join(u'\n');
             if (text.isEmpty()) {
-                // Killed before the run was noted, or after it was done with.
+                // Killed before the run was written down, or after it was done with.
                 QVERIFY2(eagles == hawks, qPrintable(at + eagles + " / " + hawks));
                 continue;
             }
-            for (const auto& [team, set] :
-                 {std::pair{QStringLiteral("Eagles"), eagles}, std::pair{QStringLiteral("Hawks"), hawks}}) {
-                const bool namedNot =
-                    text.contains(team + " was not backed up") ||
-                    text.contains("Backing up " + team + " to " + QDir::toNativeSeparators(t.target(team)) +
-                                  " was cut off before it changed anything");
-                QVERIFY2(namedNot == (set == "earlier"), qPrintable(at + text));
-            }
+            const QStringList lines = text.split(u'\n');
+            const bool eaglesCut = lines.contains(cutOffText("Eagles", t.target("Eagles")));
+            const bool hawksCut = lines.contains(cutOffText("Hawks", t.target("Hawks")));
+            const bool hawksNever = lines.contains(neverBegunText("Hawks", t.target("Hawks")));
+            QVERIFY2(lines.size() == int(eaglesCut) + int(hawksCut) + int(hawksNever), qPrintable(at + text));
+            // Named unless backed up; a team never begun holds its earlier set.
+            QVERIFY2(eaglesCut || eagles == "new", qPrintable(at + text));
+            QVERIFY2(hawksCut || hawksNever || hawks == "new", qPrintable(at + text));
+            QVERIFY2(!hawksNever || (eaglesCut && hawks == "earlier"), qPrintable(at + text));
+            QVERIFY2(!hawksCut || !eaglesCut, qPrintable(at + text));
             QVERIFY(QDir(t.journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
         }
         qInfo("%d kill points, %d between the teams", cuts, between);
         QVERIFY(between > 0);
+    }
+
+    // The start says the same whether the stick is in, away, or another folder stands at
+    // its path, and never looks: each folder is as it was, and the record goes once told.
+    void theStartTellsWithoutLookingAtTheFolder_data() {
+        QTest::addColumn<QString>("stick");
+        QTest::newRow("the folder there") << "there";
+        QTest::newRow("the stick away") << "away";
+        QTest::newRow("another folder at its path") << "another";
+    }
+    void theStartTellsWithoutLookingAtTheFolder() {
+        QFETCH(QString, stick);
+        const std::unique_ptr<Teams> t = cutOffMidRenames();
+        if (!t) QSKIP("no process may trace its child here");
+        const QString folder = t->target("Eagles");
+        if (stick != u"there") QVERIFY(QDir().rename(folder, t->dir.filePath("away")));
+        if (stick == u"another") {
+            QVERIFY(QDir().mkpath(folder));
+            TeamFixture::writeFile(folder + "/admin.dah", "another stick's");
+        }
+        const QMap<QString, QByteArray> before = snapshot(t->dir.path());
+        QCOMPARE(TeamJournals::settleAll(t->program, SystemFileOps::instance()),
+                 QStringList{cutOffText("Eagles", folder)});
+        QMap<QString, QByteArray> expected = before;
+        expected.remove("program/BACKUP/.backup-1.journal");
+        QCOMPARE(snapshot(t->dir.path()), expected);
+        QVERIFY(TeamJournals::settleAll(t->program, SystemFileOps::instance()).isEmpty());
+    }
+
+    // A run's record as the program writes it, byte for byte, while its second team is
+    // copied; and the backup folder's record while the copies take their names: the team,
+    // and for each file the digest of what its name held and of its copy.
+    void theRecordsAreWrittenByteForByte() {
+        Teams t;
+        // Hawks' backup folder lacks one file and holds one that is a copy of nothing.
+        QVERIFY(QFile::remove(t.target("Hawks") + "/notes.txt"));
+        QByteArray runMidway;
+        QMap<QString, QByteArray> folderMidway;
+        FailingFileOps ops;
+        ops.beforeCopy = [&](const QString& from) {
+            if (from.contains("/Hawks/") && runMidway.isEmpty())
+                runMidway = TeamFixture::readFile(t.journals + "/.backup-1.journal");
+        };
+        QCOMPARE(t.backUp(ops, {"Eagles", "Hawks"}), QByteArray("done"));
+
+        ChangeRecord run;
+        run.kind = ChangeRecord::Kind::BackupRun;
+        run.run = {{"Eagles", t.target("Eagles"), State::Done}, {"Hawks", t.target("Hawks"), State::Begun}};
+        QCOMPARE(runMidway, run.bytes());
+        QVERIFY(QDir(t.journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+        // The folder's record, as soon as it is there.
+        for (int n = 1;; ++n) {
+            Teams u;
+            QVERIFY(QFile::remove(u.target("Hawks") + "/notes.txt"));
+            const TracedRun cut = traceRun([&u] { return u.backUp(SystemFileOps::instance(), {"Hawks"}); },
+                                           TraceRules{.killAtChange = n});
+            if (cut.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+            QCOMPARE(cut.outcome, TracedRun::Outcome::Killed);
+            const QString record = BackupChange::recordIn(u.target("Hawks"));
+            if (!isThere(record)) continue;
+            QList<ChangeRecord::File> files;
+            for (const QString& f : EaglesCopied)
+                files.append(
+                    {f, f == u"notes.txt" ? Digest::none() : Digest::of(Teams::earlierBytes("Hawks", f)),
+                     Digest::of(TeamFixture::readFile(u.source("Hawks") + f))});
+            QCOMPARE(TeamFixture::readFile(record), eaglesRecord(true, files, "Hawks").bytes());
+            break;
+        }
+    }
+
+    // Whatever an earlier record left in the backup folder, a later backup leaves the
+    // folder whole: byte for byte the team's files and the coach's own, and nothing
+    // outside it changed. A failure of that backup at its first copy shows what it found
+    // first: a committed record of the team whose files are each old or new is finished, and
+    // anything else is cleared, every file kept as it was. A folder with files at the
+    // record's name refuses the team, naming it, and changes nothing.
+    void aLaterBackupOverAnyEarlierRecordLeavesTheFolderWhole_data() {
+        QTest::addColumn<int>("earlier");
+        QTest::addColumn<bool>("finished"); // the earlier record's set was put in place first
+        QTest::newRow("committed, every copy waiting") << int(Earlier::AllWaiting) << true;
+        QTest::newRow("committed, some copies in place") << int(Earlier::SomeInPlace) << true;
+        QTest::newRow("not committed") << int(Earlier::NotCommitted) << false;
+        QTest::newRow("a copy neither old nor new") << int(Earlier::NeitherOldNorNew) << false;
+        QTest::newRow("another team's record") << int(Earlier::AnotherTeams) << false;
+        QTest::newRow("a record that removes a file") << int(Earlier::RemovesAFile) << false;
+        QTest::newRow("a record of the earlier version") << int(Earlier::EarlierFormat) << false;
+        QTest::newRow("a damaged record") << int(Earlier::Damaged) << false;
+        QTest::newRow("an empty folder at the record's name") << int(Earlier::EmptyFolder) << false;
+        QTest::newRow("a folder with files at the record's name") << int(Earlier::FolderWithFiles) << false;
+        QTest::newRow("a link to the private file at the record's name")
+            << int(Earlier::LinkToThesis) << false;
+        QTest::newRow("a pipe at the record's name") << int(Earlier::Pipe) << false;
+        QTest::newRow("records set aside by earlier versions") << int(Earlier::SetAsideByEarlier) << false;
+        QTest::newRow("a copy's name a link to the private file") << int(Earlier::PartLinkToThesis) << false;
+        QTest::newRow("a copy's name a pipe") << int(Earlier::PartPipe) << false;
+    }
+    void aLaterBackupOverAnyEarlierRecordLeavesTheFolderWhole() {
+        QFETCH(int, earlier);
+        QFETCH(bool, finished);
+        const auto kind = Earlier(earlier);
+        for (const bool fails : {true, false}) {
+            Teams t;
+            const QString folder = t.target("Eagles");
+            const QString record = BackupChange::recordIn(folder);
+            // The set the earlier record puts in place: "waiting" bytes for each file.
+            QList<ChangeRecord::File> files;
+            QMap<QString, QByteArray> waitingSet;
+            for (const QString& f : EaglesCopied) {
+                const QByteArray waiting = "waiting " + f.toLatin1();
+                waitingSet.insert(f, waiting);
+                files.append({f, Digest::of(Teams::earlierBytes("Eagles", f)), Digest::of(waiting)});
+                TeamFixture::writeFile(BackupChange::partIn(folder, f), waiting);
+            }
+            switch (kind) {
+            case Earlier::AllWaiting:
+                QVERIFY(eaglesRecord(true, files).write(record));
+                break;
+            case Earlier::SomeInPlace:
+                for (const QString& f : EaglesCopied.mid(0, 2))
+                    QVERIFY(
+                        SystemFileOps::instance().move(BackupChange::partIn(folder, f), folder + u'/' + f));
+                QVERIFY(eaglesRecord(true, files).write(record));
+                break;
+            case Earlier::NotCommitted:
+                QVERIFY(eaglesRecord(false, files).write(record));
+                break;
+            case Earlier::NeitherOldNorNew:
+                TeamFixture::writeFile(BackupChange::partIn(folder, "stats.dah"), "changed since");
+                QVERIFY(eaglesRecord(true, files).write(record));
+                break;
+            case Earlier::AnotherTeams:
+                QVERIFY(eaglesRecord(true, files, "Hawks").write(record));
+                break;
+            case Earlier::RemovesAFile:
+                files[1].after = Digest::none();
+                QVERIFY(eaglesRecord(true, files).write(record));
+                break;
+            case Earlier::EarlierFormat:
+                TeamFixture::writeFile(
+                    record, SealedText::seal(R"({"format":"puckbook-journal-2","kind":"backup","what":"",)"
+                                             R"("team":"Eagles","staging":"","safety":"","token":"",)"
+                                             R"("committed":true,"temporaries":[],"steps":[]})"));
+                break;
+            case Earlier::Damaged:
+                TeamFixture::writeFile(record, QByteArray("\x93\x11random bytes\x00\xff", 16));
+                break;
+            case Earlier::EmptyFolder:
+                QVERIFY(QDir().mkpath(record));
+                break;
+            case Earlier::FolderWithFiles:
+                QVERIFY(QDir().mkpath(record));
+                TeamFixture::writeFile(record + "/mine.txt", "the coach's");
+                break;
+            case Earlier::LinkToThesis:
+                QVERIFY(QFile::link(t.thesis, record));
+                break;
+            case Earlier::Pipe:
+                QVERIFY(::mkfifo(QFile::encodeName(record).constData(), 0600) == 0);
+                break;
+            case Earlier::SetAsideByEarlier:
+                TeamFixture::writeFile(record + ".set-aside", "an earlier version's");
+                TeamFixture::writeFile(record + ".set-aside-2", "another");
+                QVERIFY(QDir().mkpath(record + ".set-aside-3"));
+                break;
+            case Earlier::PartLinkToThesis:
+                QVERIFY(QFile::remove(BackupChange::partIn(folder, "admin.dah")));
+                QVERIFY(QFile::link(t.thesis, BackupChange::partIn(folder, "admin.dah")));
+                QVERIFY(eaglesRecord(true, files).write(record));
+                break;
+            case Earlier::PartPipe:
+                QVERIFY(QFile::remove(BackupChange::partIn(folder, "admin.dah")));
+                QVERIFY(::mkfifo(QFile::encodeName(BackupChange::partIn(folder, "admin.dah")).constData(),
+                                 0600) == 0);
+                break;
+            }
+            const QString at = fails ? QStringLiteral("failing: ") : QStringLiteral("whole: ");
+            const QMap<QString, QByteArray> home = snapshot(t.dir.path());
+            FailingFileOps ops;
+            if (fails) ops.failCopy(1, FailingFileOps::IoError);
+            QElapsedTimer clock;
+            clock.start();
+            const BackupCopy::Result r =
+                BackupCopy::copyTeam(ops, t.source("Eagles").chopped(1), folder, t.journals);
+            QVERIFY2(clock.elapsed() < 4000, qPrintable(at + "it waited on a pipe"));
+            // Outside the backup folder nothing changed.
+            QMap<QString, QByteArray> outside = snapshot(t.dir.path());
+            QMap<QString, QByteArray> outsideBefore = home;
+            for (auto* tree : {&outside, &outsideBefore})
+                tree->removeIf([](const auto& it) { return it.key().startsWith("Backups/Eagles/"); });
+            QVERIFY2(outside == outsideBefore, qPrintable(at + outside.keys().join('|')));
+            QCOMPARE(TeamFixture::readFile(t.thesis), QByteArray("my thesis, chapter 1"));
+
+            if (kind == Earlier::FolderWithFiles) {
+                QVERIFY(!r.ok);
+                QCOMPARE(r.file, folder);
+                QCOMPARE(r.reason,
+                         QStringLiteral("It holds a folder named .puckbook-backup.journal with files in "
+                                        "it, where Puckbook keeps the record of a backup under way. "
+                                        "Move that folder out of it, then make the backup again."));
+                QCOMPARE(snapshot(t.dir.path()), home);
+                continue;
+            }
+            if (fails) {
+                QVERIFY(!r.ok);
+                QMap<QString, QByteArray> expected;
+                for (const QString& f : EaglesCopied)
+                    expected.insert(f, finished ? waitingSet.value(f) : Teams::earlierBytes("Eagles", f));
+                expected.insert("readme.txt", "the coach's own");
+                // What the backup clears is its own: the record, the copies waiting, and
+                // what earlier versions set aside, but for a folder that is not empty.
+                const QMap<QString, QByteArray> found = snapshot(folder);
+                QVERIFY2(found == expected, qPrintable(at + found.keys().join('|')));
+                continue;
+            }
+            QVERIFY2(r.ok, qPrintable(at + r.reason));
+            QVERIFY2(t.wholeAndNew("Eagles").isEmpty(), qPrintable(at + t.wholeAndNew("Eagles")));
+        }
+    }
+
+    // A real backup cut off while its copies take their names, its folder's record cut to
+    // every length and with every byte changed: a later backup into the folder never
+    // carries it out, it only clears it, every file kept as it was. Whole, it finishes.
+    void aDamagedBackupRecordIsOnlyCleared() {
+        const std::unique_ptr<Teams> t = cutOffMidRenames();
+        if (!t) QSKIP("no process may trace its child here");
+        const QString folder = t->target("Eagles");
+        const QString record = BackupChange::recordIn(folder);
+        const QByteArray whole = TeamFixture::readFile(record);
+        QVERIFY(!whole.isEmpty());
+        QMap<QString, QByteArray> before = snapshot(folder);
+        before.remove(BackupChange::RecordName);
+        const DamageRun run = tryDamaged(whole, [&](const QByteArray& bytes) {
+            TeamFixture::writeFile(record, bytes);
+            const QString refused = BackupChange::clearEarlier(folder, "Eagles", SystemFileOps::instance());
+            const QMap<QString, QByteArray> found = snapshot(folder);
+            if (!refused.isEmpty()) return refused;
+            if (found != before) return QStringLiteral("the folder holds ") + found.keys().join(u'|');
+            return QString();
+        });
+        QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+        qInfo("record of %d bytes: %d lengths, %d single-byte changes", int(whole.size()), run.cut,
+              run.changed);
+        QVERIFY(run.changed >= whole.size());
+
+        TeamFixture::writeFile(record, whole);
+        QVERIFY(BackupChange::clearEarlier(folder, "Eagles", SystemFileOps::instance()).isEmpty());
+        QString error;
+        QCOMPARE(t->setOf(snapshot(folder), "Eagles"), QStringLiteral("new"));
+        QVERIFY(!isThere(record));
+        QCOMPARE(t->setOf(readThrough(folder, &error), "Eagles"), QStringLiteral("new"));
+        QVERIFY(error.isEmpty());
+    }
+
+    // A real run's record, of a two-team run cut off in its second team, cut to every
+    // length and with every byte changed: the start sets it aside, tells so once, and
+    // changes nothing else in the home folder. Whole, it is told and goes.
+    void aDamagedRunRecordIsSetAside() {
+        std::unique_ptr<Teams> t;
+        for (int n = 1; !t; ++n) {
+            auto at = std::make_unique<Teams>();
+            const TracedRun cut = traceRun(
+                [&at] {
+                    return at->backUp(SystemFileOps::instance(), {"Eagles", "Hawks"});
+                },
+                TraceRules{.killAtChange = n});
+            if (cut.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+            QCOMPARE(cut.outcome, TracedRun::Outcome::Killed);
+            QString why;
+            const std::optional<ChangeRecord> r =
+                ChangeRecord::read(at->journals + "/.backup-1.journal", ChangeRecord::Kind::BackupRun, &why);
+            if (r && r->run.size() == 2 && r->run[0].state == State::Done &&
+                isThere(at->target("Hawks") + "/.admin.dah.part"))
+                t = std::move(at);
+        }
+        const QString record = t->journals + "/.backup-1.journal";
+        const QByteArray whole = TeamFixture::readFile(record);
+        const QMap<QString, QByteArray> before = snapshot(t->dir.path());
+        QMap<QString, QByteArray> expected = before;
+        expected.remove("program/BACKUP/.backup-1.journal");
+        const QString aside = "program/BACKUP/.backup-1.journal.set-aside";
+        const QString opening = QStringLiteral("A backup was cut off, but its record in %1 ")
+                                    .arg(QDir::toNativeSeparators(t->journals));
+        const DamageRun run = tryDamaged(whole, [&](const QByteArray& bytes) {
+            TeamFixture::writeFile(record, bytes);
+            const QStringList told = TeamJournals::settleAll(t->program, SystemFileOps::instance());
+            QMap<QString, QByteArray> found = snapshot(t->dir.path());
+            const QByteArray setAside = found.take(aside);
+            QFile::remove(t->dir.filePath(aside));
+            if (setAside != bytes || found != expected) return QStringLiteral("the home folder changed");
+            if (told.size() != 1 || !told[0].startsWith(opening) ||
+                !told[0].endsWith(QStringLiteral("; it was set aside and nothing was done with it. Make the "
+                                                 "backup of the teams you were backing up again to be sure "
+                                                 "that each is whole.")))
+                return told.join(u'|');
+            return QString();
+        });
+        QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+        qInfo("run record of %d bytes: %d lengths, %d single-byte changes", int(whole.size()), run.cut,
+              run.changed);
+        QVERIFY(run.changed >= whole.size());
+
+        TeamFixture::writeFile(record, whole);
+        QCOMPARE(TeamJournals::settleAll(t->program, SystemFileOps::instance()),
+                 QStringList{cutOffText("Hawks", t->target("Hawks"))});
+        QCOMPARE(snapshot(t->dir.path()), expected);
+    }
+
+    // Records of runs made by hand, sealed as the program seals them, or anything else at a
+    // run record's name: each is told once and goes or is set aside; nothing else in the
+    // home folder changes, whatever folder it names. One in a team folder is not read.
+    void aHandMadeRunRecordTouchesNothing_data() {
+        QTest::addColumn<QString>("where"); // under the program folder
+        QTest::addColumn<QString>("made");  // "record", "folder", "full folder", "link", "pipe", "bytes"
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("after"); // "gone", "set aside", "kept"
+        // @B@: the BACKUP folder, @HOME@: the home folder (in a record: /@HOME@, a folder's path)
+        QTest::addColumn<QString>("told");
+        const auto runOf = [](const QList<ChangeRecord::RunTeam>& teams) {
+            ChangeRecord r;
+            r.kind = ChangeRecord::Kind::BackupRun;
+            r.run = teams;
+            return r.bytes();
+        };
+        const QString run = "BACKUP/.backup-1.journal";
+        QTest::newRow("backing up to the home folder")
+            << run << "record" << runOf({{"Eagles", "/@HOME@", State::Begun}}) << "gone"
+            << cutOffText("Eagles", "@HOME@");
+        QTest::newRow("backing up to the program folder")
+            << run << "record" << runOf({{"Eagles", "/@HOME@/program", State::Begun}}) << "gone"
+            << cutOffText("Eagles", "@HOME@/program");
+        QTest::newRow("backing up to the root")
+            << run << "record" << runOf({{"Eagles", "/", State::Failed}}) << "gone"
+            << "Eagles was not backed up to /: its backup failed. Make the backup of Eagles again.";
+        QTest::newRow("every team done")
+            << run << "record" << runOf({{"Eagles", "/@HOME@", State::Done}}) << "gone" << QString();
+        QTest::newRow("a high number") << "BACKUP/.backup-907.journal"
+                                       << "record" << runOf({{"Eagles", "/@HOME@", State::Begun}}) << "gone"
+                                       << cutOffText("Eagles", "@HOME@");
+        QTest::newRow("a relative folder")
+            << run << "bytes"
+            << SealedText::seal(R"({"format":"puckbook-change-1","kind":"backup-run","team":"","game":0,)"
+                                R"("entry":"","committed":false,"files":[],"run":[{"team":"Eagles",)"
+                                R"("folder":"../../..","state":"begun"}]})")
+            << "set aside" << unusableText("@B@", "is damaged");
+        QTest::newRow("the team ..")
+            << run << "bytes"
+            << SealedText::seal(R"({"format":"puckbook-change-1","kind":"backup-run","team":"","game":0,)"
+                                R"("entry":"","committed":false,"files":[],"run":[{"team":"..",)"
+                                R"("folder":"/tmp","state":"begun"}]})")
+            << "set aside" << unusableText("@B@", "is damaged");
+        QTest::newRow("files in a run's record")
+            << run << "bytes"
+            << SealedText::seal(R"({"format":"puckbook-change-1","kind":"backup-run","team":"","game":0,)"
+                                R"("entry":"","committed":true,"files":[{"name":"Teams.ini","before":"none",)"
+                                R"("after":"none"}],"run":[]})")
+            << "set aside" << unusableText("@B@", "is damaged");
+        QTest::newRow("a backup folder's record")
+            << run << "bytes" << eaglesRecord(true, {{"admin.dah", Digest::none(), Digest::of("x")}}).bytes()
+            << "set aside" << unusableText("@B@", "is the record of another kind of change");
+        QTest::newRow("of the earlier version")
+            << run << "bytes"
+            << SealedText::seal(
+                   R"({"format":"puckbook-backup-run-1","token":"0123456789abcdef0123456789abcdef",)"
+                   R"("teams":[{"name":"Eagles","target":"/media/coach","state":"committed","renames":[]}]})")
+            << "set aside" << unusableText("@B@", "was written by an earlier version of Puckbook");
+        QTest::newRow("random bytes") << run << "bytes" << QByteArray("\x01\x02 not a record \xfe", 17)
+                                      << "set aside" << unusableText("@B@", "is damaged");
+        QTest::newRow("empty") << run << "bytes" << QByteArray() << "set aside"
+                               << unusableText("@B@", "is empty");
+        QTest::newRow("an empty folder")
+            << run << "folder" << QByteArray() << "set aside" << unusableText("@B@", "is a folder");
+        QTest::newRow("a folder with files")
+            << run << "full folder" << QByteArray() << "set aside" << unusableText("@B@", "is a folder");
+        QTest::newRow("a link to the private file")
+            << run << "link" << QByteArray() << "set aside" << unusableText("@B@", "is a link");
+        QTest::newRow("a pipe") << run << "pipe" << QByteArray() << "set aside"
+                                << unusableText("@B@", "is not a plain file");
+        QTest::newRow("in a team folder")
+            << "Eagles/.backup-1.journal"
+            << "record" << runOf({{"Eagles", "/@HOME@", State::Begun}}) << "kept" << QString();
+        QTest::newRow("not a run record's name")
+            << "BACKUP/.backup-1a.journal"
+            << "record" << runOf({{"Eagles", "/@HOME@", State::Begun}}) << "kept" << QString();
+    }
+    void aHandMadeRunRecordTouchesNothing() {
+        QFETCH(QString, where);
+        QFETCH(QString, made);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, after);
+        QFETCH(QString, told);
+        Teams t;
+        const QString home = t.dir.path();
+        const QString path = t.program + u'/' + where;
+        QDir().mkpath(QFileInfo(path).path());
+        const auto resolved = [&](QString text) {
+            return text.replace("@HOME@", home).replace("@B@", QDir::toNativeSeparators(t.journals));
+        };
+        if (made == u"bytes") TeamFixture::writeFile(path, bytes);
+        if (made == u"record") {
+            // Sealed again with the home folder written out.
+            QString why;
+            std::optional<ChangeRecord> r = ChangeRecord::parse(bytes, ChangeRecord::Kind::BackupRun, &why);
+            QVERIFY(r);
+            for (ChangeRecord::RunTeam& m : r->run)
+                m.folder.replace("/@HOME@", home);
+            TeamFixture::writeFile(path, r->bytes());
+        }
+        if (made == u"folder" || made == u"full folder") QVERIFY(QDir().mkpath(path));
+        if (made == u"full folder") TeamFixture::writeFile(path + "/mine.txt", "the coach's");
+        if (made == u"link") QVERIFY(QFile::link(t.thesis, path));
+        if (made == u"pipe") QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+
+        QMap<QString, QByteArray> expected = snapshot(home);
+        const QString name = "program/" + where;
+        if (after != u"kept") {
+            QMap<QString, QByteArray> moved;
+            for (auto it = expected.begin(); it != expected.end();) {
+                if (it.key() == name || it.key().startsWith(name + u'/')) {
+                    if (after == u"set aside")
+                        moved.insert(name + ".set-aside" + it.key().mid(name.size()), it.value());
+                    it = expected.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            expected.insert(moved);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const QStringList said = TeamJournals::settleAll(t.program, SystemFileOps::instance());
+        QVERIFY2(clock.elapsed() < 4000, "the start waited on a pipe");
+        QCOMPARE(snapshot(home), expected);
+        QCOMPARE(said, told.isEmpty() ? QStringList() : QStringList{resolved(told)});
+        if (after != u"kept")
+            QVERIFY(TeamJournals::settleAll(t.program, SystemFileOps::instance()).isEmpty());
+    }
+
+    // What the start tells of a run cut off, team by team: a team done is not named, a team
+    // that failed is named as not backed up, the first team still begun as cut off, and the
+    // teams after it as never begun.
+    void eachTeamOfARunIsToldByHowFarItGot() {
+        Teams t;
+        ChangeRecord run;
+        run.kind = ChangeRecord::Kind::BackupRun;
+        run.run = {{"Eagles", "/media/coach/STICK/Eagles", State::Done},
+                   {"Hawks", "/media/coach/STICK/Hawks", State::Failed},
+                   {"Kites", "/media/coach/STICK/Kites", State::Begun},
+                   {"Owls", "/media/coach/CARD/Owls", State::Begun}};
+        QVERIFY(QDir().mkpath(t.journals));
+        QVERIFY(run.write(t.journals + "/.backup-3.journal"));
+        QCOMPARE(
+            TeamJournals::settleAll(t.program, SystemFileOps::instance()),
+            QStringList{"Hawks was not backed up to /media/coach/STICK/Hawks: its backup failed. Make the "
+                        "backup of Hawks again.\n" +
+                        cutOffText("Kites", "/media/coach/STICK/Kites") + u'\n' +
+                        neverBegunText("Owls", "/media/coach/CARD/Owls")});
+        QVERIFY(QDir(t.journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // Teams > Delete of a team takes it out of the records of runs: a record that names
+    // other teams keeps them, byte for byte; one that names no team goes; one that cannot
+    // be read stays for the start to tell.
+    void deletingATeamTakesItOutOfTheRunRecords() {
+        Teams t;
+        QVERIFY(QDir().mkpath(t.journals));
+        ChangeRecord run;
+        run.kind = ChangeRecord::Kind::BackupRun;
+        run.run = {{"Eagles", "/media/coach/STICK/Eagles", State::Begun},
+                   {"Hawks", "/media/coach/STICK/Hawks", State::Begun}};
+        QVERIFY(run.write(t.journals + "/.backup-1.journal"));
+        ChangeRecord other = run;
+        other.run = {{"Eagles", "/home/coach/Eagles", State::Failed}};
+        QVERIFY(other.write(t.journals + "/.backup-2.journal"));
+        TeamFixture::writeFile(t.journals + "/.backup-3.journal", "damaged");
+
+        BackupRunRecord::forgetTeam(t.program, "Eagles", SystemFileOps::instance());
+        ChangeRecord hawksOnly = run;
+        hawksOnly.run.removeFirst();
+        QCOMPARE(TeamFixture::readFile(t.journals + "/.backup-1.journal"), hawksOnly.bytes());
+        QVERIFY(!isThere(t.journals + "/.backup-2.journal"));
+        QCOMPARE(TeamFixture::readFile(t.journals + "/.backup-3.journal"), QByteArray("damaged"));
+        BackupRunRecord::forgetTeam(t.program, "Hawks", SystemFileOps::instance());
+        QCOMPARE(QDir(t.journals).entryList(QDir::Files | QDir::Hidden), QStringList{".backup-3.journal"});
+    }
+
+    // A backup over a folder whose record was left by a run cut off on another computer (a
+    // copy of the stick): the digests know the copies anywhere, so the later backup finishes
+    // it first; a failure of the later backup then leaves the new set of the earlier one.
+    void aCopiedStickIsFinishedByALaterBackup() {
+        const std::unique_ptr<Teams> t = cutOffMidRenames();
+        if (!t) QSKIP("no process may trace its child here");
+        const QString copy = t->dir.filePath("laptop/Eagles");
+        copyFolder(t->target("Eagles"), copy);
+        FailingFileOps ops;
+        ops.failCopy(1, FailingFileOps::IoError);
+        QVERIFY(!BackupCopy::copyTeam(ops, t->source("Eagles").chopped(1), copy, t->journals).ok);
+        QCOMPARE(t->setOf(snapshot(copy), "Eagles"), QStringLiteral("new"));
+        QStringList tree = EaglesCopied + QStringList{"readme.txt"};
+        tree.sort();
+        QCOMPARE(treeOf(copy), tree);
     }
 
     // A restore that cannot write its journal (a full disk) names the folder it could not

@@ -7,9 +7,6 @@
 #include "DamagedBytes.h"
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
-#include "TracedCalls.h"
-#include "backup/BackupCopy.h"
-#include "common/BackupRecord.h"
 #include "common/FileJournal.h"
 #include "common/IniFile.h"
 #include "common/LineupFileName.h"
@@ -40,7 +37,6 @@ namespace {
 
 const QDateTime kNow(QDate(2024, 11, 2), QTime(10, 30));
 const QString Token = QStringLiteral("0123456789abcdef0123456789abcdef");
-const QString OtherToken = QStringLiteral("fedcba9876543210fedcba9876543210");
 const QString SetAside = QStringLiteral(".set-aside");
 
 GameStatsRecord statsOf(qint16 gameId, char fill) {
@@ -178,30 +174,10 @@ QByteArray restoreBody(bool committed, const QStringList& temporaries, const QJs
                         {QStringLiteral("safety"), safety}});
 }
 
-// A backup run's record in BACKUP naming one team's target, with its renames.
-QByteArray recordBody(const QString& name, const QString& target, const QString& state,
-                      const QJsonArray& renames = {}) {
-    const QJsonObject team{{QStringLiteral("name"), name},
-                           {QStringLiteral("target"), target},
-                           {QStringLiteral("state"), state},
-                           {QStringLiteral("renames"), renames}};
-    const QJsonObject o{{QStringLiteral("format"), QStringLiteral("puckbook-backup-run-1")},
-                        {QStringLiteral("token"), Token},
-                        {QStringLiteral("teams"), QJsonArray{team}}};
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
-QByteArray backupJournalBody(const QString& token, const QStringList& temporaries) {
-    return journalBody(
-        QStringLiteral("backup"), false, temporaries, {},
-        {{QStringLiteral("team"), QStringLiteral("Eagles")}, {QStringLiteral("token"), token}});
-}
-
 // What the start does with the journal.
 enum class After {
     Kept,     // never read, or kept for a later start: nothing changes
     SetAside, // read and set aside under its ".set-aside" name
-    Removed,  // a backup run's record that is done with
 };
 
 // How the program comes to the journal.
@@ -258,7 +234,6 @@ bool toldUnusable(const QString& told, const QString& expected) {
 }
 
 const QString RestoreJournal = QStringLiteral("@P@/BACKUP/.restore-1-1.journal");
-const QString RunRecord = QStringLiteral("@P@/BACKUP/.backup-1.journal");
 
 const QString NotReadable = QStringLiteral("it is not a journal that this version of the program can read");
 const QString NotARestoreStep = QStringLiteral("one of its steps is not a step of a restore");
@@ -443,80 +418,6 @@ private slots:
             restoreBody(false, {"../Eagles/stats.dah"}, {}), {}, After::Kept, QString(), false);
         row("restore journal in the program folder", QStringLiteral("@P@/.restore-1-1.journal"),
             restoreBody(false, {"Eagles/stats.dah"}, {}), {}, After::Kept, QString(), false);
-
-        // A backup run's record, in BACKUP: it acts on a team's target only through the
-        // journal there bearing its mark.
-        const QString recordUnusable =
-            QStringLiteral("A backup was cut off, but its note in @P@/BACKUP cannot be used (%1)");
-        const QString otherJournal = "sealed @HOME@/.puckbook-backup.journal > " +
-                                     backupJournalBody(OtherToken, {".thesis.txt.part", ".thesis.txt.old"});
-        row("run backing up to the home folder, holding another run's journal", RunRecord,
-            recordBody("Eagles", "@HOME@", "committed"), {otherJournal}, After::Kept,
-            QStringLiteral("now holds another backup's unfinished set"), false);
-        row("run backing up to the home folder, waiting, another run's journal there", RunRecord,
-            recordBody("Eagles", "@HOME@", "waiting"), {otherJournal}, After::Kept,
-            QStringLiteral("now holds another backup's unfinished set"), false);
-        row("run backing up to the home folder, waiting, no journal", RunRecord,
-            recordBody("Eagles", "@HOME@", "waiting"), {}, After::Removed,
-            QStringLiteral("Eagles was not backed up: @HOME@ holds its earlier backup as it was"), false);
-        row("run backing up to the home folder, committed over the thesis, no journal", RunRecord,
-            recordBody("Eagles", "@HOME@", "committed",
-                       {QJsonObject{{"from", ".thesis.txt.part"},
-                                    {"to", "thesis.txt"},
-                                    {"moved", "@bytes:@HOME@/thesis.txt@"},
-                                    {"replaced", "missing"}}}),
-            {}, After::Removed, QStringLiteral("Eagles was backed up to @HOME@."), false);
-        row("run backing up to the home folder, committed, its copies not there", RunRecord,
-            recordBody("Eagles", "@HOME@", "committed",
-                       {QJsonObject{{"from", ".admin.dah.part"},
-                                    {"to", "admin.dah"},
-                                    {"moved", "@bytes:@P@/Eagles/admin.dah@"},
-                                    {"replaced", "missing"}}}),
-            {}, After::Kept, QStringLiteral("it is not the folder it was backing up to"), false);
-        row("run backing up to the program folder, another run's journal there", RunRecord,
-            recordBody("Eagles", "@P@", "committed"),
-            {"sealed @P@/.puckbook-backup.journal > " + backupJournalBody(OtherToken, {".Teams.ini.part"})},
-            After::Kept, QStringLiteral("now holds another backup's unfinished set"), false);
-        row("run renaming a path", RunRecord,
-            recordBody("Eagles", "@HOME@", "committed",
-                       {QJsonObject{{"from", "../thesis.txt"},
-                                    {"to", "thesis.txt"},
-                                    {"moved", "@bytes:@HOME@/thesis.txt@"},
-                                    {"replaced", "missing"}}}),
-            {}, After::SetAside,
-            recordUnusable.arg(
-                QStringLiteral("it is not a record that this version of the program can read")),
-            false);
-        row("run renaming over the thesis", RunRecord,
-            recordBody("Eagles", "@HOME@", "committed",
-                       {QJsonObject{{"from", ".admin.dah.part"},
-                                    {"to", "thesis.txt"},
-                                    {"moved", "@bytes:@P@/Eagles/admin.dah@"},
-                                    {"replaced", "@bytes:@HOME@/thesis.txt@"}}}),
-            {}, After::SetAside,
-            recordUnusable.arg(QStringLiteral("one of its steps is not a step of a backup")), false);
-        row("run backing up to a relative folder", RunRecord, recordBody("Eagles", "../../../..", "waiting"),
-            {}, After::SetAside,
-            recordUnusable.arg(
-                QStringLiteral("it is not a record that this version of the program can read")),
-            false);
-        row("run backing up to a folder with ..", RunRecord, recordBody("Eagles", "@P@/../../..", "waiting"),
-            {}, After::SetAside,
-            recordUnusable.arg(
-                QStringLiteral("it is not a record that this version of the program can read")),
-            false);
-        row("run of the team ..", RunRecord, recordBody("..", "@HOME@", "waiting"), {}, After::SetAside,
-            recordUnusable.arg(
-                QStringLiteral("it is not a record that this version of the program can read")),
-            false);
-        row("run record is a link to the thesis", RunRecord, {},
-            {"link " + RunRecord + " > @HOME@/thesis.txt"}, After::SetAside,
-            recordUnusable.arg(QStringLiteral("it is a link")), false);
-        row("run record in a team folder", QStringLiteral("@P@/Eagles/.backup-1.journal"),
-            recordBody("Eagles", "@HOME@", "waiting"), {otherJournal}, After::Kept, QString(), false);
-        row("backup journal in a team folder", QStringLiteral("@P@/Eagles/.puckbook-backup.journal"),
-            backupJournalBody(Token, {".stats.dah.part", "."}), {"file @P@/Eagles/.stats.dah.part > its own"},
-            After::Kept, QString(), false);
     }
     void aHandMadeJournalTouchesNothing() {
         QFETCH(QString, where);
@@ -606,8 +507,6 @@ private slots:
         const QByteArray unusable = "{}";
         QTest::newRow("a restore's journal")
             << RestoreJournal << QByteArray() << RestoreJournal << "cannot be used (it is not a plain file)";
-        QTest::newRow("a backup run's record")
-            << RunRecord << QByteArray() << RunRecord << "cannot be used (it is not a plain file)";
     }
     void aPipeIsNotWaitedOn() {
         QFETCH(QString, where);
@@ -644,107 +543,6 @@ private slots:
         QVERIFY2(said.size() == 1 && toldUnusable(said[0], told), qPrintable(said.join(u'|')));
     }
 
-    // A real backup run cut off once its first copy took its name: the program folder's
-    // record of the run and the backup folder's journal, each cut to every length and
-    // with every byte changed, put back and settled as a start does. A record that cannot
-    // be used is set aside, and nothing else changes; a backup folder's journal that cannot
-    // be used stays where it is, saying that the set there is unfinished, and the record
-    // of the run, which has told the coach, goes.
-    void aDamagedBackupRecordIsSetAside() {
-        std::unique_ptr<Home> h;
-        QString target, record;
-        int tries = 0;
-        for (int n = 1; !h; ++n) {
-            auto at = std::make_unique<Home>(false);
-            const QString stick = at->home + QStringLiteral("/stick/Eagles");
-            QDir().mkpath(stick);
-            for (const char* name : {"admin.dah", "schedule.dah", "stats.dah"})
-                TeamFixture::writeFile(stick + u'/' + QLatin1String(name), "earlier " + QByteArray(name));
-            const TracedRun cut = traceRun(
-                [&] {
-                    const BackupCopy::Result r =
-                        BackupCopy::copyTeam(SystemFileOps::instance(), at->eagles, stick, at->backup);
-                    return r.ok ? QByteArray("done") : r.reason.toUtf8();
-                },
-                TraceRules{.killAtChange = n});
-            if (cut.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
-            QVERIFY2(cut.outcome == TracedRun::Outcome::Killed,
-                     "the backup ended before a copy took its name");
-            ++tries;
-            const QString path = at->backup + QStringLiteral("/.backup-1.journal");
-            QString why;
-            const std::optional<BackupRecord> read = BackupRecord::read(path, &why);
-            if (!read || read->teams.size() != 1 || read->teams[0].state != BackupRecord::State::Committed ||
-                isThere(stick + QStringLiteral("/. 1.dah.part")) ||
-                !isThere(stick + QStringLiteral("/.stats.dah.part")))
-                continue;
-            target = stick;
-            record = path;
-            h = std::move(at);
-        }
-        qInfo("cut off at the %dth call that changes files", tries);
-        const QString folderJournal = BackupRecord::journalIn(target);
-        QVERIFY(isThere(folderJournal));
-        const QByteArray wholeRecord = TeamFixture::readFile(record);
-        const QByteArray wholeJournal = TeamFixture::readFile(folderJournal);
-        const QMap<QString, QByteArray> before = snapshot(h->home);
-        const QString shownTarget = QDir::toNativeSeparators(target);
-
-        QMap<QString, QByteArray> recordGone = before;
-        recordGone.remove(h->relative(record));
-        const QString aside = h->relative(record) + SetAside;
-        const DamageRun damagedRecord = tryDamaged(wholeRecord, [&](const QByteArray& bytes) {
-            TeamFixture::writeFile(record, bytes);
-            const QStringList told = TeamJournals::settleAll(h->program, SystemFileOps::instance());
-            QMap<QString, QByteArray> found = snapshot(h->home);
-            const QByteArray setAside = found.take(aside);
-            QFile::remove(h->home + u'/' + aside);
-            if (setAside != bytes || found != recordGone) return differences(recordGone, found);
-            if (told.size() != 1 ||
-                !told[0].startsWith(
-                    QStringLiteral("A backup was cut off, but its note in %1 cannot be used (")
-                        .arg(QDir::toNativeSeparators(h->backup))) ||
-                !told[0].endsWith(QStringLiteral(
-                    ", and it was set aside. Make the backup again to be sure that it is whole.")))
-                return told.join(u'|');
-            return QString();
-        });
-        QVERIFY2(damagedRecord.failure.isEmpty(), qPrintable(damagedRecord.failure));
-        qInfo("record of %d bytes: %d lengths, %d single-byte changes", int(wholeRecord.size()),
-              damagedRecord.cut, damagedRecord.changed);
-
-        TeamFixture::writeFile(record, wholeRecord);
-        const DamageRun damagedJournal = tryDamaged(wholeJournal, [&](const QByteArray& bytes) {
-            TeamFixture::writeFile(folderJournal, bytes);
-            QMap<QString, QByteArray> expected = recordGone;
-            expected[h->relative(folderJournal)] = bytes;
-            const QStringList told = TeamJournals::settleAll(h->program, SystemFileOps::instance());
-            const QMap<QString, QByteArray> found = snapshot(h->home);
-            TeamFixture::writeFile(record, wholeRecord);
-            if (found != expected) return differences(expected, found);
-            if (told.size() != 1 ||
-                !told[0].startsWith(
-                    QStringLiteral("Backing up Eagles to %1 was cut off, and its note in that folder "
-                                   "cannot be used (")
-                        .arg(shownTarget)) ||
-                !told[0].endsWith(QStringLiteral("): make the backup of Eagles again.")))
-                return told.join(u'|');
-            return QString();
-        });
-        QVERIFY2(damagedJournal.failure.isEmpty(), qPrintable(damagedJournal.failure));
-        qInfo("backup folder's journal of %d bytes: %d lengths, %d single-byte changes",
-              int(wholeJournal.size()), damagedJournal.cut, damagedJournal.changed);
-
-        // Whole, the two finish the backup.
-        TeamFixture::writeFile(folderJournal, wholeJournal);
-        QCOMPARE(snapshot(h->home), before);
-        QCOMPARE(TeamJournals::settleAll(h->program, SystemFileOps::instance()),
-                 QStringList{QStringLiteral("Backing up Eagles to %1 was cut off; it has now been finished.")
-                                 .arg(shownTarget)});
-        for (const char* name : {"admin.dah", "schedule.dah", "stats.dah", " 1.dah"})
-            QCOMPARE(TeamFixture::readFile(target + u'/' + QLatin1String(name)),
-                     TeamFixture::readFile(h->eagles + u'/' + QLatin1String(name)));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestJournalInput)

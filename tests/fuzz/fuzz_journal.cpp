@@ -5,10 +5,10 @@
 // taken as the file (its seal checked) or as the body the program would have sealed, so
 // that the reader's checks behind the seal are reached too.
 #include "FuzzCheck.h"
-#include "common/BackupRecord.h"
 #include "common/FileJournal.h"
 #include "common/JournalShape.h"
 #include "common/SealedText.h"
+#include "common/recovery/ChangeRecord.h"
 
 #include <QDir>
 
@@ -45,22 +45,19 @@ void checkJournal(const QByteArray& bytes, FileJournal::Kind kind, const QString
 }
 
 void checkRecord(const QByteArray& bytes) {
-    const QString path = Program + QStringLiteral("/BACKUP/.backup-1.journal");
     QString why;
-    const std::optional<BackupRecord> r = BackupRecord::parse(bytes, path, &why);
+    const std::optional<ChangeRecord> r = ChangeRecord::parse(bytes, ChangeRecord::Kind::BackupRun, &why);
     if (!r) {
         FUZZ_CHECK(!why.isEmpty());
         return;
     }
-    for (const BackupRecord::Team& t : r->teams) {
-        FUZZ_CHECK(t.target.startsWith(u'/') && QDir::cleanPath(t.target) == t.target);
-        for (const FileJournal::Step& s : t.renames)
-            FUZZ_CHECK(inside(s.from, t.target) && inside(s.to, t.target));
-    }
+    // A run's record names teams and the folders they went to, to be told; nothing else.
+    FUZZ_CHECK(r->team.isEmpty() && r->files.isEmpty() && r->game == 0);
+    for (const ChangeRecord::RunTeam& t : r->run)
+        FUZZ_CHECK(t.folder.startsWith(u'/') && QDir::cleanPath(t.folder) == t.folder);
     const QByteArray again = r->bytes();
-    const std::optional<BackupRecord> back = BackupRecord::parse(again, path, &why);
-    FUZZ_CHECK(back.has_value());
-    FUZZ_CHECK(back->teams == r->teams && back->token() == r->token());
+    const std::optional<ChangeRecord> back = ChangeRecord::parse(again, ChangeRecord::Kind::BackupRun, &why);
+    FUZZ_CHECK(back.has_value() && *back == *r);
     FUZZ_CHECK(back->bytes() == again);
 }
 
