@@ -1,5 +1,6 @@
 // Start-up: the loader's settings and team, the move of an old single-team layout, the splash
 // handing over to the main window, and one running copy.
+#include "CutOffSave.h"
 #include "DeleteFixture.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
@@ -180,6 +181,48 @@ private slots:
         QCOMPARE(state.pickedDate, kNow);
         QCOMPARE(ddir(fx), fx.paths().programFolder + QStringLiteral("/Reports/"));
         QVERIFY(!QDir(fx.paths().programFolder + QStringLiteral("/Reports")).exists()); // not created yet
+    }
+
+    // A save of Teams.ini (the last step of a Backup) or of the settings killed before its
+    // rename leaves the old file whole and its new bytes under a hidden name beside it: the
+    // next start removes them. What the coach keeps there under other names stays.
+    void aCutOffSaveOfTheProgramsOwnFilesIsCleanedUp_data() {
+        QTest::addColumn<bool>("teamsIni");
+        QTest::newRow("Teams.ini") << true;
+        QTest::newRow("rinkcfg.ini") << false;
+    }
+    void aCutOffSaveOfTheProgramsOwnFilesIsCleanedUp() {
+        QFETCH(bool, teamsIni);
+        TeamFixture fx;
+        const QString file = teamsIni ? fx.paths().teamsIni() : fx.paths().settingsFile();
+        const QString folder = QFileInfo(file).path();
+        QVERIFY(PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), fx.paths().defaultReportsFolder(),
+                            fx.paths().settingsFile()));
+        QVERIFY(PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(), fx.paths().teamsIni()));
+        const QByteArray old = TeamFixture::readFile(file);
+        const QString coachs = folder + QStringLiteral("/.notes.ini.puckbook-save");
+        TeamFixture::writeFile(coachs, "the coach's own");
+        const auto entries = [&] {
+            QStringList names =
+                QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            names.sort();
+            return names;
+        };
+        const QStringList before = entries();
+
+        const CutOff cut = cutOffSave(file, "[TEAMS]\r\nTEAMNAME=Eagles\r\n");
+        if (cut == CutOff::Unavailable) QSKIP("no process may trace its child here");
+        QCOMPARE(cut, CutOff::Done);
+        QStringList left = before;
+        left << QLatin1Char('.') + QFileInfo(file).fileName() + QStringLiteral(".puckbook-save");
+        left.sort();
+        QCOMPARE(entries(), left);
+
+        TeamState state;
+        StartupLoader::run(state, fx.paths(), clock);
+        QCOMPARE(entries(), before);
+        QCOMPARE(TeamFixture::readFile(file), old);
+        QCOMPARE(TeamFixture::readFile(coachs), QByteArray("the coach's own"));
     }
 
     // At start a "ddir" that is no absolute path is taken as missing: the default is
@@ -934,11 +977,120 @@ private slots:
                      .arg(lock));
     }
 
+    // After a power cut the number in a lock file may be given to another program's
+    // process: only a running copy of this program holds the lock. Where the folder takes
+    // no new file (read-only here; a folder in the place of QLockFile's guard file leaves
+    // the stale lock to us as well) the coach is told; nothing ends without a word.
+    void aLockNamingAnotherProgram_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("inTheWay");
+        QTest::addColumn<bool>("readOnly");
+        const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        QTest::newRow("it names the program") << self << QString() << false;
+        QTest::newRow("it names the other program") << QStringLiteral("sleep") << QString() << false;
+        QTest::newRow("a folder in the guard file's place")
+            << self << QStringLiteral("puckbook.lock.rmlock") << false;
+        QTest::newRow("a read-only folder") << self << QString() << true;
+    }
+    void aLockNamingAnotherProgram() {
+        QFETCH(QString, program);
+        QFETCH(QString, inTheWay);
+        QFETCH(bool, readOnly);
+        if (const QString why = RightsBind::unavailable(); readOnly && !why.isEmpty()) QSKIP(qPrintable(why));
+        QProcess sleeper;
+        sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(sleeper.waitForStarted());
+        QTemporaryDir tmp;
+        const QString lock = tmp.path() + QStringLiteral("/puckbook.lock");
+        const QByteArray stale = QByteArray::number(sleeper.processId()) + '\n' + program.toUtf8() + '\n' +
+                                 QSysInfo::machineHostName().toUtf8() + '\n';
+        TeamFixture::writeFile(lock, stale);
+        if (!inTheWay.isEmpty()) QVERIFY(QDir(tmp.path()).mkdir(inTheWay));
+        std::unique_ptr<RightsBind> rights;
+        if (readOnly) {
+            QVERIFY(QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::ExeOwner));
+            rights = std::make_unique<RightsBind>();
+        }
+        SingleInstance instance(tmp.path());
+        const SingleInstance::Outcome outcome = instance.acquire();
+        const QString failure = instance.failure();
+        rights.reset();
+        QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        sleeper.kill();
+        sleeper.waitForFinished();
+        if (readOnly) {
+            QCOMPARE(outcome, SingleInstance::Outcome::Failed);
+            QCOMPARE(failure,
+                     QStringLiteral("Puckbook cannot replace its lock file %1, which a copy that has ended "
+                                    "left behind: Permission denied.")
+                         .arg(lock));
+            QCOMPARE(TeamFixture::readFile(lock), stale);
+            return;
+        }
+        QCOMPARE(outcome, SingleInstance::Outcome::Acquired);
+        QVERIFY(TeamFixture::readFile(lock).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    }
+
+    // A lock of this very process's number is left from before a restart: it is replaced.
+    void aLockNamingThisProcessIsReplaced() {
+        QTemporaryDir tmp;
+        const QString lock = tmp.path() + QStringLiteral("/puckbook.lock");
+        TeamFixture::writeFile(lock, QByteArray::number(QCoreApplication::applicationPid()) + "\nputback\n" +
+                                         QSysInfo::machineHostName().toUtf8() + '\n');
+        QVERIFY(QDir(tmp.path()).mkdir(QStringLiteral("puckbook.lock.rmlock")));
+        SingleInstance instance(tmp.path());
+        QCOMPARE(instance.acquire(), SingleInstance::Outcome::Acquired);
+    }
+
+    // A lock made on another computer is not taken for a copy running here, nor removed:
+    // the coach is told where it was made and what to do.
+    void aLockFromAnotherComputerIsTold() {
+        QProcess sleeper;
+        sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(sleeper.waitForStarted());
+        QTemporaryDir tmp;
+        const QString lock = tmp.path() + QStringLiteral("/puckbook.lock");
+        const QByteArray held = QByteArray::number(sleeper.processId()) + "\nputback\nrink-office\n";
+        TeamFixture::writeFile(lock, held);
+        SingleInstance instance(tmp.path());
+        const SingleInstance::Outcome outcome = instance.acquire();
+        sleeper.kill();
+        sleeper.waitForFinished();
+        QCOMPARE(outcome, SingleInstance::Outcome::Failed);
+        QCOMPARE(instance.failure(),
+                 QStringLiteral("Puckbook's lock file %1 says that Puckbook is running on the computer "
+                                "\"rink-office\" with this folder. If it is not running there, remove the "
+                                "lock file and start Puckbook again.")
+                     .arg(lock));
+        QCOMPARE(TeamFixture::readFile(lock), held);
+    }
+
+    // The first copy runs in a process of its own, as it does for the coach: a lock of
+    // this very process's number is one left from before a restart.
     void aSecondLockIsAnotherCopy() {
         QTemporaryDir tmp;
-        SingleInstance first(tmp.path()), second(tmp.path());
-        QCOMPARE(first.acquire(), SingleInstance::Outcome::Acquired);
-        QCOMPARE(second.acquire(), SingleInstance::Outcome::AnotherCopy);
+        int ready[2], done[2];
+        QVERIFY(::pipe(ready) == 0 && ::pipe(done) == 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(done[1]);
+            SingleInstance first(tmp.path());
+            const char acquired = first.acquire() == SingleInstance::Outcome::Acquired ? 'y' : 'n';
+            char end = 0;
+            const bool told = ::write(ready[1], &acquired, 1) == 1;
+            ::_exit(told && ::read(done[0], &end, 1) >= 0 ? 0 : 1); // holds the lock until told
+        }
+        char acquired = 0;
+        QCOMPARE(::read(ready[0], &acquired, 1), ssize_t(1));
+        SingleInstance second(tmp.path());
+        const SingleInstance::Outcome outcome = second.acquire();
+        ::close(done[1]); // the child ends
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        for (const int end : {ready[0], ready[1], done[0]})
+            ::close(end);
+        QCOMPARE(acquired, 'y');
+        QCOMPARE(outcome, SingleInstance::Outcome::AnotherCopy);
         QCOMPARE(second.failure(), QString());
     }
 
@@ -963,6 +1115,36 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
         first.kill();
         first.waitForFinished();
+    }
+
+    // The program itself starts over a lock whose number a living process of another
+    // program now has, and takes the lock.
+    void aLockOfAnotherProgramDoesNotStopTheStart() {
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess sleeper, program;
+        sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(sleeper.waitForStarted());
+        const QString folder = home.path() + QStringLiteral("/.local/share/Puckbook");
+        QVERIFY(QDir().mkpath(folder));
+        const QString lock = folder + QStringLiteral("/puckbook.lock");
+        TeamFixture::writeFile(lock, QByteArray::number(sleeper.processId()) + "\npuckbook\n" +
+                                         QSysInfo::machineHostName().toUtf8() + '\n');
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("puckbook.lock.rmlock")));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(PUCKBOOK_BINARY), {});
+        QVERIFY(program.waitForStarted());
+        const QByteArray taken = QByteArray::number(program.processId()) + '\n';
+        QTRY_VERIFY_WITH_TIMEOUT(TeamFixture::readFile(lock).startsWith(taken), 5000);
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        program.waitForFinished();
+        sleeper.kill();
+        sleeper.waitForFinished();
     }
 };
 
