@@ -7,6 +7,7 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
+#include "TeamsDialog.h"
 #include "TracedCalls.h"
 #include "WidgetTest.h"
 #include "app/Filefrm.h"
@@ -48,19 +49,8 @@ QString unusable(const QString& team, const QString& folder, const QString& why)
         .arg(team, QDir::toNativeSeparators(QDir::cleanPath(folder)), why);
 }
 
-QStringList listed(const Filefrm* dialog) {
-    QStringList names;
-    for (int i = 0; i < dialog->filelist->count(); ++i)
-        names.append(dialog->filelist->item(i)->text());
-    return names;
-}
-
-QString activeTeam(const AppPaths& paths) {
-    IniFile ini(paths.teamsIni());
-    ini.load();
-    return ini.value(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"))
-        .value_or(QStringLiteral("<missing>"));
-}
+using TeamsDialog::activeTeamValue;
+using TeamsDialog::listed;
 
 // The snapshot with every path under `from` (a file or a folder, relative) under `to`.
 QMap<QString, QByteArray> moved(QMap<QString, QByteArray> tree, const QString& from, const QString& to) {
@@ -126,12 +116,7 @@ struct Program : ProgramHarness {
         ctx->state.teamFormMode = qint16(mode);
         return qobject_cast<Filefrm*>(ctx->registry.show(WindowName::filefrm));
     }
-    void select(Filefrm* dialog, const QString& name) {
-        const auto found = dialog->filelist->findItems(name, Qt::MatchExactly);
-        QVERIFY2(found.size() == 1, qPrintable(name));
-        QTest::mouseClick(dialog->filelist->viewport(), Qt::LeftButton, {},
-                          dialog->filelist->visualItemRect(found.front()).center());
-    }
+    void select(Filefrm* dialog, const QString& name) { TeamsDialog::select(dialog, name); }
     // Teams > Delete of `name`, answered Ok; what the dialog says after, and the
     // prompter's report when a box differed.
     QString deleteTeam(const QString& name, const QString& after = QString()) {
@@ -192,7 +177,7 @@ private slots:
         QMap<QString, QByteArray> goneButTheFolder = gone;
         goneButTheFolder.insert(QStringLiteral("Eagles/"), {});
         QVERIFY(!gone.contains(QStringLiteral("Eagles/admin.dah")));
-        QCOMPARE(activeTeam(p.fx.paths()), QString());
+        QCOMPARE(activeTeamValue(p.fx.paths()), QString());
 
         int cuts = 0, told = 0;
         for (int n = 1;; ++n) {
@@ -424,7 +409,7 @@ private slots:
             QCOMPARE(QDir(p.eagles).entryList(QDir::Files | QDir::Hidden),
                      (QStringList{"admin.dah", "fields.dah", "notes.txt", "playercnt.dah", "schedule.dah",
                                   "stats.dah", "teammem.dah"}));
-            QCOMPARE(activeTeam(p.fx.paths()), QStringLiteral("\\Eagles\\"));
+            QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Eagles\\"));
             p.ctx->leaveNoTeam();
         }
         QVERIFY(tried > 10);
@@ -448,7 +433,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(p.eagles));
         QCOMPARE(p.ctx->state.noTeam, true);
         QVERIFY(p.ctx->state.dataFolder.isEmpty());
-        QCOMPARE(activeTeam(p.fx.paths()), QString());
+        QCOMPARE(activeTeamValue(p.fx.paths()), QString());
         QCOMPARE(listed(dialog), QStringList{"Hawks"});
         QCOMPARE(snapshot(p.hawks), hawks);
     }
@@ -468,7 +453,7 @@ private slots:
                          "again to delete them when it is next started."),
             QString());
         QCOMPARE(QDir(p.eagles).entryList(QDir::Files | QDir::Hidden), (QStringList{Record, "stats.dah"}));
-        QCOMPARE(activeTeam(p.fx.paths()), QString());
+        QCOMPARE(activeTeamValue(p.fx.paths()), QString());
 
         const QString waits =
             QStringLiteral("Deleting the team Eagles was cut off, and it could not be finished "
