@@ -132,7 +132,7 @@ struct Program : ProgramHarness {
         return prompter.clean() ? QString() : prompter.report();
     }
     // Teams > Delete of Eagles in a child process killed at its n-th call that changes the
-    // files.
+    // files (0: run to its end).
     TracedRun deleteKilledAt(int n) {
         return traceRun([this] { return deleteTeam(QStringLiteral("Eagles")).toUtf8(); },
                         TraceRules{.killAtChange = n});
@@ -168,7 +168,7 @@ private slots:
         Program p(program());
         p.makeTeams(note);
         const QMap<QString, QByteArray> whole = snapshot(p.program);
-        const TracedRun all = traceRun([&p] { return p.deleteTeam(QStringLiteral("Eagles")).toUtf8(); });
+        const TracedRun all = p.deleteKilledAt(0);
         if (all.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
         QCOMPARE(all.output, QByteArray());
         const QMap<QString, QByteArray> gone = snapshot(p.program);
@@ -413,6 +413,43 @@ private slots:
             p.ctx->leaveNoTeam();
         }
         QVERIFY(tried > 10);
+    }
+
+    // The start that finishes a delete, itself killed at each call that changes the files:
+    // the start after it finishes what is left and says so, once; the program folder is
+    // then as a whole delete leaves it.
+    void aStartCutOffWhileFinishingIsFinishedByTheNext() {
+        Program p(program());
+        p.makeTeams();
+        const TracedRun all = p.deleteKilledAt(0);
+        if (all.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+        const QMap<QString, QByteArray> gone = snapshot(p.program);
+        QMap<QString, QByteArray> goneButTheFolder = gone;
+        goneButTheFolder.insert(QStringLiteral("Eagles/"), {});
+        int cuts = 0;
+        for (int n = 1;; ++n) {
+            p.makeTeams();
+            TeamFixture::writeFile(p.eagles + Record, recordNaming(QStringLiteral("Eagles")));
+            const TracedRun run =
+                traceRun([&p] { return p.start().problems.toUtf8(); }, TraceRules{.killAtChange = n});
+            if (run.outcome == TracedRun::Outcome::Ended) {
+                QCOMPARE(run.output, (StartHeader + finished(QStringLiteral("Eagles"))).toUtf8());
+                break;
+            }
+            ++cuts;
+            const QString at = QStringLiteral("start killed at call %1").arg(n);
+            const bool recorded = QFileInfo(p.eagles + Record).isFile();
+            const StartupLoader::Result next = p.start();
+            QVERIFY2(next.problems ==
+                         (recorded ? StartHeader + finished(QStringLiteral("Eagles")) : QString()),
+                     qPrintable(at + ": " + next.problems));
+            const QMap<QString, QByteArray> after = snapshot(p.program);
+            QVERIFY2(after == gone || (!recorded && after == goneButTheFolder),
+                     qPrintable(at + ": " + treeOf(p.program).join(u' ')));
+            QCOMPARE(p.start().problems, QString());
+        }
+        qInfo("%d kill points", cuts);
+        QVERIFY(cuts > 10);
     }
 
     // Teams > Apply of a team whose folder holds the record of its delete (copied in while
