@@ -7,6 +7,7 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
+#include "TeamsDialog.h"
 #include "TracedCalls.h"
 #include "WidgetTest.h"
 #include "app/Filefrm.h"
@@ -48,19 +49,8 @@ QString unusable(const QString& team, const QString& folder, const QString& why)
         .arg(team, QDir::toNativeSeparators(QDir::cleanPath(folder)), why);
 }
 
-QStringList listed(const Filefrm* dialog) {
-    QStringList names;
-    for (int i = 0; i < dialog->filelist->count(); ++i)
-        names.append(dialog->filelist->item(i)->text());
-    return names;
-}
-
-QString activeTeam(const AppPaths& paths) {
-    IniFile ini(paths.teamsIni());
-    ini.load();
-    return ini.value(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"))
-        .value_or(QStringLiteral("<missing>"));
-}
+using TeamsDialog::activeTeamValue;
+using TeamsDialog::listed;
 
 // The snapshot with every path under `from` (a file or a folder, relative) under `to`.
 QMap<QString, QByteArray> moved(QMap<QString, QByteArray> tree, const QString& from, const QString& to) {
@@ -126,12 +116,7 @@ struct Program : ProgramHarness {
         ctx->state.teamFormMode = qint16(mode);
         return qobject_cast<Filefrm*>(ctx->registry.show(WindowName::filefrm));
     }
-    void select(Filefrm* dialog, const QString& name) {
-        const auto found = dialog->filelist->findItems(name, Qt::MatchExactly);
-        QVERIFY2(found.size() == 1, qPrintable(name));
-        QTest::mouseClick(dialog->filelist->viewport(), Qt::LeftButton, {},
-                          dialog->filelist->visualItemRect(found.front()).center());
-    }
+    void select(Filefrm* dialog, const QString& name) { TeamsDialog::select(dialog, name); }
     // Teams > Delete of `name`, answered Ok; what the dialog says after, and the
     // prompter's report when a box differed.
     QString deleteTeam(const QString& name, const QString& after = QString()) {
@@ -147,7 +132,7 @@ struct Program : ProgramHarness {
         return prompter.clean() ? QString() : prompter.report();
     }
     // Teams > Delete of Eagles in a child process killed at its n-th call that changes the
-    // files.
+    // files (0: run to its end).
     TracedRun deleteKilledAt(int n) {
         return traceRun([this] { return deleteTeam(QStringLiteral("Eagles")).toUtf8(); },
                         TraceRules{.killAtChange = n});
@@ -183,7 +168,7 @@ private slots:
         Program p(program());
         p.makeTeams(note);
         const QMap<QString, QByteArray> whole = snapshot(p.program);
-        const TracedRun all = traceRun([&p] { return p.deleteTeam(QStringLiteral("Eagles")).toUtf8(); });
+        const TracedRun all = p.deleteKilledAt(0);
         if (all.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
         QCOMPARE(all.output, QByteArray());
         const QMap<QString, QByteArray> gone = snapshot(p.program);
@@ -192,7 +177,7 @@ private slots:
         QMap<QString, QByteArray> goneButTheFolder = gone;
         goneButTheFolder.insert(QStringLiteral("Eagles/"), {});
         QVERIFY(!gone.contains(QStringLiteral("Eagles/admin.dah")));
-        QCOMPARE(activeTeam(p.fx.paths()), QString());
+        QCOMPARE(activeTeamValue(p.fx.paths()), QString());
 
         int cuts = 0, told = 0;
         for (int n = 1;; ++n) {
@@ -424,10 +409,47 @@ private slots:
             QCOMPARE(QDir(p.eagles).entryList(QDir::Files | QDir::Hidden),
                      (QStringList{"admin.dah", "fields.dah", "notes.txt", "playercnt.dah", "schedule.dah",
                                   "stats.dah", "teammem.dah"}));
-            QCOMPARE(activeTeam(p.fx.paths()), QStringLiteral("\\Eagles\\"));
+            QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Eagles\\"));
             p.ctx->leaveNoTeam();
         }
         QVERIFY(tried > 10);
+    }
+
+    // The start that finishes a delete, itself killed at each call that changes the files:
+    // the start after it finishes what is left and says so, once; the program folder is
+    // then as a whole delete leaves it.
+    void aStartCutOffWhileFinishingIsFinishedByTheNext() {
+        Program p(program());
+        p.makeTeams();
+        const TracedRun all = p.deleteKilledAt(0);
+        if (all.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+        const QMap<QString, QByteArray> gone = snapshot(p.program);
+        QMap<QString, QByteArray> goneButTheFolder = gone;
+        goneButTheFolder.insert(QStringLiteral("Eagles/"), {});
+        int cuts = 0;
+        for (int n = 1;; ++n) {
+            p.makeTeams();
+            TeamFixture::writeFile(p.eagles + Record, recordNaming(QStringLiteral("Eagles")));
+            const TracedRun run =
+                traceRun([&p] { return p.start().problems.toUtf8(); }, TraceRules{.killAtChange = n});
+            if (run.outcome == TracedRun::Outcome::Ended) {
+                QCOMPARE(run.output, (StartHeader + finished(QStringLiteral("Eagles"))).toUtf8());
+                break;
+            }
+            ++cuts;
+            const QString at = QStringLiteral("start killed at call %1").arg(n);
+            const bool recorded = QFileInfo(p.eagles + Record).isFile();
+            const StartupLoader::Result next = p.start();
+            QVERIFY2(next.problems ==
+                         (recorded ? StartHeader + finished(QStringLiteral("Eagles")) : QString()),
+                     qPrintable(at + ": " + next.problems));
+            const QMap<QString, QByteArray> after = snapshot(p.program);
+            QVERIFY2(after == gone || (!recorded && after == goneButTheFolder),
+                     qPrintable(at + ": " + treeOf(p.program).join(u' ')));
+            QCOMPARE(p.start().problems, QString());
+        }
+        qInfo("%d kill points", cuts);
+        QVERIFY(cuts > 10);
     }
 
     // Teams > Apply of a team whose folder holds the record of its delete (copied in while
@@ -448,7 +470,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(p.eagles));
         QCOMPARE(p.ctx->state.noTeam, true);
         QVERIFY(p.ctx->state.dataFolder.isEmpty());
-        QCOMPARE(activeTeam(p.fx.paths()), QString());
+        QCOMPARE(activeTeamValue(p.fx.paths()), QString());
         QCOMPARE(listed(dialog), QStringList{"Hawks"});
         QCOMPARE(snapshot(p.hawks), hawks);
     }
@@ -468,7 +490,7 @@ private slots:
                          "again to delete them when it is next started."),
             QString());
         QCOMPARE(QDir(p.eagles).entryList(QDir::Files | QDir::Hidden), (QStringList{Record, "stats.dah"}));
-        QCOMPARE(activeTeam(p.fx.paths()), QString());
+        QCOMPARE(activeTeamValue(p.fx.paths()), QString());
 
         const QString waits =
             QStringLiteral("Deleting the team Eagles was cut off, and it could not be finished "

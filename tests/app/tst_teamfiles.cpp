@@ -5,6 +5,7 @@
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
+#include "TeamsDialog.h"
 #include "WaitFor.h"
 #include "WidgetTest.h"
 #include "app/Filefrm.h"
@@ -31,18 +32,8 @@ namespace {
 const QStringList SixFiles = {"admin.dah",    "fields.dah", "playercnt.dah",
                               "schedule.dah", "stats.dah",  "teammem.dah"};
 
-QStringList listed(const Filefrm* dialog) {
-    QStringList names;
-    for (int i = 0; i < dialog->filelist->count(); ++i)
-        names.append(dialog->filelist->item(i)->text());
-    return names;
-}
-
-QString activeTeamValue(const AppPaths& paths) {
-    IniFile ini(paths.teamsIni());
-    ini.load();
-    return ini.value("TEAMS", "TEAMNAME").value_or("<missing>");
-}
+using TeamsDialog::activeTeamValue;
+using TeamsDialog::listed;
 
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -70,13 +61,7 @@ struct Program : ProgramHarness {
         auto* dialog = qobject_cast<Filefrm*>(ctx->registry.show(WindowName::filefrm));
         return dialog;
     }
-    void select(Filefrm* dialog, const QString& name) {
-        const auto found = dialog->filelist->findItems(name, Qt::MatchExactly);
-        QVERIFY2(found.size() == 1, qPrintable(name));
-        QRect r = dialog->filelist->visualItemRect(found.front());
-        QTest::mouseClick(dialog->filelist->viewport(), Qt::LeftButton, {}, r.center());
-        QCOMPARE(dialog->filelist->selectedItems(), QList<QListWidgetItem*>{found.front()});
-    }
+    void select(Filefrm* dialog, const QString& name) { TeamsDialog::select(dialog, name); }
     bool dialogOpen() const { return ctx->registry.find(WindowName::filefrm) != nullptr; }
 
     // The team Eagles with DeleteFixture's season, active.
