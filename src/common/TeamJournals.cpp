@@ -87,8 +87,7 @@ QStringList TeamJournals::settleAll(const QString& programFolder, FileOps& ops) 
             f.fileName() == TeamFolder::BackupFolder)
             continue;
         removeWriteLeftovers(f.filePath(), ops);
-        if (const QString deleted = TeamDeleteChange::settle(program, f.filePath(), ops).told; !deleted.isEmpty())
-            told.append(deleted);
+        told.append(TeamDeleteChange::settle(program, f.filePath(), ops).told);
         if (const GameDeleteChange::Settled s = settleDelete(f.filePath(), ops); !s.told.isEmpty())
             told.append(s.told);
     }
@@ -108,8 +107,7 @@ TeamJournals::Settled TeamJournals::settleTeam(const QString& programFolder, con
     Settled out;
     const QString folder = cleanFolder(teamFolder);
     const TeamDeleteChange::Settled deleted = TeamDeleteChange::settle(programFolder, folder, ops);
-    if (!deleted.told.isEmpty())
-        (deleted.how == TeamDeleteChange::Settled::How::Waiting ? out.waiting : out.told).append(deleted.told);
+    (deleted.how == TeamDeleteChange::Settled::How::Waiting ? out.waiting : out.told).append(deleted.told);
     if (const GameDeleteChange::Settled s = settleDelete(folder, ops); !s.told.isEmpty())
         (s.how == GameDeleteChange::Settled::How::Waiting ? out.waiting : out.told).append(s.told);
     for (const QString& path : restoresOf(backupFolderOf(programFolder), QFileInfo(folder).fileName())) {

@@ -437,11 +437,7 @@ private slots:
             // Eagles read again finds its own delete and the restores of it that can be read.
             const bool read = through != Through::Team || byTeam;
             const QString name = h.relative(journal);
-            if (read && after == int(After::SetAside)) {
-                moveIn(expected, name, name + SetAside);
-            } else if (read && after == int(After::Removed)) {
-                expected.remove(name);
-            }
+            if (read && after == int(After::SetAside)) moveIn(expected, name, name + SetAside);
 
             QString said;
             if (through == Through::Start) {
