@@ -3,6 +3,7 @@
 #include "common/LineupFileName.h"
 #include "common/RecordFields.h"
 #include "common/TeamFolder.h"
+#include "common/recovery/GameDeleteChange.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,6 +51,8 @@ QString backedUpName(const QString& hidden, const QString& suffix) {
 }
 
 QString deleteProblem(const FileJournal& j) {
+    using GameDeleteChange::NewScheduleFile, GameDeleteChange::NewStatsFile, GameDeleteChange::ScheduleFile,
+        GameDeleteChange::StatsFile;
     const QString folder = parentOf(j.path());
     const auto own = [&folder](const QString& path, const QStringList& names) {
         return inFolder(path, folder, [&names](const QString& n) { return names.contains(n); });

@@ -29,12 +29,6 @@ QString linkOnTheWay(const FileJournal& journal);
 inline const QString StagingPrefix = QStringLiteral("staging-");
 inline const QString SafetyPrefix = QStringLiteral("restore-");
 
-// The delete's own files in the team folder.
-inline const QString StatsFile = QStringLiteral("stats.dah");
-inline const QString ScheduleFile = QStringLiteral("schedule.dah");
-inline const QString NewStatsFile = QStringLiteral("statso.dap");
-inline const QString NewScheduleFile = QStringLiteral("schedule.dap");
-
 // The mark of a backup run: 128 bits as lower-case hex.
 bool isToken(const QString& token);
 

@@ -1,5 +1,6 @@
 puckbook_test(app loading)
 puckbook_test(app startup)
+puckbook_test(app gamedeletestart)
 puckbook_test(app mainwindow)
 puckbook_test(app teamfiles)
 puckbook_test(app teamdelete)

@@ -1,27 +1,19 @@
 // Start-up: the loader's settings and team, the move of an old single-team layout, the splash
 // handing over to the main window, and one running copy.
 #include "CutOffSave.h"
-#include "DeleteFixture.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "RightsBind.h"
 #include "ScriptedPrompter.h"
+#include "SplashStart.h"
 #include "TeamFixture.h"
 #include "TracedCalls.h"
-#include "WaitFor.h"
-#include "app/Form2.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "app/SingleInstance.h"
 #include "backup/RestoreCopy.h"
 #include "common/IniFile.h"
-#include "common/LineRecord.h"
-#include "common/LineupFileName.h"
 #include "common/StartupLoader.h"
-#include "common/TeamLoader.h"
-#include "schedule/Schedule.h"
-#include "schedule/ScheduleEdit.h"
-#include "stats/StatsFile.h"
 
 #include <QDir>
 #include <QPointer>
@@ -47,16 +39,6 @@ QString ddir(const TeamFixture& fx) {
     return GetIniValue(fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir"));
 }
 
-// Starts the splash as the program does, its loader brought forward to now, and waits
-// until its load has shown a box.
-bool splashShowsABox(ProgramContext& ctx, const ScriptedPrompter& prompter) {
-    auto* splash = new Form2(ctx);
-    ctx.registry.adopt(splash);
-    splash->show();
-    if (!fireNow(splash->Timer2)) return false;
-    return QTest::qWaitFor([&] { return !prompter.shown.isEmpty(); }, 3000);
-}
-
 // A team folder of its own records: the team information, a roster, the other files.
 void writeTeam(const QString& folder, const QStringList& players, const QByteArray& tag) {
     QDir().mkpath(folder);
@@ -72,96 +54,6 @@ void writeTeam(const QString& folder, const QStringList& players, const QByteArr
     for (const char* f : {"stats.dah", "fields.dah", "playercnt.dah"})
         TeamFixture::writeFile(folder + u'/' + QLatin1String(f), QByteArray());
 }
-
-// The active team "Eagles": games 1 (1 Jan 2003, against the Lions), 2 and 3, statistics
-// of games 2, 1 and 3, the lineup of game 1.
-struct DeletingTeam {
-    TeamFixture fx;
-    QString folder = fx.makeTeam(QStringLiteral("Eagles"));
-    QString lineup = LineupFileName::path(folder, 1);
-    DeletingTeam() {
-        fx.activate(QStringLiteral("Eagles"));
-        TeamFixture::writeFile(
-            folder + QStringLiteral("schedule.dah"),
-            TeamFixture::bytesOf(QList<ScheduleRecord>{
-                TeamFixture::game(1, QDate(2003, 1, 1), QStringLiteral("Lions")),
-                TeamFixture::game(2, QDate(2003, 1, 8)), TeamFixture::game(3, QDate(2003, 1, 15))}));
-        QList<GameStatsRecord> stats(3);
-        stats[0].GameId = 2;
-        stats[1].GameId = 1;
-        stats[2].GameId = 3;
-        TeamFixture::writeFile(folder + QStringLiteral("stats.dah"), TeamFixture::bytesOf(stats));
-        TeamFixture::writeFile(lineup, encodeRecord(LineRecord{.GameId = 1}));
-    }
-    // The Schedule Manager's delete of game 1, killed at the n-th call that changes the files.
-    TracedRun deleteKilledAt(int n, const Clock& clock) const {
-        TeamState state;
-        state.dataFolder = folder;
-        TeamLoader::readTeamFiles(state, clock);
-        return traceRun(
-            [&state] {
-                return ScheduleEdit::remove(state, 0).file.ok() ? QByteArray("done") : QByteArray("failed");
-            },
-            TraceRules{.killAtChange = n});
-    }
-};
-
-bool hasStatsOf(const TeamState& state, qint16 gameId) {
-    return std::any_of(state.statsRecords.cbegin(), state.statsRecords.cend(),
-                       [gameId](const GameStatsRecord& r) { return r.GameId == gameId; });
-}
-
-// The active team Eagles with DeleteFixture's season, the delete of its game 1 to come.
-struct SeasonTeam {
-    TeamFixture fx;
-    QString folder = fx.makeTeam(QStringLiteral("Eagles"));
-    QString journal = folder + QStringLiteral(".delete.journal");
-    QString setAside = journal + QStringLiteral(".set-aside");
-    SeasonTeam() {
-        fx.activate(QStringLiteral("Eagles"));
-        DeleteFixture::writeSeason(folder, 'e');
-    }
-    // Game 1's delete stopped at its last rename, its journal waiting.
-    void leaveGameOneWaiting(bool byContent = false) const {
-        QCOMPARE(DeleteFixture::leaveGameOneWaiting(folder, byContent).done,
-                 ScheduleEdit::DeleteResult::Done::Part);
-    }
-    // What the team's files held meanwhile: the same files, the record under its set-aside
-    // name.
-    QMap<QString, QByteArray> setAsideFrom(const QMap<QString, QByteArray>& files) const {
-        QMap<QString, QByteArray> out;
-        for (auto f = files.cbegin(); f != files.cend(); ++f) {
-            QString name = f.key();
-            if (name == QLatin1String(".delete.journal") ||
-                name.startsWith(QLatin1String(".delete.journal/")))
-                name.insert(15, QLatin1String(".set-aside"));
-            out.insert(name, f.value());
-        }
-        return out;
-    }
-};
-
-// Game 1's delete killed where its journal is committed, with stats.dah's rename still to
-// do or done (the lineup and the schedule still to do); nothing when no kill leaves it so.
-std::unique_ptr<SeasonTeam> killedAroundTheStatistics(bool renamed, bool* unavailable) {
-    for (int n = 1; n < 200; ++n) {
-        auto team = std::make_unique<SeasonTeam>();
-        const TracedRun run = DeleteFixture::deleteGameOneKilledAt(team->folder, n);
-        *unavailable = run.outcome == TracedRun::Outcome::Unavailable;
-        if (run.outcome != TracedRun::Outcome::Killed) return nullptr;
-        const std::optional<ChangeRecord> j = DeleteFixture::recordAt(team->journal);
-        if (j && j->committed && QFile::exists(team->folder + QStringLiteral("statso.dap")) != renamed &&
-            QFile::exists(LineupFileName::path(team->folder, 1)) &&
-            QFile::exists(team->folder + QStringLiteral("schedule.dap")))
-            return team;
-    }
-    return nullptr;
-}
-
-const QString kCutOff =
-    QStringLiteral("Puckbook ended before it had finished changing your files:\n\n"
-                   "Deleting the game of Jan. 01, 2003 against Lions from the schedule of "
-                   "Eagles was cut off");
 
 } // namespace
 
@@ -479,249 +371,6 @@ private slots:
         QVERIFY(fireNow(splash->Timer1));
         QTRY_VERIFY(ctx.existingMainWindow() && ctx.existingMainWindow()->isVisible());
         QVERIFY(!ctx.existingMainWindow()->windowTitle().contains(u'\\'));
-    }
-
-    // A schedule entry's delete killed at any call: the next start finishes or undoes it
-    // before the team is read, and says which; the team it opens has the game with its
-    // statistics and lineup, or none of them.
-    void aDeleteCutOffIsSettledAtTheNextStart() {
-        int cuts = 0, finishedAt = 0;
-        for (int n = 1;; ++n) {
-            const DeletingTeam team;
-            const TracedRun run = team.deleteKilledAt(n, clock);
-            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
-            if (run.outcome == TracedRun::Outcome::Ended) break;
-            ++cuts;
-            TeamState state;
-            const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
-            QVERIFY(started.teamLoaded);
-            const bool listed = Schedule::positionOfGame(state.scheduleRecords, 1) >= 0;
-            QCOMPARE(state.scheduleCount(), listed ? 3 : 2);
-            QCOMPARE(hasStatsOf(state, 1), listed);
-            QCOMPARE(state.statsCount(), listed ? 3 : 2);
-            QCOMPARE(QFile::exists(team.lineup), listed);
-            QVERIFY(!QFileInfo::exists(team.folder + QStringLiteral("statso.dap")));
-            QVERIFY(!QFileInfo::exists(team.folder + QStringLiteral("schedule.dap")));
-            QVERIFY(!QFileInfo::exists(team.folder + QStringLiteral(".delete.journal")));
-            if (started.problems.isEmpty())
-                continue; // killed before the journal had its name or after it went
-            QCOMPARE(started.problems,
-                     kCutOff + (listed ? QStringLiteral(
-                                             " before it changed anything; the team's files are as they were "
-                                             "before.")
-                                       : QStringLiteral("; it has now been finished.")));
-            if (!listed && !finishedAt) finishedAt = n;
-        }
-        qInfo("%d kill points", cuts);
-        QVERIFY(cuts > 10);
-        QVERIFY(finishedAt > 0);
-
-        // The program's start says so in front of the main window, the game gone.
-        const DeletingTeam team;
-        QCOMPARE(team.deleteKilledAt(finishedAt, clock).outcome, TracedRun::Outcome::Killed);
-        ScriptedPrompter prompter;
-        ProgramContext ctx(team.fx.paths(), clock, prompter);
-        prompter.expect({.text = kCutOff + QStringLiteral("; it has now been finished."),
-                         .style = Prompter::Exclamation,
-                         .title = QString()});
-        QVERIFY(splashShowsABox(ctx, prompter));
-        QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
-        QCOMPARE(ctx.state.noTeam, false);
-        QCOMPARE(ctx.state.scheduleCount(), 2);
-        QCOMPARE(Schedule::positionOfGame(ctx.state.scheduleRecords, 1), -1);
-        QVERIFY(!hasStatsOf(ctx.state, 1));
-    }
-
-    // A delete that waits, one of whose files was changed since by something that did not
-    // see its journal (a save or a restore of an earlier version, a statistics save): the
-    // next start carries out none of it, names the file and says what the team now holds;
-    // the journal is set aside and the delete's new files go, every other file keeps its
-    // bytes, and the next start says nothing.
-    void aDeleteOverAFileChangedSinceIsNotCarriedOut_data() {
-        QTest::addColumn<QString>("change");
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("holds"); // what the team holds, as told
-        const QString gameOne = QStringLiteral(
-            "The schedule still lists the game of Jan. 01, 2003 against Lions; %1. Delete it again if it "
-            "should go.");
-        QTest::newRow("schedule.dah saved since")
-            << "schedule save"
-            << "schedule.dah" << gameOne.arg("it has no statistics now, and it has no lineup now");
-        QTest::newRow("schedule.dah saved since, on a volume told by content")
-            << "schedule save by content"
-            << "schedule.dah" << gameOne.arg("it has no statistics now, and it has no lineup now");
-        // The statistics, restored too, are the first file of the change found changed.
-        QTest::newRow("the team restored since")
-            << "restore"
-            << "stats.dah" << gameOne.arg("its statistics are still there, and its lineup is still there");
-        // Three games of other numbers, none of them the one being deleted.
-        QTest::newRow("the team restored since from another season")
-            << "restore of games 7, 8 and 9"
-            << "stats.dah"
-            << "The schedule no longer lists the game of Jan. 01, 2003 against Lions; its statistics are "
-               "still "
-               "there, and its lineup is still there.";
-        QTest::newRow("stats.dah saved before the delete replaced it")
-            << "stats save before"
-            << "stats.dah" << gameOne.arg("its statistics are still there, and its lineup is still there");
-        QTest::newRow("stats.dah saved after the delete replaced it")
-            << "stats save after"
-            << "stats.dah" << gameOne.arg("it has no statistics now, and its lineup is still there");
-    }
-    void aDeleteOverAFileChangedSinceIsNotCarriedOut() {
-        QFETCH(QString, change);
-        QFETCH(QString, file);
-        QFETCH(QString, holds);
-        std::unique_ptr<SeasonTeam> team;
-        if (change.startsWith(QLatin1String("stats save"))) {
-            bool unavailable = false;
-            team = killedAroundTheStatistics(change.endsWith(QLatin1String("after")), &unavailable);
-            if (unavailable) QSKIP("no process may trace its child here");
-            QVERIFY2(team, "no kill left the journal there");
-        } else {
-            team = std::make_unique<SeasonTeam>();
-            const bool byContent = change.endsWith(QLatin1String("by content"));
-            team->leaveGameOneWaiting(byContent);
-        }
-        // The change is made with the journal out of the way, as by something that does not
-        // know it.
-        const QString away = team->fx.paths().programFolder + QStringLiteral("/../away.journal");
-        QVERIFY(QFile::rename(team->journal, away));
-        if (change.startsWith(QLatin1String("restore"))) {
-            const QString backups = team->fx.paths().programFolder + QStringLiteral("/../Backups");
-            DeleteFixture::writeSeason(backups + QStringLiteral("/Eagles"), 'b');
-            if (change != QLatin1String("restore"))
-                TeamFixture::writeFile(
-                    backups + QStringLiteral("/Eagles/schedule.dah"),
-                    TeamFixture::bytesOf(QList<ScheduleRecord>{TeamFixture::game(7, QDate(2004, 1, 7)),
-                                                               TeamFixture::game(8, QDate(2004, 1, 8)),
-                                                               TeamFixture::game(9, QDate(2004, 1, 9))}));
-            RestoreCopy restore(SystemFileOps::instance(), team->fx.paths().programFolder, backups, kNow);
-            QCOMPARE(restore.restoreTeam(QStringLiteral("Eagles")).kind, RestoreCopy::Outcome::Restored);
-        } else {
-            TeamState state;
-            state.dataFolder = team->folder;
-            QVERIFY(TeamLoader::readTeamFiles(state, clock).ok());
-            if (change.startsWith(QLatin1String("schedule save"))) {
-                ScheduleBoxes boxes = ScheduleEdit::boxesOf(state.scheduleRecords[1]);
-                boxes.time = QStringLiteral("8:15 PM");
-                QVERIFY(ScheduleEdit::saveEdited(state, 1, boxes).ok());
-            } else {
-                state.statsRecords[0].Goals[0] = 4;
-                QVERIFY(StatsFile::WriteStatsFile(state));
-            }
-        }
-        QVERIFY(QFile::rename(away, team->journal));
-        const QMap<QString, QByteArray> changed = snapshot(team->folder);
-
-        TeamState state;
-        const StartupLoader::Result started = StartupLoader::run(state, team->fx.paths(), clock);
-        QVERIFY(started.teamLoaded);
-        QCOMPARE(
-            started.problems,
-            QStringLiteral("Puckbook ended before it had finished changing your files:\n\n%1 was cut off, "
-                           "and it cannot be finished: %2 in %3 holds neither what it held before nor what "
-                           "the change put there. Nothing was changed, and the record of the change was set "
-                           "aside. %4")
-                .arg(DeleteFixture::deleting(QStringLiteral("Eagles")), file, QDir::cleanPath(team->folder),
-                     holds));
-        QCOMPARE(snapshot(team->folder), team->setAsideFrom(changed));
-        QCOMPARE(state.scheduleCount(), 3);
-
-        TeamState again;
-        QCOMPARE(StartupLoader::run(again, team->fx.paths(), clock).problems, QString());
-        QCOMPARE(snapshot(team->folder), team->setAsideFrom(changed));
-    }
-
-    // A delete's journal that cannot be used (damaged, cut short, not a file, or written by
-    // an earlier version) never holds the schedule up: the start names it once, with what
-    // the team's files hold (here the game still listed, its statistics and lineup gone),
-    // sets it aside as it is, and removes the delete's new files; no later start names it,
-    // and the schedule's saves and deletes run again. A link is never followed: what it
-    // points to keeps its bytes.
-    void aJournalThatCannotBeUsedIsToldOnceAndSetAside_data() { DeleteFixture::addUnusableJournalRows(); }
-    void aJournalThatCannotBeUsedIsToldOnceAndSetAside() {
-        QFETCH(QString, damage);
-        QFETCH(QString, why);
-        SeasonTeam team;
-        team.leaveGameOneWaiting();
-        // The team's own journal, which would finish the delete were it read.
-        const QByteArray journal = TeamFixture::readFile(team.journal);
-        const QString outside = team.fx.paths().programFolder + QStringLiteral("/../outside.journal");
-        DeleteFixture::makeUnusable(team.journal, damage, journal, outside);
-        const QMap<QString, QByteArray> waiting = snapshot(team.folder);
-
-        TeamState state;
-        const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
-        QVERIFY(started.teamLoaded);
-        QCOMPARE(started.problems,
-                 QStringLiteral("Puckbook ended before it had finished changing your files:\n\n") +
-                     DeleteFixture::unusableTold(
-                         QStringLiteral("Eagles"), team.folder, why,
-                         QStringLiteral("The schedule still lists the game of Jan. 01, 2003 "
-                                        "against Lions; it has no statistics now, and it has "
-                                        "no lineup now. Delete it again if it should go.")));
-        QCOMPARE(snapshot(team.folder), team.setAsideFrom(waiting));
-        QCOMPARE(state.scheduleCount(), 3);
-        QCOMPARE(state.statsCount(), 2);
-        if (damage.contains(QLatin1String("link"))) {
-            QCOMPARE(QDir::cleanPath(QFile::symLinkTarget(team.setAside)), QDir::cleanPath(outside));
-            QCOMPARE(TeamFixture::readFile(outside), journal);
-        }
-
-        // Named once: the next start says nothing.
-        TeamState again;
-        const StartupLoader::Result next = StartupLoader::run(again, team.fx.paths(), clock);
-        QCOMPARE(next.problems, QString());
-        QCOMPARE(snapshot(team.folder), team.setAsideFrom(waiting));
-
-        // The schedule is changed again: an entry saved, game 1 deleted whole.
-        ScheduleBoxes boxes = ScheduleEdit::boxesOf(again.scheduleRecords[1]);
-        boxes.location = QStringLiteral("Civic Centre");
-        const ScheduleEdit::SaveResult saved = ScheduleEdit::saveEdited(again, 1, boxes);
-        QVERIFY2(saved.ok(), qPrintable(saved.file.error));
-        QCOMPARE(saved.settled, QString());
-        const ScheduleEdit::DeleteResult deleted = ScheduleEdit::remove(again, 0);
-        QCOMPARE(deleted.done, ScheduleEdit::DeleteResult::Done::Whole);
-        QCOMPARE(deleted.settled, QString());
-        QCOMPARE(again.scheduleCount(), 2);
-        QCOMPARE(Schedule::positionOfGame(again.scheduleRecords, 1), -1);
-        QCOMPARE(TeamFixture::readFile(team.folder + QStringLiteral("schedule.dah")),
-                 TeamFixture::bytesOf(again.scheduleRecords));
-        QCOMPARE(again.scheduleRecords[0].Location.text(), QStringLiteral("Civic Centre"));
-        QVERIFY(!QFileInfo::exists(team.journal) && !QFileInfo(team.journal).isSymLink());
-        QVERIFY(QFileInfo::exists(team.setAside) || QFileInfo(team.setAside).isSymLink());
-    }
-
-    // What the team holds is told from the files that can be read without waiting: a pipe
-    // in the place of the delete's new schedule or of the statistics (from a team folder
-    // copied in off an archive) never holds the start up; the coach reads what can be
-    // said, and the delete's new files go.
-    void aPipeAmongTheFilesNeverHoldsTheStart_data() {
-        QTest::addColumn<QString>("pipe");
-        QTest::addColumn<QString>("load"); // what the load says after; %1 the team folder
-        QTest::newRow("schedule.dap") << "schedule.dap" << QString();
-        QTest::newRow("stats.dah")
-            << "stats.dah"
-            << "\n\nThe team file %1stats.dah cannot be opened: it is not a plain file.";
-    }
-    void aPipeAmongTheFilesNeverHoldsTheStart() {
-        QFETCH(QString, pipe);
-        QFETCH(QString, load);
-        SeasonTeam team;
-        team.leaveGameOneWaiting();
-        TeamFixture::writeFile(team.journal, QByteArray());
-        QVERIFY(QFile::remove(team.folder + pipe));
-        QCOMPARE(::mkfifo(QFile::encodeName(team.folder + pipe).constData(), 0600), 0);
-        TeamState state;
-        const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
-        QCOMPARE(started.problems,
-                 QStringLiteral("Puckbook ended before it had finished changing your files:\n\n") +
-                     DeleteFixture::unusableTold(QStringLiteral("Eagles"), team.folder,
-                                                 QStringLiteral("is empty"), DeleteFixture::kMayBeListed) +
-                     load.arg(team.folder));
-        // Nothing was done with the record: the delete's new schedule stays as it is.
-        QVERIFY(isThere(team.folder + QStringLiteral("schedule.dap")));
     }
 
     // A team whose schedule cannot be opened is not opened, but not without a word: the

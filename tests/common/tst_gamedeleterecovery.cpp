@@ -7,6 +7,7 @@
 #include "DeleteFixture.h"
 #include "FailingFileOps.h"
 #include "FolderSnapshot.h"
+#include "HandMadeFiles.h"
 #include "TeamFixture.h"
 #include "common/LineupFileName.h"
 #include "common/SealedText.h"
@@ -51,23 +52,12 @@ struct Home {
     }
     QString relative(const QString& path) const { return QDir(home).relativeFilePath(path); }
 
-    // What a case puts in the home folder first: "link PATH > TARGET", "folder PATH",
-    // "file PATH > TEXT", "copy PATH > FROM", "pipe PATH"; false when one cannot be made.
+    // Makes what a case puts in the home folder first (makeHandMadeFiles, paths resolved),
+    // each in the place of what was there.
     bool make(const QStringList& made) const {
-        for (const QString& m : made) {
-            const QString what = m.section(u' ', 0, 0);
-            const QString rest = m.section(u' ', 1);
-            const QString path = resolve(rest.section(QStringLiteral(" > "), 0, 0));
-            const QString text = rest.section(QStringLiteral(" > "), 1);
-            QDir().mkpath(QFileInfo(path).path());
-            QFile::remove(path);
-            if (what == u"link" && !QFile::link(resolve(text), path)) return false;
-            if (what == u"folder" && !QDir().mkpath(path)) return false;
-            if (what == u"file") TeamFixture::writeFile(path, text.toUtf8());
-            if (what == u"copy") TeamFixture::writeFile(path, TeamFixture::readFile(resolve(text)));
-            if (what == u"pipe" && ::mkfifo(QFile::encodeName(path).constData(), 0600) != 0) return false;
-        }
-        return true;
+        for (const QString& m : made)
+            QFile::remove(resolve(m.section(u' ', 1).section(QStringLiteral(" > "), 0, 0)));
+        return makeHandMadeFiles(made, [this](const QString& text) { return resolve(text); });
     }
 
     // A record's digest: "none", "bytes:TEXT" (the digest of TEXT) or a path (the digest
@@ -95,29 +85,6 @@ struct Home {
         return r.bytes();
     }
 };
-
-// Moves a path of a snapshot, and everything below it, to another name.
-void moveIn(QMap<QString, QByteArray>& tree, const QString& from, const QString& to) {
-    QMap<QString, QByteArray> out;
-    for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
-        const QString& name = it.key();
-        const bool under = name == from || name == from + u'/' || name.startsWith(from + u'/');
-        out.insert(under ? to + name.mid(from.size()) : name, it.value());
-    }
-    tree = out;
-}
-
-QString differences(const QMap<QString, QByteArray>& expected, const QMap<QString, QByteArray>& found) {
-    QStringList out;
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-        if (!found.contains(it.key()))
-            out << QStringLiteral("gone: ") + it.key();
-        else if (found.value(it.key()) != it.value())
-            out << QStringLiteral("changed: ") + it.key();
-    for (auto it = found.cbegin(); it != found.cend(); ++it)
-        if (!expected.contains(it.key())) out << QStringLiteral("new: ") + it.key();
-    return out.join(u", ");
-}
 
 // What the coach reads of a record that was set aside: never that it was finished or undone.
 bool toldSetAside(const QString& told, const QString& expected) {

@@ -6,6 +6,7 @@
 // be used.
 #include "DamagedBytes.h"
 #include "FolderSnapshot.h"
+#include "HandMadeFiles.h"
 #include "TeamFixture.h"
 #include "common/FileJournal.h"
 #include "common/IniFile.h"
@@ -106,22 +107,9 @@ struct Home {
     }
     QString relative(const QString& path) const { return QDir(home).relativeFilePath(path); }
 
-    // Makes what a case puts in the home folder first, each "link PATH > TARGET", "folder
-    // PATH", "file PATH > TEXT" or "sealed PATH > BODY" (paths resolved); false when one
-    // cannot be made.
+    // Makes what a case puts in the home folder first (makeHandMadeFiles, paths resolved).
     bool make(const QStringList& made) const {
-        for (const QString& m : made) {
-            const QString what = m.section(u' ', 0, 0);
-            const QString rest = m.section(u' ', 1);
-            const QString path = resolve(rest.section(QStringLiteral(" > "), 0, 0));
-            const QString text = rest.section(QStringLiteral(" > "), 1);
-            QDir().mkpath(QFileInfo(path).path());
-            if (what == u"link" && !QFile::link(resolve(text), path)) return false;
-            if (what == u"folder" && !QDir().mkpath(path)) return false;
-            if (what == u"file") TeamFixture::writeFile(path, text.toUtf8());
-            if (what == u"sealed") TeamFixture::writeFile(path, SealedText::seal(resolve(text).toUtf8()));
-        }
-        return true;
+        return makeHandMadeFiles(made, [this](const QString& text) { return resolve(text); });
     }
     // Writes a journal's body at `path`, resolved, and sealed unless told otherwise.
     void place(const QString& path, const QByteArray& body, bool sealed = true) const {
@@ -197,33 +185,6 @@ QString throughName(Through t) {
         return QStringLiteral("team");
     }
     return QString();
-}
-
-// Moves a path of a snapshot, and everything below it, to another name.
-void moveIn(QMap<QString, QByteArray>& tree, const QString& from, const QString& to) {
-    QMap<QString, QByteArray> moved;
-    for (auto it = tree.begin(); it != tree.end();) {
-        if (it.key() == from || it.key().startsWith(from + u'/')) {
-            moved.insert(to + it.key().mid(from.size()), it.value());
-            it = tree.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    tree.insert(moved);
-}
-
-// The differences between two snapshots, by path, for a failure's message.
-QString differences(const QMap<QString, QByteArray>& expected, const QMap<QString, QByteArray>& found) {
-    QStringList out;
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-        if (!found.contains(it.key()))
-            out << QStringLiteral("gone: ") + it.key();
-        else if (found.value(it.key()) != it.value())
-            out << QStringLiteral("changed: ") + it.key();
-    for (auto it = found.cbegin(); it != found.cend(); ++it)
-        if (!expected.contains(it.key())) out << QStringLiteral("new: ") + it.key();
-    return out.join(QStringLiteral("; "));
 }
 
 // What the coach reads of a journal the program read: never that it was finished or

@@ -11,3 +11,7 @@
 QMap<QString, QByteArray> snapshot(const QString& root);
 // The relative paths of the snapshot.
 QStringList treeOf(const QString& root);
+// Moves a path of a snapshot, and everything below it, to another name.
+void moveIn(QMap<QString, QByteArray>& tree, const QString& from, const QString& to);
+// The differences between two snapshots, by path, for a failure's message.
+QString differences(const QMap<QString, QByteArray>& expected, const QMap<QString, QByteArray>& found);

@@ -181,6 +181,14 @@ QString describe(const QString& folder, const ChangeRecord* record) {
     return told;
 }
 
+// Removes the record of a change undone or finished; what the coach is told when it stays.
+QString removed(const QString& path, FileOps& ops) {
+    if (ChangeRecord::remove(path, ops)) return QString();
+    return QStringLiteral(
+               " Its record in %1 could not be removed; Puckbook removes it when it is started again.")
+        .arg(shown(QFileInfo(path).path()));
+}
+
 // Moves the record out of the way; what the coach is told of it.
 QString setAside(const QString& path, FileOps& ops) {
     return ChangeRecord::setAside(path, ops).isEmpty()
@@ -304,11 +312,7 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
             QStringLiteral("%1 was cut off before it changed anything; the team's files are as they "
                            "were before.")
                 .arg(what(*record));
-        if (!ChangeRecord::remove(path, ops))
-            settled.told +=
-                QStringLiteral(" Its record in %1 could not be removed; Puckbook tries again when it "
-                               "is started again.")
-                    .arg(shown(folder));
+        settled.told += removed(path, ops);
         return settled;
     }
     if (leavesItsGameListed(*record, folder)) {
@@ -346,11 +350,7 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
     }
     settled.how = Settled::How::Finished;
     settled.told = QStringLiteral("%1 was cut off; it has now been finished.").arg(what(*record));
-    if (!ChangeRecord::remove(path, ops))
-        settled.told +=
-            QStringLiteral(" Its record in %1 could not be removed; Puckbook removes it when it is "
-                           "started again.")
-                .arg(shown(folder));
+    settled.told += removed(path, ops);
     return settled;
 }
 
