@@ -147,6 +147,7 @@ BackupCopy::Result BackupCopy::Run::copy(qsizetype k) {
     else
         result = copyFiles(k);
     result.settled = earlier.told;
+    result.changed = earlier.changed;
     // A team backed up is noted with the next team's commit, or goes with the record: as
     // it stands, its folder holds the copies the record names, and so it is told. A team
     // that failed is noted now: its failure has been told.

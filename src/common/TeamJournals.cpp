@@ -4,10 +4,12 @@
 #include "common/DeleteLeftovers.h"
 #include "common/JournalShape.h"
 #include "common/RecordFile.h"
+#include "common/ScheduleRecord.h"
 #include "common/TeamFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -70,6 +72,36 @@ QStringList restoresOf(const QString& backup, const QString& name) {
     return found;
 }
 
+// The delete journal of the team when it waits: committed, and every step done or still to
+// do.
+std::optional<FileJournal> waitingJournal(const QString& teamFolder) {
+    const QString path = cleanFolder(teamFolder) + u'/' + FileJournal::DeleteName;
+    if (!isThere(path)) return std::nullopt;
+    QString why;
+    std::optional<FileJournal> journal = FileJournal::read(path, FileJournal::Kind::Delete, &why);
+    if (!journal || !journal->committed() || !journal->conflict().isEmpty()) return std::nullopt;
+    return journal;
+}
+
+// The game of a waiting delete: the one the schedule still lists and its new copy does not
+// (the delete puts the new copy in place last; the last entry's delete makes no new file
+// and removes the schedule, and its one entry, last). 0 when that cannot be told: every
+// step done, or the new copy gone.
+int deletedGame(const FileJournal& journal, const QString& teamFolder) {
+    if (journal.steps.isEmpty()) return 0;
+    const QString folder = cleanFolder(teamFolder) + u'/';
+    QSet<qint16> kept;
+    if (!journal.temporaries.isEmpty()) {
+        const QString newer = folder + JournalShape::NewScheduleFile;
+        if (!isThere(newer)) return 0;
+        for (const ScheduleRecord& r : RecordFile::loadToEnd<ScheduleRecord>(newer))
+            kept.insert(r.GameId);
+    }
+    for (const ScheduleRecord& r : RecordFile::loadToEnd<ScheduleRecord>(folder + JournalShape::ScheduleFile))
+        if (!kept.contains(r.GameId)) return r.GameId;
+    return 0;
+}
+
 } // namespace
 
 FileJournal::Settled TeamJournals::settleDelete(const QString& teamFolder, FileOps& ops) {
@@ -118,12 +150,16 @@ TeamJournals::Settled TeamJournals::settleTeam(const QString& programFolder, con
                                                FileOps& ops) {
     Settled out;
     const QString folder = cleanFolder(teamFolder);
-    if (const FileJournal::Settled s = settleDelete(folder, ops); !s.told.isEmpty())
-        (s.how == FileJournal::Settled::How::Waiting ? out.waiting : out.told).append(s.told);
+    if (const FileJournal::Settled s = settleDelete(folder, ops); !s.told.isEmpty()) {
+        const bool waits = s.how == FileJournal::Settled::How::Waiting;
+        (waits ? out.waiting : out.told).append(s.told);
+        out.changed = out.changed || !waits;
+    }
     for (const QString& path : restoresOf(backupFolderOf(programFolder), QFileInfo(folder).fileName())) {
         bool waits = false;
         const QString told = settleRestore(path, ops, &waits);
         (waits ? out.waiting : out.told).append(told);
+        out.changed = out.changed || !waits;
     }
     return out;
 }
@@ -151,11 +187,32 @@ void TeamJournals::dropTeam(const QString& programFolder, const QString& teamFol
 }
 
 FileResult TeamJournals::waitingDelete(const QString& teamFolder) {
-    const QString path = cleanFolder(teamFolder) + u'/' + FileJournal::DeleteName;
-    if (!isThere(path)) return {};
-    QString why;
-    const std::optional<FileJournal> journal = FileJournal::read(path, FileJournal::Kind::Delete, &why);
-    if (!journal || !journal->committed() || !journal->conflict().isEmpty()) return {};
-    return FileResult{QStringLiteral("%1 was not finished; Puckbook finishes it when it is started again.")
-                          .arg(journal->what())};
+    const std::optional<FileJournal> journal = waitingJournal(teamFolder);
+    if (!journal) return {};
+    // The schedule is replaced (or, with the last entry, removed) last: a delete of this run
+    // waits only at that step, or at the sync after it.
+    const QFileInfo file(cleanFolder(teamFolder) + u'/' + JournalShape::ScheduleFile);
+    const QString done = !journal->steps.isEmpty() && journal->steps.last().op == FileJournal::Op::Remove
+                             ? QStringLiteral("removed")
+                             : QStringLiteral("replaced");
+    return FileResult{
+        QStringLiteral("%1 could not be finished: \"%2\" in %3 could not be %4. Close any program that "
+                       "may be using that file and make sure the disk is not full, then try again; the "
+                       "delete is finished first. Until then the schedule cannot be changed, and the "
+                       "statistics and lineup of that game cannot be saved. The other games' statistics "
+                       "and lineups can be saved meanwhile.")
+            .arg(journal->what(), file.fileName(), QDir::toNativeSeparators(file.path()), done)};
+}
+
+int TeamJournals::waitingDeleteGame(const QString& teamFolder) {
+    const std::optional<FileJournal> journal = waitingJournal(teamFolder);
+    return journal ? deletedGame(*journal, teamFolder) : 0;
+}
+
+FileResult TeamJournals::waitingDeleteOf(const QString& teamFolder, int game) {
+    const std::optional<FileJournal> journal = waitingJournal(teamFolder);
+    // With every step done its game is no longer listed: nothing of a game's conflicts.
+    if (!journal || journal->steps.isEmpty()) return {};
+    if (const int waiting = deletedGame(*journal, teamFolder); waiting != 0 && waiting != game) return {};
+    return waitingDelete(teamFolder);
 }

@@ -20,6 +20,9 @@ QStringList settleAll(const QString& programFolder, FileOps& ops);
 struct Settled {
     QStringList told;    // the changes undone, finished or set aside, for the coach: one paragraph each
     QStringList waiting; // the changes of the team that still wait, as told
+    // A change of the team was undone, finished or set aside: its files may no longer be
+    // what was read from them, and a team open on screen is read again.
+    bool changed = false;
 };
 // Before the team in `teamFolder` (in the program folder, or a link there) is read,
 // restored over or made anew: its schedule delete and the restores of it that wait are
@@ -36,12 +39,21 @@ void dropTeam(const QString& programFolder, const QString& teamFolder, FileOps& 
 // finished, or set aside with what the team's files now hold. Empty when there is none.
 FileJournal::Settled settleDelete(const QString& teamFolder, FileOps& ops);
 
-// While the schedule delete of the team in `teamFolder` waits for the next start (its
-// journal committed, every step done or still to do), the refusal of a save of the team's
-// schedule, statistics or lineups: the start would finish the delete over a schedule saved
-// now, and statistics or a lineup saved now for the game it removes would be left behind
-// for a game no longer listed. Empty when none waits; a journal that cannot be used
-// refuses nothing.
+// While the schedule delete of the team in `teamFolder` waits (its journal committed, every
+// step done or still to do, and a step could not be done), the refusal of a save or delete
+// of the team's schedule: finishing the delete would put its schedule over the one saved
+// now. It names the file that could not be replaced and says what the coach can do. Empty
+// when none waits; a journal that cannot be used refuses nothing.
 FileResult waitingDelete(const QString& teamFolder);
+
+// The game number of the schedule delete of the team that waits (as waitingDelete); 0 when
+// none waits, or when its game cannot be told (every step done: it is no longer listed).
+int waitingDeleteGame(const QString& teamFolder);
+
+// The refusal of a save of game `game`'s statistics or lineup while the delete of that game
+// waits with a step left: they would be left behind for a game no longer listed. Every
+// other game's are saved meanwhile; while the game that waits cannot be told, no game's
+// are.
+FileResult waitingDeleteOf(const QString& teamFolder, int game);
 
 } // namespace TeamJournals

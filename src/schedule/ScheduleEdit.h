@@ -82,11 +82,13 @@ SaveResult saveEdited(TeamState& state, int index, const ScheduleBoxes& boxes,
                       FileOps& ops = SystemFileOps::instance());
 
 // The file that holds a delete while it is under way, in the team folder; while it is
-// there the delete is not finished (the next start finishes it).
+// there the delete is not finished (the next save of the team, or the next start, tries
+// to finish it).
 QString deleteJournalPath(const TeamState& state);
-// A failure naming a delete that stopped half-way and waits for the next start, which
-// finishes it; empty when there is none. The saves and the delete refuse to run meanwhile:
-// the next start would put the delete's new files over what they wrote. A journal of it
+// A failure naming a delete that stopped half-way and still waits
+// (TeamJournals::waitingDelete), and what to do; empty when there is none. The saves and
+// the delete refuse to run meanwhile: finishing the delete would put its new files over
+// what they wrote. A journal of it
 // that the program cannot use (damaged, or naming a file changed since) never stops them:
 // it is set aside now and `told` says what the team's files hold; so is a delete that
 // had not changed a file yet, undone now.

@@ -569,7 +569,7 @@ private slots:
                 QVERIFY(ScheduleEdit::saveEdited(state, 1, boxes).ok());
             } else {
                 state.statsRecords[0].Goals[0] = 4;
-                QVERIFY(StatsFile::WriteStatsFile(state));
+                QVERIFY(StatsFile::WriteStatsFile(state, 0));
             }
         }
         QVERIFY(QFile::rename(away, team->journal));
