@@ -154,16 +154,7 @@ struct Program : Harness {
     }
 
     // What a save refused while the delete waits says after what was not saved.
-    QString waiting() const {
-        return kDeleting +
-               QStringLiteral(" could not be finished: \"schedule.dah\" in %1 could not be replaced. "
-                              "Close any program that may be using that file and make sure the "
-                              "disk is not full, then try again; the delete is finished first. "
-                              "Until then the schedule cannot be changed, and the statistics "
-                              "and lineup of that game cannot be saved. The other games' "
-                              "statistics and lineups can be saved meanwhile.")
-                   .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
-    }
+    QString waiting() const { return ExpectedTexts::waitingDelete(kDeleting, folder); }
 
     // Opens the Stats Manager, or the Lineup Manager, on game `game` and makes an edit there.
     void editGame(bool stats, int game) {

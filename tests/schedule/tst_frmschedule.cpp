@@ -1,4 +1,5 @@
 #include "DeleteFixture.h"
+#include "ExpectedTexts.h"
 #include "FailingFileOps.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
@@ -704,18 +705,10 @@ private slots:
             QFileInfo(team).fileName();
         ops.failMove(3); // the save tries to finish it first, in vain
         h.type("txtAScore", QStringLiteral("9"));
-        h.prompter.expect(
-            {.text =
-                 QStringLiteral("The game/practice was not saved.\n") + deleting +
-                 QStringLiteral(" could not be finished: \"schedule.dah\" in %1 could not be replaced. Close "
-                                "any program that may be using that file and make sure the disk is not "
-                                "full, then try again; the delete is finished first. Until then the "
-                                "schedule cannot be changed, and the statistics and lineup of that game "
-                                "cannot be saved. The other games' statistics and lineups can be saved "
-                                "meanwhile.")
-                     .arg(QDir::toNativeSeparators(team)),
-             .style = Prompter::Critical,
-             .title = QStringLiteral("Schedule Manager")});
+        h.prompter.expect({.text = QStringLiteral("The game/practice was not saved.\n") +
+                                   ExpectedTexts::waitingDelete(deleting, team),
+                           .style = Prompter::Critical,
+                           .title = QStringLiteral("Schedule Manager")});
         h.click("Command7");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.scheduleRecords, stored);

@@ -1,5 +1,6 @@
 #include "CpuClock.h"
 #include "DeleteFixture.h"
+#include "ExpectedTexts.h"
 #include "FailingFileOps.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
@@ -105,18 +106,6 @@ const QString kWhatToDo = QStringLiteral(
     "Close any program that may be using the team's files and make sure the disk is not full: the next "
     "save of the team finishes the delete first, and so does the next start. Until then the schedule "
     "cannot be changed, and the statistics and lineup of that game cannot be saved; the other games' can.");
-
-// What a save refused while the delete `deleting` of the team in `folder` waits says.
-QString waitingText(const QString& deleting, const QString& folder) {
-    return deleting +
-           QStringLiteral(" could not be finished: \"schedule.dah\" in %1 could not be replaced. Close "
-                          "any program that may be using that file and make sure the disk is not "
-                          "full, then try again; the delete is finished first. Until then the "
-                          "schedule cannot be changed, and the statistics and lineup of that game "
-                          "cannot be saved. The other games' statistics and lineups can be saved "
-                          "meanwhile.")
-               .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
-}
 
 } // namespace
 
@@ -508,7 +497,7 @@ private slots:
                 expected.insert(QStringLiteral("stats.dah"), TeamFixture::bytesOf(state.statsRecords));
             } else {
                 ++refused;
-                QCOMPARE(file.error, waitingText(deleting, folder));
+                QCOMPARE(file.error, ExpectedTexts::waitingDelete(deleting, folder));
             }
 
             // The next start.
@@ -559,7 +548,7 @@ private slots:
         } else if (cause != QStringLiteral("full disk")) {
             t.block(cause);
         }
-        if (cause == QStringLiteral("journal")) told = waitingText(told, t.state.dataFolder);
+        if (cause == QStringLiteral("journal")) told = ExpectedTexts::waitingDelete(told, t.state.dataFolder);
         const QMap<QString, QByteArray> before = snapshot(t.state.dataFolder);
         const TeamState tables = t.state;
         ScheduleEdit::DeleteResult r;
@@ -682,7 +671,7 @@ private slots:
         }
         // Until it is finished no save and no delete of the schedule may run: finishing it
         // would put the delete's new files over what they wrote.
-        const QString waiting = waitingText(
+        const QString waiting = ExpectedTexts::waitingDelete(
             QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule of Hawks"),
             folder);
         // Its game, while the schedule still lists it; once every step is done, none.
