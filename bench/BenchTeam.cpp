@@ -184,7 +184,7 @@ BenchTeam::SavePeak BenchTeam::savePeakBytes(const QString& folder) {
     TeamLoader::readTeamFiles(state, clock);
     if (!resetPeak()) return {};
     const qint64 beforeSave = statusBytes("VmRSS:");
-    mustSucceed(StatsFile::WriteStatsFile(state));
+    mustSucceed(StatsFile::WriteStatsFile(state, 0));
     const qint64 peak = statusBytes("VmHWM:");
     return {peak - beforeLoad, peak - beforeSave};
 }

@@ -121,6 +121,11 @@ TeamState& loaded(int games) {
 
 using Save = FileResult (*)(const TeamState&);
 
+// The statistics save of a game's record, as the Stats Manager runs it.
+FileResult writeStats(const TeamState& state) {
+    return StatsFile::WriteStatsFile(state, 0);
+}
+
 // A table saved as its manager saves it, the file unchanged (the same records).
 void BM_Save(benchmark::State& st, Save save, const char* file) {
     const int games = int(st.range(0));
@@ -137,7 +142,7 @@ void BM_Save(benchmark::State& st, Save save, const char* file) {
     QFile::remove(plain);
     turns.report(st, "plain write, lowest of 3");
     st.counters["file_MB"] = double(bytes.size()) / 1e6;
-    if (save == &StatsFile::WriteStatsFile) {
+    if (save == &writeStats) {
         const QList<qint64> peak = peakBytes("--save-peak", team(games));
         st.counters["save_peak_MB"] = double(peak.first()) / 1e6;
         st.counters["save_peak_x_tables"] = double(peak.first()) / double(team(games).bytes);
@@ -285,8 +290,8 @@ BENCHMARK(BM_LoadTeam)->Apply(sizes);
 BENCHMARK(BM_LoadTeam)->Apply(largestLoads);
 BENCHMARK(BM_PlainReadSameFiles)->Apply(sizes);
 BENCHMARK(BM_PlainReadSameFiles)->Apply(largestLoads);
-BENCHMARK_CAPTURE(BM_Save, Stats, &StatsFile::WriteStatsFile, "stats.dah")->Apply(sizes);
-BENCHMARK_CAPTURE(BM_Save, Stats, &StatsFile::WriteStatsFile, "stats.dah")->Apply(largestSaves);
+BENCHMARK_CAPTURE(BM_Save, Stats, &writeStats, "stats.dah")->Apply(sizes);
+BENCHMARK_CAPTURE(BM_Save, Stats, &writeStats, "stats.dah")->Apply(largestSaves);
 BENCHMARK_CAPTURE(BM_PlainWrite, StatsBytes, "stats.dah")->Apply(sizes);
 BENCHMARK_CAPTURE(BM_PlainWrite, StatsBytes, "stats.dah")->Apply(largestSaves);
 BENCHMARK_CAPTURE(BM_Save, Schedule, &Schedule::WriteScheduleFile, "schedule.dah")->Apply(sizes)->Arg(32767);

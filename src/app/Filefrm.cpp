@@ -201,6 +201,10 @@ void Filefrm::Command1_Click() {
     if (!earlier.waiting.isEmpty())
         told << QStringLiteral("The team %1 was not added: an earlier change of it is not finished (%2)")
                     .arg(name, earlier.waiting.join(u' '));
+    // A change of the open team settled here changed its files under the screens.
+    const bool open = !m_ctx.state.noTeam && !m_ctx.state.dataFolder.isEmpty() &&
+                      QDir::cleanPath(m_ctx.state.dataFolder) == QDir::cleanPath(folder);
+    if (earlier.changed && open) m_ctx.rereadTeam();
     if (!told.isEmpty()) warn(told.join(QStringLiteral("\n\n")), AddTitle);
     if (!earlier.waiting.isEmpty()) return;
     if (!QFileInfo(folder).isDir() && !QDir(m_ctx.paths.programFolder).mkdir(name)) {

@@ -145,6 +145,7 @@ BackupCopy::Result BackupCopy::Run::copy(qsizetype k) {
     else
         result = copyFiles(k);
     result.settled = earlier.told;
+    result.changed = earlier.changed;
     note(k, result.ok ? ChangeRecord::RunTeam::State::Done : ChangeRecord::RunTeam::State::Failed);
     return result;
 }

@@ -23,9 +23,10 @@ bool sameFolder(const QString& a, const QString& b);
 struct Result {
     bool ok = true;
     bool diskFull = false;
-    QString file;        // the file or folder that failed
-    QString reason;      // the system's words
-    QStringList settled; // earlier changes of the team finished or undone first, as told
+    QString file;         // the file or folder that failed
+    QString reason;       // the system's words
+    QStringList settled;  // earlier changes of the team finished or undone first, as told
+    bool changed = false; // one of them changed the team's files (TeamJournals::Settled::changed)
 };
 
 // One team of a run: its folder in the program folder, and the backup folder it goes to.

@@ -58,6 +58,11 @@ void Copydat::Dir2_Click(const QString& folder) {
     Dir2->setPath(folder);
 }
 
+bool Copydat::isOpenTeam(const QString& folder) const {
+    const TeamState& s = m_ctx.state;
+    return !s.noTeam && !s.dataFolder.isEmpty() && BackupCopy::sameFolder(s.dataFolder, folder);
+}
+
 QString Copydat::sourceOf(const QListWidgetItem* item) const {
     return m_ctx.paths.programFolder + u'/' + teamFolderOf(item);
 }
@@ -103,6 +108,7 @@ void Copydat::Command1_Click() {
             planned.append({sourceOf(item), BackupCopy::teamTarget(base, teamFolderOf(item))});
     BackupCopy::Run run(m_ops, journalFolder);
     QStringList settled;
+    bool openTeamChanged = false; // the open team's files changed as a waiting change was settled
     qsizetype next = 0;
     const auto tell = [this, &volume](const BackupCopy::Result& r, const QListWidgetItem* item,
                                       const QString& target) {
@@ -127,10 +133,13 @@ void Copydat::Command1_Click() {
         const QString target = BackupCopy::teamTarget(base, teamFolderOf(item));
         const BackupCopy::Result r = begun.ok ? run.copy(next++) : begun;
         settled << r.settled;
+        openTeamChanged = openTeamChanged || (r.changed && isOpenTeam(sourceOf(item)));
         if (r.ok) return true;
         tell(r, item, target);
         return false;
     });
+    // The screens show what the team's files now hold.
+    if (openTeamChanged) m_ctx.rereadTeam();
     if (!settled.isEmpty())
         m_ctx.prompter.message(QStringLiteral("Changes that had not been finished were settled first:\n\n") +
                                    settled.join(QStringLiteral("\n\n")),

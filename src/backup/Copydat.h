@@ -23,4 +23,6 @@ private slots:
 
 private:
     QString sourceOf(const QListWidgetItem* item) const;
+    // The folder is the open team's.
+    bool isOpenTeam(const QString& folder) const;
 };

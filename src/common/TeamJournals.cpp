@@ -2,6 +2,7 @@
 
 #include "common/JournalShape.h"
 #include "common/RecordFile.h"
+#include "common/ScheduleRecord.h"
 #include "common/TeamFolder.h"
 #include "common/recovery/BackupRunRecord.h"
 #include "common/recovery/GameDeleteChange.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -107,13 +109,21 @@ TeamJournals::Settled TeamJournals::settleTeam(const QString& programFolder, con
     Settled out;
     const QString folder = cleanFolder(teamFolder);
     const TeamDeleteChange::Settled deleted = TeamDeleteChange::settle(programFolder, folder, ops);
-    (deleted.how == TeamDeleteChange::Settled::How::Waiting ? out.waiting : out.told).append(deleted.told);
-    if (const GameDeleteChange::Settled s = settleDelete(folder, ops); !s.told.isEmpty())
-        (s.how == GameDeleteChange::Settled::How::Waiting ? out.waiting : out.told).append(s.told);
+    if (deleted.how != TeamDeleteChange::Settled::How::None) {
+        const bool waits = deleted.how == TeamDeleteChange::Settled::How::Waiting;
+        (waits ? out.waiting : out.told).append(deleted.told);
+        out.changed = out.changed || deleted.teamGone();
+    }
+    if (const GameDeleteChange::Settled s = settleDelete(folder, ops); !s.told.isEmpty()) {
+        const bool waits = s.how == GameDeleteChange::Settled::How::Waiting;
+        (waits ? out.waiting : out.told).append(s.told);
+        out.changed = out.changed || !waits;
+    }
     for (const QString& path : restoresOf(backupFolderOf(programFolder), QFileInfo(folder).fileName())) {
         bool waits = false;
         const QString told = settleRestore(path, ops, &waits);
         (waits ? out.waiting : out.told).append(told);
+        out.changed = out.changed || !waits;
     }
     return out;
 }
@@ -145,11 +155,28 @@ void TeamJournals::dropTeam(const QString& programFolder, const QString& teamFol
 FileResult TeamJournals::waitingDelete(const QString& teamFolder) {
     const std::optional<ChangeRecord> record = GameDeleteChange::waiting(teamFolder);
     if (!record) return {};
-    return FileResult{QStringLiteral("%1 was not finished; Puckbook finishes it when it is started again.")
-                          .arg(GameDeleteChange::what(*record))};
+    // The files are put in place in the change's order: the first still to do is the one
+    // that could not be.
+    const QString file = GameDeleteChange::firstToDo(*record, teamFolder);
+    const QFileInfo info(cleanFolder(teamFolder) + u'/' + file);
+    const bool replaced = record->file(file) && record->file(file)->after.present;
+    return FileResult{
+        QStringLiteral("%1 could not be finished: \"%2\" in %3 could not be %4. Close any program that "
+                       "may be using that file and make sure the disk is not full, then try again; the "
+                       "delete is finished first. Until then the schedule cannot be changed, and the "
+                       "statistics and lineup of that game cannot be saved. The other games' statistics "
+                       "and lineups can be saved meanwhile.")
+            .arg(GameDeleteChange::what(*record), info.fileName(), QDir::toNativeSeparators(info.path()),
+                 replaced ? QStringLiteral("replaced") : QStringLiteral("removed"))};
 }
 
 int TeamJournals::waitingDeleteGame(const QString& teamFolder) {
     const std::optional<ChangeRecord> record = GameDeleteChange::waiting(teamFolder);
     return record ? record->game : 0;
+}
+
+FileResult TeamJournals::waitingDeleteOf(const QString& teamFolder, int game) {
+    const std::optional<ChangeRecord> record = GameDeleteChange::waiting(teamFolder);
+    if (!record || record->game != game) return {};
+    return waitingDelete(teamFolder);
 }

@@ -21,6 +21,9 @@ QStringList settleAll(const QString& programFolder, FileOps& ops);
 struct Settled {
     QStringList told;    // the changes undone, finished or set aside, for the coach: one paragraph each
     QStringList waiting; // the changes of the team that still wait, as told
+    // A change of the team was undone, finished or set aside: its files may no longer be
+    // what was read from them, and a team open on screen is read again.
+    bool changed = false;
 };
 // Before the team in `teamFolder` (in the program folder, or a link there) is read,
 // restored over or made anew: its schedule delete and the restores of it that wait are
@@ -40,12 +43,17 @@ GameDeleteChange::Settled settleDelete(const QString& teamFolder, FileOps& ops);
 
 // While the schedule delete of the team in `teamFolder` waits to be finished (its record
 // committed, every file still as it was or already as the change leaves it), the refusal
-// of a save of the team's schedule, statistics or lineups: finishing the delete would put
-// its new files over a schedule saved now, and statistics or a lineup saved now for the
-// game it removes would be left behind for a game no longer listed. Empty when none
-// waits; a record that cannot be used refuses nothing.
+// of a save or delete of the team's schedule: finishing the delete would put its schedule
+// over the one saved now. It names the file that could not be put in place and says what
+// the coach can do. Empty when none waits; a record that cannot be used refuses nothing.
 FileResult waitingDelete(const QString& teamFolder);
-// The game of that waiting delete; 0 when none waits.
+// The game number of the schedule delete of the team that waits (as waitingDelete); 0 when
+// none waits.
 int waitingDeleteGame(const QString& teamFolder);
+
+// The refusal of a save of game `game`'s statistics or lineup while the delete of that game
+// waits with a step left: they would be left behind for a game no longer listed. Every
+// other game's are saved meanwhile.
+FileResult waitingDeleteOf(const QString& teamFolder, int game);
 
 } // namespace TeamJournals

@@ -198,8 +198,45 @@ void FrmLineup::Command2_Click() {
     saveLine();
 }
 
+void FrmLineup::teamReread() {
+    const qint16 loaded =
+        m_loadedItem >= 0 && m_loadedItem < m_games.size() ? m_games[m_loadedItem].gameId : 0;
+    const qint16 source = copySourceGame;
+    fillGameLists();
+    const LineupGame* game = gameOf(loaded);
+    m_loadedItem = game ? int(game - m_games.constData()) : -1;
+    const QSignalBlocker quiet(Combo1);
+    Combo1->setCurrentIndex(m_loadedItem);
+    for (int k = 0; k < m_copyGames.size(); ++k)
+        if (m_copyGames[k].gameId == source) {
+            const QSignalBlocker quietCopy(Combo2);
+            Combo2->setCurrentIndex(k);
+            Combo2_Click(k);
+        }
+}
+
+bool FrmLineup::gamesListed(const QList<qint16>& games, const QString& refused) {
+    QStringList dates;
+    for (qint16 id : games)
+        dates.append(gameDateCaption(gameDate(id))); // the lists may be read again
+    m_ctx.finishWaitingChange(windowTitle());
+    for (int k = 0; k < games.size(); ++k)
+        if (!gameOf(games[k])) {
+            m_ctx.prompter.message(
+                refused + QStringLiteral("\nThe game of %1 is no longer in the schedule: it was deleted.")
+                              .arg(dates[k]),
+                Prompter::Exclamation, windowTitle());
+            return false;
+        }
+    return true;
+}
+
 bool FrmLineup::saveLine() {
     TeamState& s = m_ctx.state;
+    if (!gamesListed(
+            {s.selectedGame},
+            QStringLiteral("The line was not saved in the %1.").arg(lineupOf(gameDate(s.selectedGame)))))
+        return false;
     const LineupEdit::SaveResult saved =
         LineupEdit::saveLine(s.lineRecords, m_board, m_sinning, s.selectedGame,
                              LineupFileName::path(s.dataFolder, s.selectedGame));
@@ -291,6 +328,10 @@ void FrmLineup::Cgamcopy_Click() {
                                    source + QStringLiteral(" to ") + Combo1->currentText() + u'?',
                                Prompter::OkCancel | Prompter::Question,
                                QStringLiteral("Puckbook...Copy a Game")) != Prompter::Ok)
+        return;
+    if (!gamesListed({copySourceGame, s.selectedGame},
+                     QStringLiteral("The %1 was not copied to the %2.")
+                         .arg(lineupOf(gameDate(copySourceGame)), lineupOf(gameDate(s.selectedGame)))))
         return;
     const LineupGame* from = gameOf(copySourceGame);
     const QDate sourceDate = from ? from->date : QDate();

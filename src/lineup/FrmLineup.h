@@ -4,6 +4,7 @@
 #include "lineup/LineBoard.h"
 #include "lineup/LineupGames.h"
 #include "shell/LoadableForm.h"
+#include "shell/TeamView.h"
 
 #include <QList>
 #include <QPoint>
@@ -25,7 +26,7 @@ class QTimer;
 // the roster beside it and a grid of every player's position on the game's six lines.
 // Players are dragged from the bench onto the ice. The rules live in LineBoard and
 // LineupEdit; this form shows the board, asks the questions and follows the mouse.
-class FrmLineup : public QWidget, public LoadableForm {
+class FrmLineup : public QWidget, public LoadableForm, public TeamView {
     Q_OBJECT
 public:
     explicit FrmLineup(AppContext& ctx, QWidget* parent = nullptr);
@@ -33,6 +34,10 @@ public:
 
     // The window itself became the active one: reloads the chosen game when asked to.
     void Form_GotFocus();
+
+    // The game lists read again; the board keeps its game and its edits where that game is
+    // still listed.
+    void teamReread() override;
 
     // The line on the board, 1..6. Setting another line runs the line switch.
     int Sinning() const { return m_sinning; }
@@ -89,6 +94,9 @@ private:
     const LineupGame* gameOf(qint16 gameId) const;
     QDate gameDate(qint16 gameId) const; // invalid for a game not in the list
     void showCopyPanel(bool open);
+    // Before a lineup write: a delete that waits is tried again first; false, told after
+    // `refused`, when one of `games` is then no longer listed.
+    bool gamesListed(const QList<qint16>& games, const QString& refused);
     void PrintLine();
 
     AppContext& m_ctx;

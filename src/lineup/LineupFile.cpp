@@ -9,6 +9,20 @@
 
 #include <filesystem>
 
+namespace {
+
+// The refusal of a write of the lineup file at `path` while the schedule delete of its game
+// waits; every other game's lineup is written meanwhile.
+FileResult waitingDeleteOf(const QString& path) {
+    const QFileInfo file(path);
+    const QByteArray name = QFile::encodeName(file.fileName());
+    const std::optional<qint16> game =
+        LineupFileName::gameIdOf(std::string_view(name.constData(), name.size()));
+    return TeamJournals::waitingDeleteOf(file.path(), game.value_or(0));
+}
+
+} // namespace
+
 namespace LineupFile {
 
 bool exists(const QString& path) {
@@ -72,14 +86,15 @@ QString damageMessage(const QString& path, const DamagedCopy::Copy& copy, const 
 }
 
 FileResult write(const QString& path, const QList<LineRecord>& records) {
-    if (FileResult waiting = TeamJournals::waitingDelete(QFileInfo(path).path()); !waiting) return waiting;
+    if (FileResult waiting = waitingDeleteOf(path); !waiting) return waiting;
     return RecordFile::saveInPlace(path, records);
 }
 
 CopyResult copy(const QString& sourcePath, const QString& targetPath) {
     if (!exists(sourcePath)) return {CopyResult::Outcome::SourceMissing, {}};
-    if (FileResult waiting = TeamJournals::waitingDelete(QFileInfo(targetPath).path()); !waiting)
-        return {CopyResult::Outcome::Failed, waiting};
+    for (const QString& path : {sourcePath, targetPath})
+        if (FileResult waiting = waitingDeleteOf(path); !waiting)
+            return {CopyResult::Outcome::Failed, waiting};
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
         return {CopyResult::Outcome::Failed, FileResult::failure(sourcePath, source.errorString())};

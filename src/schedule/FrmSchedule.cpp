@@ -150,6 +150,7 @@ void FrmSchedule::showEntry(int row) {
     TeamState& s = m_ctx.state;
     if (row >= 0 && row < s.scheduleCount()) {
         const ScheduleBoxes b = ScheduleEdit::boxesOf(s.scheduleRecords[row]);
+        m_shownGame = s.scheduleRecords[row].GameId;
         txtAScore->setText(b.ownScore);
         txtHScore->setText(b.opponentScore);
         comteam->setEditText(b.opponent);
@@ -263,12 +264,26 @@ void FrmSchedule::tellSettled(const QString& settled) {
     if (!settled.isEmpty()) m_ctx.prompter.message(settled, Prompter::Exclamation, windowTitle());
 }
 
+int FrmSchedule::rowAfterWaitingDelete(const ScheduleRecord& entry, const QString& refused) {
+    const ScheduleRecord kept = entry; // the tables may be read again
+    m_ctx.finishWaitingChange(windowTitle());
+    const int row = Schedule::positionOfGame(m_ctx.state.scheduleRecords, kept.GameId);
+    if (row >= 0) return row;
+    QString what = entryDescription(kept);
+    if (!what.isEmpty()) what[0] = what[0].toUpper();
+    m_ctx.prompter.message(refused + u'\n' + what +
+                               QStringLiteral(" is no longer in the schedule: it was deleted."),
+                           Prompter::Exclamation, windowTitle());
+    return -1;
+}
+
 bool FrmSchedule::saveNewEntry() {
     TeamState& s = m_ctx.state;
     m_ctx.registry.close(WindowName::frmFilter); // it builds its games afresh next time
     ccancel->setEnabled(true);
     const ScheduleBoxes typed = boxes();
     if (refuse(ScheduleEdit::check(typed, true), typed)) return false;
+    m_ctx.finishWaitingChange(windowTitle());
     const ScheduleEdit::SaveResult saved = ScheduleEdit::saveNew(s, typed, m_ctx.fileOps());
     tellSettled(saved.settled);
     if (saved.refused != ScheduleEdit::Refusal::None) return !refuse(saved.refused, typed);
@@ -310,9 +325,17 @@ bool FrmSchedule::saveEdits() {
     if (EditEntryIndex < 0) EditEntryIndex = 0;
     if (SaveFromListClick != 1) EditEntryIndex = lstSchedule->currentRow();
     SaveFromListClick = 0;
-    const int row = std::max(0, EditEntryIndex);
+    int row = std::max(0, EditEntryIndex);
     const ScheduleBoxes typed = boxes();
     if (refuse(ScheduleEdit::check(typed, false), typed)) return false;
+    if (row < s.scheduleCount()) {
+        // The edits go to the entry of the game they were typed for, wherever a re-read put it.
+        row = rowAfterWaitingDelete(s.scheduleRecords[row], kNotSaved);
+        if (row < 0) {
+            s.changesMade = true;
+            return false;
+        }
+    }
     const ScheduleEdit::SaveResult saved = ScheduleEdit::saveEdited(s, row, typed, m_ctx.fileOps());
     tellSettled(saved.settled);
     if (!saved.file) {
@@ -342,6 +365,33 @@ bool FrmSchedule::savePendingEdits(bool quiet) {
     return saveNewEntry();
 }
 
+void FrmSchedule::teamReread() {
+    TeamState& s = m_ctx.state;
+    const bool edited = s.changesMade;
+    const bool adding = !Command1->isHidden();
+    FillScheduleDropDowns();
+    FillScheduleList();
+    if (s.scheduleCount() == 0 && !adding) {
+        showEmptySchedule();
+        return;
+    }
+    const int row = Schedule::positionOfGame(s.scheduleRecords, m_shownGame);
+    CurrentEntryIndex = row;
+    if (row >= 0 || !adding) selectRowQuietly(row);
+    if (edited) {
+        // The typed boxes stay, unsaved, for the entry they were typed for.
+        s.changesMade = true;
+        return;
+    }
+    if (!adding && row >= 0)
+        showEntry(row);
+    else if (!adding && s.scheduleCount() > 0) {
+        selectRowQuietly(0);
+        CurrentEntryIndex = 0;
+        showEntry(0);
+    }
+}
+
 void FrmSchedule::refillAndShow(qint16 gameId) {
     TeamState& s = m_ctx.state;
     FillScheduleDropDowns();
@@ -352,12 +402,14 @@ void FrmSchedule::refillAndShow(qint16 gameId) {
 
 void FrmSchedule::Command4_Click() {
     TeamState& s = m_ctx.state;
-    const int row = lstSchedule->currentRow();
+    int row = lstSchedule->currentRow();
     if (s.scheduleCount() == 0 || row < 0 || row >= s.scheduleCount()) return; // nothing selected
     m_ctx.prompter.beep();
     if (m_ctx.prompter.message(kDeleteQuestion, Prompter::OkCancel | Prompter::Critical, kDeleteTitle) ==
         Prompter::Cancel)
         return;
+    row = rowAfterWaitingDelete(s.scheduleRecords[row], QStringLiteral("The game/practice was not deleted."));
+    if (row < 0) return;
     const ScheduleEdit::DeleteResult removed = ScheduleEdit::remove(s, row, m_ctx.fileOps());
     tellSettled(removed.settled);
     if (const ScheduleEdit::Told told = ScheduleEdit::deleteMessage(removed); !told.text.isEmpty())
@@ -373,6 +425,10 @@ void FrmSchedule::Command4_Click() {
         lstSchedule_Click();
         return;
     }
+    showEmptySchedule();
+}
+
+void FrmSchedule::showEmptySchedule() {
     // The last entry went: the standings are those of the empty schedule.
     clean();
     m_tables = ScheduleListTables{};

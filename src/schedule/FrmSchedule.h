@@ -4,6 +4,7 @@
 #include "schedule/ScheduleList.h"
 #include "shell/HtmlReportSource.h"
 #include "shell/LoadableForm.h"
+#include "shell/TeamView.h"
 
 #include <QDate>
 #include <QList>
@@ -23,7 +24,7 @@ class QTimer;
 // fields above it, and the buttons to add, save, delete and print. The rules live in
 // ScheduleEdit and ScheduleList; this form fills the boxes, asks the questions and keeps
 // the buttons in step.
-class FrmSchedule : public QWidget, public LoadableForm, public HtmlReportSource {
+class FrmSchedule : public QWidget, public LoadableForm, public HtmlReportSource, public TeamView {
     Q_OBJECT
 public:
     explicit FrmSchedule(AppContext& ctx, QWidget* parent = nullptr);
@@ -46,6 +47,10 @@ public:
     // e-mail and handed to the e-mail dialog.
     void writeHtmlPage() override;
     void emailHtmlPage() override;
+
+    // The schedule read again: the list, its standings and the choices are filled afresh, on
+    // the entry shown where it is still listed. Typed edits stay in the boxes.
+    void teamReread() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +82,10 @@ private:
     // What an earlier delete, settled before a save or delete, left
     // (ScheduleEdit::unfinishedDelete).
     void tellSettled(const QString& settled);
+    // Before a save or delete of `entry`: a delete that waits is tried again first (it may
+    // re-read the schedule). The row that now holds the entry's game; -1, told after
+    // `refused`, when the game is gone.
+    int rowAfterWaitingDelete(const ScheduleRecord& entry, const QString& refused);
     // The two saves as steps of other handlers; false when nothing was saved (the
     // screen then stays marked as changed).
     bool saveNewEntry();
@@ -93,6 +102,8 @@ private:
     ScheduleBoxes boxes() const;
     void selectRowQuietly(int row);
     void refillAndShow(qint16 gameId);
+    // No entry left: add mode, with the standings of the empty schedule.
+    void showEmptySchedule();
     void setDateCaption(const QDate& date);
     void WriteScheduleHtml();
     void openCalendar(qint16 mode);
@@ -102,6 +113,7 @@ private:
     AppContext& m_ctx;
     ScheduleListTables m_tables;
     QDate m_date;
+    qint16 m_shownGame = 0; // the game number of the entry the boxes were filled from
 
     // Form-level values of the design (list and table rows, -1 = none).
     int CurrentEntryIndex = -1;

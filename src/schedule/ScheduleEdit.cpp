@@ -197,7 +197,8 @@ QString ScheduleEdit::deleteJournalPath(const TeamState& state) {
 
 FileResult ScheduleEdit::unfinishedDelete(const TeamState& state, FileOps& ops, QString* told) {
     if (!isThere(deleteJournalPath(state))) return {};
-    // Finished at the next start, when the tables are read anew from what it leaves.
+    // The screens try to finish it before a save (AppContext::finishWaitingChange): one that
+    // still waits refuses the save.
     if (FileResult waiting = TeamJournals::waitingDelete(state.dataFolder); !waiting) return waiting;
     // One that changed nothing yet is undone, one that cannot be used is set aside: either
     // way the team's files stay as they are.
@@ -211,8 +212,8 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, Fil
     const ScheduleRecord& shown = state.scheduleRecords[index];
     const qint16 gameId = shown.GameId;
     result.entry = entryDescription(shown);
-    // An earlier delete that stopped half-way is finished at the next start: a delete now
-    // would take its place.
+    // An earlier delete that stopped half-way and still waits refuses: a delete now would
+    // take its place.
     if (result.file = unfinishedDelete(state, ops, &result.settled); !result.file) return result;
 
     // Every statistics record of the game goes, the last record taking the place of each:
@@ -329,7 +330,10 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, Fil
         result.scheduleChanged = true;
     }
     if (!outcome.whole()) {
-        // Left for the next start to finish: the record keeps what each file is to hold.
+        // Left to be finished: the record keeps only the files still to do. One that cannot
+        // be written again keeps them all, and a file saved since then stops it, told as it
+        // stands.
+        (void)GameDeleteChange::keepToDo(record, outcome.done, state.dataFolder);
         result.done = DeleteResult::Done::Part;
         result.file = FileResult{outcome.failure};
         return result;
@@ -386,6 +390,9 @@ ScheduleEdit::Told ScheduleEdit::deleteMessage(const DeleteResult& r) {
                     QStringLiteral(" removed, and the entry stays in the schedule for now.");
     if (!lineupLeft.isEmpty()) text << lineupLeft;
     text << QStringLiteral("The delete stopped: %1.").arg(r.file.error)
-         << QStringLiteral("Puckbook finishes it when it is started again.");
+         << QStringLiteral("Close any program that may be using the team's files and make sure the disk is "
+                           "not full: the next save of the team finishes the delete first, and so does the "
+                           "next start. Until then the schedule cannot be changed, and the statistics and "
+                           "lineup of that game cannot be saved; the other games' can.");
     return {text.join(u'\n'), Prompter::Critical};
 }

@@ -82,14 +82,16 @@ SaveResult saveEdited(TeamState& state, int index, const ScheduleBoxes& boxes,
                       FileOps& ops = SystemFileOps::instance());
 
 // The record of a delete while it is under way (GameDeleteChange), in the team folder;
-// while it is there the delete is not finished.
+// while it is there the delete is not finished (the next save of the team, or the next
+// start, tries to finish it).
 QString deleteJournalPath(const TeamState& state);
-// A failure naming a delete that stopped half-way and waits to be finished; empty when
-// there is none. The saves and the delete refuse to run meanwhile: finishing it would put
-// the delete's new files over what they wrote. A record of it that the program cannot use
-// (damaged, not this change's, or naming a file that holds neither what it held nor what
-// the change put there) never stops them: it is set aside now and `told` says what the
-// team's files hold; so is a delete that had not changed a file yet, undone now.
+// A failure naming a delete that stopped half-way and still waits
+// (TeamJournals::waitingDelete), and what to do; empty when there is none. The saves and
+// the delete refuse to run meanwhile: finishing the delete would put its new files over
+// what they wrote. A record of it that the program cannot use (damaged, not this
+// change's, or naming a file that holds neither what it held nor what the change put
+// there) never stops them: it is set aside now and `told` says what the team's files
+// hold; so is a delete that had not changed a file yet, undone now.
 FileResult unfinishedDelete(const TeamState& state, FileOps& ops, QString* told);
 
 struct DeleteResult {

@@ -4,6 +4,9 @@
 #include "common/Product.h"
 #include "common/QPrinterSurface.h"
 #include "common/QtDesktop.h"
+#include "common/TeamJournals.h"
+#include "common/TeamLoader.h"
+#include "shell/TeamView.h"
 
 // The desktop the screens are given: each call goes to the desktop in use, with the
 // caller's late failure to be told in front of the window its boxes hang on now.
@@ -47,6 +50,24 @@ AppContext::~AppContext() {
 
 Desktop& AppContext::desktop() {
     return *m_windowedDesktop;
+}
+
+void AppContext::finishWaitingChange(const QString& title) {
+    if (state.noTeam || state.dataFolder.isEmpty()) return;
+    const FileJournal::Settled settled = TeamJournals::settleDelete(state.dataFolder, fileOps());
+    if (settled.told.isEmpty() || settled.how == FileJournal::Settled::How::Waiting) return;
+    rereadTeam();
+    prompter.message(settled.told, Prompter::Exclamation, title);
+}
+
+void AppContext::rereadTeam() {
+    if (state.noTeam || state.dataFolder.isEmpty()) return;
+    const TeamLoader::Report loaded = TeamLoader::readTeamFiles(state, clock);
+    // The game filter lists the games as it opens: it opens afresh.
+    registry.close(WindowName::frmFilter);
+    for (TeamView* view : registry.openAs<TeamView>())
+        view->teamReread();
+    if (!loaded.ok()) prompter.message(loaded.message(), Prompter::Exclamation, Product::Name);
 }
 
 void AppContext::tellLate(QWidget* origin, const Desktop::LateFailure& late, const QString& failure) {

@@ -47,6 +47,17 @@ public:
     // program keeps for the run about the old team's games and roster goes with it.
     virtual void teamChanged() = 0;
 
+    // Before a write of the open team's files: a schedule delete of the team that waits (one
+    // that could not be finished) is tried again now, with fileOps(). One finished, undone or
+    // set aside re-reads the team (rereadTeam) and is told, and the write goes on over what
+    // the files now hold. While it still waits nothing is told: only the writes it conflicts
+    // with refuse, each with what to do. `title` is the title of the box.
+    void finishWaitingChange(const QString& title);
+    // The open team's files changed under the screens (a change of the team was finished,
+    // undone or set aside): the tables are read again as a load reads them, and every open
+    // form that shows them (TeamView) shows them afresh. What the read found wrong is told.
+    void rereadTeam();
+
     // Enables or disables the main window (the dialogs that hold it while they are up).
     void setMainWindowEnabled(bool enabled);
     void repaintMainWindow();

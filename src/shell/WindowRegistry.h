@@ -47,6 +47,13 @@ public:
         static_assert(!std::is_base_of_v<QObject, Face>, "a const registry hands out no QObject");
         return dynamic_cast<const Face*>(findByName(name.text()));
     }
+    // The open forms that implement the face `Face`, in the order they opened.
+    template <class Face> QList<Face*> openAs() const {
+        QList<Face*> found;
+        for (const QPointer<QWidget>& form : m_open)
+            if (auto* face = dynamic_cast<Face*>(form.data())) found.append(face);
+        return found;
+    }
     // The form, created and loaded when it is not open; nullptr when no such form exists.
     QWidget* open(WindowName name);
     // Opens the form and shows it in front.

@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 using namespace StatColumn;
@@ -195,6 +196,21 @@ void FrmBatStats::FillGameSelector() {
     ComboPopup::setItems(cboGame, m_state->itemTexts());
     m_edit.setGameIndex(-1); // nothing chosen until the user picks
     showGameIndex(-1);
+}
+
+void FrmBatStats::teamReread() {
+    TeamState& s = m_ctx.state;
+    const bool edited = s.changesMade;
+    GameLists::BuildStatGames(s);
+    const QList<GameLists::SelectorItem> games = GameLists::selectorItems(s.scheduleRecords, QLocale());
+    {
+        // Refilling the selector is no pick: the values keep their choice by game number.
+        const QSignalBlocker quiet(cboGame);
+        m_edit.rereadGames(games, s.scheduleCount() > 0);
+        ComboPopup::setItems(cboGame, m_state->itemTexts());
+    }
+    showGameIndex(m_state->gameIndex());
+    s.changesMade = edited;
 }
 
 // The selector mirrors the values' index; the hint lies over it until an item is chosen.
@@ -398,12 +414,29 @@ void FrmBatStats::closeGameFilter() {
     QTimer::singleShot(0, this, [this] { m_ctx.registry.close(WindowName::frmFilter); });
 }
 
+bool FrmBatStats::shownGameListed() {
+    const qint16 game = m_state->sheet().SelectedGameId;
+    const int shown = m_state->shownIndex();
+    // The games may be read again: the date is taken now.
+    const QDate date =
+        shown > 0 && shown <= m_state->games().size() ? m_state->games()[shown - 1].date : QDate();
+    m_ctx.finishWaitingChange(windowTitle());
+    for (const ScheduleRecord& e : std::as_const(m_ctx.state.scheduleRecords))
+        if (e.GameId == game) return true;
+    m_ctx.prompter.message(
+        StatsSheet::kNotSaved +
+            QStringLiteral("\nThe game of %1 is no longer in the schedule: it was deleted.")
+                .arg(gameDateCaption(date)),
+        Prompter::Exclamation, windowTitle());
+    return false;
+}
+
 bool FrmBatStats::saveNewRecord() {
     TeamState& s = m_ctx.state;
     if (m_state->totalsShown()) return true;
     // The filter lists the games with statistics when it opens: it opens afresh later.
     closeGameFilter();
-    if (refusedUnstorable()) return false;
+    if (refusedUnstorable() || !shownGameListed()) return false;
     const StatsSheet::SaveOutcome outcome = m_edit.sheet().saveNew();
     if (!reportSave(outcome)) return false;
     if (outcome.kind != StatsSheet::SaveOutcome::Created) return true;
@@ -419,7 +452,7 @@ bool FrmBatStats::saveRecordUpdate() {
     TeamState& s = m_ctx.state;
     if (m_state->totalsShown()) return true;
     closeGameFilter();
-    if (refusedUnstorable()) return false;
+    if (refusedUnstorable() || !shownGameListed()) return false;
     const StatsSheet::SaveOutcome outcome = m_edit.sheet().saveUpdate();
     if (!reportSave(outcome)) return false;
     s.changesMade = false;

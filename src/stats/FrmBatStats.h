@@ -2,6 +2,7 @@
 
 #include "shell/HtmlReportSource.h"
 #include "shell/LoadableForm.h"
+#include "shell/TeamView.h"
 #include "stats/StatsManagerLink.h"
 #include "stats/StatsManagerState.h"
 #include "stats/StatsPage.h"
@@ -33,6 +34,7 @@ class FrmBatStats : public QWidget,
                     public LoadableForm,
                     public HtmlReportSource,
                     public StatsManagerLink::Window,
+                    public TeamView,
                     private StatsManagerState::Actions {
     Q_OBJECT
 public:
@@ -47,6 +49,9 @@ public:
     // StatsManagerLink::Window: what the window shows; the selector Window > Stats Manager shows.
     const StatsManagerState& values() const override { return *m_state; }
     void showGameSelector() override;
+    // The selector's games read again, the game shown and its typed edits kept where it is
+    // still listed.
+    void teamReread() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -124,6 +129,9 @@ private:
     // Saving: the save action runs the Save button that shows; false when nothing could
     // be saved (refused or failed, with a message), the edits then stay.
     bool saveAction();
+    // Before a save: a delete that waits is tried again first; false, told, when the game
+    // shown is then no longer listed.
+    bool shownGameListed();
     bool saveNewRecord();
     bool saveRecordUpdate();
     bool reportSave(const StatsSheet::SaveOutcome& outcome);

@@ -2,14 +2,16 @@
 
 #include "common/TeamJournals.h"
 
-FileResult StatsFile::WriteStatsFile(const TeamState& state) {
-    if (FileResult waiting = TeamJournals::waitingDelete(state.dataFolder); !waiting) return waiting;
+FileResult StatsFile::WriteStatsFile(const TeamState& state, qint16 game) {
+    if (FileResult waiting = TeamJournals::waitingDeleteOf(state.dataFolder, game); !waiting) return waiting;
     return RecordFile::saveInPlace(state.dataFile(FileName), state.statsRecords);
 }
 
 FileResult StatsFile::RemoveStatsRecord(TeamState& state, int k) {
     if (k < 0 || k >= state.statsCount()) return {};
-    if (FileResult waiting = TeamJournals::waitingDelete(state.dataFolder); !waiting) return waiting;
+    if (FileResult waiting = TeamJournals::waitingDeleteOf(state.dataFolder, state.statsRecords[k].GameId);
+        !waiting)
+        return waiting;
     const QList<GameStatsRecord> before = state.statsRecords;
     state.statsRecords[k] = state.statsRecords.last();
     state.statsRecords.removeLast();

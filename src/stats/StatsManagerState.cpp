@@ -125,6 +125,26 @@ void StatsManagerState::Editor::setGames(const QList<GameLists::SelectorItem>& g
     setGameIndex(-1);
 }
 
+void StatsManagerState::Editor::rereadGames(const QList<GameLists::SelectorItem>& games,
+                                            bool withFilterItem) {
+    StatsManagerState& v = m_v;
+    const auto moved = [&v, &games](int index) {
+        if (index <= 0 || index > v.m_games.size()) return index; // nothing, or the filter item
+        const qint16 game = v.m_games[index - 1].gameId;
+        for (int k = 0; k < games.size(); ++k)
+            if (games[k].gameId == game) return k + 1;
+        return -1;
+    };
+    const int chosen = moved(v.m_gameIndex);
+    v.m_shownIndex = moved(v.m_shownIndex);
+    v.m_games = games;
+    v.m_filterItem = withFilterItem;
+    v.m_gameIndex = -2; // told afresh below
+    setGameIndex(chosen);
+    if (v.m_sheet) v.m_sheet->findStoredRecord();
+    emit v.m_signals->shownChanged();
+}
+
 void StatsManagerState::Editor::setGameIndex(int index) {
     if (index == m_v.m_gameIndex) return;
     m_v.m_gameIndex = index;

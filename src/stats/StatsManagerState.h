@@ -256,6 +256,10 @@ public:
     void switchDone(ViewSwitchBy by);
     // The games of a schedule; with no schedule entry the selector has no item at all.
     void setGames(const QList<GameLists::SelectorItem>& games, bool withFilterItem);
+    // The team's tables were read again: the games of its schedule as they are now, the item
+    // chosen and the game shown kept by their game number (-1 when theirs is gone), the
+    // grid as it is, and the shown game's record found again.
+    void rereadGames(const QList<GameLists::SelectorItem>& games, bool withFilterItem);
     // The selector moved (a pick, or code); -1 chooses nothing.
     void setGameIndex(int index);
 

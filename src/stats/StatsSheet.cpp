@@ -75,6 +75,15 @@ void StatsSheet::setStatsRecordIndex(int index) {
     if (changed && storedRecordChanged) storedRecordChanged(stored);
 }
 
+void StatsSheet::findStoredRecord() {
+    if (SelectedGameId == 0) return;
+    // As a load finds it: the last record of the game.
+    int found = -1;
+    for (int j = 0; j < m_state.statsCount(); ++j)
+        if (m_state.statsRecords[j].GameId == SelectedGameId) found = j;
+    setStatsRecordIndex(found);
+}
+
 void StatsSheet::clearCaches() {
     for (auto& column : m_cache)
         column.fill(0.0);
@@ -340,7 +349,7 @@ StatsSheet::SaveOutcome StatsSheet::saveNew() {
         fillShownBlock(record, row);
     }
     m_state.statsRecords.append(record);
-    if (const FileResult written = StatsFile::WriteStatsFile(m_state); !written) {
+    if (const FileResult written = StatsFile::WriteStatsFile(m_state, SelectedGameId); !written) {
         m_state.statsRecords.removeLast();
         return {SaveOutcome::Failed, written.error};
     }
@@ -387,7 +396,7 @@ StatsSheet::SaveOutcome StatsSheet::saveUpdate() {
     }
     const GameStatsRecord before = s.statsRecords[k];
     s.statsRecords[k] = record;
-    if (const FileResult written = StatsFile::WriteStatsFile(s); !written) {
+    if (const FileResult written = StatsFile::WriteStatsFile(s, SelectedGameId); !written) {
         s.statsRecords[k] = before;
         return {SaveOutcome::Failed, written.error};
     }

@@ -38,6 +38,9 @@ public:
     // values. A game without a record leaves everything empty and has no record index.
     // Returns whether a record was found. Clears changesMade.
     bool loadGame(qint16 gameId);
+    // The table was read again: the record of the game shown is found anew (none, when it
+    // is gone). The grid stays as it is.
+    void findStoredRecord();
 
     // Shows each player's totals over the games of statGames that meet the conditions
     // (with none, over no game), in the grid's view: every cell, the TOTALS row,

@@ -52,7 +52,7 @@ QByteArray savedAgain(const TeamState& s, const QString& file) {
 // The save of the table a team file holds, as its manager runs it.
 FileResult saveTable(TeamState& s, const QString& file) {
     if (file == u"schedule.dah") return Schedule::WriteScheduleFile(s);
-    if (file == u"stats.dah") return StatsFile::WriteStatsFile(s);
+    if (file == u"stats.dah") return StatsFile::WriteStatsFile(s, 0);
     if (file == u"teammem.dah") return Roster::WriteRosterFile(s);
     if (file == u"admin.dah")
         return TeamInfoEdit::save(s, TeamInfoEdit::boxesOf(s.teamInfoRecords[0], false, QString()));

@@ -98,7 +98,7 @@ template <class R> FileResult saveInPlace(const QString& folder, const QList<R>&
     state.dataFolder = folder;
     if constexpr (std::is_same_v<R, GameStatsRecord>) {
         state.statsRecords = records;
-        return StatsFile::WriteStatsFile(state);
+        return StatsFile::WriteStatsFile(state, 0);
     } else if constexpr (std::is_same_v<R, ScheduleRecord>) {
         state.scheduleRecords = records;
         return Schedule::WriteScheduleFile(state);
@@ -205,7 +205,7 @@ private slots:
         TeamFixture::writeFile(state.dataFile(QStringLiteral("stats.dah")), bytes);
         if (!resetPeak()) QSKIP("this system keeps no peak resident size to reset");
         const qint64 before = residentBytes("VmRSS:");
-        QVERIFY(StatsFile::WriteStatsFile(state).ok());
+        QVERIFY(StatsFile::WriteStatsFile(state, 0).ok());
         const qint64 peak = residentBytes("VmHWM:") - before;
         QVERIFY2(
             peak < bytes.size() * 3 / 10,

@@ -1,4 +1,5 @@
 #include "DeleteFixture.h"
+#include "ExpectedTexts.h"
 #include "FailingFileOps.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
@@ -644,7 +645,10 @@ private slots:
                "lineup were "
                "removed, and the entry stays in the schedule for now.\nThe delete stopped: schedule.dah "
                "could "
-               "not be replaced (Input/output error).\nPuckbook finishes it when it is started again."
+               "not be replaced (Input/output error).\nClose any program that may be using the team's "
+               "files and make sure the disk is not full: the next save of the team finishes the delete "
+               "first, and so does the next start. Until then the schedule cannot be changed, and the "
+               "statistics and lineup of that game cannot be saved; the other games' can."
             << int(Prompter::Critical) << 20;
     }
     void aDeleteThatCannotRunWholeIsToldAsItIs() {
@@ -674,7 +678,6 @@ private slots:
         withFileSizeLimit(cause == QStringLiteral("full disk") ? 6000 : RLIM_INFINITY,
                           [&] { h.click("Command4"); });
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
-        h.ctx->setFileOps(nullptr);
         QCOMPARE(h.list()->count(), listed);
         QCOMPARE(h.list()->currentRow(), 0);
         QCOMPARE(h.ctx->state.scheduleCount(), listed);
@@ -684,6 +687,7 @@ private slots:
             QCOMPARE(snapshot(h.folder), before);
             return;
         }
+        if (cause != QStringLiteral("rename")) h.ctx->setFileOps(nullptr);
         QCOMPARE(h.ctx->state.statsRecords, QList<GameStatsRecord>{stats[1]});
         QCOMPARE(h.combo("comteam")->currentText(),
                  listed == 20 ? QStringLiteral("Lions") : QStringLiteral("Owls"));
@@ -692,20 +696,43 @@ private slots:
             QCOMPARE(h.ctx->state.scheduleRecords, stored.mid(1));
             return;
         }
-        // Until the next start the schedule is not saved: that start puts the delete's new
-        // schedule in place.
+        // While schedule.dah still cannot be replaced the schedule is not saved: finishing
+        // the delete would put its new schedule over it.
         QVERIFY(!QFile::exists(LineupFileName::path(h.folder, 1)));
+        const QString team = QDir::cleanPath(h.folder);
+        const QString deleting =
+            QStringLiteral("Deleting the game of Jan. 04, 2003 against Lions from the schedule of ") +
+            QFileInfo(team).fileName();
+        ops.failMove(3); // the save tries to finish it first, in vain
         h.type("txtAScore", QStringLiteral("9"));
-        h.prompter.expect(
-            {.text = QStringLiteral("The game/practice was not saved.\nDeleting the game of Jan. 04, "
-                                    "2003 against Lions from the schedule of %1 was not finished; Puckbook "
-                                    "finishes it when it is started again.")
-                         .arg(QFileInfo(QDir::cleanPath(h.folder)).fileName()),
-             .style = Prompter::Critical,
-             .title = QStringLiteral("Schedule Manager")});
+        h.prompter.expect({.text = QStringLiteral("The game/practice was not saved.\n") +
+                                   ExpectedTexts::waitingDelete(deleting, team),
+                           .style = Prompter::Critical,
+                           .title = QStringLiteral("Schedule Manager")});
         h.click("Command7");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(h.ctx->state.scheduleRecords, stored);
+        QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(stored));
+
+        // Once it can be, the next Save finishes it first and reads the schedule again: the
+        // edit was typed for the deleted game, which is gone, and nothing is written over.
+        h.ctx->setFileOps(nullptr);
+        h.prompter
+            .expect({.text = deleting + QStringLiteral(" was cut off; it has now been finished."),
+                     .style = Prompter::Exclamation,
+                     .title = QStringLiteral("Schedule Manager")})
+            .expect(
+                {.text = QStringLiteral("The game/practice was not saved.\nThe game of Jan. 04, 2003 against "
+                                        "Lions is no longer in the schedule: it was deleted."),
+                 .style = Prompter::Exclamation,
+                 .title = QStringLiteral("Schedule Manager")});
+        h.click("Command7");
+        QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
+        QCOMPARE(h.ctx->state.scheduleRecords, stored.mid(1));
+        QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(stored.mid(1)));
+        QCOMPARE(h.list()->count(), 19);
+        QVERIFY(h.changes()); // the typed score stays, unsaved
+        h.ctx->state.changesMade = false;
     }
 
     // A delete's journal that cannot be used appears while the Schedule Manager is open

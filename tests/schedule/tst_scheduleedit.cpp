@@ -1,5 +1,6 @@
 #include "CpuClock.h"
 #include "DeleteFixture.h"
+#include "ExpectedTexts.h"
 #include "FailingFileOps.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
@@ -99,6 +100,12 @@ std::unique_ptr<Team> killedTeam(bool lastEntry) {
     if (!lastEntry) TeamFixture::writeFile(LineupFileName::path(t->state.dataFolder, 2), lineOf(2));
     return t;
 }
+
+// What the coach is told to do once a delete stopped half-way.
+const QString kWhatToDo = QStringLiteral(
+    "Close any program that may be using the team's files and make sure the disk is not full: the next "
+    "save of the team finishes the delete first, and so does the next start. Until then the schedule "
+    "cannot be changed, and the statistics and lineup of that game cannot be saved; the other games' can.");
 
 } // namespace
 
@@ -490,8 +497,7 @@ private slots:
                 expected.insert(QStringLiteral("stats.dah"), TeamFixture::bytesOf(state.statsRecords));
             } else {
                 ++refused;
-                QCOMPARE(file.error,
-                         deleting + " was not finished; Puckbook finishes it when it is started again.");
+                QCOMPARE(file.error, ExpectedTexts::waitingDelete(deleting, folder));
             }
 
             // The next start.
@@ -522,9 +528,7 @@ private slots:
         QTest::newRow("schedule.dah a folder") << "schedule.dah"
                                                << "schedule.dah: a folder has its name";
         QTest::newRow("a delete not finished") << "journal"
-                                               << "Deleting the game of Jan. 02, 2003 against Owls from the "
-                                                  "schedule of Hawks was not finished; Puckbook finishes it "
-                                                  "when it is started again.";
+                                               << "Deleting the game of Jan. 02, 2003 against Owls";
     }
     void refusedBeforeAnythingChanges() {
         QFETCH(QString, cause);
@@ -551,6 +555,7 @@ private slots:
         } else if (cause != QStringLiteral("full disk")) {
             t.block(cause);
         }
+        if (cause == QStringLiteral("journal")) told = ExpectedTexts::waitingDelete(told, t.state.dataFolder);
         const QMap<QString, QByteArray> before = snapshot(t.state.dataFolder);
         const TeamState tables = t.state;
         ScheduleEdit::DeleteResult r;
@@ -630,13 +635,14 @@ private slots:
                "lineup were "
                "removed, and the entry stays in the schedule for now.\nThe delete stopped: schedule.dah "
                "could "
-               "not be replaced (Input/output error).\nPuckbook finishes it when it is started again.";
+               "not be replaced (Input/output error).\n" +
+                   kWhatToDo;
         QTest::newRow("the team folder's sync")
             << 0 << 1 << int(ScheduleEdit::DeleteResult::Done::Part) << true << true
             << "The game of Jan. 01, 2003 against Lions was deleted with its statistics and its lineup.\nThe "
                "delete "
-               "stopped: the folder %2 could not be written to the disk (Input/output error).\nPuckbook "
-               "finishes it when it is started again.";
+               "stopped: the folder %2 could not be written to the disk (Input/output error).\n" +
+                   kWhatToDo;
     }
     void aStepThatFailsIsFinishedAtTheNextStart() {
         QFETCH(int, failedMove);
@@ -670,11 +676,13 @@ private slots:
             QCOMPARE(snapshot(folder), before);
             return;
         }
-        // Until the next start no save and no delete may run: the start would put the
-        // delete's new files over what they wrote.
-        const QString waiting = QStringLiteral(
-            "Deleting the game of Jan. 01, 2003 against Lions from the schedule of Hawks was not "
-            "finished; Puckbook finishes it when it is started again.");
+        // Until it is finished no save and no delete of the schedule may run: finishing it
+        // would put the delete's new files over what they wrote.
+        const QString waiting = ExpectedTexts::waitingDelete(
+            QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule of Hawks"),
+            folder);
+        // Its game, while the schedule still lists it; once every step is done, none.
+        QCOMPARE(TeamJournals::waitingDeleteGame(folder), entryGone ? 0 : 1);
         const TeamState now = t->state;
         const ScheduleEdit::SaveResult saved =
             ScheduleEdit::saveEdited(t->state, 0, typedEntry(QDate(2003, 5, 1)));
@@ -683,12 +691,23 @@ private slots:
         QCOMPARE(ScheduleEdit::remove(t->state, 0).file.error, waiting);
         QCOMPARE(t->state.scheduleRecords, now.scheduleRecords);
         QCOMPARE(t->state.lastGameId, now.lastGameId);
-        // Nor its statistics or lineups: saved now for the game the delete removes, they
-        // would be left behind for a game no longer listed.
+        // Nor, while the schedule still lists it, the statistics or lineup of the game it
+        // removes: saved now, they would be left behind for a game no longer listed.
         const QMap<QString, QByteArray> files = snapshot(folder);
-        QCOMPARE(StatsFile::WriteStatsFile(t->state).error, waiting);
-        QCOMPARE(LineupFile::write(LineupFileName::path(folder, 1), {LineRecord{.GameId = 1}}).error,
-                 waiting);
+        if (!entryGone) {
+            QCOMPARE(StatsFile::WriteStatsFile(t->state, 1).error, waiting);
+            QCOMPARE(LineupFile::write(LineupFileName::path(folder, 1), {LineRecord{.GameId = 1}}).error,
+                     waiting);
+            QCOMPARE(
+                LineupFile::copy(LineupFileName::path(folder, 2), LineupFileName::path(folder, 1)).file.error,
+                waiting);
+            QCOMPARE(snapshot(folder), files);
+        }
+        // Every other game's are saved meanwhile (here as they stand, so that the files stay
+        // those of the delete).
+        QVERIFY(StatsFile::WriteStatsFile(t->state, 2).ok());
+        const QString second = LineupFileName::path(folder, 2);
+        QVERIFY(LineupFile::write(second, LineupFile::read(second).records).ok());
         QCOMPARE(snapshot(folder), files);
         // The next start finishes it.
         const QStringList settled =

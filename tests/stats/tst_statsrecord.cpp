@@ -152,7 +152,7 @@ private slots:
         TeamState s;
         s.dataFolder = dir.path() + u'/';
         s.statsRecords = numbered(count);
-        QVERIFY(StatsFile::WriteStatsFile(s).ok());
+        QVERIFY(StatsFile::WriteStatsFile(s, 0).ok());
         QVERIFY(StatsFile::RemoveStatsRecord(s, removed).ok());
         QCOMPARE(idsOf(s.statsRecords), left);
         const QByteArray file = TeamFixture::readFile(s.dataFile("stats.dah"));
@@ -173,10 +173,10 @@ private slots:
         TeamState s;
         s.dataFolder = dir.path() + u'/';
         s.statsRecords = numbered(3);
-        QVERIFY(StatsFile::WriteStatsFile(s).ok());
+        QVERIFY(StatsFile::WriteStatsFile(s, 0).ok());
         s.statsRecords.removeLast();
         s.statsRecords[0].Goals[0] = 99;
-        QVERIFY(StatsFile::WriteStatsFile(s).ok());
+        QVERIFY(StatsFile::WriteStatsFile(s, 0).ok());
         const QByteArray file = TeamFixture::readFile(s.dataFile("stats.dah"));
         QCOMPARE(file.size(), 3 * GameStatsRecord::Length);
         QCOMPARE(decodeRecord<GameStatsRecord>(file.left(GameStatsRecord::Length)).Goals[0], qint16(99));

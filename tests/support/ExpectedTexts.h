@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 
 // The program's own texts as the tests expect them, written out here rather than taken
@@ -13,5 +14,18 @@ inline const QString PrintFailure =
                    "the problem persists");
 inline const QString SaveQuestion = QStringLiteral("Changes have been made...Do you want to save Changes?");
 inline const QString SaveWarningTitle = QStringLiteral("Puckbook....Save Warning");
+
+// What a save refused while the schedule delete `deleting` ("Deleting the game of ... from
+// the schedule of Eagles") of the team in `folder` waits says.
+inline QString waitingDelete(const QString& deleting, const QString& folder) {
+    return deleting +
+           QStringLiteral(" could not be finished: \"schedule.dah\" in %1 could not be replaced. Close "
+                          "any program that may be using that file and make sure the disk is not "
+                          "full, then try again; the delete is finished first. Until then the "
+                          "schedule cannot be changed, and the statistics and lineup of that game "
+                          "cannot be saved. The other games' statistics and lineups can be saved "
+                          "meanwhile.")
+               .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
+}
 
 } // namespace ExpectedTexts

@@ -89,7 +89,12 @@ bool lists(const QByteArray& schedule, int game) {
 // leaves that is nowhere is found by the check of the files, which stops the change.
 bool leavesItsGameListed(const ChangeRecord& record, const QString& folder) {
     const File* schedule = record.file(ScheduleFile);
-    if (!schedule || !schedule->after.present) return false;
+    if (!schedule) return false;
+    if (!schedule->after.present) {
+        // The last entry's delete: the schedule it removes lists that game alone.
+        const std::optional<QByteArray> before = bytesHolding(fileIn(folder, ScheduleFile), schedule->before);
+        return before && (before->size() / ScheduleRecord::Length != 1 || !lists(*before, record.game));
+    }
     for (const QString& name : {ScheduleFile, NewScheduleFile})
         if (const std::optional<QByteArray> bytes = bytesHolding(fileIn(folder, name), schedule->after))
             return lists(*bytes, record.game);
@@ -250,6 +255,19 @@ GameDeleteChange::Outcome GameDeleteChange::carryOut(const ChangeRecord& record,
     return out;
 }
 
+FileResult GameDeleteChange::keepToDo(ChangeRecord& record, const QStringList& done, const QString& teamFolder) {
+    record.files.removeIf([&done](const File& f) { return f.name != ScheduleFile && done.contains(f.name); });
+    return write(record, teamFolder);
+}
+
+QString GameDeleteChange::firstToDo(const ChangeRecord& record, const QString& teamFolder) {
+    using namespace gameDelete;
+    const QString folder = cleanFolder(teamFolder);
+    for (const File* f : inOrder(record))
+        if (!f->after.isAt(fileIn(folder, f->name))) return f->name;
+    return ScheduleFile;
+}
+
 void GameDeleteChange::undo(const ChangeRecord& record, const QString& teamFolder, FileOps& ops) {
     using namespace gameDelete;
     const QString folder = cleanFolder(teamFolder);
@@ -341,6 +359,8 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
     const Outcome outcome = carryOut(*record, folder, ops, done);
     if (!outcome.whole()) {
         settled.how = Settled::How::Waiting;
+        ChangeRecord left = *record;
+        (void)keepToDo(left, done + outcome.done, folder);
         settled.told =
             QStringLiteral(
                 "%1 was cut off, and it could not be finished now: %2. It will be tried again at the "

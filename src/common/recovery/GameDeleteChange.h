@@ -52,6 +52,16 @@ struct Outcome {
 Outcome carryOut(const ChangeRecord& record, const QString& teamFolder, FileOps& ops,
                  const QStringList& skip = {});
 
+// After a change stopped with the files `done` put in place, writes the record again with
+// only the files still to do (the schedule always stays: it names the change), so that a
+// later save of a file it already put in place (another game's statistics) is never
+// taken for a file changed since.
+FileResult keepToDo(ChangeRecord& record, const QStringList& done, const QString& teamFolder);
+
+// The first file of the record still to be put in place, in the change's order; the
+// schedule when every file is in place.
+QString firstToDo(const ChangeRecord& record, const QString& teamFolder);
+
 // Undoes a change that has changed no file of the team: the record is marked as not
 // committed (else removed first), the new files go, then the record.
 void undo(const ChangeRecord& record, const QString& teamFolder, FileOps& ops);
