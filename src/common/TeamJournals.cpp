@@ -157,7 +157,8 @@ FileResult TeamJournals::waitingDelete(const QString& teamFolder) {
     if (!record) return {};
     // The files are put in place in the change's order: the first still to do is the one
     // that could not be.
-    const QString file = GameDeleteChange::firstToDo(*record, teamFolder);
+    QString file = GameDeleteChange::firstToDo(*record, teamFolder);
+    if (file.isEmpty()) file = GameDeleteChange::ScheduleFile;
     const QFileInfo info(cleanFolder(teamFolder) + u'/' + file);
     const bool replaced = record->file(file) && record->file(file)->after.present;
     return FileResult{
@@ -171,12 +172,13 @@ FileResult TeamJournals::waitingDelete(const QString& teamFolder) {
 }
 
 int TeamJournals::waitingDeleteGame(const QString& teamFolder) {
+    // Once every file is in place its game is listed no more: nothing of a game conflicts.
     const std::optional<ChangeRecord> record = GameDeleteChange::waiting(teamFolder);
-    return record ? record->game : 0;
+    return record && !GameDeleteChange::firstToDo(*record, teamFolder).isEmpty() ? record->game : 0;
 }
 
 FileResult TeamJournals::waitingDeleteOf(const QString& teamFolder, int game) {
     const std::optional<ChangeRecord> record = GameDeleteChange::waiting(teamFolder);
-    if (!record || record->game != game) return {};
+    if (!record || record->game != game || GameDeleteChange::firstToDo(*record, teamFolder).isEmpty()) return {};
     return waitingDelete(teamFolder);
 }

@@ -54,8 +54,8 @@ Desktop& AppContext::desktop() {
 
 void AppContext::finishWaitingChange(const QString& title) {
     if (state.noTeam || state.dataFolder.isEmpty()) return;
-    const FileJournal::Settled settled = TeamJournals::settleDelete(state.dataFolder, fileOps());
-    if (settled.told.isEmpty() || settled.how == FileJournal::Settled::How::Waiting) return;
+    const GameDeleteChange::Settled settled = TeamJournals::settleDelete(state.dataFolder, fileOps());
+    if (settled.told.isEmpty() || settled.how == GameDeleteChange::Settled::How::Waiting) return;
     rereadTeam();
     prompter.message(settled.told, Prompter::Exclamation, title);
 }

@@ -202,11 +202,11 @@ private slots:
         // The statistics, restored too, are the first file of the change found changed.
         QTest::newRow("the team restored since")
             << "restore"
-            << "stats.dah" << gameOne.arg("its statistics are still there, and its lineup is still there");
+            << "schedule.dah" << gameOne.arg("its statistics are still there, and its lineup is still there");
         // Three games of other numbers, none of them the one being deleted.
         QTest::newRow("the team restored since from another season")
             << "restore of games 7, 8 and 9"
-            << "stats.dah"
+            << "schedule.dah"
             << "The schedule no longer lists the game of Jan. 01, 2003 against Lions; its statistics are "
                "still "
                "there, and its lineup is still there.";
@@ -257,7 +257,7 @@ private slots:
                 QVERIFY(ScheduleEdit::saveEdited(state, 1, boxes).ok());
             } else {
                 state.statsRecords[0].Goals[0] = 4;
-                QVERIFY(StatsFile::WriteStatsFile(state));
+                QVERIFY(StatsFile::WriteStatsFile(state, state.statsRecords[0].GameId));
             }
         }
         QVERIFY(QFile::rename(away, team->journal));

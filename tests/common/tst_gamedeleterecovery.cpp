@@ -5,6 +5,7 @@
 // is set aside and changes nothing; the whole home folder is compared byte for byte.
 #include "DamagedBytes.h"
 #include "DeleteFixture.h"
+#include "ExpectedTexts.h"
 #include "FailingFileOps.h"
 #include "FolderSnapshot.h"
 #include "HandMadeFiles.h"
@@ -357,29 +358,39 @@ private slots:
         const QString listed =
             QStringLiteral("The schedule still lists the game of Jan. 01, 2003 against Lions; "
                            "%1. Delete it again if it should go.");
+        QTest::addColumn<bool>("stops");
         QTest::newRow("schedule.dah") << "schedule.dah"
                                       << listed.arg("it has no statistics now, and it has no "
-                                                    "lineup now");
-        QTest::newRow("stats.dah") << "stats.dah"
-                                   << listed.arg("it has no statistics now, and it has no "
-                                                 "lineup now");
-        QTest::newRow("the lineup, made again") << " 1.dah"
-                                                << listed.arg("it has no statistics now, and its lineup is "
-                                                              "still there");
+                                                    "lineup now")
+                                      << true;
         QTest::newRow("the new schedule")
-            << "schedule.dap" << listed.arg("it has no statistics now, and it has no lineup now");
+            << "schedule.dap" << listed.arg("it has no statistics now, and it has no lineup now") << true;
+        // The files the delete has put in place are its own no more: another game's
+        // statistics saved meanwhile never stop it, and are kept.
+        QTest::newRow("stats.dah, in place before") << "stats.dah" << QString() << false;
+        QTest::newRow("the lineup, removed before and made again") << " 1.dah" << QString() << false;
     }
     void aFileChangedSinceStopsTheChange() {
         QFETCH(QString, file);
         QFETCH(QString, holds);
+        QFETCH(bool, stops);
         Home h;
         (void)leaveWaiting(h.eagles);
         const QString path = h.eagles + u'/' + file;
         QByteArray bytes = isThere(path) ? TeamFixture::readFile(path) : QByteArray(64, '\0');
         bytes[bytes.size() - 1] = char(bytes.back() ^ 1);
         TeamFixture::writeFile(path, bytes);
-        QMap<QString, QByteArray> expected = snapshot(h.home);
         const QString record = h.relative(h.eagles + QStringLiteral("/.delete.journal"));
+        if (!stops) {
+            QCOMPARE(TeamJournals::waitingDeleteGame(h.eagles), 1);
+            QCOMPARE(TeamJournals::settleAll(h.program, SystemFileOps::instance()),
+                     QStringList{Deleting + QStringLiteral("Eagles was cut off; it has now been finished.")});
+            QCOMPARE(TeamFixture::readFile(path), bytes);
+            QVERIFY(!isThere(h.eagles + QStringLiteral("/.delete.journal")));
+            QVERIFY(!isThere(h.eagles + QStringLiteral("/schedule.dap")));
+            return;
+        }
+        QMap<QString, QByteArray> expected = snapshot(h.home);
         moveIn(expected, record, record + SetAside);
         QCOMPARE(TeamJournals::waitingDelete(h.eagles).error, QString());
         QCOMPARE(TeamJournals::waitingDeleteGame(h.eagles), 0);
@@ -407,8 +418,7 @@ private slots:
             TeamFixture::writeFile(copy + u'/' + it.key(), it.value());
         QCOMPARE(TeamJournals::waitingDeleteGame(copy), 1);
         QCOMPARE(TeamJournals::waitingDelete(copy).error,
-                 Deleting + QStringLiteral("Eagles was not finished; Puckbook finishes it when it is started "
-                                           "again."));
+                 ExpectedTexts::waitingDelete(Deleting + QStringLiteral("Eagles"), copy));
         QCOMPARE(TeamJournals::settleAll(elsewhere.path(), SystemFileOps::instance()),
                  QStringList{Deleting + QStringLiteral("Eagles was cut off; it has now been finished.")});
         QCOMPARE(snapshot(copy), DeleteFixture::seasonWithoutGameOne('e'));

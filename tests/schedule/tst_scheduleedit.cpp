@@ -497,7 +497,17 @@ private slots:
                 expected.insert(QStringLiteral("stats.dah"), TeamFixture::bytesOf(state.statsRecords));
             } else {
                 ++refused;
-                QCOMPARE(file.error, ExpectedTexts::waitingDelete(deleting, folder));
+                // The delete waits on the first of its files, in its order, not put in place.
+                const bool statsNew =
+                    TeamFixture::readFile(folder + QStringLiteral("stats.dah")) == after.value(QStringLiteral("stats.dah"));
+                const bool lineupThere = QFileInfo::exists(folder + QStringLiteral(" 1.dah"));
+                const QString waitsOn = !statsNew      ? QStringLiteral("stats.dah")
+                                        : lineupThere ? QStringLiteral(" 1.dah")
+                                                      : QStringLiteral("schedule.dah");
+                QCOMPARE(file.error, ExpectedTexts::waitingDelete(deleting, folder, waitsOn,
+                                                                  waitsOn == QStringLiteral(" 1.dah")
+                                                                      ? QStringLiteral("removed")
+                                                                      : QStringLiteral("replaced")));
             }
 
             // The next start.
@@ -528,7 +538,8 @@ private slots:
         QTest::newRow("schedule.dah a folder") << "schedule.dah"
                                                << "schedule.dah: a folder has its name";
         QTest::newRow("a delete not finished") << "journal"
-                                               << "Deleting the game of Jan. 02, 2003 against Owls";
+                                               << "Deleting the game of Jan. 02, 2003 against Owls from the "
+                                                  "schedule of Hawks";
     }
     void refusedBeforeAnythingChanges() {
         QFETCH(QString, cause);

@@ -256,7 +256,7 @@ GameDeleteChange::Outcome GameDeleteChange::carryOut(const ChangeRecord& record,
 }
 
 FileResult GameDeleteChange::keepToDo(ChangeRecord& record, const QStringList& done, const QString& teamFolder) {
-    record.files.removeIf([&done](const File& f) { return f.name != ScheduleFile && done.contains(f.name); });
+    record.files.removeIf([&done](const ChangeRecord::File& f) { return f.name != ScheduleFile && done.contains(f.name); });
     return write(record, teamFolder);
 }
 
@@ -265,7 +265,7 @@ QString GameDeleteChange::firstToDo(const ChangeRecord& record, const QString& t
     const QString folder = cleanFolder(teamFolder);
     for (const File* f : inOrder(record))
         if (!f->after.isAt(fileIn(folder, f->name))) return f->name;
-    return ScheduleFile;
+    return QString();
 }
 
 void GameDeleteChange::undo(const ChangeRecord& record, const QString& teamFolder, FileOps& ops) {

@@ -58,8 +58,8 @@ Outcome carryOut(const ChangeRecord& record, const QString& teamFolder, FileOps&
 // taken for a file changed since.
 FileResult keepToDo(ChangeRecord& record, const QStringList& done, const QString& teamFolder);
 
-// The first file of the record still to be put in place, in the change's order; the
-// schedule when every file is in place.
+// The first file of the record still to be put in place, in the change's order; empty
+// when every file is in place (only the folder's sync failed).
 QString firstToDo(const ChangeRecord& record, const QString& teamFolder);
 
 // Undoes a change that has changed no file of the team: the record is marked as not
