@@ -17,6 +17,7 @@ target_sources(puckbook_core PRIVATE
   src/common/SealedText.cpp
   src/common/recovery/Digest.cpp
   src/common/recovery/ChangeRecord.cpp
+  src/common/recovery/RestoreChange.cpp
   src/common/FileJournal.cpp
   src/common/JournalShape.cpp
   src/common/DeleteLeftovers.cpp

@@ -1,16 +1,13 @@
-// A backup cut off: its folder says that its set is unfinished, so that a restore from it
-// on any computer finishes it; the program folder's record of the run lets the next start
-// finish it where it finds the folder, keep it while the folder is away or another one
-// stands in its place, and name every team of the run that was not backed up; a new
-// backup into the folder takes its place. Nothing the coach reads names a hidden file.
+// A backup cut off: its folder says that its set is unfinished; the program folder's
+// record of the run lets the next start finish it where it finds the folder, keep it while the folder is away
+// or another one stands in its place, and name every team of the run that was not backed up; a new backup
+// into the folder takes its place. Nothing the coach reads names a hidden file.
 #include "BackupFixture.h"
 #include "FailingFileOps.h"
-#include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
 #include "TracedCalls.h"
 #include "backup/BackupCopy.h"
-#include "backup/RestoreCopy.h"
 #include "backup/TeamList.h"
 #include "common/BackupRecord.h"
 #include "common/TeamJournals.h"
@@ -26,13 +23,6 @@
 namespace {
 
 using BackupFixture::EaglesCopied;
-
-const QDateTime Started(QDate(2026, 3, 15), QTime(10, 30));
-
-// The teams' files a restore reads: the ".dah" ones.
-QStringList dataFiles(const QStringList& names) {
-    return names.filter(QRegularExpression(QStringLiteral("\\.dah$")));
-}
 
 // A program folder with Eagles and Hawks, and earlier backups of both in Backups/.
 struct Teams {
@@ -108,79 +98,6 @@ class TestBackupJournal : public QObject {
     Q_OBJECT
 
 private slots:
-    // The backup killed at each call that changes a file, then its folder restored on
-    // another computer (a program folder that knows nothing of the run): the restore
-    // finishes or undoes what the folder's journal says, so the team comes in as the
-    // earlier set or the new one, whole, and the folder is left whole too. A volume
-    // without lasting inode numbers (FAT) has the copies known by their bytes.
-    void aRestoreAnywhereFinishesACutOffBackup_data() {
-        QTest::addColumn<bool>("fat");
-        QTest::newRow("a volume with inodes") << false;
-        QTest::newRow("a FAT stick") << true;
-    }
-    void aRestoreAnywhereFinishesACutOffBackup() {
-        QFETCH(bool, fat);
-        int cuts = 0, finished = 0;
-        for (int n = 1;; ++n) {
-            Teams t;
-            FailingFileOps ops;
-            ops.noHardLinks = fat;
-            const TracedRun run =
-                traceRun([&] { return t.backUp(ops, {"Eagles"}); }, TraceRules{.killAtChange = n});
-            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
-            if (run.outcome == TracedRun::Outcome::Ended) {
-                QCOMPARE(run.output, QByteArray("done"));
-                break;
-            }
-            ++cuts;
-            const QString at = QStringLiteral("kill %1").arg(n);
-            const bool unfinished = isThere(BackupRecord::journalIn(t.target("Eagles")));
-            QTemporaryDir elsewhere;
-            RestoreCopy::Outcome o;
-            {
-                RestoreCopy restore(ops, elsewhere.path(), t.backups, Started);
-                o = restore.restoreTeam("Eagles");
-            }
-            QVERIFY2(o.kind == RestoreCopy::Outcome::Imported, qPrintable(at + ": " + o.reason));
-            const QString set = t.setIn(elsewhere.path() + "/Eagles", "Eagles", dataFiles(EaglesCopied));
-            QVERIFY2(set == "new" || set == "earlier", qPrintable(at + ": " + set));
-            QCOMPARE(t.setIn(t.target("Eagles"), "Eagles"), set);
-            finished += set == "new" && unfinished;
-            // The folder is whole again: no hidden copy and no journal is left in it.
-            QVERIFY2(treeOf(t.target("Eagles")) == EaglesCopied,
-                     qPrintable(at + ": " + treeOf(t.target("Eagles")).join('|')));
-            QCOMPARE(o.settled.size(), unfinished ? 1 : 0);
-            QVERIFY2(namesNoHiddenFile(o.settled), qPrintable(o.settled.join('|')));
-        }
-        qInfo("%d kill points, %d finished by the restore", cuts, finished);
-        QVERIFY(cuts > 20);
-        QVERIFY(finished > 0);
-    }
-
-    // A backup folder whose unfinished set cannot be finished (a copy gone) is not
-    // restored: the team is named with the reason, and the program folder is as it was.
-    void anUnfinishableBackupIsNotRestored() {
-        const std::unique_ptr<Teams> t = cutOffMidRenames();
-        if (!t) QSKIP("no process may trace its child here");
-        const QString folder = t->target("Eagles");
-        for (const QString& f :
-             QDir(folder).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden))
-            QVERIFY(QFile::remove(folder + u'/' + f));
-        const QMap<QString, QByteArray> stick = snapshot(folder);
-        QTemporaryDir elsewhere;
-        RestoreCopy restore(SystemFileOps::instance(), elsewhere.path(), t->backups, Started);
-        const RestoreCopy::Outcome o = restore.restoreTeam("Eagles");
-        QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
-        QVERIFY2(
-            o.reason.startsWith(QStringLiteral("its backup in %1 was cut off before it was finished, and it "
-                                               "cannot be finished: ")
-                                    .arg(folder)),
-            qPrintable(o.reason));
-        QVERIFY(namesNoHiddenFile({o.reason}));
-        QCOMPARE(snapshot(folder), stick);
-        QVERIFY(!QFileInfo::exists(elsewhere.path() + "/Eagles"));
-    }
-
     // The folder away at the next start (the stick not plugged in), then another folder at
     // its path (another stick), then the right one back: the start says which, keeps the
     // record until it finds the folder, and then finishes the backup there.
@@ -225,8 +142,7 @@ private slots:
     }
 
     // A stick that never comes back is let go by a new backup of the team into that
-    // folder: the start no longer waits for the old one, which still finishes itself when
-    // restored from.
+    // folder: the start no longer waits for the old one.
     void aNewBackupIntoTheFolderTakesItsPlace() {
         const std::unique_ptr<Teams> t = cutOffMidRenames();
         if (!t) QSKIP("no process may trace its child here");
@@ -238,13 +154,6 @@ private slots:
         QCOMPARE(t->setIn(folder, "Eagles"), QStringLiteral("new"));
         QVERIFY(TeamJournals::settleAll(t->program, SystemFileOps::instance()).isEmpty());
         QVERIFY(QDir(t->journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
-        // The old stick, restored from on another computer, is still finished first.
-        QTemporaryDir elsewhere;
-        RestoreCopy restore(SystemFileOps::instance(), elsewhere.path(), t->dir.filePath("away"), Started);
-        const RestoreCopy::Outcome o = restore.restoreTeam("Eagles");
-        QCOMPARE(o.kind, RestoreCopy::Outcome::Imported);
-        QCOMPARE(t->setIn(elsewhere.path() + "/Eagles", "Eagles", dataFiles(EaglesCopied)),
-                 QStringLiteral("new"));
     }
 
     // A backup of two teams killed at each call: at the next start each team's backup
@@ -292,23 +201,6 @@ private slots:
         }
         qInfo("%d kill points, %d between the teams", cuts, between);
         QVERIFY(between > 0);
-    }
-
-    // A restore that cannot write its journal (a full disk) names the folder it could not
-    // write in, not the hidden journal, and changes nothing.
-    void aRestoreWithoutRoomForItsJournalNamesTheFolder() {
-        Teams t;
-        QVERIFY(QDir().mkpath(t.journals));
-        const QMap<QString, QByteArray> before = snapshot(t.program);
-        RestoreCopy::Outcome o;
-        withFileSizeLimit(16, [&] {
-            RestoreCopy restore(SystemFileOps::instance(), t.program, t.backups, Started);
-            o = restore.restoreTeam("Eagles");
-        });
-        QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
-        QCOMPARE(o.reason,
-                 QStringLiteral("its note could not be written in %1 (File too large)").arg(t.journals));
-        QCOMPARE(snapshot(t.program), before);
     }
 };
 

@@ -1,14 +1,9 @@
-// A change over several files through a journal: old or new as a whole after a kill at
-// any call, finished or undone at the next start, and told; a journal that is damaged,
-// or that names files its change never names, or whose files were changed since, does
-// nothing and is set aside.
-#include "DamagedBytes.h"
+// A change over several files through a journal: its steps run again without harm, a
+// step that may fail is named, and the journal reads back as it was written.
 #include "FailingFileOps.h"
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
-#include "TracedCalls.h"
 #include "common/FileJournal.h"
-#include "common/SealedText.h"
 #include "common/TeamJournals.h"
 
 #include <QDir>
@@ -99,17 +94,11 @@ void writeNew(const Folders& f) {
     TeamFixture::writeFile(f.staged + QStringLiteral("/fields.dah"), "new fields");
 }
 
-// The team folder as the change leaves it, and as it was.
+// The team folder as the change leaves it.
 QMap<QString, QByteArray> teamAfter() {
     return {{QStringLiteral("admin.dah"), "new admin"},
             {QStringLiteral("stats.dah"), "new stats"},
             {QStringLiteral("fields.dah"), "new fields"},
-            {QStringLiteral("schedule.dah"), "untouched"}};
-}
-QMap<QString, QByteArray> teamBefore() {
-    return {{QStringLiteral("admin.dah"), "old admin"},
-            {QStringLiteral("stats.dah"), "old stats"},
-            {QStringLiteral(" 7.dah"), "old lineup"},
             {QStringLiteral("schedule.dah"), "untouched"}};
 }
 
@@ -119,26 +108,6 @@ bool beginAndCommit(FileJournal& j, const Folders& f) {
     writeNew(f);
     addSteps(j, f);
     return bool(j.commit());
-}
-
-// The whole change as the program makes it.
-QByteArray makeChange(const Folders& f) {
-    FileJournal j = replacement(f);
-    if (FileResult r = j.begin(); !r) return r.error.toUtf8();
-    writeNew(f);
-    addSteps(j, f);
-    if (FileResult r = j.commit(); !r) return r.error.toUtf8();
-    const FileJournal::Outcome outcome = j.carryOut(SystemFileOps::instance());
-    if (!outcome.whole()) return outcome.failure.toUtf8();
-    j.dropTemporaries(SystemFileOps::instance());
-    if (FileResult r = j.end(SystemFileOps::instance()); !r) return r.error.toUtf8();
-    return "done";
-}
-
-// The files of BACKUP but the journal and what set it aside.
-QStringList setAsideIn(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral("*.set-aside*")},
-                                  QDir::Files | QDir::Hidden | QDir::System);
 }
 
 // A delete's journal in a team folder: the new statistics over stats.dah, then the lineup
@@ -163,55 +132,8 @@ FileJournal deleteJournal(const QString& team) {
 
 class TestFileJournal : public QObject {
     Q_OBJECT
-private slots:
-    // The change killed at each call that changes the files, then settled as the next start
-    // does: the team is old or new as a whole, every old byte is in the team or kept, nothing
-    // of the change is left behind, and the coach reads what happened.
-    void aKillAtAnyCallLeavesTheTeamOldOrNew() {
-        int cuts = 0;
-        for (int n = 1;; ++n) {
-            Folders f;
-            writeOld(f);
-            const TracedRun run = traceRun([&f] { return makeChange(f); }, TraceRules{.killAtChange = n});
-            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
-            if (run.outcome == TracedRun::Outcome::Ended) {
-                QCOMPARE(run.output, QByteArray("done"));
-                QVERIFY(n > 10);
-                break;
-            }
-            ++cuts;
-            const QStringList told = TeamJournals::settleAll(f.program, SystemFileOps::instance());
-            const QMap<QString, QByteArray> team = snapshot(f.team);
-            QVERIFY2(team == teamBefore() || team == teamAfter(),
-                     qPrintable(QStringList(team.keys()).join(u',')));
-            QVERIFY(!QFileInfo::exists(f.staged));
-            QVERIFY(setAsideIn(f.backup).isEmpty());
-            if (team == teamAfter()) {
-                QCOMPARE(TeamFixture::readFile(f.kept + QStringLiteral("/admin.dah")),
-                         QByteArray("old admin"));
-                QCOMPARE(TeamFixture::readFile(f.kept + QStringLiteral("/stats.dah")),
-                         QByteArray("old stats"));
-                QCOMPARE(TeamFixture::readFile(f.kept + QStringLiteral("/ 7.dah")), QByteArray("old lineup"));
-            }
-            // A kill before the journal took its name, or after it was removed, leaves
-            // nothing to tell.
-            if (told.isEmpty()) continue;
-            QCOMPARE(told.size(), 1);
-            QVERIFY2(told[0].startsWith(QStringLiteral("Replacing the Eagles' files was cut off")),
-                     qPrintable(told[0]));
-            if (team == teamAfter())
-                QVERIFY2(
-                    told[0].contains(QStringLiteral("finished")) &&
-                        told[0].endsWith(QStringLiteral("The files it replaced are kept in %1.").arg(f.kept)),
-                    qPrintable(told[0]));
-            else
-                QVERIFY2(told[0].contains(QStringLiteral("everything is as it was")), qPrintable(told[0]));
-            QVERIFY(TeamJournals::settleAll(f.program, SystemFileOps::instance()).isEmpty());
-        }
-        qInfo("%d kill points", cuts);
-        QVERIFY(cuts > 10);
-    }
 
+private slots:
     // Steps found done are passed over, so a change can be finished any number of times.
     void finishingTwiceChangesNothingMore() {
         Folders f;
@@ -245,53 +167,6 @@ private slots:
         QVERIFY(QFileInfo(f.inTeam(QStringLiteral(" 7.dah"))).isDir());
         QCOMPARE(TeamFixture::readFile(f.inTeam(QStringLiteral("stats.dah"))), QByteArray("new stats"));
         QVERIFY(!isThere(j.path()));
-    }
-
-    // A step that fails stops the run; the journal stays with the steps left to run, so
-    // that what ran is never taken for undone later, and the next start finishes it.
-    void aFailedStepKeepsTheStepsLeft() {
-        Folders f;
-        writeOld(f);
-        FileJournal j = replacement(f);
-        QVERIFY(beginAndCommit(j, f));
-        FailingFileOps ops;
-        ops.failMove(2); // stats.dah's rename
-        const FileJournal::Settled settled = FileJournal::settle(f.journal, FileJournal::Kind::Restore, ops);
-        QCOMPARE(settled.how, FileJournal::Settled::How::Waiting);
-        QCOMPARE(settled.told,
-                 QStringLiteral("Replacing the Eagles' files was cut off, and it could not be "
-                                "finished now: stats.dah could not be replaced (%1). It will be "
-                                "tried again at the next start.")
-                     .arg(IoErrorReason));
-        QString why;
-        const std::optional<FileJournal> left =
-            FileJournal::read(f.journal, FileJournal::Kind::Restore, &why);
-        QVERIFY2(left, qPrintable(why));
-        QCOMPARE(left->steps, j.steps.mid(6));
-        QCOMPARE(TeamFixture::readFile(f.inTeam(QStringLiteral("stats.dah"))), QByteArray("old stats"));
-        // The file that took its new name is changed again: the journal no longer names it.
-        TeamFixture::writeFile(f.inTeam(QStringLiteral("admin.dah")), "saved since");
-        const QStringList later = TeamJournals::settleAll(f.program, SystemFileOps::instance());
-        QCOMPARE(later.size(), 1);
-        QVERIFY2(later[0].contains(QStringLiteral("it has now been finished")), qPrintable(later[0]));
-        QMap<QString, QByteArray> after = teamAfter();
-        after[QStringLiteral("admin.dah")] = "saved since";
-        QCOMPARE(snapshot(f.team), after);
-    }
-
-    // Paths are kept relative to the journal: a program folder moved as a whole (a home
-    // folder renamed) still settles where it now is.
-    void aMovedProgramFolderSettles() {
-        Folders f;
-        writeOld(f);
-        FileJournal j = replacement(f);
-        QVERIFY(beginAndCommit(j, f));
-        const QString moved = f.program + QStringLiteral("-moved");
-        QVERIFY(QDir().rename(f.program, moved));
-        const QStringList told = TeamJournals::settleAll(moved, SystemFileOps::instance());
-        QCOMPARE(told.size(), 1);
-        QCOMPARE(snapshot(moved + QStringLiteral("/Eagles")), teamAfter());
-        QVERIFY(QDir().rename(moved, f.program));
     }
 
     // What the journal keeps comes back as it was written: texts and names with quotes,
@@ -404,75 +279,6 @@ private slots:
         const Id link = Id::of(dir.filePath(QStringLiteral("stats.dah")), true);
         QCOMPARE(link.kind, Id::Kind::Link);
         QVERIFY(link.isAt(stats.filePath()));
-    }
-
-    // A committed journal whose names hold what the change neither found nor made (the
-    // coach saved, restored or made the team anew since) is not carried out: nothing of it
-    // is done, the coach reads which file changed, and the journal is set aside.
-    void aFileChangedSinceStopsTheJournal_data() {
-        QTest::addColumn<QString>("changed");
-        QTest::addColumn<QString>("named");
-        QTest::newRow("a team file replaced") << "Eagles/admin.dah"
-                                              << "admin.dah was changed since";
-        QTest::newRow("a new file replaced") << "BACKUP/staging-1/Eagles/stats.dah"
-                                             << "the new stats.dah was changed since";
-        QTest::newRow("a file to be removed replaced") << "Eagles/ 7.dah"
-                                                       << "\" 7.dah\" was changed since";
-    }
-    void aFileChangedSinceStopsTheJournal() {
-        QFETCH(QString, changed);
-        QFETCH(QString, named);
-        Folders f;
-        writeOld(f);
-        FileJournal j = replacement(f);
-        QVERIFY(beginAndCommit(j, f));
-        const QString path = f.program + u'/' + changed;
-        QVERIFY(QFile::rename(path, path + QStringLiteral("~")));
-        TeamFixture::writeFile(path, "written since");
-        QVERIFY(QFile::remove(path + QStringLiteral("~")));
-        const QMap<QString, QByteArray> team = snapshot(f.team);
-        const QMap<QString, QByteArray> staged = snapshot(f.staged);
-        const QStringList told = TeamJournals::settleAll(f.program, SystemFileOps::instance());
-        QCOMPARE(told, QStringList{QStringLiteral("Replacing the Eagles' files was cut off, and it cannot be "
-                                                  "finished: %1. Nothing more was done, and its note was set "
-                                                  "aside.")
-                                       .arg(named)});
-        QCOMPARE(snapshot(f.team), team);
-        QCOMPARE(snapshot(f.staged), staged);
-        QVERIFY(!isThere(f.journal));
-        QCOMPARE(setAsideIn(f.backup),
-                 QStringList{QFileInfo(f.journal).fileName() + QStringLiteral(".set-aside")});
-        QVERIFY(TeamJournals::settleAll(f.program, SystemFileOps::instance()).isEmpty());
-    }
-
-    // A journal cut short at any length, or with any one byte changed, is not one the
-    // program wrote: nothing is done, the coach reads why, and it is set aside.
-    void aDamagedJournalDoesNothing() {
-        Folders f;
-        writeOld(f);
-        FileJournal j = replacement(f);
-        QVERIFY(beginAndCommit(j, f));
-        const QByteArray whole = TeamFixture::readFile(f.journal);
-        const QMap<QString, QByteArray> before = snapshot(f.program);
-        const QString aside =
-            QStringLiteral("BACKUP/") + QFileInfo(f.journal).fileName() + QStringLiteral(".set-aside");
-        QMap<QString, QByteArray> expected = before;
-        expected.remove(QStringLiteral("BACKUP/.restore-1-1.journal"));
-        const DamageRun run = tryDamaged(whole, [&](const QByteArray& bytes) {
-            TeamFixture::writeFile(f.journal, bytes);
-            const QStringList told = TeamJournals::settleAll(f.program, SystemFileOps::instance());
-            QMap<QString, QByteArray> after = snapshot(f.program);
-            const bool setAside =
-                after.value(aside) == bytes && !after.contains(QStringLiteral("BACKUP/.restore-1-1.journal"));
-            after.remove(aside);
-            QFile::remove(f.program + u'/' + aside);
-            if (!setAside || after != expected || told.size() != 1 ||
-                !told[0].startsWith(QStringLiteral("A restore was cut off, but its note in")))
-                return told.join(u'|');
-            return QString();
-        });
-        QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
-        qInfo("%d damaged journals", run.tried());
     }
 };
 

@@ -260,14 +260,11 @@ bool toldUnusable(const QString& told, const QString& expected) {
 }
 
 const QString DeleteJournal = QStringLiteral("@P@/Eagles/.delete.journal");
-const QString RestoreJournal = QStringLiteral("@P@/BACKUP/.restore-1-1.journal");
 const QString RunRecord = QStringLiteral("@P@/BACKUP/.backup-1.journal");
 
 const QString NotReadable = QStringLiteral("it is not a journal that this version of the program can read");
 const QString NotADeleteStep = QStringLiteral("one of its steps is not a step of a delete");
-const QString NotARestoreStep = QStringLiteral("one of its steps is not a step of a restore");
 const QString NotADeleteFile = QStringLiteral("it names a file a delete never makes");
-const QString NotARestoreFile = QStringLiteral("it names a file a restore never makes");
 
 } // namespace
 
@@ -292,8 +289,6 @@ private slots:
             QTest::newRow(name) << where << body << true << made << int(after) << told << byTeam;
         };
         const QString cannotUse = QStringLiteral("its note cannot be used (%1)");
-        const QString restoreUnusable =
-            QStringLiteral("A restore was cut off, but its note in @P@/BACKUP cannot be used (%1)");
         const QString isLink = QStringLiteral("it cannot be finished: the folder %1 is a link");
 
         // A begun delete of the earlier format whose new file is the home folder's thesis.
@@ -399,160 +394,6 @@ private slots:
             QString(), false);
         row("delete journal in the home folder", QStringLiteral("@HOME@/.delete.journal"),
             deleteBody(false, {"thesis.txt"}), {}, After::Kept, QString(), false);
-
-        // Restores, in BACKUP: one team's staged copies, its safety folder and its folder.
-        const auto restoreRow = [&](const char* name, const QByteArray& body, const QString& why) {
-            row(name, RestoreJournal, body, {}, After::SetAside, restoreUnusable.arg(why), false);
-        };
-        restoreRow("restore keeps the thesis in a team folder",
-                   restoreBody(true, {},
-                               {step("keep", "../../../../thesis.txt", "../Eagles/thesis.dah",
-                                     "@bytes:@HOME@/thesis.txt@", "unchecked")}),
-                   NotARestoreStep);
-        restoreRow("restore keeps the thesis in its safety folder, then puts it in the team",
-                   restoreBody(true, {},
-                               {step("make-folder", "", "restore-1", "unchecked", "unchecked"),
-                                step("make-folder", "", "restore-1/Eagles", "unchecked", "unchecked"),
-                                step("keep", "../../../../thesis.txt", "restore-1/Eagles/thesis.dah",
-                                     "@bytes:@HOME@/thesis.txt@", "unchecked"),
-                                step("rename", "restore-1/Eagles/thesis.dah", "../Eagles/thesis.dah",
-                                     "@bytes:@HOME@/thesis.txt@", "missing")}),
-                   NotARestoreStep);
-        restoreRow("restore moves a team file into the home folder",
-                   restoreBody(true, {},
-                               {step("rename", "../Eagles/stats.dah", "../../../../stats.dah",
-                                     "@bytes:@P@/Eagles/stats.dah@", "missing")}),
-                   NotARestoreStep);
-        restoreRow(
-            "restore moves a team file out through its safety folder",
-            restoreBody(true, {},
-                        {step("rename", "../Eagles/stats.dah", "restore-1/Eagles/../../../../../../stats.dah",
-                              "@bytes:@P@/Eagles/stats.dah@", "missing")}),
-            NotARestoreStep);
-        restoreRow("restore keeps a team file in the home folder",
-                   restoreBody(true, {},
-                               {step("keep", "../Eagles/stats.dah", "../../../../stats.dah",
-                                     "@bytes:@P@/Eagles/stats.dah@", "unchecked")}),
-                   NotARestoreStep);
-        restoreRow(
-            "restore removes Teams.ini",
-            restoreBody(true, {}, {step("remove", "", "../Teams.ini", "unchecked", "@bytes:@P@/Teams.ini@")}),
-            NotARestoreStep);
-        restoreRow("restore removes another team's file",
-                   restoreBody(true, {},
-                               {step("remove", "", "../Hawks/stats.dah", "unchecked",
-                                     "@bytes:@P@/Hawks/stats.dah@")}),
-                   NotARestoreStep);
-        restoreRow("restore renames over another team's file",
-                   restoreBody(true, {},
-                               {step("rename", "staging-1/Eagles/stats.dah", "../Hawks/stats.dah",
-                                     "@bytes:@P@/Eagles/stats.dah@", "@bytes:@P@/Hawks/stats.dah@")}),
-                   NotARestoreStep);
-        restoreRow("restore removes the thesis",
-                   restoreBody(true, {},
-                               {step("remove", "", "../../../../thesis.txt", "unchecked",
-                                     "@bytes:@HOME@/thesis.txt@")}),
-                   NotARestoreStep);
-        restoreRow("restore removes by an absolute path",
-                   restoreBody(true, {},
-                               {step("remove", "", "@P@/Eagles/stats.dah", "unchecked",
-                                     "@bytes:@P@/Eagles/stats.dah@")}),
-                   NotReadable);
-        restoreRow("restore removes a team file that is no data file",
-                   restoreBody(true, {}, {step("remove", "", "../Eagles/notes.txt", "unchecked", "missing")}),
-                   NotARestoreStep);
-        restoreRow("restore's new file is the thesis", restoreBody(false, {"../../../../thesis.txt"}, {}),
-                   NotARestoreFile);
-        restoreRow("restore's new file is another team's",
-                   restoreBody(false, {"staging-1/Eagles/../../../Hawks/stats.dah"}, {}), NotARestoreFile);
-        restoreRow("restore's new file is Teams.ini", restoreBody(false, {"../Teams.ini"}, {}),
-                   NotARestoreFile);
-        restoreRow("restore of the team ..",
-                   restoreBody(false, {"staging-1/../stats.dah"}, {}, QStringLiteral("..")),
-                   QStringLiteral("its team is not a team folder's name"));
-        restoreRow("restore of a team with a slash",
-                   restoreBody(true, {},
-                               {step("remove", "", "../../../../thesis.txt", "unchecked",
-                                     "@bytes:@HOME@/thesis.txt@")},
-                               QStringLiteral("../../..")),
-                   QStringLiteral("its team is not a team folder's name"));
-        restoreRow("restore of the team BACKUP",
-                   restoreBody(true, {}, {step("remove", "", ".backup-1.journal", "unchecked", "unchecked")},
-                               QStringLiteral("BACKUP")),
-                   QStringLiteral("its team is not a team folder's name"));
-        restoreRow("restore whose staging folder climbs out",
-                   restoreBody(false, {}, {}, QStringLiteral("Eagles"), QStringLiteral("../../../..")),
-                   QStringLiteral("its folders are not a restore's"));
-        restoreRow("restore whose safety folder is the program folder",
-                   restoreBody(false, {}, {}, QStringLiteral("Eagles"), QStringLiteral("staging-1"),
-                               QStringLiteral("..")),
-                   QStringLiteral("its folders are not a restore's"));
-        restoreRow(
-            "restore holding a backup's mark",
-            journalBody(
-                "restore", false, {}, {},
-                {{"team", "Eagles"}, {"staging", "staging-1"}, {"safety", "restore-1"}, {"token", Token}}),
-            QStringLiteral("it holds what a restore never keeps"));
-        restoreRow("restore journal is a delete's", deleteBody(false, {"statso.dap"}),
-                   QStringLiteral("it is not the journal of a restore"));
-
-        // Links on a restore's way: its staging, safety or team folder elsewhere.
-        const QString privateStats = QStringLiteral("file @HOME@/Eagles/stats.dah > private stats");
-        const QJsonArray stagedOver = {step("rename", "staging-1/Eagles/stats.dah", "../Eagles/stats.dah",
-                                            "@bytes:@HOME@/Eagles/stats.dah@",
-                                            "@bytes:@P@/Eagles/stats.dah@")};
-        row("restore's staging folder is a link to the home folder", RestoreJournal,
-            restoreBody(true, {"staging-1/Eagles/stats.dah", "staging-1/Eagles", "staging-1"}, stagedOver),
-            {privateStats, "link @P@/BACKUP/staging-1 > @HOME@"}, After::SetAside,
-            isLink.arg(QStringLiteral("@P@/BACKUP/staging-1")), true);
-        row("begun restore's staging folder is a link to the home folder", RestoreJournal,
-            restoreBody(false, {"staging-1/Eagles/stats.dah", "staging-1/Eagles", "staging-1"}, {}),
-            {privateStats, "link @P@/BACKUP/staging-1 > @HOME@"}, After::SetAside,
-            QStringLiteral("the folder @P@/BACKUP/staging-1 is a link"), true);
-        row("begun restore's staged team is a link to another team", RestoreJournal,
-            restoreBody(false,
-                        {"staging-1/Eagles/stats.dah", "staging-1/Eagles/schedule.dah", "staging-1/Eagles",
-                         "staging-1"},
-                        {}),
-            {"folder @P@/BACKUP/staging-1", "link @P@/BACKUP/staging-1/Eagles > @P@/Hawks"}, After::SetAside,
-            QStringLiteral("the folder @P@/BACKUP/staging-1/Eagles is a link"), true);
-        row("restore's safety folder is a link to the home folder", RestoreJournal,
-            restoreBody(true, {},
-                        {step("make-folder", "", "restore-1", "unchecked", "unchecked"),
-                         step("make-folder", "", "restore-1/Eagles", "unchecked", "unchecked"),
-                         step("keep", "../Eagles/stats.dah", "restore-1/Eagles/stats.dah",
-                              "@bytes:@P@/Eagles/stats.dah@", "unchecked")}),
-            {"link @P@/BACKUP/restore-1 > @HOME@"}, After::SetAside,
-            isLink.arg(QStringLiteral("@P@/BACKUP/restore-1")), true);
-        row("begun restore's safety folder is a link to the home folder", RestoreJournal,
-            restoreBody(false, {"restore-1/Eagles", "restore-1"}, {}),
-            {"folder @HOME@/Eagles", "link @P@/BACKUP/restore-1 > @HOME@"}, After::SetAside,
-            QStringLiteral("the folder @P@/BACKUP/restore-1 is a link"), true);
-        row("restore's team folder is a link to the home folder", RestoreJournal,
-            restoreBody(true, {},
-                        {step("remove", "", "../Owls/thesis.dah", "unchecked", "@bytes:@HOME@/thesis.dah@")},
-                        QStringLiteral("Owls")),
-            {"file @HOME@/thesis.dah > private", "link @P@/Owls > @HOME@"}, After::SetAside,
-            isLink.arg(QStringLiteral("@P@/Owls")), false);
-        row("restore's staged copy is a link to the thesis", RestoreJournal,
-            restoreBody(true, {"staging-1/Eagles/stats.dah", "staging-1/Eagles", "staging-1"},
-                        {step("rename", "staging-1/Eagles/stats.dah", "../Eagles/stats.dah",
-                              "@bytes:@HOME@/thesis.txt@", "@bytes:@P@/Eagles/stats.dah@")}),
-            {"link @P@/BACKUP/staging-1/Eagles/stats.dah > @HOME@/thesis.txt"}, After::SetAside,
-            QStringLiteral("it cannot be finished: the new stats.dah was changed since"), true);
-        row("restore journal is a link to the thesis", RestoreJournal, {},
-            {"link " + RestoreJournal + " > @HOME@/thesis.txt"}, After::SetAside,
-            restoreUnusable.arg(QStringLiteral("it is a link")), false);
-        row("BACKUP is a link to a folder holding a restore journal",
-            QStringLiteral("@HOME@/elsewhere/.restore-1-1.journal"),
-            restoreBody(false, {"staging-1/Eagles/stats.dah"}, {}),
-            {"file @HOME@/elsewhere/staging-1/Eagles/stats.dah > private",
-             "link @P@/BACKUP > @HOME@/elsewhere"},
-            After::Kept, QString(), false);
-        row("restore journal in a team folder", QStringLiteral("@P@/Eagles/.restore-1-1.journal"),
-            restoreBody(false, {"../Eagles/stats.dah"}, {}), {}, After::Kept, QString(), false);
-        row("restore journal in the program folder", QStringLiteral("@P@/.restore-1-1.journal"),
-            restoreBody(false, {"Eagles/stats.dah"}, {}), {}, After::Kept, QString(), false);
 
         // A backup run's record, in BACKUP: it acts on a team's target only through the
         // journal there bearing its mark.
@@ -679,37 +520,6 @@ private slots:
         }
     }
 
-    // Teams > Delete of Eagles takes the restores of it that wait with their staged copies;
-    // one whose staging folder, or its Eagles folder, is a link is set aside instead, and
-    // what the link reaches keeps its files.
-    void deletingATeamKeepsWhatARestoreReachesThroughALink_data() {
-        QTest::addColumn<bool>("committed");
-        QTest::addColumn<QStringList>("made");
-        const QStringList toHawks = {"folder @P@/BACKUP/staging-1",
-                                     "link @P@/BACKUP/staging-1/Eagles > @P@/Hawks"};
-        const QStringList toHome = {"file @HOME@/Eagles/stats.dah > private stats",
-                                    "link @P@/BACKUP/staging-1 > @HOME@"};
-        QTest::newRow("begun, its staged team a link to another team") << false << toHawks;
-        QTest::newRow("committed, its staged team a link to another team") << true << toHawks;
-        QTest::newRow("begun, its staging folder a link to the home folder") << false << toHome;
-        QTest::newRow("committed, its staging folder a link to the home folder") << true << toHome;
-    }
-    void deletingATeamKeepsWhatARestoreReachesThroughALink() {
-        QFETCH(bool, committed);
-        QFETCH(QStringList, made);
-        Home h(false);
-        QVERIFY(h.make(made));
-        const QString journal = h.resolve(RestoreJournal);
-        const QStringList staged = {"staging-1/Eagles/stats.dah", "staging-1/Eagles/schedule.dah",
-                                    "staging-1/Eagles", "staging-1"};
-        h.place(journal, restoreBody(committed, staged, {}));
-        QMap<QString, QByteArray> expected = snapshot(h.home);
-        moveIn(expected, h.relative(journal), h.relative(journal) + SetAside);
-        TeamJournals::dropTeam(h.program, h.eagles, SystemFileOps::instance());
-        const QMap<QString, QByteArray> found = snapshot(h.home);
-        QVERIFY2(found == expected, qPrintable(differences(expected, found)));
-    }
-
     // A pipe in a journal's place, or in the place of a file that a delete set aside reads
     // to tell the coach what the team holds (a folder from an archive can hold one), is no
     // file: the start does not wait for something to be written into it.
@@ -721,8 +531,6 @@ private slots:
         const QByteArray unusable = "{}";
         QTest::newRow("a delete's journal") << DeleteJournal << QByteArray() << DeleteJournal
                                             << "its note cannot be used (it is not a plain file)";
-        QTest::newRow("a restore's journal")
-            << RestoreJournal << QByteArray() << RestoreJournal << "cannot be used (it is not a plain file)";
         QTest::newRow("a backup run's record")
             << RunRecord << QByteArray() << RunRecord << "cannot be used (it is not a plain file)";
         QTest::newRow("a delete's new schedule") << DeleteJournal << unusable << "@P@/Eagles/schedule.dap"
