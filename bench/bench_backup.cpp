@@ -3,8 +3,9 @@
 // what the system's own copy takes for the same files: `cp -r` of the team folder and one
 // syncfs, in the same run, in CPU time of the process and of `cp`. The ratio is what
 // matters: the backup writes each file under a temporary name, checks its size and renames
-// it, then syncs once; the restore writes its journal, copies into a staging folder,
-// checks, keeps the old set by hard links and renames the new one in.
+// it, then syncs once; the restore writes its record (the digest of every file it
+// replaces, one read of each), copies into a staging folder taking each copy's digest as
+// it goes, keeps the old set by hard links and renames the new one in.
 #include "BenchFloor.h"
 #include "BenchPlain.h"
 #include "backup/BackupCopy.h"
