@@ -4,8 +4,9 @@
 // `cp`. The ratio is what matters: the backup digests what each name holds, writes each
 // file under a temporary name with the digest of its bytes taken as they go, checks its
 // size, writes its record and renames each copy over its name, then syncs; on a volume
-// with hard links and on one without (FAT). The restore writes its journal, copies into a
-// staging folder, checks, keeps the old set by hard links and renames the new one in.
+// with hard links and on one without (FAT). The restore writes its record (the
+// digest of every file it replaces, one read of each), copies into a staging folder taking
+// each copy's digest as it goes, keeps the old set by hard links and renames the new one in.
 #include "BenchFloor.h"
 #include "BenchPlain.h"
 #include "backup/BackupCopy.h"

@@ -1,34 +1,22 @@
 #include "backup/RestoreCopy.h"
 
 #include "backup/BackupCopy.h"
+#include "backup/BackupFolderSet.h"
 #include "backup/TeamList.h"
 #include "common/RecordFields.h"
-#include "common/RecordFile.h"
 #include "common/TeamFolder.h"
 #include "common/TeamJournals.h"
 #include "common/recovery/BackupChange.h"
+#include "common/recovery/RestoreChange.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 
 #include <sys/stat.h>
 
 namespace {
-
-bool isDataFile(const QString& name) {
-    return name.endsWith(QStringLiteral(".dah"), Qt::CaseInsensitive);
-}
-
-// A folder name not yet taken: base, base-2, base-3 ...
-QString freeName(const QString& base) {
-    QString name = base;
-    for (int n = 2; isThere(name); ++n)
-        name = base + u'-' + QString::number(n);
-    return name;
-}
 
 // True when both names open one file (a volume that ignores letter case).
 bool sameFile(const QString& a, const QString& b) {
@@ -44,20 +32,38 @@ QString copyFailure(const QString& file, const FileOpResult& r) {
                       : QStringLiteral("%1: %2").arg(file, r.reason);
 }
 
+// Makes the folder `path` unless it is a real one already.
+FileOpResult ensureFolder(FileOps& ops, const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink()) return {};
+    if (info.exists() || info.isSymLink())
+        return FileOpResult::failure(QStringLiteral("%1 is not a folder of its own.").arg(path));
+    return ops.makeFolder(path);
+}
+
 } // namespace
 
 RestoreCopy::RestoreCopy(FileOps& ops, QString programFolder, QString sourceFolder,
                          const QDateTime& startedAt)
     : m_ops(ops), m_program(QDir::cleanPath(programFolder)), m_source(QDir::cleanPath(sourceFolder)) {
     m_backup = m_program + u'/' + TeamList::BackupFolder;
-    const QString stamp = startedAt.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    m_staging = freeName(m_backup + QStringLiteral("/staging-") + stamp);
-    m_safety = freeName(m_backup + QStringLiteral("/restore-") + stamp);
+    // One stamp names both folders of the run, free in both places: a record names its
+    // run by it alone.
+    const QString base = startedAt.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    m_stamp = base;
+    for (int n = 2; isThere(m_backup + u'/' + RestoreChange::stagingName(m_stamp)) ||
+                    isThere(m_backup + u'/' + RestoreChange::safetyName(m_stamp));
+         ++n)
+        m_stamp = base + u'-' + QString::number(n);
 }
 
 RestoreCopy::~RestoreCopy() {
-    m_ops.removeFolder(m_staging);                  // only when it is empty
-    if (m_madeBackup) m_ops.removeFolder(m_backup); // the same
+    m_ops.removeFolder(m_backup + u'/' + RestoreChange::stagingName(m_stamp)); // only when empty
+    if (m_madeBackup) m_ops.removeFolder(m_backup);                            // the same
+}
+
+QString RestoreCopy::safetyFolder() const {
+    return m_safetyUsed ? m_backup + u'/' + RestoreChange::safetyName(m_stamp) : QString();
 }
 
 bool RestoreCopy::readsProgramFolder(const QString& source, const QString& programFolder,
@@ -68,95 +74,86 @@ bool RestoreCopy::readsProgramFolder(const QString& source, const QString& progr
     return false;
 }
 
-bool RestoreCopy::ensureFolder(const QString& path, FileOpResult* why) {
-    const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink()) return true;
-    if (info.exists() || info.isSymLink()) {
-        *why = FileOpResult::failure(QStringLiteral("%1 is not a folder of its own.").arg(path));
-        return false;
-    }
-    *why = m_ops.makeFolder(path);
-    return bool(*why);
-}
-
 RestoreCopy::Outcome RestoreCopy::notRestored(const QString& reason) const {
     return {Outcome::NotRestored, reason, false};
 }
 
-// BACKUP/.restore-<stamp>-<n>.journal: the team's name may not make a file name.
-QString RestoreCopy::journalPath() {
+QString RestoreCopy::nextRecordPath() {
     QString path;
     do
-        path = QStringLiteral("%1/.%2-%3.journal")
-                   .arg(m_backup, QFileInfo(m_safety).fileName())
-                   .arg(++m_journals);
+        path = m_backup + u'/' + RestoreChange::recordName(m_stamp, ++m_records);
     while (isThere(path));
     return path;
 }
 
-RestoreCopy::Outcome RestoreCopy::abandon(const FileJournal& journal, const QString& reason) {
-    journal.dropTemporaries(m_ops);
-    // A journal that cannot be removed is settled at the next start: it changed nothing.
-    (void)journal.end(m_ops);
+RestoreCopy::Outcome RestoreCopy::abandon(const RestoreChange& change, const QString& record,
+                                          const QStringList& movedAside, const QString& reason) {
+    for (auto name = movedAside.crbegin(); name != movedAside.crend(); ++name)
+        (void)m_ops.move(change.kept(*name), change.inTeam(*name));
+    if (!movedAside.isEmpty()) {
+        (void)m_ops.syncFolder(change.teamFolder());
+        m_ops.removeFolder(change.keptFolder());
+        m_ops.removeFolder(change.safetyFolder());
+    }
+    change.dropCopies(m_ops);
+    // A record that cannot be removed is settled at the next start: it changed nothing.
+    (void)ChangeRecord::remove(record, m_ops);
     return notRestored(reason);
 }
 
-RestoreCopy::Outcome RestoreCopy::putBack(const FileJournal& journal, int done, const QString& team,
-                                          bool madeTeam, const QString& keep, const QString& why) {
-    using Op = FileJournal::Op;
-    const QList<FileJournal::Step> ran = journal.steps.mid(0, done);
-    QHash<QString, const FileJournal::Step*> keptCopy; // a team file -> the step that kept it
-    QSet<QString> replaced;                            // team files renamed over or removed
-    for (const FileJournal::Step& s : ran)
-        if (s.op == Op::Keep)
-            keptCopy.insert(s.from, &s);
-        else if (s.op == Op::Rename || s.op == Op::Remove)
-            replaced.insert(s.to);
-    // Last first: each file that took its new name, or went, gets its kept copy back (a
-    // rename over it: old or new at every moment); a new file that had none goes; a kept
-    // copy of a file that was not touched yet goes; a folder moved aside comes back. Each
-    // names the file it moves and the one it replaces, as the restore's own steps did.
-    FileJournal undo(FileJournal::Kind::Restore, journal.path(),
-                     QStringLiteral("Undoing the failed restore of %1 from %2")
-                         .arg(QFileInfo(team).fileName(), QDir::toNativeSeparators(m_source)));
-    undo.team = journal.team;
-    undo.staging = journal.staging;
-    undo.safety = journal.safety;
-    // What a name holds once the step ran: the new file, or nothing after a removal.
-    const auto after = [](const FileJournal::Step& s) {
-        return s.op == Op::Remove ? FileIdentity::missing() : s.moved;
-    };
-    for (auto s = ran.crbegin(); s != ran.crend(); ++s) {
-        if (s->op == Op::Rename && QFileInfo(s->from).path() == team) {
-            // a folder that was moved aside
-            undo.steps.append({Op::Rename, s->to, s->from, false, s->moved, FileIdentity::missing()});
-        } else if (s->op == Op::Rename || s->op == Op::Remove) {
-            if (const FileJournal::Step* kept = keptCopy.value(s->to))
-                undo.steps.append({Op::Rename, kept->to, s->to, false, kept->moved, after(*s)});
-            else if (s->op == Op::Rename)
-                undo.steps.append({Op::Remove, QString(), s->to, false, {}, s->moved});
-        } else if (s->op == Op::Keep && !replaced.contains(s->from)) {
-            undo.steps.append({Op::Remove, QString(), s->to, false, {}, s->moved});
+RestoreCopy::Outcome RestoreCopy::putBack(const RestoreChange& change, const QString& record,
+                                          const QStringList& movedAside, const QList<int>& keptCopies,
+                                          const QList<int>& replaced, bool madeTeam, const QString& why) {
+    const QList<ChangeRecord::File>& files = change.record().files;
+    // Last first, each file back to its old bytes in one rename, its new copy given its
+    // staged name again first: the record, still committed, finds every file old with its
+    // copy staged, or new, and a kill meanwhile is finished by the next start.
+    QString stuck;
+    for (auto i = replaced.crbegin(); i != replaced.crend() && stuck.isEmpty(); ++i) {
+        const ChangeRecord::File& f = files[*i];
+        const QString target = change.inTeam(f.name);
+        if (f.after.present)
+            if (const FileOpResult r = m_ops.keep(target, change.staged(f.name)); !r) {
+                stuck = QStringLiteral("%1 could not be kept in %2 (%3)")
+                            .arg(FileResult::shownName(f.name),
+                                 QDir::toNativeSeparators(change.stagedFolder()), r.reason);
+                break;
+            }
+        if (f.before.present) {
+            if (const FileOpResult r = m_ops.move(change.kept(f.name), target); !r)
+                stuck = QStringLiteral("%1 could not be replaced (%2)")
+                            .arg(FileResult::shownName(f.name), r.reason);
+        } else if (!m_ops.remove(target) && isThere(target)) {
+            stuck = QStringLiteral("%1 could not be removed").arg(FileResult::shownName(f.name));
         }
     }
-    // Folders only when empty: the safety folder may hold the teams restored before.
-    undo.temporaries = journal.temporaries;
-    undo.temporaries << keep << m_safety;
-    if (madeTeam) undo.temporaries << team;
-    if (const FileResult written = undo.commit(); !written)
-        return notRestored(why + QStringLiteral("; the team could not be put back as it was (%1): the "
-                                                "next start of the program finishes the restore")
-                                     .arg(written.error));
-    const FileJournal::Outcome back = undo.carryOut(m_ops);
-    if (!back.whole()) {
-        (void)undo.keepFrom(back.done); // the next start tries the steps left
-        QString reason =
-            why + QStringLiteral("; the team could not be put back as it was (%1)").arg(back.failure);
-        if (QFileInfo::exists(keep))
-            reason += QStringLiteral(": its earlier files left behind are in ") + keep;
-        return notRestored(reason + QStringLiteral(", and the next start of the program tries again"));
+    for (const QString& folder : {change.teamFolder(), change.stagedFolder()})
+        if (const FileOpResult r = m_ops.syncFolder(folder);
+            !r && stuck.isEmpty() && QFileInfo(folder).isDir())
+            stuck = QStringLiteral("the folder %1 could not be written to the disk (%2)")
+                        .arg(QDir::toNativeSeparators(folder), r.reason);
+    if (!stuck.isEmpty()) {
+        m_safetyUsed = true;
+        return notRestored(why + QStringLiteral("; the team could not be put back as it was (%1): the next "
+                                                "start of the program finishes the restore, and the files it "
+                                                "replaces are kept in %2")
+                                     .arg(stuck, QDir::toNativeSeparators(change.keptFolder())));
     }
-    return abandon(undo, why);
+    // The old bytes of the files not replaced are still in the team: their kept copies go
+    // (a kill now has the next start keep them again and finish).
+    for (const int i : keptCopies)
+        if (!replaced.contains(i)) m_ops.remove(change.kept(files[i].name));
+    // Every file is old again: from here a kill undoes the change, as one never committed.
+    ChangeRecord undone = change.record();
+    undone.committed = false;
+    (void)undone.write(record);
+    const Outcome outcome = abandon(change, record, movedAside, why);
+    if (movedAside.isEmpty()) {
+        m_ops.removeFolder(change.keptFolder());
+        m_ops.removeFolder(change.safetyFolder());
+    }
+    if (madeTeam && m_ops.removeFolder(change.teamFolder())) (void)m_ops.syncFolder(m_program);
+    return outcome;
 }
 
 RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
@@ -164,48 +161,6 @@ RestoreCopy::Outcome RestoreCopy::restoreTeam(const QString& name) {
     Outcome outcome = restoreOne(name, &settled);
     outcome.settled = settled;
     return outcome;
-}
-
-QString RestoreCopy::finishBackup(const QString& source, QStringList* told) {
-    const QString path = BackupChange::recordIn(source);
-    // What a write of that journal cut off left: a name only the program makes.
-    m_ops.remove(RecordFile::temporaryName(path));
-    const bool unfinished = isThere(path);
-    if (!unfinished && FileJournal::setAsideAt(path).isEmpty()) return QString();
-    const QString where = QDir::toNativeSeparators(source);
-    if (!unfinished)
-        return QStringLiteral(
-                   "its backup in %1 was cut off before it was finished, and it cannot be finished: "
-                   "make the backup again")
-            .arg(where);
-    QString why;
-    const std::optional<FileJournal> journal = FileJournal::read(path, FileJournal::Kind::Backup, &why);
-    if (!journal)
-        return QStringLiteral(
-                   "its backup in %1 was cut off before it was finished, and its note there cannot "
-                   "be used (%2): make the backup again")
-            .arg(where, why);
-    if (const QString changed = journal->conflict(); !changed.isEmpty())
-        return QStringLiteral(
-                   "its backup in %1 was cut off before it was finished, and it cannot be finished: "
-                   "%2")
-            .arg(where, changed);
-    // The backup's own steps: its copies take their names in the backup folder.
-    const FileJournal::Outcome done = journal->carryOut(m_ops);
-    if (!done.whole())
-        return QStringLiteral("its backup in %1 was cut off before it was finished, and it could not be "
-                              "finished there: %2")
-            .arg(where, done.failure);
-    journal->dropTemporaries(m_ops);
-    (void)journal->end(m_ops);
-    told->append(
-        journal->committed()
-            ? QStringLiteral("The backup in %1 had been cut off; it was finished before the restore.")
-                  .arg(where)
-            : QStringLiteral("The backup in %1 had been cut off before it changed anything; the copies "
-                             "it had begun were removed before the restore.")
-                  .arg(where));
-    return QString();
 }
 
 RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* settled) {
@@ -236,147 +191,127 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
     if (!earlier.waiting.isEmpty())
         return notRestored(
             QStringLiteral("an earlier change of it is not finished (%1)").arg(earlier.waiting.join(u' ')));
-    // A backup cut off in the folder restored from is finished there first: its set is
-    // whole only then.
-    if (const QString unfinished = finishBackup(source, settled); !unfinished.isEmpty())
-        return notRestored(unfinished);
 
-    // The new set: the files ending in ".dah", under lower-case names. A set with one that
-    // is not read (a link, a folder, anything but a plain file) is not restored at all:
-    // half a team would pass for a whole one.
-    QHash<QString, QString> incoming; // lower-case name -> file in the backup
-    QStringList order, unread;
-    const QFileInfoList entries = QDir(source).entryInfoList(
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& f : entries) {
-        if (!isDataFile(f.fileName())) continue;
-        if (f.isSymLink())
-            unread << f.fileName() + QStringLiteral(" (a link)");
-        else if (f.isDir())
-            unread << f.fileName() + QStringLiteral(" (a folder)");
-        else if (!f.isFile())
-            unread << f.fileName() + QStringLiteral(" (not a plain file)");
-        if (f.isSymLink() || !f.isFile()) continue;
-        const QString lower = f.fileName().toLower();
-        if (incoming.contains(lower))
-            return notRestored(QStringLiteral("it holds two files named %1").arg(lower));
-        incoming.insert(lower, f.filePath());
-        order.append(lower);
-    }
-    if (!unread.isEmpty())
-        return notRestored(QStringLiteral("its backup holds files that are not read: ") +
-                           unread.join(QStringLiteral(", ")));
-    if (order.isEmpty()) return notRestored(QStringLiteral("its folder holds no .dah files"));
+    // The backup's set, as it is once a backup cut off there is finished: nothing is
+    // written there.
+    const BackupFolderSet set = BackupFolderSet::read(source);
+    if (!set.refusal.isEmpty()) return notRestored(set.refusal);
 
-    // The folder of the journals: a new one must last through a power cut before a
-    // journal in it counts.
+    // The folder of the records: a new one must last through a power cut before a record
+    // in it counts.
     FileOpResult r;
     const bool hadBackup = QFileInfo::exists(m_backup);
-    if (!ensureFolder(m_backup, &r)) return notRestored(copyFailure(m_backup, r));
+    if (r = ensureFolder(m_ops, m_backup); !r) return notRestored(copyFailure(m_backup, r));
     if (!hadBackup) {
         m_madeBackup = true;
         if (r = m_ops.syncFolder(m_program); !r) return notRestored(copyFailure(m_program, r));
     }
 
-    // The journal names the copies before they are made, so that a run cut off while it
-    // copies leaves nothing behind after the next start.
-    const QString staged = m_staging + u'/' + name;
-    const bool teamExisted = teamInfo.exists();
-    FileJournal journal(FileJournal::Kind::Restore, journalPath(),
-                        QStringLiteral("%1 %2 from %3")
-                            .arg(teamExisted ? QStringLiteral("Restoring") : QStringLiteral("Importing"),
-                                 name, QDir::toNativeSeparators(m_source)));
-    journal.team = name;
-    journal.staging = QFileInfo(m_staging).fileName();
-    journal.safety = QFileInfo(m_safety).fileName();
-    for (const QString& lower : order)
-        journal.temporaries.append(staged + u'/' + lower);
-    journal.temporaries << staged << m_staging;
-    if (const FileResult begun = journal.begin(); !begun) return notRestored(begun.error);
-
-    // Copy into a staging folder beside the program's teams and check every copy.
-    if (!ensureFolder(m_staging, &r)) return abandon(journal, copyFailure(m_staging, r));
-    if (r = m_ops.makeFolder(staged); !r) return abandon(journal, copyFailure(staged, r));
-    for (const QString& lower : order) {
-        const QString to = staged + u'/' + lower;
-        const QFileInfo from(incoming.value(lower));
-        if (r = m_ops.copy(from.filePath(), to); !r) return abandon(journal, copyFailure(from.fileName(), r));
-        if (const qint64 n = QFileInfo(to).size(); n != from.size())
-            return abandon(journal, QStringLiteral("%1: the copy holds %2 of its %3 bytes")
-                                        .arg(from.fileName())
-                                        .arg(n)
-                                        .arg(from.size()));
-    }
-    // Some volumes tell a full disk only when the data is written out: before anything moves.
-    if (r = m_ops.flush(staged); !r) return abandon(journal, copyFailure(staged, r));
-
     // Each new file takes the name that a load opens: its lower-case name, or the team's
     // own file under it in another letter case on a volume that ignores case. Every team
     // file it replaces is kept in the safety folder first; the team's files of its name in
-    // another letter case are kept too, then go. The team's other files stay.
+    // another letter case are kept too, then go. The team's other files stay. What no
+    // load reads in a file's place (a folder, a link, a pipe) is moved aside whole first.
+    const bool teamExisted = teamInfo.exists();
     QHash<QString, QStringList> present; // lower-case name -> the team's files of that name
     if (teamExisted)
         for (const QString& f : QDir(team).entryList(
                  QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
-            if (const QString lower = f.toLower(); incoming.contains(lower)) present[lower].append(f);
-    QStringList kept, extra, target;
-    for (const QString& lower : order) {
-        QString into = lower;
-        for (const QString& f : present.value(lower)) {
-            kept.append(f);
-            if (f == lower || sameFile(team + u'/' + f, team + u'/' + lower))
+            present[f.toLower()].append(f);
+    ChangeRecord record;
+    record.kind = ChangeRecord::Kind::Restore;
+    record.team = name;
+    QStringList extra, movedAside;
+    const auto replacing = [&](const QString& file) {
+        // What the name holds now: one read of it.
+        const std::optional<Digest> before = Digest::ofFile(team + u'/' + file);
+        if (before) return *before;
+        movedAside.append(file);
+        return Digest::none();
+    };
+    for (const BackupFolderSet::File& incoming : set.files) {
+        QString into = incoming.name;
+        for (const QString& f : present.value(incoming.name))
+            if (f == incoming.name || sameFile(team + u'/' + f, team + u'/' + incoming.name))
                 into = f;
             else
                 extra.append(f);
-        }
-        target.append(into);
-    }
-    const QString keep = m_safety + u'/' + name;
-    using Op = FileJournal::Op;
-    using Id = FileIdentity;
-    // Each step names the file it moves and the one it replaces, so that a later start
-    // finishes it only over the files this restore found and made.
-    const bool byContent = !m_ops.lastingInodes(m_program);
-    // A team file kept and then replaced is looked at once.
-    QHash<QString, Id> seen;
-    const auto identity = [byContent, &seen](const QString& path) {
-        const auto known = seen.constFind(path);
-        return known != seen.cend() ? *known : *seen.insert(path, Id::of(path, byContent));
-    };
-    if (!kept.isEmpty())
-        journal.steps << FileJournal::Step{Op::MakeFolder, QString(), m_safety}
-                      << FileJournal::Step{Op::MakeFolder, QString(), keep};
-    if (!teamExisted) journal.steps << FileJournal::Step{Op::MakeFolder, QString(), team};
-    for (const QString& f : std::as_const(kept)) {
-        // A folder in a file's place holds no team file: it is moved aside whole.
-        const QFileInfo info(team + u'/' + f);
-        const bool folder = info.isDir() && !info.isSymLink();
-        const Id id = identity(info.filePath());
-        journal.steps << FileJournal::Step{
-            folder ? Op::Rename : Op::Keep, info.filePath(), keep + u'/' + f, false, id,
-            folder ? Id::missing() : Id{}};
-    }
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        const QString from = staged + u'/' + order[i], to = team + u'/' + target[i];
-        // A file moved aside as a folder leaves its name free.
-        const QFileInfo there(to);
-        const Id replaced = there.isDir() && !there.isSymLink() ? Id::missing() : identity(to);
-        journal.steps << FileJournal::Step{Op::Rename, from, to, false, identity(from), replaced};
+        record.files.append({into, replacing(into), Digest::none()});
     }
     for (const QString& f : std::as_const(extra))
-        journal.steps << FileJournal::Step{Op::Remove, QString(), team + u'/' + f,
-                                           false,      {},        identity(team + u'/' + f)};
-    if (const FileResult committed = journal.commit(); !committed) return abandon(journal, committed.error);
+        record.files.append({f, replacing(f), Digest::none()});
+
+    // The record names the copies before they are made, so that a run cut off while it
+    // copies leaves nothing behind after the next start.
+    const QString path = nextRecordPath();
+    if (const FileResult begun = record.write(path); !begun) return notRestored(begun.error);
+    RestoreChange change(m_program, m_stamp, record);
+    QList<ChangeRecord::File>& files = change.record().files;
+
+    // Copy into a staging folder beside the program's teams, each copy's digest taken as
+    // it is written and checked.
+    if (r = ensureFolder(m_ops, change.stagingFolder()); !r)
+        return abandon(change, path, {}, copyFailure(change.stagingFolder(), r));
+    if (r = m_ops.makeFolder(change.stagedFolder()); !r)
+        return abandon(change, path, {}, copyFailure(change.stagedFolder(), r));
+    for (qsizetype i = 0; i < set.files.size(); ++i) {
+        const BackupFolderSet::File& incoming = set.files[i];
+        const QString to = change.staged(files[i].name);
+        Digest copied;
+        QString from = incoming.from;
+        if (r = m_ops.copy(from, to, &copied); !r)
+            return abandon(change, path, {}, copyFailure(QFileInfo(from).fileName(), r));
+        if (incoming.expected && copied != *incoming.expected && !incoming.fallback.isEmpty()) {
+            from = incoming.fallback;
+            if (r = m_ops.copy(from, to, &copied); !r)
+                return abandon(change, path, {}, copyFailure(QFileInfo(from).fileName(), r));
+        }
+        if (incoming.expected && copied != *incoming.expected)
+            return abandon(change, path, {}, BackupFolderSet::unfinishable(source, incoming.named));
+        if (const qint64 size = QFileInfo(from).size(); !incoming.expected && copied.size != size)
+            return abandon(change, path, {},
+                           QStringLiteral("%1: the copy holds %2 of its %3 bytes")
+                               .arg(QFileInfo(from).fileName())
+                               .arg(copied.size)
+                               .arg(size));
+        files[i].after = copied;
+    }
+    // Some volumes tell a full disk only when the data is written out: before anything moves.
+    if (r = m_ops.flush(change.stagedFolder()); !r)
+        return abandon(change, path, {}, copyFailure(change.stagedFolder(), r));
+
+    QStringList aside;
+    if (!movedAside.isEmpty()) {
+        for (const QString& folder : {change.safetyFolder(), change.keptFolder()})
+            if (r = ensureFolder(m_ops, folder); !r)
+                return abandon(change, path, aside, copyFailure(folder, r));
+        for (const QString& f : std::as_const(movedAside)) {
+            if (r = m_ops.move(change.inTeam(f), change.kept(f)); !r)
+                return abandon(change, path, aside,
+                               QStringLiteral("%1 could not be moved to %2 (%3)")
+                                   .arg(FileResult::shownName(f),
+                                        QDir::toNativeSeparators(change.keptFolder()), r.reason));
+            aside.append(f);
+        }
+    }
+
+    change.record().committed = true;
+    if (const FileResult committed = change.record().write(path); !committed)
+        return abandon(change, path, aside, committed.error);
 
     // From here the next start finishes the restore. A failure now puts the team back.
-    const FileJournal::Outcome done = journal.carryOut(m_ops);
-    if (!done.whole()) return putBack(journal, done.done, team, !teamExisted, keep, done.failure);
-    journal.dropTemporaries(m_ops);
-    // The team is restored; a journal left behind is finished again, to no effect, at the
-    // next start.
-    (void)journal.end(m_ops);
+    const RestoreChange::Progress done = change.carryOut(m_ops, QList<bool>(files.size(), true));
+    if (!done.failure.isEmpty())
+        return putBack(change, path, aside, done.keptCopies, done.replaced, !teamExisted, done.failure);
+    change.dropCopies(m_ops);
+    // The team is restored; a record left behind finds every file new at the next start.
+    (void)ChangeRecord::remove(path, m_ops);
 
-    const Outcome outcome{teamExisted ? Outcome::Restored : Outcome::Imported, QString(), !kept.isEmpty()};
+    const bool replaced =
+        !aside.isEmpty() || std::any_of(files.cbegin(), files.cend(),
+                                        [](const ChangeRecord::File& f) { return f.before.present; });
+    if (!set.told.isEmpty()) settled->append(set.told);
+    const Outcome outcome{teamExisted ? Outcome::Restored : Outcome::Imported, QString(), replaced};
     m_safetyUsed = m_safetyUsed || outcome.replaced;
     return outcome;
 }

@@ -2,6 +2,7 @@ target_sources(puckbook_core PRIVATE
   src/backup/Volumes.cpp
   src/backup/TeamList.cpp
   src/backup/BackupCopy.cpp
+  src/backup/BackupFolderSet.cpp
   src/backup/RestoreCopy.cpp
 )
 target_sources(puckbook_ui PRIVATE

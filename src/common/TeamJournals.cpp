@@ -7,6 +7,7 @@
 #include "common/recovery/BackupRunRecord.h"
 #include "common/recovery/GameDeleteChange.h"
 #include "common/recovery/TeamDeleteChange.h"
+#include "common/recovery/RestoreChange.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,18 +15,8 @@
 
 namespace {
 
-const QString RestorePrefix = QStringLiteral(".restore-");
-
-QString teamShown(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
 QString cleanFolder(const QString& folder) {
     return QDir::cleanPath(folder);
-}
-
-bool isRestoreJournal(const QString& name) {
-    return name.startsWith(RestorePrefix) && FileJournal::isJournalName(name);
 }
 
 // The program folder's BACKUP, when it is a folder of its own.
@@ -48,28 +39,13 @@ void removeWriteLeftovers(const QString& folder, FileOps& ops) {
             ops.remove(folder + u'/' + name);
 }
 
-QString settleRestore(const QString& path, FileOps& ops, bool* waits) {
-    const FileJournal::Settled settled = FileJournal::settle(path, FileJournal::Kind::Restore, ops);
-    *waits = settled.how == FileJournal::Settled::How::Waiting;
-    if (settled.how != FileJournal::Settled::How::SetAside || settled.journal) return settled.told;
-    return QStringLiteral(
-               "A restore was cut off, but its note in %1 cannot be used (%2): nothing more was done "
-               "with it, and it was set aside. The team it was restoring may hold some of the "
-               "backup's files and some of its own: restore it again to be sure.")
-        .arg(teamShown(QFileInfo(path).path()), settled.told);
-}
-
-// The restore journals in BACKUP that name the team `name` (those that can be read).
+// The restore records in BACKUP that name the team `name` (those that can be read).
 QStringList restoresOf(const QString& backup, const QString& name) {
     QStringList found;
     if (backup.isEmpty()) return found;
-    for (const QString& file : filesIn(backup)) {
-        if (!isRestoreJournal(file)) continue;
-        QString why;
-        const std::optional<FileJournal> j =
-            FileJournal::read(backup + u'/' + file, FileJournal::Kind::Restore, &why);
-        if (j && j->team == name) found.append(j->path());
-    }
+    for (const QString& file : filesIn(backup))
+        if (RestoreChange::isRecordName(file) && RestoreChange::teamOf(backup + u'/' + file) == name)
+            found.append(backup + u'/' + file);
     return found;
 }
 
@@ -97,8 +73,8 @@ QStringList TeamJournals::settleAll(const QString& programFolder, FileOps& ops) 
     if (backup.isEmpty()) return told;
     removeWriteLeftovers(backup, ops);
     for (const QString& name : filesIn(backup)) {
-        bool waits = false;
-        if (isRestoreJournal(name)) told.append(settleRestore(backup + u'/' + name, ops, &waits));
+        if (RestoreChange::isRecordName(name))
+            told.append(RestoreChange::settle(program, backup + u'/' + name, ops).told);
     }
     told << BackupRunRecord::tellAll(backup, ops);
     return told;
@@ -120,10 +96,9 @@ TeamJournals::Settled TeamJournals::settleTeam(const QString& programFolder, con
         out.changed = out.changed || !waits;
     }
     for (const QString& path : restoresOf(backupFolderOf(programFolder), QFileInfo(folder).fileName())) {
-        bool waits = false;
-        const QString told = settleRestore(path, ops, &waits);
-        (waits ? out.waiting : out.told).append(told);
-        out.changed = out.changed || !waits;
+        const RestoreChange::Settled s = RestoreChange::settle(programFolder, path, ops);
+        (s.waiting ? out.waiting : out.told).append(s.told);
+        out.changed = out.changed || !s.waiting;
     }
     return out;
 }
@@ -138,18 +113,8 @@ void TeamJournals::dropTeam(const QString& programFolder, const QString& teamFol
     ops.removeFolder(GameDeleteChange::recordPath(folder));
     // A backup run's record names the team no more.
     BackupRunRecord::forgetTeam(programFolder, QFileInfo(folder).fileName(), ops);
-    for (const QString& path : restoresOf(backupFolderOf(programFolder), QFileInfo(folder).fileName())) {
-        QString why;
-        const std::optional<FileJournal> j = FileJournal::read(path, FileJournal::Kind::Restore, &why);
-        if (!j) continue;
-        // Through a folder that is a link its staged copies would be removed where it points.
-        if (!JournalShape::linkOnTheWay(*j).isEmpty()) {
-            (void)FileJournal::setAside(path, ops);
-            continue;
-        }
-        j->dropTemporaries(ops);
-        (void)j->end(ops);
-    }
+    for (const QString& path : restoresOf(backupFolderOf(programFolder), QFileInfo(folder).fileName()))
+        RestoreChange::drop(programFolder, path, ops);
 }
 
 FileResult TeamJournals::waitingDelete(const QString& teamFolder) {

@@ -7,7 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-// The journals of changes over several files (FileJournal, BackupRunRecord) that wait in the
+// The records of changes over several files (GameDeleteChange, RestoreChange, BackupRunRecord,
+// TeamDeleteChange) that wait in the
 // program folder, found where they belong and nowhere else: a schedule delete's in its
 // team folder, a restore's and a backup run's in BACKUP. Folders that are links, and
 // hidden folders, are not searched.
@@ -32,8 +33,8 @@ Settled settleTeam(const QString& programFolder, const QString& teamFolder, File
 
 // Teams > Delete of the team in `teamFolder`: its delete journal goes with the new files it
 // names, and the restores of it that wait go with their staged copies. The files a
-// restore kept aside stay. A restore whose folders are links is set aside: its staged
-// copies would be removed where the links point.
+// restore kept aside stay. A restore whose folders may not be acted on (links) is set
+// aside: its staged copies would be removed where the links point.
 void dropTeam(const QString& programFolder, const QString& teamFolder, FileOps& ops);
 
 // The schedule delete of the team in `teamFolder`, when its record waits: undone,

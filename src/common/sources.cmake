@@ -19,6 +19,7 @@ target_sources(puckbook_core PRIVATE
   src/common/recovery/ChangeRecord.cpp
   src/common/recovery/TeamDeleteChange.cpp
   src/common/recovery/GameDeleteChange.cpp
+  src/common/recovery/RestoreChange.cpp
   src/common/FileJournal.cpp
   src/common/JournalShape.cpp
   src/common/recovery/BackupChange.cpp

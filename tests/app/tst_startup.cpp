@@ -490,11 +490,11 @@ private slots:
             ScriptedPrompter prompter;
             ProgramContext ctx(fx.paths(), clock, prompter);
             prompter.expect(
-                {.text =
-                     QStringLiteral("Puckbook ended before it had finished changing your files:\n\n"
-                                    "Restoring Eagles from %1 was cut off; it has now been finished. The "
-                                    "files it replaced are kept in %2/BACKUP/restore-20030315-090001/Eagles.")
-                         .arg(backups, program),
+                {.text = QStringLiteral(
+                             "Puckbook ended before it had finished changing your files:\n\n"
+                             "Restoring Eagles from a backup was cut off; it has now been finished. The "
+                             "files it replaced are kept in %1/BACKUP/restore-20030315-090001/Eagles.")
+                             .arg(program),
                  .style = Prompter::Exclamation,
                  .title = QString()});
             QVERIFY(splashShowsABox(ctx, prompter));

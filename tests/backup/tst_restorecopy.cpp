@@ -3,6 +3,7 @@
 #include "BackupFixture.h"
 #include "DeleteFixture.h"
 #include "FailingFileOps.h"
+#include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
 #include "TracedCalls.h"
@@ -92,10 +93,12 @@ QMap<QString, QByteArray> replacedBy(const Home& h, const QString& team) {
     return replaced;
 }
 
-// A restore as the dialog runs it, its `failMove`-th rename failing when not 0.
+// A restore as the dialog runs it, its `failMove`-th rename failing when above 0; on a
+// volume without hard links when -1.
 QByteArray restoreIn(const Home& h, const QString& team, int failMove) {
     FailingFileOps ops;
-    if (failMove) ops.failMove(failMove);
+    if (failMove > 0) ops.failMove(failMove);
+    ops.noHardLinks = failMove < 0;
     RestoreCopy run(ops, h.program, h.backups, Started);
     const RestoreCopy::Outcome o = run.restoreTeam(team);
     return o.kind == RestoreCopy::Outcome::NotRestored ? "not restored: " + o.reason.toUtf8() : "done";
@@ -443,14 +446,15 @@ private slots:
 
     // When even putting the team back fails (the disk turned read-only mid-run), every
     // file holds its old or its new bytes, nothing of the old set is lost, the reason says
-    // where the files left behind are, and the next start puts the team back and says so.
+    // where the files replaced are, and the next start finishes the restore and says so.
     void aTeamThatCannotBePutBackSaysWhereItsFilesAre() {
         Home h;
         const auto before = snapshot(h.program + "/Eagles");
         const auto after = teamRestored(h, "Eagles");
+        const auto replaced = replacedBy(h, "Eagles");
         FailingFileOps ops;
-        // Seven old files kept; the fourth new one's rename fails (move 4); putting back the
-        // three renamed, last first, fails at the first (move 5, fields.dah).
+        // The fourth new file's rename fails (move 4); putting back the three renamed, last
+        // first, fails at the first (move 5, fields.dah).
         ops.failMove(4);
         ops.failMove(5);
         const QString keep = h.safety() + "/Eagles";
@@ -461,9 +465,9 @@ private slots:
             QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
             QCOMPARE(o.reason,
                      "playercnt.dah could not be replaced (Input/output error); the team could not be "
-                     "put back as it was (fields.dah could not be replaced (Input/output error)): its "
-                     "earlier files left behind are in " +
-                         keep + ", and the next start of the program tries again");
+                     "put back as it was (fields.dah could not be replaced (Input/output error)): the next "
+                     "start of the program finishes the restore, and the files it replaces are kept in " +
+                         keep);
         }
         const auto now = snapshot(team);
         for (auto f = now.cbegin(); f != now.cend(); ++f)
@@ -473,10 +477,12 @@ private slots:
         QCOMPARE(TeamFixture::readFile(keep + "/fields.dah"), before.value("fields.dah"));
 
         const QStringList told = TeamJournals::settleAll(h.program, SystemFileOps::instance());
-        QCOMPARE(told, QStringList{"Undoing the failed restore of Eagles from " + h.backups +
-                                   " was cut off; it has now been finished."});
-        QCOMPARE(snapshot(team), before);
-        QVERIFY(!QFileInfo::exists(h.safety()));
+        QCOMPARE(told,
+                 QStringList{"Restoring Eagles from a backup was cut off; it has now been finished. The "
+                             "files it replaced are kept in " +
+                             keep + "."});
+        QCOMPARE(snapshot(team), after);
+        QCOMPARE(snapshot(keep), replaced);
         QVERIFY(!QFileInfo::exists(h.program + "/BACKUP/staging-" + Stamp));
     }
 
@@ -524,6 +530,7 @@ private slots:
         QTest::newRow("an import") << "Hawks" << false << 0;
         // The seventh file's rename fails: the team is put back, and a kill meanwhile too.
         QTest::newRow("a restore that is put back") << "Eagles" << false << 7;
+        QTest::newRow("on a volume without hard links") << "Eagles" << false << -1;
     }
     void aKillAtAnyCallLeavesTheTeamOldOrNew() {
         QFETCH(QString, team);
@@ -544,7 +551,7 @@ private slots:
                 traceRun([&] { return restoreIn(h, team, failMove); }, TraceRules{.killAtChange = n});
             if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
             if (run.outcome == TracedRun::Outcome::Ended) {
-                if (failMove) {
+                if (failMove > 0) {
                     QVERIFY2(run.output.startsWith("not restored: "), run.output.constData());
                     QCOMPARE(snapshot(teamFolder), before);
                 } else {
@@ -571,18 +578,15 @@ private slots:
             if (told.isEmpty()) continue;
             QCOMPARE(told.size(), 1);
             const QString what =
-                (team == "Hawks" ? "Importing Hawks from " : "Restoring Eagles from ") + h.backups;
-            const QString undoing = "Undoing the failed restore of Eagles from " + h.backups;
+                (team == "Hawks" ? "Importing Hawks" : "Restoring Eagles") + QString(" from a backup");
             if (isNew)
                 QCOMPARE(told[0], what + " was cut off; it has now been finished." +
                                       (replaced.isEmpty() ? QString()
                                                           : " The files it replaced are kept in " +
                                                                 h.safety() + u'/' + team + '.'));
-            else if (failMove && told[0].startsWith(undoing))
-                QCOMPARE(told[0], undoing + " was cut off; it has now been finished.");
             else
-                QCOMPARE(told[0],
-                         what + " was cut off before it changed anything; everything is as it was before.");
+                QCOMPARE(told[0], what + " was cut off before it changed anything; the team's files are as "
+                                         "they were before.");
             QVERIFY(TeamJournals::settleAll(h.program, SystemFileOps::instance()).isEmpty());
         }
         qInfo("%d kill points", cuts);
@@ -693,6 +697,23 @@ private slots:
         QCOMPARE(snapshot(h.program + "/Eagles"), after);
         QCOMPARE(h.read("program/BACKUP/restore-" + Stamp + "/Eagles/stats.dah/inside/note.txt"),
                  QByteArray("note"));
+    }
+
+    // A restore that cannot write its record (a full disk) names the folder it could not
+    // write in, not the hidden record, and changes nothing.
+    void aRestoreWithoutRoomForItsRecordNamesTheFolder() {
+        Home h;
+        QVERIFY(QDir().mkpath(h.program + "/BACKUP"));
+        const auto before = snapshot(h.program);
+        RestoreCopy::Outcome o;
+        withFileSizeLimit(16, [&] {
+            RestoreCopy run(SystemFileOps::instance(), h.program, h.backups, Started);
+            o = run.restoreTeam("Eagles");
+        });
+        QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
+        QCOMPARE(o.reason,
+                 "the record of the change could not be written in " + h.program + "/BACKUP: File too large");
+        QCOMPARE(snapshot(h.program), before);
     }
 
     void readsTheProgramFolder_data() {

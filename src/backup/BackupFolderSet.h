@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/recovery/Digest.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The ".dah" files of a team's backup folder that a restore copies, read as the folder
+// will be once a backup cut off there is finished, and without writing a byte there (a
+// stick may be read-only, or a copy of one). The folder's own record of its backup
+// (".puckbook-backup.journal", a ChangeRecord of kind Backup) names, for each file the
+// backup puts in place, what "<name>" held before and what its new copy ".<name>.part"
+// holds:
+//  - no record: the files as they are;
+//  - not committed: the earlier backup as it was, the new copies left alone;
+//  - committed: each file it names from its new copy when that holds what the backup put
+//    there, else from "<name>" when that does (renamed before the cut), else the team is
+//    refused; the files it does not name as they are.
+// A folder in the record's place is no record (the program never makes one): the files
+// are read as they are. A record that cannot be read refuses the team.
+struct BackupFolderSet {
+    struct File {
+        QString name;                   // the name it takes in the team, lower-case
+        QString named;                  // its name in the backup folder
+        QString from;                   // the file to copy
+        QString fallback;               // tried when `from` does not hold `expected`; empty: none
+        std::optional<Digest> expected; // what the finished backup holds; none: as it is
+    };
+    QList<File> files;
+    QString refusal; // why the team is not restored; empty when it may be
+    QString told;    // what the coach reads of a backup cut off there; empty when none was
+
+    static BackupFolderSet read(const QString& folder);
+
+    // The reason a copy of `name` holds neither the earlier bytes nor the new ones.
+    static QString unfinishable(const QString& folder, const QString& name);
+
+    // The record a backup keeps in its folder while it runs.
+    static const QString RecordName;
+};
