@@ -104,7 +104,6 @@ public:
         r.unsupported = true;
         return r;
     }
-    bool lastingInodes(const QString&) override { return false; }
 };
 
 void backUpFullTeam(benchmark::State& s, FileOps& ops) {

@@ -14,7 +14,7 @@
 // as it was. A link is followed: the file it names is replaced. A leftover of an earlier
 // write of the same file is removed first. A folder in the file's place refuses the
 // write before anything is written.
-// A change over several files (FileJournal) writes its new files under names of its own
+// A change over several files (src/common/recovery) writes its new files under names of its own
 // (`prepared`, beside the file the link names) and stops at prepare(): the journal renames
 // them over the files once all of them are written.
 class AtomicWrite {

@@ -12,7 +12,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -117,23 +116,6 @@ FileOpResult SystemFileOps::flush(const QString& folder) {
 FileOpResult SystemFileOps::syncFolder(const QString& folder) {
     if (const int error = ::syncFolder(folder); error != 0) return fromErrno(error);
     return {};
-}
-
-bool SystemFileOps::lastingInodes(const QString& folder) {
-    struct statfs fs {};
-    if (::statfs(native(folder).constData(), &fs) != 0) return true;
-    // The volumes whose inode numbers are made up while they are mounted.
-    switch (static_cast<unsigned long>(fs.f_type)) {
-    case 0x4d44UL:     // FAT (msdos, vfat)
-    case 0x2011bab0UL: // exFAT
-    case 0x65735546UL: // FUSE (ntfs-3g, sshfs, ...)
-    case 0xff534d42UL: // CIFS
-    case 0xfe534d42UL: // SMB2
-    case 0x517bUL:     // SMB
-        return false;
-    default:
-        return true;
-    }
 }
 
 SystemFileOps& SystemFileOps::instance() {

@@ -19,7 +19,7 @@ struct [[nodiscard]] FileOpResult {
 };
 
 // The file operations that backup, restore and the journal of a change over several files
-// (FileJournal) make, one call per file or folder, so that a test can make any one of them
+// (src/common/recovery) make, one call per file or folder, so that a test can make any one of them
 // fail the way a full disk or a pulled stick does.
 class FileOps {
 public:
@@ -49,10 +49,6 @@ public:
     // Makes the names in `folder` durable (files renamed into or out of it, folders made
     // in it), as a file's bytes are by its own sync: the folder alone, not its volume.
     virtual FileOpResult syncFolder(const QString& folder) = 0;
-    // True when the volume of `folder` keeps a file's inode number for good (ext4, btrfs,
-    // xfs, tmpfs ...); false for one that makes them up at each mount (FAT, exFAT, a share,
-    // FUSE), where a file is known by its bytes instead (FileIdentity).
-    virtual bool lastingInodes(const QString& folder) = 0;
 };
 
 // True when a file, a folder or a link has this name; a link is not followed, so one that
@@ -70,7 +66,6 @@ public:
     bool removeFolder(const QString& path) override;
     FileOpResult flush(const QString& folder) override;
     FileOpResult syncFolder(const QString& folder) override;
-    bool lastingInodes(const QString& folder) override;
 
     static SystemFileOps& instance();
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/FileIdentity.h"
-
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -57,13 +55,6 @@ public:
         const QJsonValue v = m_o.value(key);
         if (!v.isArray()) return fail(), std::nullopt;
         return v.toArray();
-    }
-    std::optional<FileIdentity> identity(QLatin1StringView key) {
-        const std::optional<QString> t = text(key);
-        if (!t) return std::nullopt;
-        std::optional<FileIdentity> id = FileIdentity::fromText(*t);
-        if (!id) fail();
-        return id;
     }
     bool fail() {
         *m_why = m_notReadable;

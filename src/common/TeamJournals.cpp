@@ -1,6 +1,5 @@
 #include "common/TeamJournals.h"
 
-#include "common/JournalShape.h"
 #include "common/RecordFile.h"
 #include "common/ScheduleRecord.h"
 #include "common/TeamFolder.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/FileJournal.h"
 #include "common/FileOps.h"
 #include "common/recovery/GameDeleteChange.h"
 

@@ -13,15 +13,12 @@ target_sources(puckbook_core PRIVATE
   src/common/PipedAtomicWrite.cpp
   src/common/FolderSync.cpp
   src/common/FileOps.cpp
-  src/common/FileIdentity.cpp
   src/common/SealedText.cpp
   src/common/recovery/Digest.cpp
   src/common/recovery/ChangeRecord.cpp
   src/common/recovery/TeamDeleteChange.cpp
   src/common/recovery/GameDeleteChange.cpp
   src/common/recovery/RestoreChange.cpp
-  src/common/FileJournal.cpp
-  src/common/JournalShape.cpp
   src/common/recovery/BackupChange.cpp
   src/common/recovery/BackupRunRecord.cpp
   src/common/TeamJournals.cpp

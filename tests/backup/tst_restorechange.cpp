@@ -119,23 +119,6 @@ bool toldUnused(const QString& told, const QString& expected) {
            !told.contains("as they were before");
 }
 
-// Moves a path of a snapshot to another name.
-void moveIn(QMap<QString, QByteArray>& tree, const QString& from, const QString& to) {
-    if (tree.contains(from)) tree.insert(to, tree.take(from));
-}
-
-QString differences(const QMap<QString, QByteArray>& expected, const QMap<QString, QByteArray>& found) {
-    QStringList out;
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-        if (!found.contains(it.key()))
-            out << "gone: " + it.key();
-        else if (found.value(it.key()) != it.value())
-            out << "changed: " + it.key();
-    for (auto it = found.cbegin(); it != found.cend(); ++it)
-        if (!expected.contains(it.key())) out << "new: " + it.key();
-    return out.join("; ");
-}
-
 // Where a restore of Eagles killed at some call left its record.
 enum class Cut {
     Copied,  // not committed, its copies in the staging folder

@@ -9,7 +9,6 @@
 #include "TracedCalls.h"
 #include "backup/RestoreCopy.h"
 #include "backup/TeamList.h"
-#include "common/FileJournal.h"
 #include "common/RecordFile.h"
 #include "common/TeamJournals.h"
 

@@ -3,7 +3,7 @@
 # seeded random inputs. With PUCKBOOK_LIBFUZZER (clang) they build for libFuzzer
 # instead: `make fuzz`.
 set(PUCKBOOK_FUZZ_TARGETS player teaminfo playercounter schedule gamestats line location
-                          inifile statnumber filterdate journal changerecord)
+                          inifile statnumber filterdate changerecord)
 
 # The checks and the runner (libFuzzer's entry or the plain one) build once for all targets.
 if(PUCKBOOK_LIBFUZZER)

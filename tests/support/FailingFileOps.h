@@ -51,10 +51,6 @@ public:
     FileOpResult link(const QString& from, const QString& to) override;
     FileOpResult flush(const QString& folder) override;
     FileOpResult syncFolder(const QString& folder) override;
-    // A volume without hard links plays FAT, which makes its inode numbers up too.
-    bool lastingInodes(const QString& folder) override {
-        return !noHardLinks && SystemFileOps::lastingInodes(folder);
-    }
 
     int copies = 0;
     int moves = 0;

@@ -13,7 +13,7 @@ namespace digest {
 
 constexpr qsizetype HashSize = 32;
 
-QString errnoText(int error) {
+QString readFailure(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
@@ -34,7 +34,7 @@ std::optional<Digest> Digest::ofFile(const QString& path, QString* why) {
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0) {
         if (errno == ENOENT) return none();
-        reason = errnoText(errno);
+        reason = readFailure(errno);
         return std::nullopt;
     }
     if (S_ISLNK(st.st_mode)) return reason = QStringLiteral("it is a link"), std::nullopt;
@@ -45,12 +45,12 @@ std::optional<Digest> Digest::ofFile(const QString& path, QString* why) {
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return none();
-        reason = errno == ELOOP ? QStringLiteral("it is a link") : errnoText(errno);
+        reason = errno == ELOOP ? QStringLiteral("it is a link") : readFailure(errno);
         return std::nullopt;
     }
     std::optional<Digest> out;
     if (::fstat(fd, &st) != 0) {
-        reason = errnoText(errno);
+        reason = readFailure(errno);
     } else if (!S_ISREG(st.st_mode)) {
         reason = QStringLiteral("it is not a plain file");
     } else {
@@ -60,7 +60,7 @@ std::optional<Digest> Digest::ofFile(const QString& path, QString* why) {
             const ssize_t n = ::read(fd, block.data(), size_t(block.size()));
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
-                reason = errnoText(errno);
+                reason = readFailure(errno);
                 break;
             }
             if (n == 0) {
