@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,14 +24,33 @@ QString whyNotWritable(const QString& lockPath) {
     return why;
 }
 
-// True when the lock file names a copy of the program on this computer whose process is
-// gone, or names nothing that can be read: it was left by a copy that ended.
+// The file name of the program a living process runs, or empty when the system does not
+// tell (no /proc, another user's process).
+QString programOf(qint64 pid) {
+    QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    exe.remove(QStringLiteral(" (deleted)")); // the program was replaced while it ran
+    return QFileInfo(exe).fileName();
+}
+
+// True when the lock file names no running copy of the program on this computer: its
+// process is gone, is this very process (numbers start again after a restart), or runs
+// another program (a number given again), or the file holds nothing that can be read.
 bool leftByAnEndedCopy(const QLockFile& lock) {
     qint64 pid = 0;
     QString host, app;
     if (!lock.getLockInfo(&pid, &host, &app)) return true;
-    if (host != QSysInfo::machineHostName() || pid <= 0) return false;
-    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    if (!host.isEmpty() && host != QSysInfo::machineHostName()) return false;
+    if (pid == QCoreApplication::applicationPid()) return true;
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH) return true;
+    const QString program = programOf(pid);
+    return !program.isEmpty() && program != QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+// The computer a lock file that no copy here holds was made on, or empty.
+QString lockingComputer(const QLockFile& lock) {
+    QString host;
+    if (!lock.getLockInfo(nullptr, &host, nullptr) || host == QSysInfo::machineHostName()) return {};
+    return host;
 }
 
 } // namespace
@@ -45,9 +65,21 @@ SingleInstance::Outcome SingleInstance::acquire() {
     // A folder in the lock file's place reads as a lock held by someone else.
     const bool inTheWay = QFileInfo(m_path).exists() && !QFileInfo(m_path).isFile();
     if (m_lock->error() == QLockFile::LockFailedError && !inTheWay) {
-        // A lock that a copy killed or cut off by a power cut left is replaced, unless the
-        // folder can take no new file (read-only, full): that is no other copy running.
-        if (!leftByAnEndedCopy(*m_lock)) return Outcome::AnotherCopy;
+        if (!leftByAnEndedCopy(*m_lock)) {
+            const QString computer = lockingComputer(*m_lock);
+            if (computer.isEmpty()) return Outcome::AnotherCopy;
+            m_failure =
+                QStringLiteral("Puckbook's lock file %1 says that Puckbook is running on the computer "
+                               "\"%2\" with this folder. If it is not running there, remove the lock "
+                               "file and start Puckbook again.")
+                    .arg(QDir::toNativeSeparators(m_path), computer);
+            return Outcome::Failed;
+        }
+        // A lock that a copy killed or cut off by a power cut left is replaced. QLockFile
+        // leaves it when its number now names another program's process, or when it cannot
+        // put its own guard file beside it; a folder that can take no new file (read-only,
+        // full) is told, as no other copy runs.
+        if (m_lock->removeStaleLockFile() && m_lock->tryLock(0)) return Outcome::Acquired;
         m_failure =
             QStringLiteral("Puckbook cannot replace its lock file %1, which a copy that has ended left "
                            "behind: %2.")

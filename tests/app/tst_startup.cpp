@@ -47,6 +47,56 @@ QString ddir(const TeamFixture& fx) {
     return GetIniValue(fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir"));
 }
 
+// The lock taken in `folder` as the program takes it, the folder read-only for the
+// time when asked (binding root too): the outcome, the failure told and the lock file's
+// bytes while it was held.
+struct Locked {
+    SingleInstance::Outcome outcome;
+    QString failure;
+    QByteArray lockText;
+};
+Locked lockIn(const QString& folder, bool readOnly) {
+    std::unique_ptr<RightsBind> rights;
+    if (readOnly) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        rights = std::make_unique<RightsBind>();
+    }
+    SingleInstance instance(folder);
+    const SingleInstance::Outcome outcome = instance.acquire();
+    rights.reset();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return {outcome, instance.failure(), TeamFixture::readFile(folder + QStringLiteral("/puckbook.lock"))};
+}
+
+// A living process of another program, whose number a lock left by a power cut may
+// hold; it ends with the test.
+struct OtherProgram {
+    QProcess process;
+    OtherProgram() {
+        process.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        process.waitForStarted();
+    }
+    ~OtherProgram() {
+        process.kill();
+        process.waitForFinished();
+    }
+    // A lock file's text naming the process, a program name and a computer.
+    QByteArray lockText(const QString& program, const QString& computer = QSysInfo::machineHostName()) const {
+        return QByteArray::number(process.processId()) + '\n' + program.toUtf8() + '\n' + computer.toUtf8() +
+               '\n';
+    }
+};
+
+// The environment of the program run on its own, with its folders under `home`.
+QProcessEnvironment programEnvironment(const QString& home) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
 // Starts the splash as the program does, its loader brought forward to now, and waits
 // until its load has shown a box.
 bool splashShowsABox(ProgramContext& ctx, const ScriptedPrompter& prompter) {
@@ -920,16 +970,7 @@ private slots:
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         QVERIFY(QFile::exists(lock));
-        std::unique_ptr<RightsBind> rights;
-        if (readOnly) {
-            QVERIFY(QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::ExeOwner));
-            rights = std::make_unique<RightsBind>();
-        }
-        SingleInstance instance(tmp.path());
-        const SingleInstance::Outcome outcome = instance.acquire();
-        const QString failure = instance.failure();
-        rights.reset();
-        QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const auto [outcome, failure, lockText] = lockIn(tmp.path(), readOnly);
         if (!readOnly) {
             QCOMPARE(outcome, SingleInstance::Outcome::Acquired);
             return;
@@ -941,21 +982,107 @@ private slots:
                      .arg(lock));
     }
 
+    // After a power cut the number in a lock file may be given to another program's
+    // process: only a running copy of this program holds the lock. Where the folder takes
+    // no new file (read-only here; a folder in the place of QLockFile's guard file leaves
+    // the stale lock to us as well) the coach is told; nothing ends without a word.
+    void aLockNamingAnotherProgram_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("inTheWay");
+        QTest::addColumn<bool>("readOnly");
+        const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        QTest::newRow("it names the program") << self << QString() << false;
+        QTest::newRow("it names the other program") << QStringLiteral("sleep") << QString() << false;
+        QTest::newRow("a folder in the guard file's place")
+            << self << QStringLiteral("puckbook.lock.rmlock") << false;
+        QTest::newRow("a read-only folder") << self << QString() << true;
+    }
+    void aLockNamingAnotherProgram() {
+        QFETCH(QString, program);
+        QFETCH(QString, inTheWay);
+        QFETCH(bool, readOnly);
+        if (const QString why = RightsBind::unavailable(); readOnly && !why.isEmpty()) QSKIP(qPrintable(why));
+        const OtherProgram other;
+        QTemporaryDir tmp;
+        const QString lock = tmp.path() + QStringLiteral("/puckbook.lock");
+        const QByteArray stale = other.lockText(program);
+        TeamFixture::writeFile(lock, stale);
+        if (!inTheWay.isEmpty()) QVERIFY(QDir(tmp.path()).mkdir(inTheWay));
+        const auto [outcome, failure, lockText] = lockIn(tmp.path(), readOnly);
+        if (readOnly) {
+            QCOMPARE(outcome, SingleInstance::Outcome::Failed);
+            QCOMPARE(failure,
+                     QStringLiteral("Puckbook cannot replace its lock file %1, which a copy that has ended "
+                                    "left behind: Permission denied.")
+                         .arg(lock));
+            QCOMPARE(TeamFixture::readFile(lock), stale);
+            return;
+        }
+        QCOMPARE(outcome, SingleInstance::Outcome::Acquired);
+        QVERIFY(lockText.startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    }
+
+    // A lock of this very process's number is left from before a restart: it is replaced.
+    void aLockNamingThisProcessIsReplaced() {
+        QTemporaryDir tmp;
+        const QString lock = tmp.path() + QStringLiteral("/puckbook.lock");
+        TeamFixture::writeFile(lock, QByteArray::number(QCoreApplication::applicationPid()) + "\nputback\n" +
+                                         QSysInfo::machineHostName().toUtf8() + '\n');
+        QVERIFY(QDir(tmp.path()).mkdir(QStringLiteral("puckbook.lock.rmlock")));
+        SingleInstance instance(tmp.path());
+        QCOMPARE(instance.acquire(), SingleInstance::Outcome::Acquired);
+    }
+
+    // A lock made on another computer is not taken for a copy running here, nor removed:
+    // the coach is told where it was made and what to do.
+    void aLockFromAnotherComputerIsTold() {
+        const OtherProgram other;
+        QTemporaryDir tmp;
+        const QString lock = tmp.path() + QStringLiteral("/puckbook.lock");
+        const QByteArray held = other.lockText(QStringLiteral("puckbook"), QStringLiteral("rink-office"));
+        TeamFixture::writeFile(lock, held);
+        const auto [outcome, failure, lockText] = lockIn(tmp.path(), false);
+        QCOMPARE(outcome, SingleInstance::Outcome::Failed);
+        QCOMPARE(failure,
+                 QStringLiteral("Puckbook's lock file %1 says that Puckbook is running on the computer "
+                                "\"rink-office\" with this folder. If it is not running there, remove the "
+                                "lock file and start Puckbook again.")
+                     .arg(lock));
+        QCOMPARE(TeamFixture::readFile(lock), held);
+    }
+
+    // The first copy runs in a process of its own, as it does for the coach: a lock of
+    // this very process's number is one left from before a restart.
     void aSecondLockIsAnotherCopy() {
         QTemporaryDir tmp;
-        SingleInstance first(tmp.path()), second(tmp.path());
-        QCOMPARE(first.acquire(), SingleInstance::Outcome::Acquired);
-        QCOMPARE(second.acquire(), SingleInstance::Outcome::AnotherCopy);
+        int ready[2], done[2];
+        QVERIFY(::pipe(ready) == 0 && ::pipe(done) == 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(done[1]);
+            SingleInstance first(tmp.path());
+            const char acquired = first.acquire() == SingleInstance::Outcome::Acquired ? 'y' : 'n';
+            char end = 0;
+            const bool told = ::write(ready[1], &acquired, 1) == 1;
+            ::_exit(told && ::read(done[0], &end, 1) >= 0 ? 0 : 1); // holds the lock until told
+        }
+        char acquired = 0;
+        QCOMPARE(::read(ready[0], &acquired, 1), ssize_t(1));
+        SingleInstance second(tmp.path());
+        const SingleInstance::Outcome outcome = second.acquire();
+        ::close(done[1]); // the child ends
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        for (const int end : {ready[0], ready[1], done[0]})
+            ::close(end);
+        QCOMPARE(acquired, 'y');
+        QCOMPARE(outcome, SingleInstance::Outcome::AnotherCopy);
         QCOMPARE(second.failure(), QString());
     }
 
     void secondCopyEndsAtOnce() {
         QTemporaryDir home;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.remove(QStringLiteral("XDG_DATA_HOME"));
-        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const QProcessEnvironment env = programEnvironment(home.path());
         QProcess first, second;
         first.setProcessEnvironment(env);
         second.setProcessEnvironment(env);
@@ -970,6 +1097,27 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
         first.kill();
         first.waitForFinished();
+    }
+
+    // The program itself starts over a lock whose number a living process of another
+    // program now has, and takes the lock.
+    void aLockOfAnotherProgramDoesNotStopTheStart() {
+        QTemporaryDir home;
+        const OtherProgram other;
+        QProcess program;
+        const QString folder = home.path() + QStringLiteral("/.local/share/Puckbook");
+        QVERIFY(QDir().mkpath(folder));
+        const QString lock = folder + QStringLiteral("/puckbook.lock");
+        TeamFixture::writeFile(lock, other.lockText(QStringLiteral("puckbook")));
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("puckbook.lock.rmlock")));
+        program.setProcessEnvironment(programEnvironment(home.path()));
+        program.start(QStringLiteral(PUCKBOOK_BINARY), {});
+        QVERIFY(program.waitForStarted());
+        const QByteArray taken = QByteArray::number(program.processId()) + '\n';
+        QTRY_VERIFY_WITH_TIMEOUT(TeamFixture::readFile(lock).startsWith(taken), 5000);
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        program.waitForFinished();
     }
 };
 
