@@ -110,6 +110,10 @@ void RecordFile::removeLeftovers(const QString& folder) {
         ::unlink(QFile::encodeName(base.filePath(name)).constData());
 }
 
+void RecordFile::removeLeftoverOf(const QString& path) {
+    ::unlink(QFile::encodeName(temporaryName(path)).constData());
+}
+
 void RecordFile::readBlocks(const QString& path, int length, const std::function<void(qsizetype)>& begin,
                             const std::function<void(const char*, qsizetype)>& take) {
     ensureExists(path);

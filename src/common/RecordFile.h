@@ -99,6 +99,9 @@ QString temporaryName(const QString& path);
 bool isTemporaryName(const QString& fileName);
 // Removes what writes cut off (a kill, a power cut) left in a folder.
 void removeLeftovers(const QString& folder);
+// Removes what a cut-off write of the one file `path` left beside it, for a folder that
+// holds other things than the program's files.
+void removeLeftoverOf(const QString& path);
 
 } // namespace RecordFile
 

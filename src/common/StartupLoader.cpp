@@ -56,6 +56,10 @@ QString StartupLoader::settledChanges(const QStringList& lines) {
 }
 
 StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths, const Clock& clock) {
+    // What saves of the program's own settings cut off by a kill or a power cut left
+    // beside them; the team folders' own go when a team is loaded.
+    RecordFile::removeLeftoverOf(paths.teamsIni());
+    RecordFile::removeLeftoverOf(paths.settingsFile());
     ReportPage::folderStoringDefault(paths);
     // A change over several files that a kill or a power cut cut off is finished or undone
     // before any team is read.

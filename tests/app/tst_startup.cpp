@@ -1,5 +1,6 @@
 // Start-up: the loader's settings and team, the move of an old single-team layout, the splash
 // handing over to the main window, and one running copy.
+#include "CutOffSave.h"
 #include "DeleteFixture.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
@@ -235,6 +236,49 @@ private slots:
         QCOMPARE(state.pickedDate, kNow);
         QCOMPARE(ddir(fx), fx.paths().programFolder + QStringLiteral("/Reports/"));
         QVERIFY(!QDir(fx.paths().programFolder + QStringLiteral("/Reports")).exists()); // not created yet
+    }
+
+    // A save of Teams.ini (the last step of a Backup) or of the settings killed before its
+    // rename leaves the old file whole and its new bytes under a hidden name beside it: the
+    // next start removes them. What the coach keeps there under other names stays.
+    void aCutOffSaveOfTheProgramsOwnFilesIsCleanedUp_data() {
+        QTest::addColumn<bool>("teamsIni");
+        QTest::newRow("Teams.ini") << true;
+        QTest::newRow("rinkcfg.ini") << false;
+    }
+    void aCutOffSaveOfTheProgramsOwnFilesIsCleanedUp() {
+        QFETCH(bool, teamsIni);
+        TeamFixture fx;
+        const QString file = teamsIni ? fx.paths().teamsIni() : fx.paths().settingsFile();
+        const QString folder = QFileInfo(file).path();
+        QVERIFY(PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"),
+                            fx.paths().defaultReportsFolder(), fx.paths().settingsFile()));
+        QVERIFY(PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(),
+                            fx.paths().teamsIni()));
+        const QByteArray old = TeamFixture::readFile(file);
+        const QString coachs = folder + QStringLiteral("/.notes.ini.puckbook-save");
+        TeamFixture::writeFile(coachs, "the coach's own");
+        const auto entries = [&] {
+            QStringList names =
+                QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            names.sort();
+            return names;
+        };
+        const QStringList before = entries();
+
+        const CutOff cut = cutOffSave(file, "[TEAMS]\r\nTEAMNAME=Eagles\r\n");
+        if (cut == CutOff::Unavailable) QSKIP("no process may trace its child here");
+        QCOMPARE(cut, CutOff::Done);
+        QStringList left = before;
+        left << QLatin1Char('.') + QFileInfo(file).fileName() + QStringLiteral(".puckbook-save");
+        left.sort();
+        QCOMPARE(entries(), left);
+
+        TeamState state;
+        StartupLoader::run(state, fx.paths(), clock);
+        QCOMPARE(entries(), before);
+        QCOMPARE(TeamFixture::readFile(file), old);
+        QCOMPARE(TeamFixture::readFile(coachs), QByteArray("the coach's own"));
     }
 
     // At start a "ddir" that is no absolute path is taken as missing: the default is
