@@ -143,6 +143,24 @@ void MDIForm1::hideHtmlMenu() {
     mnuhtm->menuAction()->setVisible(false);
 }
 
+bool MDIForm1::setUpThenClose(const std::function<void()>& setUp, bool (*close)(AppContext&)) {
+    const bool menuShown = mnuhtm->menuAction()->isVisible();
+    const bool mailShown = mnuemailsch->isVisible();
+    const QString saveCaption = mnusshtm->text();
+    const QString mailCaption = mnuemailsch->text();
+    const qint16 activeManager = m_ctx.state.activeManager;
+    const qint16 helpContext = m_ctx.state.helpContext;
+    setUp();
+    if (close(m_ctx)) return true;
+    mnuhtm->menuAction()->setVisible(menuShown);
+    mnuemailsch->setVisible(mailShown);
+    mnusshtm->setText(saveCaption);
+    mnuemailsch->setText(mailCaption);
+    m_ctx.state.activeManager = activeManager;
+    m_ctx.state.helpContext = helpContext;
+    return false;
+}
+
 bool MDIForm1::redirectWhenNoTeam() {
     TeamState& s = m_ctx.state;
     if (s.dataFolder.isEmpty()) s.noTeam = true;
@@ -277,14 +295,16 @@ void MDIForm1::mnubt_Click() {
 // Window menu. A form that stays open when a command closes the others (a save its
 // question asked for was refused) ends the command: it is asked once, and keeps its check
 // mark, its menu, the manager the menu works on and its help topic. Where the design
-// changes these before it closes the others, they change only once the others are gone,
-// which comes to the same when every form closes.
+// changes these before it closes the others, they change first and are put back when a
+// form stays.
 
 void MDIForm1::mnumain_Click() {
+    const auto mainScreen = [this] {
+        m_ctx.state.helpContext = HelpContext::MainWindow;
+        hideHtmlMenu();
+    };
     // Every form closes, whatever changesMade says, each asking about its own edits.
-    if (!CloseChildForms(m_ctx)) return;
-    m_ctx.state.helpContext = HelpContext::MainWindow;
-    hideHtmlMenu();
+    if (!setUpThenClose(mainScreen, CloseChildForms)) return;
     clearWindowChecks();
     mnumain->setChecked(true);
 }
@@ -302,17 +322,18 @@ void MDIForm1::mnuTeam_Click() {
 void MDIForm1::mnuSchedule_Click() {
     m_ctx.state.teamFormMode = TeamState::SelectTeamMode;
     if (redirectWhenNoTeam()) return;
-    const bool ready = teamNameEntered();
-    if (ready && !CloseChildFormsIfChanged(m_ctx)) return;
-    // The menu is the schedule's even when the command is refused.
-    m_ctx.state.activeManager = TeamState::ScheduleManager;
-    showHtmlMenu(QStringLiteral("Save/View Schedule as htm"), QStringLiteral("email Schedule"));
-    if (!ready) {
+    const auto scheduleMenu = [this] {
+        m_ctx.state.activeManager = TeamState::ScheduleManager;
+        showHtmlMenu(QStringLiteral("Save/View Schedule as htm"), QStringLiteral("email Schedule"));
+    };
+    if (!teamNameEntered()) {
+        scheduleMenu(); // the menu is the schedule's even when the command is refused
         refuse(QStringLiteral(
             "You must enter a team name before making a schedule...Select Team Manager from the "
             "main menu.."));
         return;
     }
+    if (!setUpThenClose(scheduleMenu, CloseChildFormsIfChanged)) return;
     mnuSchedule->setChecked(true);
     m_ctx.registry.show(WindowName::frmSchedule);
 }
@@ -334,17 +355,19 @@ void MDIForm1::mnuLineup_Click() {
 void MDIForm1::mnuStats_Click() {
     m_ctx.state.teamFormMode = TeamState::SelectTeamMode;
     if (redirectWhenNoTeam()) return;
-    const bool ready = scheduleHasGame() && teamNameEntered() && m_ctx.state.playerCount() > 0;
-    if (ready && !CloseChildFormsIfChanged(m_ctx)) return;
-    // The menu is the statistics' even when the command is refused.
-    m_ctx.state.activeManager = TeamState::StatsManager;
-    showHtmlMenu(QStringLiteral("Save/View Stats  as htm"), QStringLiteral("email current stat screen data"));
-    if (!ready) {
+    const auto statsMenu = [this] {
+        m_ctx.state.activeManager = TeamState::StatsManager;
+        showHtmlMenu(QStringLiteral("Save/View Stats  as htm"),
+                     QStringLiteral("email current stat screen data"));
+    };
+    if (!scheduleHasGame() || !teamNameEntered() || m_ctx.state.playerCount() == 0) {
+        statsMenu(); // the menu is the statistics' even when the command is refused
         refuse(
             QStringLiteral("You must enter a team name, at least one player name in the Team Manager and at "
                            "least one game in the Schedule Manager before entering Stats..."));
         return;
     }
+    if (!setUpThenClose(statsMenu, CloseChildFormsIfChanged)) return;
     mnuStats->setChecked(true);
     StatsManagerLink::showFromMenu(m_ctx.registry);
 }

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class AppContext;
 class QAction;
 class QMdiArea;
@@ -97,6 +99,12 @@ private:
     bool scheduleHasGame() const;
     void showHtmlMenu(const QString& saveCaption, const QString& emailCaption);
     void hideHtmlMenu();
+    // Sets the main window up for a command's manager, then lets `close` close the other
+    // forms, in that order, so the report menu is already the new one while a manager asks
+    // about its edits. When a manager stays open (the save it asked for was refused), the
+    // report menu, its captions, the manager it works on and the help topic are put back
+    // as they were, and false is returned.
+    bool setUpThenClose(const std::function<void()>& setUp, bool (*close)(AppContext&));
     void teamsCommand(int mode);
     void refuse(const QString& text);
     // The open manager the report menu works on, when it has something to report;

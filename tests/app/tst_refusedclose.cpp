@@ -6,6 +6,7 @@
 #include "LineupHarness.h"
 #include "WaitFor.h"
 #include "app/MDIForm1.h"
+#include "shell/Help.h"
 #include "shell/WindowHelpers.h"
 
 #include <QAction>
@@ -189,6 +190,68 @@ private slots:
         QCOMPARE(p.ctx->state.changesMade, true);
         QCOMPARE(p.state(), before);
         QVERIFY(p.main->isVisible());
+    }
+
+    // Where the others do close, a command that sets the main window up for its manager
+    // before it closes them does so first: the report menu is already the new manager's
+    // while the Team Manager asks about its edits, and stays so once it is gone.
+    void theMenuChangesBeforeTheQuestion_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("reportMenu");
+        QTest::addColumn<QString>("saveCaption"); // empty: as before
+        QTest::addColumn<QString>("mailCaption");
+        QTest::addColumn<int>("activeManager"); // 0: as before
+        QTest::addColumn<int>("helpContext");   // 0: as before
+        QTest::newRow("Schedule Manager") << "mnuSchedule" << true << "Save/View Schedule as htm"
+                                          << "email Schedule" << int(TeamState::ScheduleManager) << 0;
+        QTest::newRow("Stats Manager")
+            << "mnuStats" << true << "Save/View Stats  as htm"
+            << "email current stat screen data" << int(TeamState::StatsManager) << 0;
+        QTest::newRow("Main Screen") << "mnumain" << false << QString() << QString() << 0
+                                     << HelpContext::MainWindow;
+    }
+    void theMenuChangesBeforeTheQuestion() {
+        QFETCH(QString, command);
+        QFETCH(bool, reportMenu);
+        QFETCH(QString, saveCaption);
+        QFETCH(QString, mailCaption);
+        QFETCH(int, activeManager);
+        QFETCH(int, helpContext);
+        Program p(program());
+        QVERIFY(p.main);
+        QVERIFY(p.openWithRefusedEdit(WindowName::frmTeam));
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        const MainWindowState before = p.state();
+        QVERIFY(!before.reportMenu);
+
+        MainWindowState expected = before;
+        expected.reportMenu = reportMenu;
+        if (!saveCaption.isEmpty()) expected.saveCaption = saveCaption;
+        if (!mailCaption.isEmpty()) expected.mailCaption = mailCaption;
+        if (activeManager) expected.activeManager = qint16(activeManager);
+        if (helpContext) expected.helpContext = qint16(helpContext);
+        std::optional<MainWindowState> atTheQuestion;
+        p.prompter.whileMessageShown = [&](const QString&) {
+            if (!atTheQuestion) atTheQuestion = p.state();
+        };
+        p.prompter.expect({.text = ExpectedTexts::SaveQuestion,
+                           .style = Prompter::YesNo | Prompter::Question,
+                           .title = ExpectedTexts::SaveWarningTitle,
+                           .answer = Prompter::No});
+        p.item(command)->trigger();
+        QVERIFY(p.laterStepsRan());
+        p.prompter.whileMessageShown = nullptr;
+
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QVERIFY(atTheQuestion);
+        QCOMPARE(*atTheQuestion, expected);
+        QVERIFY(!p.manager(WindowName::frmTeam));
+        const MainWindowState after = p.state();
+        QCOMPARE(after.reportMenu, expected.reportMenu);
+        QCOMPARE(after.saveCaption, expected.saveCaption);
+        QCOMPARE(after.mailCaption, expected.mailCaption);
+        QCOMPARE(after.activeManager, expected.activeManager);
+        QCOMPARE(after.checked, QStringList{command});
     }
 };
 

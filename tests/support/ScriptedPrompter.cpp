@@ -45,6 +45,7 @@ int ScriptedPrompter::message(const QString& text, int style, const QString& tit
     const int beepsBefore = m_beepsSinceBox;
     m_beepsSinceBox = 0;
     shown.append({text, style, title, beepsBefore, m_parent ? m_parent() : nullptr});
+    if (whileMessageShown) whileMessageShown(text);
     Step step;
     if (!take(Step::Message, text, &step)) return (style & 0x0F) == YesNo ? Yes : Ok;
     const Box& box = step.box;

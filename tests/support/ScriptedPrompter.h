@@ -66,6 +66,8 @@ public:
     bool clean() const { return m_script.isEmpty() && failures.isEmpty(); }
     QString report() const;
 
+    // Runs while a message box is up, before it is answered, with the box's text.
+    std::function<void(const QString&)> whileMessageShown;
     // Runs while a print dialog is up, before it is answered (a test shows a window of
     // its own there, as the real dialog would).
     std::function<void()> whilePrinterShown;
