@@ -6,18 +6,21 @@
 # - folders include each other, directly or round a longer circle;
 # - a file directly under src/ includes, or is included: it is in none of the folders,
 #   so no rule could judge what reaches through it.
-# Every file under src/ is read, whatever its name (a .hpp, an .inl or a file without an
-# extension is included as a .h is); a file the system takes for binary is passed over.
-# Each include is judged by the file it lands on, searched as the compiler searches
-# (src/ is the include path): "header" in the including file's folder, then in src/;
-# <header> in src/. A path is walked as the system walks it: a ".." leaves the folder
-# reached so far, which must be there ("stats/../app/A.h" from src/stats needs a folder
-# src/stats/stats), and a folder of the header's name is passed over; a path that leaves
-# src/ on the way or meets a link is asked of the system (realpath). A file outside src/
-# is none of its folders. A header found nowhere (a generated one, or one of a made-up
-# tree) is read by its name: "header" from the including folder when it starts from
-# there (a "." or ".." in it, or no folder named), else from src/; <header> from src/
-# when its first folder is a folder of src/ (the others are system and library headers).
+# The includes are the compiler's own: every file under src/ that holds a directive
+# (whatever its name: a .hpp, an .inl or a file without an extension is read as a .h is;
+# a file the system takes for binary is passed over) is preprocessed as a translation
+# unit of its own, with src/ and Qt's headers on the include path, and the compiler
+# reports each include it follows (-dI), where it stands and the file it opened. So an
+# include in a comment, a raw string or a block the preprocessor skips is not one, and an
+# include named by a macro, continued with "\", with a comment before "include" or
+# spelled "%:include" is. An include of a file already included (its #pragma once or
+# guard skips it) lands where the compiler's search finds it: "header" in the including
+# file's folder, then in src/; <header> in src/. A file outside src/ is none of its
+# folders. A header found nowhere (a generated one, or one of a made-up tree) is read by
+# its name: "header" from the including folder when it starts from there (a "." or ".."
+# in it, or no folder named), else from src/; <header> from src/ when its first folder
+# is a folder of src/ (the others are system and library headers). The work is done on a
+# copy of src/, where such a header is made empty, so that the compiler goes on past it.
 # Usage: check-includes.sh [--graph] [SRC_DIR]   (default: the repository's src)
 # --graph prints the include counts per folder pair as well.
 set -euo pipefail
@@ -28,108 +31,229 @@ if [[ "${1:-}" == "--graph" ]]; then
     shift
 fi
 src="${1:-$(dirname "$0")/../src}"
-cd -P "$src"
-srcRoot=$(pwd -P)
-srcFolders=$(find . -mindepth 1 -maxdepth 1 -type d | sed 's|^\./||' | tr '\n' ' ')
+srcRoot=$(cd -P "$src" && pwd)
+srcFolders=$(cd "$srcRoot" && find . -mindepth 1 -maxdepth 1 -type d | sed 's|^\./||' | tr '\n' ' ')
 
-# One line per include: file:line:text of the line. The awk reads first what is under
-# src/, one entry a line: "d folder", "f file" or "l link".
-# (grep ends with 1 in a batch of files without an include: that is no failure.)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+work=$(cd -P "$work" && pwd)
+# The copy keeps the folder's name and lies deep enough that a ".." out of it stays in
+# the work folder: "../../src/app/A.h" from src/stats lands in the copy as in src/.
+copy="$work/a/b/c/d/e/f/g/h/$(basename "$srcRoot")"
+mkdir -p "$(dirname "$copy")" "$work/library"
+cp -a "$srcRoot" "$copy"
+
+qtHeaders=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null ||
+    pkg-config --variable=includedir Qt6Core 2>/dev/null || true)
+# The Qt modules the build links, as CMakeLists.txt names them.
+qtModules=$(sed -n 's/^find_package(Qt6 .*COMPONENTS \([^)]*\)).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
+includePath=(-I .)
+if [[ -n "$qtHeaders" && -d "$qtHeaders" ]]; then
+    includePath+=(-I "$qtHeaders")
+    for module in $qtModules; do includePath+=(-I "$qtHeaders/Qt$module"); done
+fi
+includePath+=(-I "$work/library")
+
+# The includes the compiler follows in one unit, one a line, tab-separated: the file
+# that includes (as the compiler named it), the line, the form (" or <), the header as
+# named, and the file opened (empty when the compiler did not enter it again).
+# shellcheck disable=SC2016,SC2089 # the quotes and dollars are the awk program's own
+followed='
+    function unescape(s) { gsub(/\\\\/, "\001", s); gsub(/\\"/, "\"", s); gsub(/\001/, "\\", s); return s }
+    function ours(f) { return f !~ /^</ && (f !~ /^\// || index(f, copy "/") == 1) }
+    function settle(opened) { if (pending != "") print pending "\t" opened; pending = "" }
+    # Follows the literals of a line of our text, so that a line inside a raw string
+    # literal is not taken for a directive: raw holds the end of the one left open.
+    function literals(s,    token, i) {
+        while (s != "") {
+            if (raw != "") {
+                i = index(s, raw)
+                if (i == 0) return
+                s = substr(s, i + length(raw))
+                raw = ""
+            }
+            if (!match(s, "R\"[^()\\\\ \t\"]*\\(|[\"\047]")) return
+            token = substr(s, RSTART, RLENGTH)
+            s = substr(s, RSTART + RLENGTH)
+            if (length(token) > 1) {
+                raw = ")" substr(token, 3, length(token) - 3) "\""
+            } else if (match(s, "^([^" token "\\\\]|\\\\.)*" token)) {
+                s = substr(s, RLENGTH + 1)
+            } else {
+                return
+            }
+        }
+    }
+    /^# [0-9]+ "/ {
+        n = $2 + 0
+        rest = substr($0, index($0, "\"") + 1)
+        f = rest
+        sub(/"[^"]*$/, "", f)
+        flags = substr(rest, length(f) + 2)
+        f = unescape(f)
+        if (flags ~ /(^| )1( |$)/) settle(f)
+        else if (!(f == file && n == directiveLine && flags == "")) settle("")
+        file = f
+        line = n
+        raw = ""
+        next
+    }
+    raw != "" && ours(file) { settle(""); literals($0); line++; next }
+    /^#(include|include_next|import) [<"]/ {
+        settle("")
+        text = substr($0, index($0, " ") + 1)
+        form = substr(text, 1, 1)
+        name = substr(text, 2)
+        name = substr(name, 1, index(name, form == "<" ? ">" : "\"") - 1)
+        if (ours(file)) pending = file "\t" line "\t" form "\t" name
+        directiveLine = line
+        line++
+        next
+    }
+    {
+        settle("")
+        if (ours(file)) literals($0)
+        line++
+    }
+    END { settle("") }'
+
+# The file "header" or <header> in `folder` lands on when the compiler does not say:
+# first the folder for the quoted form, then src/; empty for a file outside src/.
+searched() {
+    local folder=$1 form=$2 name=$3
+    if [[ $form == '"' && -f "$folder/$name" ]]; then
+        printf '%s' "$folder/$name"
+    elif [[ -f "./$name" ]]; then
+        printf '%s' "./$name"
+    fi
+}
+
+# Where a header found nowhere is read by its name (see above); empty when it is left
+# alone as a system or library header.
+byName() {
+    local folder=$1 form=$2 name=$3
+    if [[ $form == '"' ]]; then
+        if [[ $name =~ (^|/)\.\.?(/|$) || $name != */* ]]; then
+            printf '%s' "$folder/$name"
+        else
+            printf '%s' "./$name"
+        fi
+    elif [[ " $srcFolders " == *" ${name%%/*} "* && $name == */* ]]; then
+        printf '%s' "./$name"
+    else
+        printf '%s' "$work/library/$name"
+    fi
+}
+
+# One unit: its includes, each with the file it lands on. A header that cannot be found
+# is made empty where it is read by its name, and the unit is read again.
+unit() {
+    local file=$1 out="$work/out.$BASHPID" err="$work/err.$BASHPID" made=$'\n' last stub
+    while :; do
+        "${CXX:-c++}" -std=c++20 -E -dI -w -fPIC -x c++ "${includePath[@]}" "$file" 2>"$err" |
+            awk -v copy="$copy" "$followed" >"$out"
+        [[ ${PIPESTATUS[0]} == 0 ]] && break
+        last=$(tail -n 1 "$out")
+        local including lineNo form name opened
+        IFS=$'\t' read -r including lineNo form name opened <<<"$last" || true
+        if [[ -z "$last" || -n "$opened" ]] || ! grep -qF -- "$name" <(grep 'fatal error' "$err"); then
+            break # an error of another kind: what was read so far stands
+        fi
+        local folder=.
+        [[ $including == */* ]] && folder=${including%/*}
+        stub=$(byName "$folder" "$form" "$name")
+        # Made once: a header the compiler still cannot open there is lost (another unit
+        # may have made it meanwhile, as it makes it the same).
+        if [[ $made == *$'\n'"$stub"$'\n'* || $(realpath -m -- "$stub") != "$work"/* ]] ||
+            ! { [[ -f "$stub" ]] || { mkdir -p -- "$(dirname -- "$stub")" && : >>"$stub"; }; } 2>/dev/null; then
+            printf 'lost\t%s\t%s\t%s\t%s\n' "$including" "$lineNo" "$form" "$name"
+            rm -f "$out" "$err"
+            return
+        fi
+        made+="$stub"$'\n'
+    done
+    local including lineNo form name opened folder
+    while IFS=$'\t' read -r including lineNo form name opened; do
+        if [[ -z "$opened" ]]; then
+            folder=.
+            [[ $including == */* ]] && folder=${including%/*}
+            opened=$(searched "$folder" "$form" "$name")
+        fi
+        printf 'include\t%s\t%s\t%s\t%s\t%s\n' "$including" "$lineNo" "$form" "$name" "$opened"
+    done <"$out"
+    rm -f "$out" "$err"
+}
+units() {
+    for file; do unit "$file"; done
+}
+# shellcheck disable=SC2090
+export copy work srcFolders followed
+export -f unit units searched byName
+
+cd "$copy"
+# The arrays go to the workers through a file of their own: bash exports no array.
+declare -p includePath >"$work/includePath"
+# Reads the units listed (NUL-separated) in $1, adding their includes to $work/includes.
+readUnits() {
+    # shellcheck disable=SC2016 # expanded by the worker
+    xargs -0 -r -n 2 -P "$(nproc)" bash -c 'source "$work/includePath"; units "$@"' _ <"$1" >>"$work/includes"
+}
+# Every file named in $work/includes as the system finds it, "name<TAB>real path", in
+# $work/named (a link is judged by the file it leads to).
+# shellcheck disable=SC2094 # names is read, named written
+findNamed() {
+    cut -f 2,6 "$work/includes" | tr '\t' '\n' | grep -v '^$' | sort -u >"$work/names" || true
+    tr '\n' '\0' <"$work/names" | xargs -0 -r realpath -m -- | paste "$work/names" - >"$work/named"
+}
+
+# (grep ends with 1 in a batch of files without a directive: that is no failure.)
 find . -xtype f -printf '%P\0' | sort -z |
-    { xargs -0 -r grep -HnI -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' -- || [[ $? == 123 ]]; } |
-    awk -v graph="$graph" -v srcFolders="$srcFolders" -v srcRoot="$srcRoot" '
+    { xargs -0 -r grep -lIZ -e '#' -e '%:' -- || [[ $? == 123 ]]; } >"$work/units"
+: >"$work/includes"
+# First the translation units; then every other file that none of them reached, as a
+# unit of its own (a header no source includes, a file of another name).
+tr '\0' '\n' <"$work/units" | grep -E '\.(c|cc|cpp|cxx|c\+\+)$' | tr '\n' '\0' >"$work/sources" || true
+readUnits "$work/sources"
+findNamed
+tr '\0' '\n' <"$work/units" >"$work/unitNames"
+xargs -d '\n' -r realpath -m -- <"$work/unitNames" >"$work/unitReals"
+paste "$work/unitNames" "$work/unitReals" | awk -F '\t' '
+    FILENAME == ARGV[1] { reached[$2] = 1; next }
+    !($2 in reached) && $1 !~ /\.(c|cc|cpp|cxx|c\+\+)$/ { printf "%s%c", $1, 0 }' "$work/named" - >"$work/others"
+readUnits "$work/others"
+# Each include once, in the order of its file and line.
+sort -u "$work/includes" | sort -t $'\t' -s -k2,2 -k3,3n >"$work/sorted"
+mv "$work/sorted" "$work/includes"
+findNamed
+
+awk -v graph="$graph" -v srcFolders="$srcFolders" -v srcRoot="$srcRoot" -v copy="$copy" -F '\t' '
     BEGIN {
         failed = 0
         n = split(srcFolders, list, " ")
         for (i = 1; i <= n; i++) isSrcFolder[list[i]] = 1
     }
-    FNR == NR {
-        kind = substr($0, 1, 1)
-        entry = substr($0, 3)
-        if (kind == "d") isFolder[entry] = 1
-        else if (kind == "f") isFile[entry] = 1
-        else isLink[entry] = 1
+    FILENAME == ARGV[1] {
+        # Its path under src/, or "" outside it.
+        real = $2
+        if (index(real, copy "/") == 1) real = substr(real, length(copy) + 2)
+        else if (index(real, srcRoot "/") == 1) real = substr(real, length(srcRoot) + 2)
+        else real = ""
+        underSrc[$1] = real
         next
     }
     function fail(msg) { print msg > "/dev/stderr"; failed = 1 }
-    # The path with its "." and ".." taken out; "" when it leaves src/.
-    function normalised(path,    parts, kept, n, i, depth, out, k) {
-        n = split(path, parts, "/")
-        depth = 0
-        for (i = 1; i <= n; i++) {
-            if (parts[i] == "" || parts[i] == ".") continue
-            if (parts[i] == "..") {
-                if (depth == 0) return ""
-                depth--
-            } else {
-                kept[++depth] = parts[i]
-            }
-        }
-        out = ""
-        for (k = 1; k <= depth; k++) out = out (k > 1 ? "/" : "") kept[k]
-        return out
-    }
-    # The file the system opens for `path` (from src/), as the system asks for it: its
-    # path under src/, "" for a file outside src/, "?" when no file is there.
-    # (A path with a quote in it is no header of ours: it is not asked.)
-    function asked(path,    cmd, out) {
-        if (index(path, "\047")) return "?"
-        cmd = "p=\047" path "\047; [ -f \"$p\" ] && realpath -e -- \"$p\""
-        out = ""
-        if ((cmd | getline out) <= 0) out = ""
-        close(cmd)
-        if (out == "") return "?"
-        if (index(out, srcRoot "/") != 1) return ""
-        return substr(out, length(srcRoot) + 2)
-    }
-    # The same, walked over what is under src/: each folder named before a ".." must be
-    # there, and the last name must be a file.
-    function opened(path,    parts, n, i, depth, kept, here, k) {
-        n = split(path, parts, "/")
-        if (parts[n] == "" || parts[n] == "." || parts[n] == "..") return "?"
-        depth = 0
-        here = ""
-        for (i = 1; i <= n; i++) {
-            if (parts[i] == "" || parts[i] == ".") continue
-            if (parts[i] == "..") {
-                if (depth == 0) return asked(path)
-                depth--
-                here = ""
-                for (k = 1; k <= depth; k++) here = here (k > 1 ? "/" : "") kept[k]
-                continue
-            }
-            kept[++depth] = parts[i]
-            here = here (here == "" ? "" : "/") parts[i]
-            if (here in isLink) return asked(path)
-            if (i < n ? !(here in isFolder) : !(here in isFile)) return "?"
-        }
-        return here
-    }
     {
-        # file:line:text (no file name holds a colon)
-        file = substr($0, 1, index($0, ":") - 1)
-        rest = substr($0, length(file) + 2)
-        line = substr(rest, 1, index(rest, ":") - 1)
-        text = substr(rest, length(line) + 2)
-        sub(/^[^<"]*/, "", text)
-        quoted = substr(text, 1, 1) == "\""
-        header = substr(text, 2)
-        header = substr(header, 1, index(header, quoted ? "\"" : ">") - 1)
-        if (header == "") next
-        shown = quoted ? "\"" header "\"" : "<" header ">"
-
-        folder = file
-        if (!sub(/\/[^\/]*$/, "", folder)) folder = "."
-        path = quoted ? opened(folder == "." ? header : folder "/" header) : "?"
-        if (path == "?") path = opened(header)
-        if (path == "?" && quoted) {
-            relative = header ~ /(^|\/)\.\.?(\/|$)/ || index(header, "/") == 0
-            path = relative ? normalised(folder "/" header) : normalised(header)
-        } else if (path == "?") {
-            split(header, first, "/")
-            if (index(header, "/") == 0 || !(first[1] in isSrcFolder)) next
-            path = normalised(header)
+        file = underSrc[$2]
+        if (file == "") next # a file outside src/
+        line = $3
+        header = $5
+        shown = $4 == "<" ? "<" header ">" : "\"" header "\""
+        if ($1 == "lost") {
+            fail(file ":" line ": includes " shown ", which the compiler cannot open even as an empty file: what follows it is not checked")
+            next
         }
+        if (seen[file, line, shown]++) next
+        path = $6 == "" ? "" : underSrc[$6]
         if (path == "") next # outside src/
 
         where = file ":" line ": includes " shown (path != header ? " (src/" path ")" : "") ": "
@@ -166,5 +290,4 @@ find . -xtype f -printf '%P\0' | sort -z |
         for (i = 1; i <= n; i++) circle = circle " " names[i]
         if (circle != "") fail("folders that include each other, directly or round a circle:" circle)
         exit failed
-    }' <(find . -mindepth 1 \( -type d -printf 'd %P\n' \) -o \( -type f -printf 'f %P\n' \) -o \
-        \( -type l -printf 'l %P\n' \)) -
+    }' "$work/named" "$work/includes"

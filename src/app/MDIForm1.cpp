@@ -357,7 +357,8 @@ void MDIForm1::mnuStats_Click() {
     if (redirectWhenNoTeam()) return;
     const auto statsMenu = [this] {
         m_ctx.state.activeManager = TeamState::StatsManager;
-        showHtmlMenu(QStringLiteral("Save/View Stats  as htm"), QStringLiteral("email current stat screen data"));
+        showHtmlMenu(QStringLiteral("Save/View Stats  as htm"),
+                     QStringLiteral("email current stat screen data"));
     };
     if (!scheduleHasGame() || !teamNameEntered() || m_ctx.state.playerCount() == 0) {
         statsMenu(); // the menu is the statistics' even when the command is refused

@@ -68,10 +68,11 @@ SingleInstance::Outcome SingleInstance::acquire() {
         if (!leftByAnEndedCopy(*m_lock)) {
             const QString computer = lockingComputer(*m_lock);
             if (computer.isEmpty()) return Outcome::AnotherCopy;
-            m_failure = QStringLiteral("Puckbook's lock file %1 says that Puckbook is running on the computer "
-                                       "\"%2\" with this folder. If it is not running there, remove the lock "
-                                       "file and start Puckbook again.")
-                            .arg(QDir::toNativeSeparators(m_path), computer);
+            m_failure =
+                QStringLiteral("Puckbook's lock file %1 says that Puckbook is running on the computer "
+                               "\"%2\" with this folder. If it is not running there, remove the lock "
+                               "file and start Puckbook again.")
+                    .arg(QDir::toNativeSeparators(m_path), computer);
             return Outcome::Failed;
         }
         // A lock that a copy killed or cut off by a power cut left is replaced. QLockFile

@@ -204,8 +204,9 @@ private slots:
         QTest::addColumn<int>("helpContext");   // 0: as before
         QTest::newRow("Schedule Manager") << "mnuSchedule" << true << "Save/View Schedule as htm"
                                           << "email Schedule" << int(TeamState::ScheduleManager) << 0;
-        QTest::newRow("Stats Manager") << "mnuStats" << true << "Save/View Stats  as htm"
-                                       << "email current stat screen data" << int(TeamState::StatsManager) << 0;
+        QTest::newRow("Stats Manager")
+            << "mnuStats" << true << "Save/View Stats  as htm"
+            << "email current stat screen data" << int(TeamState::StatsManager) << 0;
         QTest::newRow("Main Screen") << "mnumain" << false << QString() << QString() << 0
                                      << HelpContext::MainWindow;
     }

@@ -1,6 +1,7 @@
 // Start-up: the loader's settings and team, the move of an old single-team layout, the splash
 // handing over to the main window, and one running copy.
 #include "CutOffSave.h"
+#include "DeleteFixture.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "RightsBind.h"
@@ -37,6 +38,56 @@ const QDateTime kNow(QDate(2003, 3, 15), QTime(10, 30));
 
 QString ddir(const TeamFixture& fx) {
     return GetIniValue(fx.paths().settingsFile(), QStringLiteral("dELTA"), QStringLiteral("ddir"));
+}
+
+// The lock taken in `folder` as the program takes it, the folder read-only for the
+// time when asked (binding root too): the outcome, the failure told and the lock file's
+// bytes while it was held.
+struct Locked {
+    SingleInstance::Outcome outcome;
+    QString failure;
+    QByteArray lockText;
+};
+Locked lockIn(const QString& folder, bool readOnly) {
+    std::unique_ptr<RightsBind> rights;
+    if (readOnly) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        rights = std::make_unique<RightsBind>();
+    }
+    SingleInstance instance(folder);
+    const SingleInstance::Outcome outcome = instance.acquire();
+    rights.reset();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return {outcome, instance.failure(), TeamFixture::readFile(folder + QStringLiteral("/puckbook.lock"))};
+}
+
+// A living process of another program, whose number a lock left by a power cut may
+// hold; it ends with the test.
+struct OtherProgram {
+    QProcess process;
+    OtherProgram() {
+        process.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        process.waitForStarted();
+    }
+    ~OtherProgram() {
+        process.kill();
+        process.waitForFinished();
+    }
+    // A lock file's text naming the process, a program name and a computer.
+    QByteArray lockText(const QString& program, const QString& computer = QSysInfo::machineHostName()) const {
+        return QByteArray::number(process.processId()) + '\n' + program.toUtf8() + '\n' + computer.toUtf8() +
+               '\n';
+    }
+};
+
+// The environment of the program run on its own, with its folders under `home`.
+QProcessEnvironment programEnvironment(const QString& home) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
 }
 
 // A team folder of its own records: the team information, a roster, the other files.
@@ -88,9 +139,10 @@ private slots:
         TeamFixture fx;
         const QString file = teamsIni ? fx.paths().teamsIni() : fx.paths().settingsFile();
         const QString folder = QFileInfo(file).path();
-        QVERIFY(PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"), fx.paths().defaultReportsFolder(),
-                            fx.paths().settingsFile()));
-        QVERIFY(PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(), fx.paths().teamsIni()));
+        QVERIFY(PutIniValue(QStringLiteral("dELTA"), QStringLiteral("ddir"),
+                            fx.paths().defaultReportsFolder(), fx.paths().settingsFile()));
+        QVERIFY(PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(),
+                            fx.paths().teamsIni()));
         const QByteArray old = TeamFixture::readFile(file);
         const QString coachs = folder + QStringLiteral("/.notes.ini.puckbook-save");
         TeamFixture::writeFile(coachs, "the coach's own");
@@ -605,16 +657,7 @@ private slots:
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         QVERIFY(QFile::exists(lock));
-        std::unique_ptr<RightsBind> rights;
-        if (readOnly) {
-            QVERIFY(QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::ExeOwner));
-            rights = std::make_unique<RightsBind>();
-        }
-        SingleInstance instance(tmp.path());
-        const SingleInstance::Outcome outcome = instance.acquire();
-        const QString failure = instance.failure();
-        rights.reset();
-        QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const auto [outcome, failure, lockText] = lockIn(tmp.path(), readOnly);
         if (!readOnly) {
             QCOMPARE(outcome, SingleInstance::Outcome::Acquired);
             return;
@@ -646,27 +689,13 @@ private slots:
         QFETCH(QString, inTheWay);
         QFETCH(bool, readOnly);
         if (const QString why = RightsBind::unavailable(); readOnly && !why.isEmpty()) QSKIP(qPrintable(why));
-        QProcess sleeper;
-        sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
-        QVERIFY(sleeper.waitForStarted());
+        const OtherProgram other;
         QTemporaryDir tmp;
         const QString lock = tmp.path() + QStringLiteral("/puckbook.lock");
-        const QByteArray stale = QByteArray::number(sleeper.processId()) + '\n' + program.toUtf8() + '\n' +
-                                 QSysInfo::machineHostName().toUtf8() + '\n';
+        const QByteArray stale = other.lockText(program);
         TeamFixture::writeFile(lock, stale);
         if (!inTheWay.isEmpty()) QVERIFY(QDir(tmp.path()).mkdir(inTheWay));
-        std::unique_ptr<RightsBind> rights;
-        if (readOnly) {
-            QVERIFY(QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::ExeOwner));
-            rights = std::make_unique<RightsBind>();
-        }
-        SingleInstance instance(tmp.path());
-        const SingleInstance::Outcome outcome = instance.acquire();
-        const QString failure = instance.failure();
-        rights.reset();
-        QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        sleeper.kill();
-        sleeper.waitForFinished();
+        const auto [outcome, failure, lockText] = lockIn(tmp.path(), readOnly);
         if (readOnly) {
             QCOMPARE(outcome, SingleInstance::Outcome::Failed);
             QCOMPARE(failure,
@@ -677,7 +706,7 @@ private slots:
             return;
         }
         QCOMPARE(outcome, SingleInstance::Outcome::Acquired);
-        QVERIFY(TeamFixture::readFile(lock).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+        QVERIFY(lockText.startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
     }
 
     // A lock of this very process's number is left from before a restart: it is replaced.
@@ -694,19 +723,14 @@ private slots:
     // A lock made on another computer is not taken for a copy running here, nor removed:
     // the coach is told where it was made and what to do.
     void aLockFromAnotherComputerIsTold() {
-        QProcess sleeper;
-        sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
-        QVERIFY(sleeper.waitForStarted());
+        const OtherProgram other;
         QTemporaryDir tmp;
         const QString lock = tmp.path() + QStringLiteral("/puckbook.lock");
-        const QByteArray held = QByteArray::number(sleeper.processId()) + "\nputback\nrink-office\n";
+        const QByteArray held = other.lockText(QStringLiteral("puckbook"), QStringLiteral("rink-office"));
         TeamFixture::writeFile(lock, held);
-        SingleInstance instance(tmp.path());
-        const SingleInstance::Outcome outcome = instance.acquire();
-        sleeper.kill();
-        sleeper.waitForFinished();
+        const auto [outcome, failure, lockText] = lockIn(tmp.path(), false);
         QCOMPARE(outcome, SingleInstance::Outcome::Failed);
-        QCOMPARE(instance.failure(),
+        QCOMPARE(failure,
                  QStringLiteral("Puckbook's lock file %1 says that Puckbook is running on the computer "
                                 "\"rink-office\" with this folder. If it is not running there, remove the "
                                 "lock file and start Puckbook again.")
@@ -745,11 +769,7 @@ private slots:
 
     void secondCopyEndsAtOnce() {
         QTemporaryDir home;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.remove(QStringLiteral("XDG_DATA_HOME"));
-        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const QProcessEnvironment env = programEnvironment(home.path());
         QProcess first, second;
         first.setProcessEnvironment(env);
         second.setProcessEnvironment(env);
@@ -770,21 +790,14 @@ private slots:
     // program now has, and takes the lock.
     void aLockOfAnotherProgramDoesNotStopTheStart() {
         QTemporaryDir home;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.remove(QStringLiteral("XDG_DATA_HOME"));
-        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess sleeper, program;
-        sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
-        QVERIFY(sleeper.waitForStarted());
+        const OtherProgram other;
+        QProcess program;
         const QString folder = home.path() + QStringLiteral("/.local/share/Puckbook");
         QVERIFY(QDir().mkpath(folder));
         const QString lock = folder + QStringLiteral("/puckbook.lock");
-        TeamFixture::writeFile(lock, QByteArray::number(sleeper.processId()) + "\npuckbook\n" +
-                                         QSysInfo::machineHostName().toUtf8() + '\n');
+        TeamFixture::writeFile(lock, other.lockText(QStringLiteral("puckbook")));
         QVERIFY(QDir(folder).mkdir(QStringLiteral("puckbook.lock.rmlock")));
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(programEnvironment(home.path()));
         program.start(QStringLiteral(PUCKBOOK_BINARY), {});
         QVERIFY(program.waitForStarted());
         const QByteArray taken = QByteArray::number(program.processId()) + '\n';
@@ -792,8 +805,6 @@ private slots:
         QCOMPARE(program.state(), QProcess::Running);
         program.kill();
         program.waitForFinished();
-        sleeper.kill();
-        sleeper.waitForFinished();
     }
 };
 

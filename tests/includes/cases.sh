@@ -201,6 +201,62 @@ good_tree
 printf '\0\1#include "app/FormCatalog.h"\n' >"$root/src/roster/logo.png"
 passes "a file that is not text"
 
+# The includes are those the compiler follows: one it never sees (in a comment, in a
+# block the preprocessor skips, in a raw string) is none ...
+bad_includes
+cat >>"$root/src/stats/FrmBatStats.cpp" <<'END'
+/* The screen used to read
+#include "app/MDIForm1.h"
+   for its title. */
+// #include "app/MDIForm1.h"
+#if 0
+#include "app/MDIForm1.h"
+#endif
+const char* help = R"(
+#include "app/MDIForm1.h"
+)";
+END
+passes "includes the compiler never follows"
+
+# ... and one it follows is one, however it is spelled.
+bad_includes
+printf '%s\n' '#define SCREEN "app/MDIForm1.h"' '#include SCREEN' >>"$root/src/stats/FrmBatStats.cpp"
+refuses "a feature including src/app through a macro" \
+    'stats/FrmBatStats.cpp:2: includes "app/MDIForm1.h": a feature folder'
+
+bad_includes
+# shellcheck disable=SC1003 # the backslash ends the line
+printf '%s\n' '#include "stats/StatsFile.h"' '#include \' '"app/MDIForm1.h"' >>"$root/src/stats/FrmBatStats.cpp"
+refuses "a feature including src/app on a continued line" \
+    'stats/FrmBatStats.cpp:2: includes "app/MDIForm1.h": a feature folder'
+
+bad_includes
+printf '%s\n' '# /* the main window */ include "app/MDIForm1.h"' >>"$root/src/stats/FrmBatStats.cpp"
+refuses "a feature including src/app with a comment before include" \
+    'stats/FrmBatStats.cpp:1: includes "app/MDIForm1.h": a feature folder'
+
+bad_includes
+printf '%s\n' '%:include "app/MDIForm1.h"' >>"$root/src/stats/FrmBatStats.cpp"
+refuses "a feature including src/app as %:include" \
+    'stats/FrmBatStats.cpp:1: includes "app/MDIForm1.h": a feature folder'
+
+# An include of a header already included (its #pragma once skips it) still counts.
+bad_includes
+printf '%s\n' '#pragma once' >"$root/src/app/MDIForm1.h"
+printf '%s\n' '#pragma once' '#include "common/RecordFields.h"' >"$root/src/stats/StatsFile.h"
+printf '%s\n' '#include "stats/StatsFile.h"' '#include "common/RecordFields.h"' '#include "app/MDIForm1.h"' \
+    '#include "app/MDIForm1.h"' >>"$root/src/stats/FrmBatStats.cpp"
+refuses "a feature including src/app a second time" \
+    'stats/FrmBatStats.cpp:4: includes "app/MDIForm1.h": a feature folder'
+refuses "a feature including src/app the first time" \
+    'stats/FrmBatStats.cpp:3: includes "app/MDIForm1.h": a feature folder'
+
+# A header that no source includes is read as a unit of its own.
+bad_includes
+printf '%s\n' '#pragma once' '#define SCREEN <app/MDIForm1.h>' '#include SCREEN' >"$root/src/stats/StatsFile.h"
+refuses "a header no source includes" \
+    'stats/StatsFile.h:3: includes <app/MDIForm1.h>: a feature folder'
+
 # Library headers, a folder's own headers by any path, and the allowed directions in
 # either form pass.
 good_tree
