@@ -5,8 +5,8 @@
 #include "common/TeamFolder.h"
 #include "common/recovery/BackupRunRecord.h"
 #include "common/recovery/GameDeleteChange.h"
-#include "common/recovery/TeamDeleteChange.h"
 #include "common/recovery/RestoreChange.h"
+#include "common/recovery/TeamDeleteChange.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -143,6 +143,7 @@ int TeamJournals::waitingDeleteGame(const QString& teamFolder) {
 
 FileResult TeamJournals::waitingDeleteOf(const QString& teamFolder, int game) {
     const std::optional<ChangeRecord> record = GameDeleteChange::waiting(teamFolder);
-    if (!record || record->game != game || GameDeleteChange::firstToDo(*record, teamFolder).isEmpty()) return {};
+    if (!record || record->game != game || GameDeleteChange::firstToDo(*record, teamFolder).isEmpty())
+        return {};
     return waitingDelete(teamFolder);
 }

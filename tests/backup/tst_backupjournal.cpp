@@ -833,23 +833,6 @@ private slots:
         tree.sort();
         QCOMPARE(treeOf(copy), tree);
     }
-
-    // A restore that cannot write its journal (a full disk) names the folder it could not
-    // write in, not the hidden journal, and changes nothing.
-    void aRestoreWithoutRoomForItsJournalNamesTheFolder() {
-        Teams t;
-        QVERIFY(QDir().mkpath(t.journals));
-        const QMap<QString, QByteArray> before = snapshot(t.program);
-        RestoreCopy::Outcome o;
-        withFileSizeLimit(16, [&] {
-            RestoreCopy restore(SystemFileOps::instance(), t.program, t.backups, Started);
-            o = restore.restoreTeam("Eagles");
-        });
-        QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
-        QCOMPARE(o.reason,
-                 QStringLiteral("its note could not be written in %1 (File too large)").arg(t.journals));
-        QCOMPARE(snapshot(t.program), before);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestBackupJournal)

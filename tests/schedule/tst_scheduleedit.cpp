@@ -498,10 +498,10 @@ private slots:
             } else {
                 ++refused;
                 // The delete waits on the first of its files, in its order, not put in place.
-                const bool statsNew =
-                    TeamFixture::readFile(folder + QStringLiteral("stats.dah")) == after.value(QStringLiteral("stats.dah"));
+                const bool statsNew = TeamFixture::readFile(folder + QStringLiteral("stats.dah")) ==
+                                      after.value(QStringLiteral("stats.dah"));
                 const bool lineupThere = QFileInfo::exists(folder + QStringLiteral(" 1.dah"));
-                const QString waitsOn = !statsNew      ? QStringLiteral("stats.dah")
+                const QString waitsOn = !statsNew     ? QStringLiteral("stats.dah")
                                         : lineupThere ? QStringLiteral(" 1.dah")
                                                       : QStringLiteral("schedule.dah");
                 QCOMPARE(file.error, ExpectedTexts::waitingDelete(deleting, folder, waitsOn,

@@ -20,14 +20,13 @@ inline const QString SaveWarningTitle = QStringLiteral("Puckbook....Save Warning
 inline QString waitingDelete(const QString& deleting, const QString& folder,
                              const QString& file = QStringLiteral("schedule.dah"),
                              const QString& done = QStringLiteral("replaced")) {
-    return deleting +
-           QStringLiteral(" could not be finished: \"%2\" in %1 could not be %3. Close "
-                          "any program that may be using that file and make sure the disk is not "
-                          "full, then try again; the delete is finished first. Until then the "
-                          "schedule cannot be changed, and the statistics and lineup of that game "
-                          "cannot be saved. The other games' statistics and lineups can be saved "
-                          "meanwhile.")
-               .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), file, done);
+    return deleting + QStringLiteral(" could not be finished: \"%2\" in %1 could not be %3. Close "
+                                     "any program that may be using that file and make sure the disk is not "
+                                     "full, then try again; the delete is finished first. Until then the "
+                                     "schedule cannot be changed, and the statistics and lineup of that game "
+                                     "cannot be saved. The other games' statistics and lineups can be saved "
+                                     "meanwhile.")
+                          .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), file, done);
 }
 
 } // namespace ExpectedTexts

@@ -255,8 +255,10 @@ GameDeleteChange::Outcome GameDeleteChange::carryOut(const ChangeRecord& record,
     return out;
 }
 
-FileResult GameDeleteChange::keepToDo(ChangeRecord& record, const QStringList& done, const QString& teamFolder) {
-    record.files.removeIf([&done](const ChangeRecord::File& f) { return f.name != ScheduleFile && done.contains(f.name); });
+FileResult GameDeleteChange::keepToDo(ChangeRecord& record, const QStringList& done,
+                                      const QString& teamFolder) {
+    record.files.removeIf(
+        [&done](const ChangeRecord::File& f) { return f.name != ScheduleFile && done.contains(f.name); });
     return write(record, teamFolder);
 }
 
