@@ -128,6 +128,7 @@ BackupCopy::Result BackupCopy::Run::begin(const QList<Planned>& teams) {
 
 void BackupCopy::Run::note(qsizetype k, ChangeRecord::RunTeam::State state) {
     m_record.run[k].state = state;
+    if (m_path.isEmpty()) return;
     // A record that cannot be written now is behind what happened: the next start tells
     // the team as cut off, and its backup folder holds a whole set either way.
     (void)m_record.write(m_path);

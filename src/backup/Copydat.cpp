@@ -98,8 +98,8 @@ void Copydat::Command1_Click() {
     Command1->hide();
     Command3->hide();
 
-    // A backup cut off is told, team by team, at the next start through its record in
-    // BACKUP, and finished through the journal each team's backup keeps in its folder.
+    // A run cut off is told, team by team, at the next start through its record in BACKUP;
+    // each team's backup folder keeps a record of its own by which it is finished.
     const QString journalFolder = m_ctx.paths.programFolder + u'/' + TeamList::BackupFolder;
     QList<BackupCopy::Planned> planned;
     for (int i = 0; i < filelist->count(); ++i)

@@ -15,6 +15,7 @@
 #include "common/IniFile.h"
 #include "common/StartupLoader.h"
 #include "common/WidgetPrompter.h"
+#include "common/recovery/ChangeRecord.h"
 #include "shell/WindowHelpers.h"
 
 #include <QApplication>
@@ -586,6 +587,30 @@ private slots:
             QCOMPARE(p.ctx->state.playerCount(), 1);
             QCOMPARE(p.ctx->state.teamName, QStringLiteral("Eagles"));
         }
+    }
+
+    // A backup run cut off that named the team no longer names it once the team is deleted:
+    // the next start tells only of the teams still there.
+    void deleteTakesTheTeamOutOfABackupRun() {
+        Program p(program());
+        p.fx.makeTeam("Eagles");
+        p.fx.makeTeam("Hawks");
+        p.fx.activate("Eagles");
+        const QString backup = p.fx.paths().programFolder + QStringLiteral("/BACKUP");
+        QVERIFY(QDir().mkpath(backup));
+        ChangeRecord run;
+        run.kind = ChangeRecord::Kind::BackupRun;
+        run.run = {{"Hawks", "/media/coach/STICK/Hawks", ChangeRecord::RunTeam::State::Begun},
+                   {"Eagles", "/media/coach/STICK/Eagles", ChangeRecord::RunTeam::State::Begun}};
+        QVERIFY(run.write(backup + "/.backup-1.journal"));
+        p.deleteTeam("Hawks");
+        run.run.removeFirst();
+        QCOMPARE(TeamFixture::readFile(backup + "/.backup-1.journal"), run.bytes());
+        TeamState state;
+        const StartupLoader::Result started = StartupLoader::run(state, p.fx.paths(), p.clock);
+        QVERIFY(started.problems.contains(
+            QStringLiteral("Backing up Eagles to /media/coach/STICK/Eagles was cut off")));
+        QVERIFY(!started.problems.contains(QStringLiteral("Hawks")));
     }
 
     // Teams.ini names the team in another case (written where the case of a folder name

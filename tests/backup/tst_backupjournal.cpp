@@ -162,12 +162,12 @@ QString neverBegunText(const QString& team, const QString& folder) {
         .arg(team, QDir::toNativeSeparators(folder));
 }
 
-QString unusableText(const QString& folder, const QString& what) {
+QString unusableText(const QString& folder, const QString& what,
+                     const QString& done = QStringLiteral("it was set aside")) {
     return QStringLiteral(
-               "A backup was cut off, but its record in %1 %2; it was set aside and nothing was done "
-               "with it. Make the backup of the teams you were backing up again to be sure that each "
-               "is whole.")
-        .arg(QDir::toNativeSeparators(folder), what);
+               "A backup was cut off, but its record in %1 %2; %3 and nothing was done with it. Make "
+               "the backup of the teams you were backing up again to be sure that each is whole.")
+        .arg(QDir::toNativeSeparators(folder), what, done);
 }
 
 // Eagles' backup killed while its copies take their names: its folder holds some of each
@@ -702,13 +702,19 @@ private slots:
         QTest::newRow("empty") << run << "bytes" << QByteArray() << "set aside"
                                << unusableText("@B@", "is empty");
         QTest::newRow("an empty folder")
-            << run << "folder" << QByteArray() << "set aside" << unusableText("@B@", "is a folder");
+            << run << "folder" << QByteArray() << "set aside"
+            << unusableText("@B@", "is a folder", "it was moved to @B@/.backup-1.journal.set-aside");
         QTest::newRow("a folder with files")
-            << run << "full folder" << QByteArray() << "set aside" << unusableText("@B@", "is a folder");
+            << run << "full folder" << QByteArray() << "set aside"
+            << unusableText("@B@", "is a folder", "it was moved to @B@/.backup-1.journal.set-aside");
         QTest::newRow("a link to the private file")
             << run << "link" << QByteArray() << "set aside" << unusableText("@B@", "is a link");
         QTest::newRow("a pipe") << run << "pipe" << QByteArray() << "set aside"
                                 << unusableText("@B@", "is not a plain file");
+        QTest::newRow("a backup folder's record in a team folder")
+            << "Eagles/.puckbook-backup.journal"
+            << "bytes" << eaglesRecord(true, {{"admin.dah", Digest::none(), Digest::of("x")}}).bytes()
+            << "kept" << QString();
         QTest::newRow("in a team folder")
             << "Eagles/.backup-1.journal"
             << "record" << runOf({{"Eagles", "/@HOME@", State::Begun}}) << "kept" << QString();

@@ -17,17 +17,21 @@ QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// A record that cannot be used: set aside, and the coach reads what to do.
+// A record that cannot be used: set aside, and the coach reads what to do. A folder at its
+// name may hold files of the coach's: where it went is named.
 QString setAside(const QString& path, const QString& why, FileOps& ops) {
     // "it is damaged" reads "its record in ... is damaged".
     const QString what =
         why.startsWith(QStringLiteral("it ")) ? why.mid(3) : QStringLiteral("cannot be read: ") + why;
-    const bool moved = !ChangeRecord::setAside(path, ops).isEmpty();
-    return QStringLiteral(
-               "A backup was cut off, but its record in %1 %2; %3 and nothing was done with it. Make "
-               "the backup of the teams you were backing up again to be sure that each is whole.")
-        .arg(shown(QFileInfo(path).path()), what,
-             moved ? QStringLiteral("it was set aside") : QStringLiteral("it could not be set aside"));
+    const bool folder = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink();
+    const QString aside = ChangeRecord::setAside(path, ops);
+    const QString done = aside.isEmpty() ? QStringLiteral("it could not be set aside")
+                         : folder        ? QStringLiteral("it was moved to %1").arg(shown(aside))
+                                         : QStringLiteral("it was set aside");
+    return QStringLiteral("A backup was cut off, but its record in %1 %2; %3 and nothing was done with it. "
+                          "Make the backup of the teams you were backing up again to be sure that each is "
+                          "whole.")
+        .arg(shown(QFileInfo(path).path()), what, done);
 }
 
 // What each team of a run cut off came to, in the coach's words. The teams are backed up
