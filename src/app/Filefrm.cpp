@@ -7,7 +7,7 @@
 #include "common/RecordFile.h"
 #include "common/TeamFolder.h"
 #include "common/TeamInfoRecord.h"
-#include "common/TeamJournals.h"
+#include "common/recovery/TeamChanges.h"
 #include "common/recovery/TeamDeleteChange.h"
 #include "shell/WindowHelpers.h"
 
@@ -192,8 +192,8 @@ void Filefrm::Command1_Click() {
     // A change left waiting in a folder of that name, or in BACKUP for a team of that name,
     // is settled now, not later over the new team's files; one that still waits refuses
     // the team.
-    const TeamJournals::Settled earlier =
-        TeamJournals::settleTeam(m_ctx.paths.programFolder, folder, m_ctx.fileOps());
+    const TeamChanges::Settled earlier =
+        TeamChanges::settleTeam(m_ctx.paths.programFolder, folder, m_ctx.fileOps());
     QStringList told;
     if (!earlier.told.isEmpty())
         told << QStringLiteral("Changes that had not been finished were settled first:\n\n") +

@@ -1,8 +1,8 @@
 #include "backup/BackupCopy.h"
 
-#include "common/TeamJournals.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/BackupRunRecord.h"
+#include "common/recovery/TeamChanges.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -137,7 +137,7 @@ void BackupCopy::Run::note(qsizetype k, ChangeRecord::RunTeam::State state) {
 BackupCopy::Result BackupCopy::Run::copy(qsizetype k) {
     // A change of the team that waits would have its files copied half done.
     const QString program = QFileInfo(m_folder).path();
-    const TeamJournals::Settled earlier = TeamJournals::settleTeam(program, m_teams[k].source, m_ops);
+    const TeamChanges::Settled earlier = TeamChanges::settleTeam(program, m_teams[k].source, m_ops);
     Result result;
     if (!earlier.waiting.isEmpty())
         result = failed(QFileInfo(m_teams[k].source).fileName(),

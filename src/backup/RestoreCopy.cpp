@@ -5,9 +5,9 @@
 #include "backup/TeamList.h"
 #include "common/RecordFields.h"
 #include "common/TeamFolder.h"
-#include "common/TeamJournals.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/RestoreChange.h"
+#include "common/recovery/TeamChanges.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,7 +186,7 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
 
     // A change of the team that waits is finished or undone before the restore runs over
     // it: one that still waits would later be carried out over the restored files.
-    const TeamJournals::Settled earlier = TeamJournals::settleTeam(m_program, team, m_ops);
+    const TeamChanges::Settled earlier = TeamChanges::settleTeam(m_program, team, m_ops);
     *settled << earlier.told;
     if (!earlier.waiting.isEmpty())
         return notRestored(

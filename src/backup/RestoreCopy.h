@@ -36,7 +36,7 @@ public:
     // A team that is not restored is left exactly as it was; so is one whose backup holds
     // a ".dah" that is not read (a link, a folder, a file that cannot be read).
     // First a change of the team that waits (a delete, an earlier restore) is finished or
-    // undone (TeamJournals::settleTeam); one that still waits refuses the team. A backup
+    // undone (TeamChanges::settleTeam); one that still waits refuses the team. A backup
     // cut off in the folder restored from is read as it will be when finished
     // (BackupFolderSet); one that cannot be read so refuses the team.
     Outcome restoreTeam(const QString& name);

@@ -4,8 +4,8 @@
 #include "common/RecordFile.h"
 #include "common/ReportPage.h"
 #include "common/TeamFolder.h"
-#include "common/TeamJournals.h"
 #include "common/TeamLoader.h"
+#include "common/recovery/TeamChanges.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +63,7 @@ StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths
     ReportPage::folderStoringDefault(paths);
     // A change over several files that a kill or a power cut cut off is finished or undone
     // before any team is read.
-    const QStringList settledAll = TeamJournals::settleAll(paths.programFolder, SystemFileOps::instance());
+    const QStringList settledAll = TeamChanges::settleAll(paths.programFolder, SystemFileOps::instance());
     const QString settled = settledChanges(settledAll);
     const auto withSettled = [&settled](const QString& problems) {
         return settled.isEmpty() || problems.isEmpty() ? settled + problems

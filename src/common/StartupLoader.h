@@ -20,7 +20,7 @@ struct Result {
 };
 
 // What the coach is told of the changes that a kill or a power cut had cut off, one line
-// each as TeamJournals::settleAll gives them; empty when there were none.
+// each as TeamChanges::settleAll gives them; empty when there were none.
 QString settledChanges(const QStringList& lines);
 
 Result run(TeamState& state, const AppPaths& paths, const Clock& clock);

@@ -3,7 +3,7 @@
 #include "common/Ages.h"
 #include "common/DamagedCopy.h"
 #include "common/RecordFile.h"
-#include "common/TeamJournals.h"
+#include "common/recovery/TeamChanges.h"
 #include "common/recovery/TeamDeleteChange.h"
 
 #include <QDir>
@@ -113,8 +113,8 @@ TeamLoader::Report TeamLoader::readTeamFiles(TeamState& state, const Clock& cloc
         state.clearTeam();
         return report;
     }
-    const TeamJournals::Settled settled =
-        TeamJournals::settleTeam(QFileInfo(folder).path(), folder, SystemFileOps::instance());
+    const TeamChanges::Settled settled =
+        TeamChanges::settleTeam(QFileInfo(folder).path(), folder, SystemFileOps::instance());
     report.settled = deleted.told + settled.told + settled.waiting;
     // What saves cut off by a kill or a power cut left beside the team's files.
     removeLeftovers(state.dataFolder);

@@ -23,7 +23,7 @@ struct FileProblem {
 struct Report {
     QList<FileProblem> problems;
     // Changes over several of the team's files that had not been finished, settled before
-    // the team was read (TeamJournals::settleTeam), as told.
+    // the team was read (TeamChanges::settleTeam), as told.
     QStringList settled;
     // A delete of the team was found cut off (TeamDeleteChange): it was finished, or it is
     // still going; nothing was read, and the tables are empty.
@@ -38,7 +38,7 @@ struct Report {
 QString describe(const FileProblem& problem, const QString& kind);
 
 // Finishes a delete of the team that was cut off (then nothing is read: Report::teamGone),
-// settles the changes of the team that wait (TeamJournals::settleTeam), empties the
+// settles the changes of the team that wait (TeamChanges::settleTeam), empties the
 // tables, then reads every file of state.dataFolder in the fixed order
 // (schedule, statistics, players with their ages, locations, team information, player
 // counter) and derives lastGameId, teamName, lastPlayerId and minutesPerGame (from the

@@ -21,7 +21,7 @@ target_sources(puckbook_core PRIVATE
   src/common/recovery/RestoreChange.cpp
   src/common/recovery/BackupChange.cpp
   src/common/recovery/BackupRunRecord.cpp
-  src/common/TeamJournals.cpp
+  src/common/recovery/TeamChanges.cpp
   src/common/DamagedCopy.cpp
   src/common/IniFile.cpp
   src/common/AppPaths.cpp

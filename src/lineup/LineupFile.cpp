@@ -1,7 +1,7 @@
 #include "lineup/LineupFile.h"
 
 #include "common/LineupCaption.h"
-#include "common/TeamJournals.h"
+#include "common/recovery/TeamChanges.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@ FileResult waitingDeleteOf(const QString& path) {
     const QByteArray name = QFile::encodeName(file.fileName());
     const std::optional<qint16> game =
         LineupFileName::gameIdOf(std::string_view(name.constData(), name.size()));
-    return TeamJournals::waitingDeleteOf(file.path(), game.value_or(0));
+    return TeamChanges::waitingDeleteOf(file.path(), game.value_or(0));
 }
 
 } // namespace

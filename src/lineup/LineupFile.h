@@ -44,7 +44,7 @@ QString damageMessage(const QString& path, const DamagedCopy::Copy& copy, const 
 // them stay, but for a torn tail whose damaged copy is kept (RecordFile::rewriteInPlace).
 // Records that would be written over a torn tail are written once its copy is kept.
 // Atomic: a failure leaves the old file. Refused while the schedule delete of its game waits
-// (TeamJournals::waitingDeleteOf), as a copy from or to that game's file is.
+// (TeamChanges::waitingDeleteOf), as a copy from or to that game's file is.
 FileResult write(const QString& path, const QList<LineRecord>& records);
 
 struct CopyResult {

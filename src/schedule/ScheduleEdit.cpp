@@ -6,10 +6,10 @@
 #include "common/LineupCaption.h"
 #include "common/LineupFileName.h"
 #include "common/Prompter.h"
-#include "common/TeamJournals.h"
 #include "common/UnstorableText.h"
 #include "common/Win1252.h"
 #include "common/recovery/GameDeleteChange.h"
+#include "common/recovery/TeamChanges.h"
 #include "schedule/Schedule.h"
 #include "schedule/ScheduleBoxNames.h"
 
@@ -199,10 +199,10 @@ FileResult ScheduleEdit::unfinishedDelete(const TeamState& state, FileOps& ops, 
     if (!isThere(deleteJournalPath(state))) return {};
     // The screens try to finish it before a save (AppContext::finishWaitingChange): one that
     // still waits refuses the save.
-    if (FileResult waiting = TeamJournals::waitingDelete(state.dataFolder); !waiting) return waiting;
+    if (FileResult waiting = TeamChanges::waitingDelete(state.dataFolder); !waiting) return waiting;
     // One that changed nothing yet is undone, one that cannot be used is set aside: either
     // way the team's files stay as they are.
-    *told = TeamJournals::settleDelete(state.dataFolder, ops).told;
+    *told = TeamChanges::settleDelete(state.dataFolder, ops).told;
     return {};
 }
 

@@ -86,7 +86,7 @@ SaveResult saveEdited(TeamState& state, int index, const ScheduleBoxes& boxes,
 // start, tries to finish it).
 QString deleteJournalPath(const TeamState& state);
 // A failure naming a delete that stopped half-way and still waits
-// (TeamJournals::waitingDelete), and what to do; empty when there is none. The saves and
+// (TeamChanges::waitingDelete), and what to do; empty when there is none. The saves and
 // the delete refuse to run meanwhile: finishing the delete would put its new files over
 // what they wrote. A record of it that the program cannot use (damaged, not this
 // change's, or naming a file that holds neither what it held nor what the change put

@@ -4,8 +4,8 @@
 #include "common/Product.h"
 #include "common/QPrinterSurface.h"
 #include "common/QtDesktop.h"
-#include "common/TeamJournals.h"
 #include "common/TeamLoader.h"
+#include "common/recovery/TeamChanges.h"
 #include "shell/TeamView.h"
 
 // The desktop the screens are given: each call goes to the desktop in use, with the
@@ -54,7 +54,7 @@ Desktop& AppContext::desktop() {
 
 void AppContext::finishWaitingChange(const QString& title) {
     if (state.noTeam || state.dataFolder.isEmpty()) return;
-    const GameDeleteChange::Settled settled = TeamJournals::settleDelete(state.dataFolder, fileOps());
+    const GameDeleteChange::Settled settled = TeamChanges::settleDelete(state.dataFolder, fileOps());
     if (settled.told.isEmpty() || settled.how == GameDeleteChange::Settled::How::Waiting) return;
     rereadTeam();
     prompter.message(settled.told, Prompter::Exclamation, title);

@@ -10,7 +10,7 @@ namespace StatsFile {
 inline const QString FileName = QStringLiteral("stats.dah");
 
 // Both are refused while the schedule delete of the game whose statistics they change
-// waits (TeamJournals::waitingDeleteOf); every other game's go through.
+// waits (TeamChanges::waitingDeleteOf); every other game's go through.
 // Rewrites records 1..n of stats.dah in place (RecordFile::rewriteInPlace); `game` is the
 // game whose record changed (0: none in particular).
 FileResult WriteStatsFile(const TeamState& state, qint16 game);

@@ -16,9 +16,9 @@
 #include "backup/RestoreCopy.h"
 #include "backup/TeamList.h"
 #include "common/SealedText.h"
-#include "common/TeamJournals.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/BackupRunRecord.h"
+#include "common/recovery/TeamChanges.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -261,12 +261,12 @@ private slots:
 
             // The start tells, once, and never touches the backup folder.
             const QMap<QString, QByteArray> stick = snapshot(t.backups);
-            const QStringList told = TeamJournals::settleAll(t.program, SystemFileOps::instance());
+            const QStringList told = TeamChanges::settleAll(t.program, SystemFileOps::instance());
             QVERIFY2(told.isEmpty() || told == QStringList{cutOffText("Eagles", folder)},
                      qPrintable(at + told.join('|')));
             QVERIFY2(namesNoHiddenFile(told), qPrintable(at + told.join('|')));
             QCOMPARE(snapshot(t.backups), stick);
-            QVERIFY(TeamJournals::settleAll(t.program, SystemFileOps::instance()).isEmpty());
+            QVERIFY(TeamChanges::settleAll(t.program, SystemFileOps::instance()).isEmpty());
             QVERIFY2(
                 QDir(t.journals).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty(),
                 qPrintable(at));
@@ -309,7 +309,7 @@ private slots:
                          (hawks == "new" || hawks == "earlier"),
                      qPrintable(at + eagles + " / " + hawks + ' ' + error));
             between += eagles == "new" && hawks == "earlier";
-            const QStringList told = TeamJournals::settleAll(t.program, SystemFileOps::instance());
+            const QStringList told = TeamChanges::settleAll(t.program, SystemFileOps::instance());
             QVERIFY2(told.size() <= 1 && namesNoHiddenFile(told), qPrintable(at + told.join('|')));
             const QString text = told.join(u'\n');
             if (text.isEmpty()) {
@@ -352,12 +352,12 @@ private slots:
             TeamFixture::writeFile(folder + "/admin.dah", "another stick's");
         }
         const QMap<QString, QByteArray> before = snapshot(t->dir.path());
-        QCOMPARE(TeamJournals::settleAll(t->program, SystemFileOps::instance()),
+        QCOMPARE(TeamChanges::settleAll(t->program, SystemFileOps::instance()),
                  QStringList{cutOffText("Eagles", folder)});
         QMap<QString, QByteArray> expected = before;
         expected.remove("program/BACKUP/.backup-1.journal");
         QCOMPARE(snapshot(t->dir.path()), expected);
-        QVERIFY(TeamJournals::settleAll(t->program, SystemFileOps::instance()).isEmpty());
+        QVERIFY(TeamChanges::settleAll(t->program, SystemFileOps::instance()).isEmpty());
     }
 
     // A run's record as the program writes it, byte for byte, while its second team is
@@ -616,7 +616,7 @@ private slots:
                                     .arg(QDir::toNativeSeparators(t->journals));
         const DamageRun run = tryDamaged(whole, [&](const QByteArray& bytes) {
             TeamFixture::writeFile(record, bytes);
-            const QStringList told = TeamJournals::settleAll(t->program, SystemFileOps::instance());
+            const QStringList told = TeamChanges::settleAll(t->program, SystemFileOps::instance());
             QMap<QString, QByteArray> found = snapshot(t->dir.path());
             const QByteArray setAside = found.take(aside);
             QFile::remove(t->dir.filePath(aside));
@@ -634,7 +634,7 @@ private slots:
         QVERIFY(run.changed >= whole.size());
 
         TeamFixture::writeFile(record, whole);
-        QCOMPARE(TeamJournals::settleAll(t->program, SystemFileOps::instance()),
+        QCOMPARE(TeamChanges::settleAll(t->program, SystemFileOps::instance()),
                  QStringList{cutOffText("Hawks", t->target("Hawks"))});
         QCOMPARE(snapshot(t->dir.path()), expected);
     }
@@ -767,12 +767,11 @@ private slots:
         }
         QElapsedTimer clock;
         clock.start();
-        const QStringList said = TeamJournals::settleAll(t.program, SystemFileOps::instance());
+        const QStringList said = TeamChanges::settleAll(t.program, SystemFileOps::instance());
         QVERIFY2(clock.elapsed() < 4000, "the start waited on a pipe");
         QCOMPARE(snapshot(home), expected);
         QCOMPARE(said, told.isEmpty() ? QStringList() : QStringList{resolved(told)});
-        if (after != u"kept")
-            QVERIFY(TeamJournals::settleAll(t.program, SystemFileOps::instance()).isEmpty());
+        if (after != u"kept") QVERIFY(TeamChanges::settleAll(t.program, SystemFileOps::instance()).isEmpty());
     }
 
     // What the start tells of a run cut off, team by team: a team done is not named, a team
@@ -789,7 +788,7 @@ private slots:
         QVERIFY(QDir().mkpath(t.journals));
         QVERIFY(run.write(t.journals + "/.backup-3.journal"));
         QCOMPARE(
-            TeamJournals::settleAll(t.program, SystemFileOps::instance()),
+            TeamChanges::settleAll(t.program, SystemFileOps::instance()),
             QStringList{"Hawks was not backed up to /media/coach/STICK/Hawks: its backup failed. Make the "
                         "backup of Hawks again.\n" +
                         cutOffText("Kites", "/media/coach/STICK/Kites") + u'\n' +

@@ -9,9 +9,9 @@
 #include "TracedCalls.h"
 #include "backup/RestoreCopy.h"
 #include "common/SealedText.h"
-#include "common/TeamJournals.h"
 #include "common/recovery/ChangeRecord.h"
 #include "common/recovery/RestoreChange.h"
+#include "common/recovery/TeamChanges.h"
 
 #include <QDir>
 #include <QFile>
@@ -311,12 +311,12 @@ private slots:
             }
             QString said;
             if (through == Through::Start)
-                said = TeamJournals::settleAll(h.program, SystemFileOps::instance()).join(u'|');
+                said = TeamChanges::settleAll(h.program, SystemFileOps::instance()).join(u'|');
             else if (through == Through::Team)
-                said = TeamJournals::settleTeam(h.program, h.program + "/Eagles", SystemFileOps::instance())
+                said = TeamChanges::settleTeam(h.program, h.program + "/Eagles", SystemFileOps::instance())
                            .told.join(u'|');
             else
-                TeamJournals::dropTeam(h.program, h.program + "/Eagles", SystemFileOps::instance());
+                TeamChanges::dropTeam(h.program, h.program + "/Eagles", SystemFileOps::instance());
             const QMap<QString, QByteArray> found = snapshot(h.home);
             QVERIFY2(found == expected, qPrintable(at + differences(expected, found) + u'\n' + said));
             if (through == Through::Delete) continue;
@@ -346,7 +346,7 @@ private slots:
         expected.remove(name);
         const DamageRun run = tryDamaged(whole, [&](const QByteArray& bytes) {
             TeamFixture::writeFile(h.record, bytes);
-            const QStringList told = TeamJournals::settleAll(h.program, SystemFileOps::instance());
+            const QStringList told = TeamChanges::settleAll(h.program, SystemFileOps::instance());
             QMap<QString, QByteArray> after = snapshot(h.program);
             const bool setAside = after.value(name + SetAside) == bytes && !after.contains(name);
             after.remove(name + SetAside);
@@ -370,7 +370,7 @@ private slots:
         QTemporaryDir elsewhere;
         const QString copy = elsewhere.filePath("program");
         QCOMPARE(QProcess::execute("cp", {"-r", h.program, copy}), 0);
-        const QStringList told = TeamJournals::settleAll(copy, SystemFileOps::instance());
+        const QStringList told = TeamChanges::settleAll(copy, SystemFileOps::instance());
         QCOMPARE(told,
                  QStringList{"Restoring Eagles from a backup was cut off; it has now been finished. The "
                              "files it replaced are kept in " +
@@ -389,7 +389,7 @@ private slots:
         if (realRecord(h, Cut::Commit).isEmpty()) QSKIP("no process may trace its child here");
         FailingFileOps ops;
         ops.failMove(2);
-        const QStringList told = TeamJournals::settleAll(h.program, ops);
+        const QStringList told = TeamChanges::settleAll(h.program, ops);
         QCOMPARE(told.size(), 1);
         QVERIFY2(
             told[0].startsWith("Restoring Eagles from a backup was cut off, and it could not be finished "
@@ -409,7 +409,7 @@ private slots:
             o.reason.startsWith("an earlier change of it is not finished (Restoring Eagles from a backup"),
             qPrintable(o.reason));
         QCOMPARE(
-            TeamJournals::settleAll(h.program, SystemFileOps::instance()),
+            TeamChanges::settleAll(h.program, SystemFileOps::instance()),
             QStringList{"Restoring Eagles from a backup was cut off; it has now been finished. The files "
                         "it replaced are kept in " +
                         h.backup + "/restore-" + Stamp + "/Eagles."});
@@ -424,11 +424,11 @@ private slots:
         if (realRecord(h, Cut::Renamed).isEmpty()) QSKIP("no process may trace its child here");
         const auto kept = snapshot(h.backup + "/restore-" + Stamp);
         QVERIFY(QDir(h.program + "/Eagles").removeRecursively());
-        TeamJournals::dropTeam(h.program, h.program + "/Eagles", SystemFileOps::instance());
+        TeamChanges::dropTeam(h.program, h.program + "/Eagles", SystemFileOps::instance());
         QCOMPARE(QDir(h.backup).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"restore-" + Stamp});
         QCOMPARE(snapshot(h.backup + "/restore-" + Stamp), kept);
-        QVERIFY(TeamJournals::settleAll(h.program, SystemFileOps::instance()).isEmpty());
+        QVERIFY(TeamChanges::settleAll(h.program, SystemFileOps::instance()).isEmpty());
     }
 
     // The record's name gives its run's folders, strictly.

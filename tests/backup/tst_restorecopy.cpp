@@ -10,7 +10,7 @@
 #include "backup/RestoreCopy.h"
 #include "backup/TeamList.h"
 #include "common/RecordFile.h"
-#include "common/TeamJournals.h"
+#include "common/recovery/TeamChanges.h"
 
 #include <QDir>
 #include <QFile>
@@ -407,7 +407,7 @@ private slots:
             QCOMPARE(run.safetyFolder(), QString());
         }
         QCOMPARE(snapshot(h.program), before);
-        QVERIFY(TeamJournals::settleAll(h.program, SystemFileOps::instance()).isEmpty());
+        QVERIFY(TeamChanges::settleAll(h.program, SystemFileOps::instance()).isEmpty());
     }
 
     // A restore's renames last through a power cut only once the folders whose names
@@ -475,7 +475,7 @@ private slots:
         QCOMPARE(now.value("fields.dah"), after.value("fields.dah"));
         QCOMPARE(TeamFixture::readFile(keep + "/fields.dah"), before.value("fields.dah"));
 
-        const QStringList told = TeamJournals::settleAll(h.program, SystemFileOps::instance());
+        const QStringList told = TeamChanges::settleAll(h.program, SystemFileOps::instance());
         QCOMPARE(told,
                  QStringList{"Restoring Eagles from a backup was cut off; it has now been finished. The "
                              "files it replaced are kept in " +
@@ -561,7 +561,7 @@ private slots:
                 break;
             }
             ++cuts;
-            const QStringList told = TeamJournals::settleAll(h.program, SystemFileOps::instance());
+            const QStringList told = TeamChanges::settleAll(h.program, SystemFileOps::instance());
             const auto now = snapshot(teamFolder);
             const bool isNew = now == after;
             QVERIFY2(
@@ -586,7 +586,7 @@ private slots:
             else
                 QCOMPARE(told[0], what + " was cut off before it changed anything; the team's files are as "
                                          "they were before.");
-            QVERIFY(TeamJournals::settleAll(h.program, SystemFileOps::instance()).isEmpty());
+            QVERIFY(TeamChanges::settleAll(h.program, SystemFileOps::instance()).isEmpty());
         }
         qInfo("%d kill points", cuts);
         QVERIFY(cuts > 20);
@@ -643,7 +643,7 @@ private slots:
             QVERIFY2(now == restored,
                      qPrintable(QStringLiteral("kill %1: %2").arg(n).arg(treeOf(folder).join(u','))));
 
-            QCOMPARE(TeamJournals::settleAll(program, SystemFileOps::instance()), QStringList());
+            QCOMPARE(TeamChanges::settleAll(program, SystemFileOps::instance()), QStringList());
             QCOMPARE(snapshot(folder), restored);
         }
         qInfo("%d kill points, each followed by a restore: %d deletes finished first, %d undone", cuts,

@@ -12,8 +12,8 @@
 #include "TeamFixture.h"
 #include "common/LineupFileName.h"
 #include "common/SealedText.h"
-#include "common/TeamJournals.h"
 #include "common/recovery/GameDeleteChange.h"
+#include "common/recovery/TeamChanges.h"
 #include "schedule/ScheduleEdit.h"
 
 #include <QDir>
@@ -268,9 +268,9 @@ private slots:
             if (found) moveIn(expected, h.relative(path), h.relative(path) + SetAside);
 
             const QString said =
-                atStart ? TeamJournals::settleAll(h.program, SystemFileOps::instance()).join(u'|')
-                        : TeamJournals::settleTeam(h.program, h.eagles, SystemFileOps::instance())
-                              .told.join(u'|');
+                atStart
+                    ? TeamChanges::settleAll(h.program, SystemFileOps::instance()).join(u'|')
+                    : TeamChanges::settleTeam(h.program, h.eagles, SystemFileOps::instance()).told.join(u'|');
             const QMap<QString, QByteArray> now = snapshot(h.home);
             QVERIFY2(now == expected, qPrintable(at + differences(expected, now) + u'\n' + said));
             if (!found)
@@ -278,7 +278,7 @@ private slots:
             else
                 QVERIFY2(!said.contains(u'|') && toldSetAside(said, told), qPrintable(at + said));
             // Told once: what is set aside is read no more.
-            QCOMPARE(TeamJournals::settleAll(h.program, SystemFileOps::instance()), QStringList());
+            QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()), QStringList());
         }
     }
 
@@ -303,7 +303,7 @@ private slots:
         if (path != record) TeamFixture::writeFile(record, "{}");
         QMap<QString, QByteArray> expected = snapshot(h.home);
         moveIn(expected, h.relative(record), h.relative(record) + SetAside);
-        const QStringList said = TeamJournals::settleAll(h.program, SystemFileOps::instance());
+        const QStringList said = TeamChanges::settleAll(h.program, SystemFileOps::instance());
         QCOMPARE(snapshot(h.home), expected);
         QVERIFY2(said.size() == 1 && toldSetAside(said[0], told), qPrintable(said.join(u'|')));
     }
@@ -330,7 +330,7 @@ private slots:
                                               "now. Delete it again if it should go.");
         const DamageRun run = tryDamaged(whole, [&](const QByteArray& bytes) {
             TeamFixture::writeFile(record, bytes);
-            const QStringList told = TeamJournals::settleAll(h.program, SystemFileOps::instance());
+            const QStringList told = TeamChanges::settleAll(h.program, SystemFileOps::instance());
             QMap<QString, QByteArray> found = snapshot(h.home);
             const QByteArray setAside = found.take(aside);
             QFile::remove(h.home + u'/' + aside);
@@ -344,7 +344,7 @@ private slots:
         QVERIFY(run.changed >= whole.size());
         TeamFixture::writeFile(record, whole);
         QCOMPARE(snapshot(h.home), before);
-        QCOMPARE(TeamJournals::settleAll(h.program, SystemFileOps::instance()),
+        QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()),
                  QStringList{Deleting + QStringLiteral("Eagles was cut off; it has now been finished.")});
         QCOMPARE(snapshot(h.eagles), DeleteFixture::seasonWithoutGameOne('e'));
     }
@@ -382,8 +382,8 @@ private slots:
         TeamFixture::writeFile(path, bytes);
         const QString record = h.relative(h.eagles + QStringLiteral("/.delete.journal"));
         if (!stops) {
-            QCOMPARE(TeamJournals::waitingDeleteGame(h.eagles), 1);
-            QCOMPARE(TeamJournals::settleAll(h.program, SystemFileOps::instance()),
+            QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 1);
+            QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()),
                      QStringList{Deleting + QStringLiteral("Eagles was cut off; it has now been finished.")});
             QCOMPARE(TeamFixture::readFile(path), bytes);
             QVERIFY(!isThere(h.eagles + QStringLiteral("/.delete.journal")));
@@ -392,9 +392,9 @@ private slots:
         }
         QMap<QString, QByteArray> expected = snapshot(h.home);
         moveIn(expected, record, record + SetAside);
-        QCOMPARE(TeamJournals::waitingDelete(h.eagles).error, QString());
-        QCOMPARE(TeamJournals::waitingDeleteGame(h.eagles), 0);
-        const QStringList told = TeamJournals::settleAll(h.program, SystemFileOps::instance());
+        QCOMPARE(TeamChanges::waitingDelete(h.eagles).error, QString());
+        QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 0);
+        const QStringList told = TeamChanges::settleAll(h.program, SystemFileOps::instance());
         QCOMPARE(told,
                  QStringList{Deleting + QStringLiteral("Eagles was cut off, and it cannot be finished: %1 "
                                                        "in %2 holds neither what it held before nor what "
@@ -402,7 +402,7 @@ private slots:
                                                        "the record of the change was set aside. %3")
                                             .arg(FileResult::shownName(file), h.eagles, holds)});
         QCOMPARE(snapshot(h.home), expected);
-        QCOMPARE(TeamJournals::settleAll(h.program, SystemFileOps::instance()), QStringList());
+        QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()), QStringList());
     }
 
     // Files are known by their bytes: a team folder copied elsewhere (another computer, a
@@ -416,13 +416,13 @@ private slots:
         const QMap<QString, QByteArray> files = snapshot(h.eagles);
         for (auto it = files.cbegin(); it != files.cend(); ++it)
             TeamFixture::writeFile(copy + u'/' + it.key(), it.value());
-        QCOMPARE(TeamJournals::waitingDeleteGame(copy), 1);
-        QCOMPARE(TeamJournals::waitingDelete(copy).error,
+        QCOMPARE(TeamChanges::waitingDeleteGame(copy), 1);
+        QCOMPARE(TeamChanges::waitingDelete(copy).error,
                  ExpectedTexts::waitingDelete(Deleting + QStringLiteral("Eagles"), copy));
-        QCOMPARE(TeamJournals::settleAll(elsewhere.path(), SystemFileOps::instance()),
+        QCOMPARE(TeamChanges::settleAll(elsewhere.path(), SystemFileOps::instance()),
                  QStringList{Deleting + QStringLiteral("Eagles was cut off; it has now been finished.")});
         QCOMPARE(snapshot(copy), DeleteFixture::seasonWithoutGameOne('e'));
-        QCOMPARE(TeamJournals::waitingDeleteGame(copy), 0);
+        QCOMPARE(TeamChanges::waitingDeleteGame(copy), 0);
     }
 
     // A record not committed yet is undone by removing the delete's new files and nothing
@@ -439,8 +439,8 @@ private slots:
         QMap<QString, QByteArray> expected = snapshot(h.home);
         for (const char* gone : {"statso.dap", "schedule.dap", ".delete.journal"})
             expected.remove(h.relative(h.eagles + u'/' + QLatin1String(gone)));
-        QCOMPARE(TeamJournals::waitingDeleteGame(h.eagles), 0);
-        QCOMPARE(TeamJournals::settleAll(h.program, SystemFileOps::instance()),
+        QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 0);
+        QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()),
                  QStringList{Deleting + QStringLiteral("Eagles was cut off before it changed anything; the "
                                                        "team's files are as they were before.")});
         QCOMPARE(snapshot(h.home), expected);
@@ -449,11 +449,11 @@ private slots:
     void aRecordThatCannotBeFinishedNowWaits() {
         Home h;
         (void)leaveWaiting(h.eagles);
-        QCOMPARE(TeamJournals::waitingDeleteGame(h.eagles), 1);
+        QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 1);
         const QMap<QString, QByteArray> waiting = snapshot(h.home);
         FailingFileOps ops;
         ops.failMove(1);
-        const GameDeleteChange::Settled settled = TeamJournals::settleDelete(h.eagles, ops);
+        const GameDeleteChange::Settled settled = TeamChanges::settleDelete(h.eagles, ops);
         QCOMPARE(settled.how, GameDeleteChange::Settled::How::Waiting);
         QCOMPARE(settled.game, 1);
         QCOMPARE(settled.told,
@@ -463,7 +463,7 @@ private slots:
                                 .arg(IoErrorReason));
         QCOMPARE(snapshot(h.home), waiting);
         const GameDeleteChange::Settled later =
-            TeamJournals::settleDelete(h.eagles, SystemFileOps::instance());
+            TeamChanges::settleDelete(h.eagles, SystemFileOps::instance());
         QCOMPARE(later.how, GameDeleteChange::Settled::How::Finished);
         QCOMPARE(snapshot(h.eagles), DeleteFixture::seasonWithoutGameOne('e'));
     }

@@ -8,8 +8,8 @@
 #include "TracedCalls.h"
 #include "common/LineupFileName.h"
 #include "common/Prompter.h"
-#include "common/TeamJournals.h"
 #include "common/recovery/GameDeleteChange.h"
+#include "common/recovery/TeamChanges.h"
 #include "lineup/LineupFile.h"
 #include "schedule/Schedule.h"
 #include "schedule/ScheduleEdit.h"
@@ -406,7 +406,7 @@ private slots:
             // The next start: changes cut off are settled, then the team's load removes what
             // writes cut off left.
             const QStringList told =
-                TeamJournals::settleAll(t->fx.paths().programFolder, SystemFileOps::instance());
+                TeamChanges::settleAll(t->fx.paths().programFolder, SystemFileOps::instance());
             RecordFile::removeLeftovers(t->state.dataFolder);
             const QMap<QString, QByteArray> team = snapshot(t->state.dataFolder);
             QVERIFY2(
@@ -512,7 +512,7 @@ private slots:
 
             // The next start.
             const QStringList told =
-                TeamJournals::settleAll(fx.paths().programFolder, SystemFileOps::instance());
+                TeamChanges::settleAll(fx.paths().programFolder, SystemFileOps::instance());
             RecordFile::removeLeftovers(folder);
             QVERIFY2(snapshot(folder) == expected,
                      qPrintable(at + u' ' + QStringList(snapshot(folder).keys()).join(u',')));
@@ -693,7 +693,7 @@ private slots:
             QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule of Hawks"),
             folder);
         // Its game, while the schedule still lists it; once every step is done, none.
-        QCOMPARE(TeamJournals::waitingDeleteGame(folder), entryGone ? 0 : 1);
+        QCOMPARE(TeamChanges::waitingDeleteGame(folder), entryGone ? 0 : 1);
         const TeamState now = t->state;
         const ScheduleEdit::SaveResult saved =
             ScheduleEdit::saveEdited(t->state, 0, typedEntry(QDate(2003, 5, 1)));
@@ -722,7 +722,7 @@ private slots:
         QCOMPARE(snapshot(folder), files);
         // The next start finishes it.
         const QStringList settled =
-            TeamJournals::settleAll(t->fx.paths().programFolder, SystemFileOps::instance());
+            TeamChanges::settleAll(t->fx.paths().programFolder, SystemFileOps::instance());
         QCOMPARE(settled, QStringList{QStringLiteral(
                               "Deleting the game of Jan. 01, 2003 against Lions from the schedule of Hawks "
                               "was cut off; it has now been finished.")});

@@ -2,8 +2,8 @@
 
 #include "common/IniFile.h"
 #include "common/TeamFolder.h"
-#include "common/TeamJournals.h"
 #include "common/recovery/ChangeRecord.h"
+#include "common/recovery/TeamChanges.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,7 +51,7 @@ Done finish(const QString& program, const QString& folder, FileOps& ops) {
     const QString setAside = TeamDeleteChange::RecordName + u'.';
     for (const QString& name : dir.entryList(files))
         if (name.startsWith(setAside)) (void)ops.remove(dir.filePath(name));
-    TeamJournals::dropTeam(program, folder, ops);
+    TeamChanges::dropTeam(program, folder, ops);
     if (!done.failed.isEmpty()) return done;
     (void)ops.syncFolder(folder);
     if (!ChangeRecord::remove(recordOf(folder), ops)) return done;

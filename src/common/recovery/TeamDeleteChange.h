@@ -9,7 +9,7 @@
 // is there whole or gone. Before its first file goes, a record (ChangeRecord, kind
 // TeamDelete) naming only the team is written, synced, in the team's own folder; what the
 // delete removes is known here, never read from the record: the folder's *.dah files, the
-// records of the team's other changes (TeamJournals::dropTeam) and the folder once empty.
+// records of the team's other changes (TeamChanges::dropTeam) and the folder once empty.
 // Teams.ini stops naming the team before the record goes. A record found later (at the
 // start, before any team is read, and before a team of its folder is added, loaded, backed
 // up or restored over) finishes the delete. The record travels with its folder: one handed

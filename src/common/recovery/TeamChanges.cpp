@@ -1,4 +1,4 @@
-#include "common/TeamJournals.h"
+#include "common/recovery/TeamChanges.h"
 
 #include "common/RecordFile.h"
 #include "common/ScheduleRecord.h"
@@ -50,11 +50,11 @@ QStringList restoresOf(const QString& backup, const QString& name) {
 
 } // namespace
 
-GameDeleteChange::Settled TeamJournals::settleDelete(const QString& teamFolder, FileOps& ops) {
+GameDeleteChange::Settled TeamChanges::settleDelete(const QString& teamFolder, FileOps& ops) {
     return GameDeleteChange::settle(teamFolder, ops);
 }
 
-QStringList TeamJournals::settleAll(const QString& programFolder, FileOps& ops) {
+QStringList TeamChanges::settleAll(const QString& programFolder, FileOps& ops) {
     QStringList told;
     const QString program = cleanFolder(programFolder);
     const QFileInfoList folders = QDir(program).entryInfoList(
@@ -79,8 +79,8 @@ QStringList TeamJournals::settleAll(const QString& programFolder, FileOps& ops) 
     return told;
 }
 
-TeamJournals::Settled TeamJournals::settleTeam(const QString& programFolder, const QString& teamFolder,
-                                               FileOps& ops) {
+TeamChanges::Settled TeamChanges::settleTeam(const QString& programFolder, const QString& teamFolder,
+                                             FileOps& ops) {
     Settled out;
     const QString folder = cleanFolder(teamFolder);
     const TeamDeleteChange::Settled deleted = TeamDeleteChange::settle(programFolder, folder, ops);
@@ -102,7 +102,7 @@ TeamJournals::Settled TeamJournals::settleTeam(const QString& programFolder, con
     return out;
 }
 
-void TeamJournals::dropTeam(const QString& programFolder, const QString& teamFolder, FileOps& ops) {
+void TeamChanges::dropTeam(const QString& programFolder, const QString& teamFolder, FileOps& ops) {
     const QString folder = cleanFolder(teamFolder);
     for (const QString& name : filesIn(folder))
         if (name.startsWith(GameDeleteChange::RecordName) || name == GameDeleteChange::NewStatsFile ||
@@ -116,7 +116,7 @@ void TeamJournals::dropTeam(const QString& programFolder, const QString& teamFol
         RestoreChange::drop(programFolder, path, ops);
 }
 
-FileResult TeamJournals::waitingDelete(const QString& teamFolder) {
+FileResult TeamChanges::waitingDelete(const QString& teamFolder) {
     const std::optional<ChangeRecord> record = GameDeleteChange::waiting(teamFolder);
     if (!record) return {};
     // The files are put in place in the change's order: the first still to do is the one
@@ -135,13 +135,13 @@ FileResult TeamJournals::waitingDelete(const QString& teamFolder) {
                  replaced ? QStringLiteral("replaced") : QStringLiteral("removed"))};
 }
 
-int TeamJournals::waitingDeleteGame(const QString& teamFolder) {
+int TeamChanges::waitingDeleteGame(const QString& teamFolder) {
     // Once every file is in place its game is listed no more: nothing of a game conflicts.
     const std::optional<ChangeRecord> record = GameDeleteChange::waiting(teamFolder);
     return record && !GameDeleteChange::firstToDo(*record, teamFolder).isEmpty() ? record->game : 0;
 }
 
-FileResult TeamJournals::waitingDeleteOf(const QString& teamFolder, int game) {
+FileResult TeamChanges::waitingDeleteOf(const QString& teamFolder, int game) {
     const std::optional<ChangeRecord> record = GameDeleteChange::waiting(teamFolder);
     if (!record || record->game != game || GameDeleteChange::firstToDo(*record, teamFolder).isEmpty())
         return {};

@@ -11,7 +11,7 @@
 // program folder, found where they belong and nowhere else: a schedule delete's in its
 // team folder, a restore's and a backup run's in BACKUP. Folders that are links, and
 // hidden folders, are not searched.
-namespace TeamJournals {
+namespace TeamChanges {
 
 // At a start, before any team is read: every journal of the program folder's team folders
 // and of its BACKUP folder is undone, finished or set aside, and every backup run it
@@ -56,4 +56,4 @@ int waitingDeleteGame(const QString& teamFolder);
 // other game's are saved meanwhile.
 FileResult waitingDeleteOf(const QString& teamFolder, int game);
 
-} // namespace TeamJournals
+} // namespace TeamChanges
