@@ -199,7 +199,8 @@ void Filefrm::Command1_Click() {
         told << QStringLiteral("Changes that had not been finished were settled first:\n\n") +
                     earlier.told.join(QStringLiteral("\n\n"));
     if (!earlier.waiting.isEmpty())
-        told << QStringLiteral("The team %1 was not added: an earlier change of it is not finished (%2)")
+        told << QStringLiteral("The team %1 was not added, because an earlier change of it is not "
+                               "finished: %2")
                     .arg(name, earlier.waiting.join(u' '));
     // A change of the open team settled here changed its files under the screens.
     const bool open = !m_ctx.state.noTeam && !m_ctx.state.dataFolder.isEmpty() &&

@@ -51,8 +51,13 @@ QString runReport(const QStringList& settled, const QStringList& notRestored, co
     if (!settled.isEmpty())
         parts << QStringLiteral("Changes that had not been finished were settled first:\n\n") +
                      settled.join(QStringLiteral("\n\n"));
-    if (!notRestored.isEmpty())
-        parts << QStringLiteral("These teams were not restored:\n") + notRestored.join(u'\n');
+    if (!notRestored.isEmpty()) {
+        // Each team's line is a sentence, ended as one.
+        QStringList lines;
+        for (const QString& line : notRestored)
+            lines << (line.endsWith(u'.') ? line : line + u'.');
+        parts << QStringLiteral("These teams were not restored:\n") + lines.join(u'\n');
+    }
     if (!safety.isEmpty())
         parts << QStringLiteral("The files that the restore replaced are kept in %1.").arg(safety);
     return parts.join(QStringLiteral("\n\n"));

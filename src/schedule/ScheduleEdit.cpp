@@ -353,7 +353,9 @@ ScheduleEdit::Told ScheduleEdit::deleteMessage(const DeleteResult& r) {
                 ? QStringLiteral("The game/practice was not deleted.")
                 : QStringLiteral("The game/practice was not deleted: the %1 could not be deleted.")
                       .arg(r.refusedLineup);
-        return {what + u'\n' + r.file.error, Prompter::Critical};
+        // The reason is a sentence of its own, ended as one.
+        const QString reason = r.file.error.endsWith(u'.') ? r.file.error : r.file.error + u'.';
+        return {what + u'\n' + reason, Prompter::Critical};
     }
     QString entry = r.entry;
     if (!entry.isEmpty()) entry[0] = entry[0].toUpper();

@@ -766,9 +766,10 @@ private slots:
         Filefrm* dialog = p.open(2);
         dialog->Text1->setText("Eagles");
         p.prompter.expect(
-            {.text = "The team Eagles was not added: an earlier change of it is not finished (" + deleting +
+            {.text = "The team Eagles was not added, because an earlier change of it is not finished: " +
+                     deleting +
                      " was cut off, and it could not be finished now: schedule.dah could not be "
-                     "replaced (Input/output error). It will be tried again at the next start.)",
+                     "replaced (Input/output error). It will be tried again at the next start.",
              .style = Prompter::Exclamation,
              .title = QStringLiteral("Add Team")});
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);

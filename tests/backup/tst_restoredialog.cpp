@@ -83,9 +83,16 @@ struct Restoring : Program {
                          .answer = answer,
                          .beep = false});
     }
+    // Each team's line of the closing message, ended as a sentence.
+    static QString sentences(const QStringList& teams) {
+        QStringList lines;
+        for (const QString& t : teams)
+            lines << (t.endsWith(u'.') ? t : t + u'.');
+        return lines.join(u'\n');
+    }
     // The closing message of a run that replaced nothing: the teams not restored.
     void expectNotRestored(const QStringList& teams) {
-        prompter.expect({.text = "These teams were not restored:\n" + teams.join(u'\n'),
+        prompter.expect({.text = "These teams were not restored:\n" + sentences(teams),
                          .style = Prompter::Exclamation,
                          .title = Title,
                          .beep = false});
@@ -93,7 +100,7 @@ struct Restoring : Program {
     // The closing message of a run that replaced files: the teams not restored, and the
     // folder that keeps what was replaced.
     void expectNotRestoredAndKept(const QStringList& teams, const QString& safety) {
-        prompter.expect({.text = "These teams were not restored:\n" + teams.join(u'\n') +
+        prompter.expect({.text = "These teams were not restored:\n" + sentences(teams) +
                                  "\n\nThe files that the restore replaced are kept in " + safety + ".",
                          .style = Prompter::Exclamation,
                          .title = Title,

@@ -594,7 +594,7 @@ private slots:
         h.prompter.expect(kDeleteQuestion, Prompter::Ok)
             .expect({.text = QStringLiteral(
                                  "%1\n%2: it is damaged (it ends inside a record) and could not be copied "
-                                 "aside (%3: File too large), so it was not changed")
+                                 "aside (%3: File too large), so it was not changed.")
                                  .arg(refused, shown, shownCopy),
                      .style = Prompter::Critical,
                      .title = QStringLiteral("Schedule Manager")});
@@ -637,7 +637,7 @@ private slots:
                "removed and was left as it is: \" 1.dah\" is a folder."
             << int(Prompter::Exclamation) << 19;
         QTest::newRow("a full disk") << "full disk"
-                                     << "The game/practice was not deleted.\nschedule.dah: File too large"
+                                     << "The game/practice was not deleted.\nschedule.dah: File too large."
                                      << int(Prompter::Critical) << 20;
         QTest::newRow("schedule.dah's rename refused")
             << "rename"

@@ -579,7 +579,8 @@ private slots:
         QCOMPARE(t.state.scheduleRecords, tables.scheduleRecords);
         QCOMPARE(t.state.statsRecords, tables.statsRecords);
         const ScheduleEdit::Told message = ScheduleEdit::deleteMessage(r);
-        QCOMPARE(message.text, QStringLiteral("The game/practice was not deleted.\n") + told);
+        QCOMPARE(message.text, QStringLiteral("The game/practice was not deleted.\n") + told +
+                                   (told.endsWith(u'.') ? "" : "."));
         QCOMPARE(message.style, int(Prompter::Critical));
     }
 
@@ -639,7 +640,7 @@ private slots:
         QTest::addColumn<QString>("told");
         QTest::newRow("stats.dah's rename")
             << 1 << 0 << int(ScheduleEdit::DeleteResult::Done::Nothing) << false << false
-            << "The game/practice was not deleted.\nstats.dah could not be replaced (Input/output error)";
+            << "The game/practice was not deleted.\nstats.dah could not be replaced (Input/output error).";
         QTest::newRow("schedule.dah's rename")
             << 2 << 0 << int(ScheduleEdit::DeleteResult::Done::Part) << true << false
             << "The game of Jan. 01, 2003 against Lions is only partly deleted: its statistics and its "
