@@ -65,10 +65,10 @@ struct Home {
     QString relative(const QString& path) const { return QDir(home).relativeFilePath(path); }
 
     // What a digest names in a row: "none", "@PATH" (what PATH holds now) or "=TEXT".
-    Digest digest(const QString& spec) const {
-        if (spec == "none") return Digest::none();
-        if (spec.startsWith(u'=')) return Digest::of(spec.mid(1).toUtf8());
-        return Digest::ofFile(resolve(spec.mid(1))).value_or(Digest::none());
+    Digest digest(const QString& named) const {
+        if (named == "none") return Digest::none();
+        if (named.startsWith(u'=')) return Digest::of(named.mid(1).toUtf8());
+        return Digest::ofFile(resolve(named.mid(1))).value_or(Digest::none());
     }
 
     // Makes each "link PATH > TARGET", "folder PATH", "file PATH > TEXT", "sealed PATH >

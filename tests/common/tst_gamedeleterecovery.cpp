@@ -63,23 +63,23 @@ struct Home {
 
     // A record's digest: "none", "bytes:TEXT" (the digest of TEXT) or a path (the digest
     // of what it holds now, as anyone who reads the file can take it).
-    Digest digest(const QString& spec) const {
-        if (spec == u"none") return Digest::none();
-        if (spec.startsWith(QStringLiteral("bytes:"))) return Digest::of(spec.mid(6).toUtf8());
-        return Digest::ofFile(resolve(spec)).value_or(Digest::of("not a file"));
+    Digest digest(const QString& named) const {
+        if (named == u"none") return Digest::none();
+        if (named.startsWith(QStringLiteral("bytes:"))) return Digest::of(named.mid(6).toUtf8());
+        return Digest::ofFile(resolve(named)).value_or(Digest::of("not a file"));
     }
     // The sealed bytes of a record: the first item "team game committed [kind]", then a
     // file each as "name|before|after"; a single "raw:TEXT" is TEXT as it stands.
-    QByteArray record(const QStringList& spec) const {
-        if (spec.size() == 1 && spec[0].startsWith(QStringLiteral("raw:"))) return spec[0].mid(4).toUtf8();
-        const QStringList head = spec[0].split(u' ');
+    QByteArray record(const QStringList& rows) const {
+        if (rows.size() == 1 && rows[0].startsWith(QStringLiteral("raw:"))) return rows[0].mid(4).toUtf8();
+        const QStringList head = rows[0].split(u' ');
         ChangeRecord r;
         r.kind = head.value(3) == u"restore" ? ChangeRecord::Kind::Restore : ChangeRecord::Kind::GameDelete;
         r.team = head[0];
         r.game = head[1].toInt();
         r.entry = QStringLiteral("the game of Jan. 01, 2003 against Lions");
         r.committed = head[2] == u"committed";
-        for (const QString& f : spec.mid(1)) {
+        for (const QString& f : rows.mid(1)) {
             const QStringList parts = f.split(u'|');
             r.files.append({parts[0], digest(parts[1]), digest(parts[2])});
         }
@@ -432,10 +432,10 @@ private slots:
         Home h;
         TeamFixture::writeFile(h.eagles + QStringLiteral("/statso.dap"), "new statistics");
         TeamFixture::writeFile(h.eagles + QStringLiteral("/schedule.dap"), "new schedule");
-        const QStringList spec = {"Eagles 1 begun", "stats.dah|@P@/Eagles/stats.dah|bytes:new statistics",
+        const QStringList rows = {"Eagles 1 begun", "stats.dah|@P@/Eagles/stats.dah|bytes:new statistics",
                                   " 1.dah|@P@/Eagles/ 1.dah|none",
                                   "schedule.dah|@P@/Eagles/schedule.dah|bytes:new schedule"};
-        TeamFixture::writeFile(h.eagles + QStringLiteral("/.delete.journal"), h.record(spec));
+        TeamFixture::writeFile(h.eagles + QStringLiteral("/.delete.journal"), h.record(rows));
         QMap<QString, QByteArray> expected = snapshot(h.home);
         for (const char* gone : {"statso.dap", "schedule.dap", ".delete.journal"})
             expected.remove(h.relative(h.eagles + u'/' + QLatin1String(gone)));
