@@ -1,13 +1,12 @@
 #include "backup/BackupFolderSet.h"
 
 #include "common/RecordFile.h"
+#include "common/recovery/BackupChange.h"
 #include "common/recovery/ChangeRecord.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-
-const QString BackupFolderSet::RecordName = QStringLiteral(".puckbook-backup.journal");
 
 namespace {
 namespace backupFolderSet {
@@ -52,7 +51,7 @@ QString BackupFolderSet::unfinishable(const QString& folder, const QString& name
 BackupFolderSet BackupFolderSet::read(const QString& folder) {
     using namespace backupFolderSet;
     BackupFolderSet set;
-    const QString recordPath = folder + u'/' + RecordName;
+    const QString recordPath = BackupChange::recordIn(folder);
     const QFileInfo recordInfo(recordPath);
     std::optional<ChangeRecord> record;
     if (recordInfo.isSymLink() || (recordInfo.exists() && !recordInfo.isDir())) {

@@ -37,7 +37,4 @@ struct BackupFolderSet {
 
     // The reason a copy of `name` holds neither the earlier bytes nor the new ones.
     static QString unfinishable(const QString& folder, const QString& name);
-
-    // The record a backup keeps in its folder while it runs.
-    static const QString RecordName;
 };

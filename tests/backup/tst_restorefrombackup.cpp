@@ -10,6 +10,7 @@
 #include "backup/RestoreCopy.h"
 #include "common/RecordFile.h"
 #include "common/SealedText.h"
+#include "common/recovery/BackupChange.h"
 #include "common/recovery/ChangeRecord.h"
 
 #include <QDir>
@@ -46,7 +47,7 @@ struct Home {
     QTemporaryDir dir;
     QString backups = dir.filePath("Backups");
     QString folder = backups + "/Eagles";
-    QString record = folder + u'/' + BackupFolderSet::RecordName;
+    QString record = BackupChange::recordIn(folder);
     QString program = dir.filePath("program");
 
     Home() {
