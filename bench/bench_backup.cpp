@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -36,7 +37,7 @@ struct FullTeamFolder {
     explicit FullTeamFolder(int games) {
         team = dir.filePath("program/Eagles");
         target = dir.filePath("Backups/Eagles");
-        plain = dir.filePath("Plain/Eagles");
+        plain = dir.filePath("Plain");
         QDir().mkpath(team);
         QDir().mkpath(target);
         QDir().mkpath(plain);
@@ -72,14 +73,20 @@ qint64 withChildrenCpuNs() {
     return processCpuNs() + ns(children.ru_utime) + ns(children.ru_stime);
 }
 
-// The floor: `cp -r` of the team folder over the old copy, and one syncfs. False when it
-// failed.
+// The floor: `cp -r` of the team folder over its earlier copy, and one syncfs. As a
+// backup into the team's backup folder replaces the earlier backup there, and a restore
+// replaces the team's files, cp writes over the earlier copy's files (truncating them,
+// which frees their blocks in the same call), so the floor does the same job plainly.
+// False when it failed.
 bool cpAndSyncfs(const FullTeamFolder& f, qint64& spentNs) {
-    // cp -r copies into an existing folder's subfolder: the old copy goes first, as the
-    // backup replaces its files.
-    QDir(f.plain).removeRecursively();
+    const QString copy = f.plain + QStringLiteral("/Eagles");
+    const auto cp = [&] {
+        return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-rT"), f.team, copy}) == 0;
+    };
+    // The earlier copy, made once outside the clock.
+    if (!QFileInfo::exists(copy) && !cp()) return false;
     const qint64 start = withChildrenCpuNs();
-    bool ok = QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), f.team, f.plain}) == 0;
+    bool ok = cp();
     const int fd = ::open(QFile::encodeName(f.plain).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ok = ok && fd >= 0 && ::syncfs(fd) == 0;
     if (fd >= 0) ::close(fd);
@@ -108,6 +115,10 @@ public:
 
 void backUpFullTeam(benchmark::State& s, FileOps& ops) {
     FullTeamFolder& f = folder(int(s.range(0)));
+    // As a coach backs up again and again into one folder: every timed backup replaces an
+    // earlier one, made here outside the clock when there is none yet.
+    if (!QFileInfo::exists(f.target + QStringLiteral("/stats.dah")))
+        BackupCopy::copyTeam(ops, f.team, f.target, f.dir.filePath("program/BACKUP"));
     const qint64 start = processCpuNs();
     for (auto _ : s) {
         const BackupCopy::Result r =

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make ninja-build clang-format lld
-  qt6-base-dev libqt6opengl6-dev libgif-dev libbenchmark-dev
+  qt6-base-dev libqt6opengl6-dev libgif-dev libbenchmark-dev libxxhash-dev pkg-config
   xvfb xauth xdotool imagemagick x11-apps poppler-utils
   fonts-dejavu-core fonts-liberation2 xdg-utils
 )

@@ -672,19 +672,19 @@ private slots:
                                        << cutOffText("Eagles", "@HOME@");
         QTest::newRow("a relative folder")
             << run << "bytes"
-            << SealedText::seal(R"({"format":"puckbook-change-1","kind":"backup-run","team":"","game":0,)"
+            << SealedText::seal(R"({"format":"puckbook-change-2","kind":"backup-run","team":"","game":0,)"
                                 R"("entry":"","committed":false,"files":[],"run":[{"team":"Eagles",)"
                                 R"("folder":"../../..","state":"begun"}]})")
             << "set aside" << unusableText("@B@", "is damaged");
         QTest::newRow("the team ..")
             << run << "bytes"
-            << SealedText::seal(R"({"format":"puckbook-change-1","kind":"backup-run","team":"","game":0,)"
+            << SealedText::seal(R"({"format":"puckbook-change-2","kind":"backup-run","team":"","game":0,)"
                                 R"("entry":"","committed":false,"files":[],"run":[{"team":"..",)"
                                 R"("folder":"/tmp","state":"begun"}]})")
             << "set aside" << unusableText("@B@", "is damaged");
         QTest::newRow("files in a run's record")
             << run << "bytes"
-            << SealedText::seal(R"({"format":"puckbook-change-1","kind":"backup-run","team":"","game":0,)"
+            << SealedText::seal(R"({"format":"puckbook-change-2","kind":"backup-run","team":"","game":0,)"
                                 R"("entry":"","committed":true,"files":[{"name":"Teams.ini","before":"none",)"
                                 R"("after":"none"}],"run":[]})")
             << "set aside" << unusableText("@B@", "is damaged");

@@ -52,16 +52,28 @@ QByteArray edited(const ChangeRecord& record, const QByteArray& from, const QByt
 class TestChangeRecord : public QObject {
     Q_OBJECT
 private slots:
+    // The text is what a record keeps on disk: the hash is XXH3-128 in its canonical
+    // (big-endian) form, the published values for "" and "abc".
     void digestText_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("some") << QByteArrayLiteral("schedule");
-        QTest::newRow("a megabyte") << QByteArray(1 << 20, 'x');
+        QTest::addColumn<QString>("text"); // empty: not known by heart
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("0:99aa06d3014798d86001c324468d497f");
+        QTest::newRow("abc") << QByteArrayLiteral("abc")
+                             << QStringLiteral("3:06b05ab6733a618578af5f94892f3950");
+        QTest::newRow("some") << QByteArrayLiteral("schedule") << QString();
+        QTest::newRow("a megabyte") << QByteArray(1 << 20, 'x') << QString();
     }
     void digestText() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
         const Digest d = Digest::of(bytes);
         QCOMPARE(d.size, bytes.size());
+        if (!text.isEmpty()) QCOMPARE(d.text(), text);
+        // Given in pieces, as a copy gives it, the bytes have the same digest.
+        DigestBuilder pieces;
+        for (qsizetype at = 0; at < bytes.size(); at += 1000)
+            pieces.add(QByteArrayView(bytes).sliced(at, std::min<qsizetype>(1000, bytes.size() - at)));
+        QCOMPARE(pieces.result(), d);
         QCOMPARE(Digest::fromText(d.text()), d);
         // A file of those bytes holds the digest; one byte more does not.
         QTemporaryDir dir;
@@ -79,13 +91,15 @@ private slots:
 
     void digestTextRefused_data() {
         QTest::addColumn<QString>("text");
-        const QString hex(64, u'a');
+        const QString hex(32, u'a');
         QTest::newRow("empty") << QString();
         QTest::newRow("no size") << u':' + hex;
         QTest::newRow("negative") << QStringLiteral("-1:") + hex;
         QTest::newRow("leading zero") << QStringLiteral("01:") + hex;
-        QTest::newRow("short hash") << QStringLiteral("1:") + hex.left(63);
-        QTest::newRow("capitals") << QStringLiteral("1:") + QString(64, u'A');
+        QTest::newRow("short hash") << QStringLiteral("1:") + hex.left(31);
+        QTest::newRow("long hash") << QStringLiteral("1:") + hex + u'a';
+        QTest::newRow("a hash of the earlier length") << QStringLiteral("1:") + hex + hex;
+        QTest::newRow("capitals") << QStringLiteral("1:") + QString(32, u'A');
         QTest::newRow("None") << QStringLiteral("None");
     }
     void digestTextRefused() {
@@ -164,7 +178,7 @@ private slots:
             << del << QByteArray("\"none\"") << QByteArray("\"file:12:34:56\"");
         QTest::newRow("an entry of two lines") << del << QByteArray("Oct. 05") << QByteArray("Oct.\\n05");
         QTest::newRow("another format")
-            << del << QByteArray("puckbook-change-1") << QByteArray("puckbook-change-2");
+            << del << QByteArray("puckbook-change-2") << QByteArray("puckbook-change-9");
         const ChangeRecord run = backupRun();
         QTest::newRow("a run with a team")
             << run << QByteArray("\"team\":\"\"") << QByteArray("\"team\":\"Eagles\"");
@@ -206,6 +220,11 @@ private slots:
         QTest::newRow("sealed") << SealedText::seal(
             R"({"format":"puckbook-journal-2","kind":"delete","steps":[]})");
         QTest::newRow("backup run") << SealedText::seal(R"({"format":"puckbook-backup-run-1","teams":[]})");
+        // Digests of another hash (64 hex digits), as the record of the version before kept them.
+        QTest::newRow("digests of another hash") << SealedText::seal(
+            R"({"format":"puckbook-change-1","kind":"game-delete","team":"Eagles","game":7,"entry":"x",)"
+            R"("committed":true,"files":[{"name":"schedule.dah","before":"3:)" +
+            QByteArray(64, 'a') + R"(","after":"none"}],"run":[]})");
     }
     void earlierVersions() {
         QFETCH(QByteArray, bytes);

@@ -15,11 +15,12 @@
 namespace {
 namespace changeRecord {
 
-const QString Format = QStringLiteral("puckbook-change-1");
-// What the versions before kept in these places: lists of file operations, never carried
-// out now.
+const QString Format = QStringLiteral("puckbook-change-2");
+// What the versions before kept in these places: lists of file operations, and records
+// whose digests were of another hash, never carried out now.
 const QStringList EarlierFormats{QStringLiteral("puckbook-journal-1"), QStringLiteral("puckbook-journal-2"),
-                                 QStringLiteral("puckbook-backup-run-1")};
+                                 QStringLiteral("puckbook-backup-run-1"),
+                                 QStringLiteral("puckbook-change-1")};
 const QString SetAsideSuffix = QStringLiteral(".set-aside");
 constexpr qsizetype MaxEntry = 200;
 constexpr qsizetype MaxName = 255;

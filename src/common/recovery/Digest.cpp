@@ -11,7 +11,7 @@
 namespace {
 namespace digest {
 
-constexpr qsizetype HashSize = 32;
+constexpr qsizetype HashSize = sizeof(XXH128_canonical_t);
 
 QString readFailure(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -19,6 +19,24 @@ QString readFailure(int error) {
 
 } // namespace digest
 } // namespace
+
+DigestBuilder::DigestBuilder() : m_state(XXH3_createState()) {
+    // Without its state (no memory) nothing could be hashed: as any allocation that fails.
+    Q_CHECK_PTR(m_state.get());
+    XXH3_128bits_reset(m_state.get());
+}
+
+void DigestBuilder::add(QByteArrayView bytes) {
+    XXH3_128bits_update(m_state.get(), bytes.data(), size_t(bytes.size()));
+    m_size += bytes.size();
+}
+
+Digest DigestBuilder::result() const {
+    XXH128_canonical_t canonical;
+    XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(m_state.get()));
+    return {true, m_size,
+            QByteArray(reinterpret_cast<const char*>(canonical.digest), sizeof canonical.digest)};
+}
 
 Digest Digest::of(QByteArrayView bytes) {
     DigestBuilder builder;

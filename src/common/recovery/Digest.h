@@ -2,22 +2,28 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QCryptographicHash>
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <optional>
 
-// What a file's name holds, told by its bytes alone: their count and their BLAKE2b-256
-// digest, or nothing at all. A change over several files keeps one for each file it puts in
+#include <xxhash.h>
+
+// What a file's name holds, told by its bytes alone: their count and their XXH3-128 hash,
+// or nothing at all. A change over several files keeps one for each file it puts in
 // place, of the bytes it puts there and of the bytes it replaces, so that whatever is found
 // later under that name can be told as still old, already new, or neither. Nothing of the
 // volume (an inode, a time) takes part: a copy of the folder on another computer, a stick
 // read on another system, holds the same digests.
+// The digest tells what a name holds from what a change found or made there; it is no
+// seal against a forger, who could as well compute any public hash of the files. So it is
+// the fastest 128-bit hash at hand, a small part of the cost of the copy it rides along
+// with (BLAKE2b here costs as much CPU as the copy itself).
 struct Digest {
     bool present = false; // false: nothing has the name (a file removed, or not there before)
     qint64 size = 0;
-    QByteArray hash; // 32 bytes
+    QByteArray hash; // 16 bytes, the canonical (big-endian) form
 
     static Digest none() { return {}; }
     static Digest of(QByteArrayView bytes);
@@ -29,7 +35,7 @@ struct Digest {
     // True when `path` holds exactly this: the same bytes, or nothing for none().
     bool isAt(const QString& path) const;
 
-    // As a record keeps it: "none", or "<size>:<64 hex digits>".
+    // As a record keeps it: "none", or "<size>:<32 hex digits>".
     QString text() const;
     static std::optional<Digest> fromText(QStringView text);
 
@@ -39,13 +45,14 @@ struct Digest {
 // A digest taken while the bytes go by, as a copy writes them: no second read.
 class DigestBuilder {
 public:
-    void add(QByteArrayView bytes) {
-        m_hash.addData(bytes);
-        m_size += bytes.size();
-    }
-    Digest result() const { return {true, m_size, m_hash.result()}; }
+    DigestBuilder();
+    void add(QByteArrayView bytes);
+    Digest result() const;
 
 private:
-    QCryptographicHash m_hash{QCryptographicHash::Blake2b_256};
+    struct FreeState {
+        void operator()(XXH3_state_t* state) const { XXH3_freeState(state); }
+    };
+    std::unique_ptr<XXH3_state_t, FreeState> m_state;
     qint64 m_size = 0;
 };
