@@ -134,6 +134,10 @@ private slots:
         team.team = QStringLiteral("Les Aigles d'été");
         team.committed = true;
         QTest::newRow("team delete") << team;
+        // A folder made outside the program may end in a blank, and the program opens it.
+        ChangeRecord blanks = gameDelete();
+        blanks.team = QStringLiteral(" Eagles ");
+        QTest::newRow("a team with blanks at its ends") << blanks;
     }
     void roundTrip() {
         QFETCH(ChangeRecord, record);

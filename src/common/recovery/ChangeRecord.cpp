@@ -1,7 +1,6 @@
 #include "common/recovery/ChangeRecord.h"
 
 #include "common/JsonText.h"
-#include "common/RecordFields.h"
 #include "common/SealedText.h"
 #include "common/TeamFolder.h"
 
@@ -80,10 +79,10 @@ bool hasControl(const QString& text) {
     });
 }
 
-// A team folder's name as the program makes one: never BACKUP, never a hidden name.
+// A team folder's name as the program opens one (blanks at its ends included, as a folder
+// made outside the program may have them): never BACKUP, never a hidden name.
 bool isTeamName(const QString& name) {
-    return TeamFolder::isValidName(name) && RecordText::trimBlanks(name) == name &&
-           name.compare(TeamFolder::BackupFolder, Qt::CaseInsensitive) != 0 && !name.startsWith(u'.') &&
+    return TeamFolder::isValidName(name) && name.compare(TeamFolder::BackupFolder, Qt::CaseInsensitive) != 0 && !name.startsWith(u'.') &&
            !name.contains(u'/') && name != u"..";
 }
 
