@@ -82,7 +82,8 @@ bool hasControl(const QString& text) {
 // A team folder's name as the program opens one (blanks at its ends included, as a folder
 // made outside the program may have them): never BACKUP, never a hidden name.
 bool isTeamName(const QString& name) {
-    return TeamFolder::isValidName(name) && name.compare(TeamFolder::BackupFolder, Qt::CaseInsensitive) != 0 && !name.startsWith(u'.') &&
+    return TeamFolder::isValidName(name) &&
+           name.compare(TeamFolder::BackupFolder, Qt::CaseInsensitive) != 0 && !name.startsWith(u'.') &&
            !name.contains(u'/') && name != u"..";
 }
 
