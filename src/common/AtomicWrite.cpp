@@ -1,6 +1,7 @@
 #include "common/AtomicWrite.h"
 
 #include "common/FolderSync.h"
+#include "common/recovery/KnownDigests.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,6 +77,7 @@ bool AtomicWrite::append(const char* data, qsizetype size) {
         }
         done += n;
     }
+    m_written.add(QByteArrayView(data, size));
     return true;
 }
 
@@ -115,7 +117,11 @@ FileResult AtomicWrite::finish() {
         if (!m_error && ::rename(m_temp.constData(), m_target.constData()) != 0) m_error = errno;
         if (m_error) {
             ::unlink(m_temp.constData());
-        } else if (const int error = syncFolder(m_folder); error != 0) {
+            return failure();
+        }
+        // What the file holds now is known: a change that asks it later does not read it.
+        KnownDigests::remember(m_target, m_written.result());
+        if (const int error = syncFolder(m_folder); error != 0) {
             // The new file has the name, but a power cut could still bring the old one back.
             return FileResult::failure(m_path,
                                        QStringLiteral("its folder %1 could not be written to the disk (%2)")

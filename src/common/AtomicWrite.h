@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/RecordFile.h"
+#include "common/recovery/Digest.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,6 +43,9 @@ public:
     // name: whole on the disk, or the first failure and no new file.
     FileResult prepare();
 
+    // The digest of the bytes appended, taken as they went to the file.
+    Digest written() const { return m_written.result(); }
+
     // Where the new file is written, and the file it is to replace (links followed).
     QString preparedPath() const;
     QString replacedPath() const;
@@ -63,4 +67,5 @@ private:
     bool m_replacing = false;
     bool m_targetIsFolder = false;
     mode_t m_mode = 0;
+    DigestBuilder m_written;
 };

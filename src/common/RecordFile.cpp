@@ -2,6 +2,7 @@
 
 #include "common/AtomicWrite.h"
 #include "common/DamagedCopy.h"
+#include "common/recovery/KnownDigests.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,17 +46,14 @@ QByteArray blockFor(int length, qint64 bytes) {
 }
 
 // The records, encoded into the block as many at a time as it holds and appended.
-// The records, encoded into the block as many at a time as it holds and appended; each
-// block goes by `written` too when it is given.
 void appendRecords(AtomicWrite& out, QByteArray& block, int length, qsizetype count,
-                   const RecordFile::RecordEncoder& encode, DigestBuilder* written = nullptr) {
+                   const RecordFile::RecordEncoder& encode) {
     const qsizetype perBlock = block.size() / length;
     for (qsizetype done = 0; done < count;) {
         const qsizetype n = std::min(perBlock, count - done);
         for (qsizetype k = 0; k < n; ++k)
             encode(done + k, block.data() + k * length);
         if (!out.append(block.constData(), n * length)) return;
-        if (written) written->add(QByteArrayView(block.constData(), n * length));
         done += n;
     }
 }
@@ -125,6 +123,11 @@ void RecordFile::readBlocks(const QString& path, int length, const std::function
     if (!QFileInfo(path).isFile()) return;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
+    // The file's status before it is read: the digest of a file read whole and unchanged
+    // meanwhile is known to the changes that ask it later (a delete of a game).
+    struct stat before {};
+    const bool known = ::fstat(f.handle(), &before) == 0 && before.st_size % length == 0;
+    DigestBuilder digest;
     const qsizetype whole = qsizetype(f.size() / length);
     begin(whole);
     const qsizetype perBlock = std::max<qsizetype>(1, BlockBytes / length);
@@ -136,8 +139,10 @@ void RecordFile::readBlocks(const QString& path, int length, const std::function
         const qsizetype records = got > 0 ? qsizetype(got / length) : 0;
         if (records > 0) take(block.constData(), records);
         if (records < wanted) return;
+        if (known) digest.add(QByteArrayView(block.constData(), records * length));
         done += records;
     }
+    if (known) KnownDigests::rememberRead(f.handle(), before, digest.result());
 }
 
 FileResult RecordFile::writeWhole(const QString& path, const QByteArray& bytes) {
@@ -211,9 +216,8 @@ RecordFile::Prepared RecordFile::prepareRebuilt(const QString& path, const QStri
                                                 qsizetype count, const RecordEncoder& encode) {
     QByteArray block = blockFor(length, qint64(count) * length);
     AtomicWrite out(path, preparedName);
-    DigestBuilder written;
-    appendRecords(out, block, length, count, encode, &written);
-    return {out.prepare(), out.preparedPath(), out.replacedPath(), written.result()};
+    appendRecords(out, block, length, count, encode);
+    return {out.prepare(), out.preparedPath(), out.replacedPath(), out.written()};
 }
 
 QString RecordFile::preparedPath(const QString& path, const QString& preparedName) {

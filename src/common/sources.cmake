@@ -15,6 +15,7 @@ target_sources(puckbook_core PRIVATE
   src/common/FileOps.cpp
   src/common/SealedText.cpp
   src/common/recovery/Digest.cpp
+  src/common/recovery/KnownDigests.cpp
   src/common/recovery/ChangeRecord.cpp
   src/common/recovery/TeamDeleteChange.cpp
   src/common/recovery/GameDeleteChange.cpp

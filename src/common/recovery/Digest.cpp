@@ -1,5 +1,7 @@
 #include "common/recovery/Digest.h"
 
+#include "common/recovery/KnownDigests.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -71,6 +73,8 @@ std::optional<Digest> Digest::ofFile(const QString& path, QString* why) {
         reason = readFailure(errno);
     } else if (!S_ISREG(st.st_mode)) {
         reason = QStringLiteral("it is not a plain file");
+    } else if (const std::optional<Digest> known = KnownDigests::known(st)) {
+        out = known;
     } else {
         DigestBuilder builder;
         QByteArray block(1 << 18, Qt::Uninitialized);
@@ -83,6 +87,7 @@ std::optional<Digest> Digest::ofFile(const QString& path, QString* why) {
             }
             if (n == 0) {
                 out = builder.result();
+                KnownDigests::rememberRead(fd, st, *out);
                 break;
             }
             builder.add(QByteArrayView(block.constData(), n));

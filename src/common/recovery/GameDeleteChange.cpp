@@ -3,6 +3,7 @@
 #include "common/GameStatsRecord.h"
 #include "common/LineupFileName.h"
 #include "common/ScheduleRecord.h"
+#include "common/recovery/KnownDigests.h"
 
 #include <QDir>
 #include <QFile>
@@ -240,6 +241,8 @@ GameDeleteChange::Outcome GameDeleteChange::carryOut(const ChangeRecord& record,
                     QStringLiteral("%1 could not be replaced (%2)").arg(FileResult::shownName(at), r.reason);
                 break;
             }
+            // The next change of the file (the next delete) knows what it holds.
+            KnownDigests::remember(QFile::encodeName(at), f->after);
         } else if (!ops.remove(at) && isThere(at)) {
             out.failure = QStringLiteral("%1 could not be removed").arg(FileResult::shownName(at));
             break;
