@@ -3,6 +3,7 @@
 // holds neither what it held nor what the delete put there, changes nothing, is set aside
 // and told with what the team's files hold.
 #include "DeleteFixture.h"
+#include "ExpectedTexts.h"
 #include "FolderSnapshot.h"
 #include "ScriptedPrompter.h"
 #include "SplashStart.h"
@@ -118,9 +119,9 @@ std::unique_ptr<SeasonTeam> killedAroundTheStatistics(bool renamed, bool* unavai
 }
 
 const QString kCutOff =
-    QStringLiteral("Puckbook ended before it had finished changing your files:\n\n"
-                   "Deleting the game of Jan. 01, 2003 against Lions from the schedule of "
-                   "Eagles was cut off");
+    ExpectedTexts::Unfinished +
+    QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule of "
+                   "Eagles");
 
 } // namespace
 
@@ -155,10 +156,10 @@ private slots:
             if (started.problems.isEmpty())
                 continue; // killed before the journal had its name or after it went
             QCOMPARE(started.problems,
-                     kCutOff + (listed ? QStringLiteral(
-                                             " before it changed anything; the team's files are as they were "
-                                             "before.")
-                                       : QStringLiteral("; it has now been finished.")));
+                     kCutOff + (listed
+                                    ? QStringLiteral(" had not changed any of the team's files yet; it was "
+                                                     "undone, and they are as they were before.")
+                                    : QStringLiteral(" has now been finished.")));
             if (!listed && !finishedAt) finishedAt = n;
         }
         qInfo("%d kill points", cuts);
@@ -170,7 +171,7 @@ private slots:
         QCOMPARE(team.deleteKilledAt(finishedAt, clock).outcome, TracedRun::Outcome::Killed);
         ScriptedPrompter prompter;
         ProgramContext ctx(team.fx.paths(), clock, prompter);
-        prompter.expect({.text = kCutOff + QStringLiteral("; it has now been finished."),
+        prompter.expect({.text = kCutOff + QStringLiteral(" has now been finished."),
                          .style = Prompter::Exclamation,
                          .title = QString()});
         QVERIFY(splashShowsABox(ctx, prompter));
@@ -266,14 +267,14 @@ private slots:
         TeamState state;
         const StartupLoader::Result started = StartupLoader::run(state, team->fx.paths(), clock);
         QVERIFY(started.teamLoaded);
-        QCOMPARE(
-            started.problems,
-            QStringLiteral("Puckbook ended before it had finished changing your files:\n\n%1 was cut off, "
-                           "and it cannot be finished: %2 in %3 holds neither what it held before nor what "
-                           "the change put there. Nothing was changed, and the record of the change was set "
-                           "aside. %4")
-                .arg(DeleteFixture::deleting(QStringLiteral("Eagles")), file, QDir::cleanPath(team->folder),
-                     holds));
+        QCOMPARE(started.problems,
+                 ExpectedTexts::Unfinished +
+                     QStringLiteral(
+                         "%1 had not been finished, and it cannot be finished: %2 in %3 holds neither what "
+                         "it held before nor what the delete put there. %4 %5")
+                         .arg(DeleteFixture::deleting(QStringLiteral("Eagles")), file,
+                              QDir::cleanPath(team->folder),
+                              DeleteFixture::setAsideTold(DeleteFixture::madeIn(team->folder)), holds));
         QCOMPARE(snapshot(team->folder), team->setAsideFrom(changed));
         QCOMPARE(state.scheduleCount(), 3);
 
@@ -304,12 +305,13 @@ private slots:
         const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
         QVERIFY(started.teamLoaded);
         QCOMPARE(started.problems,
-                 QStringLiteral("Puckbook ended before it had finished changing your files:\n\n") +
+                 ExpectedTexts::Unfinished +
                      DeleteFixture::unusableTold(
                          QStringLiteral("Eagles"), team.folder, why,
                          QStringLiteral("The schedule still lists the game of Jan. 01, 2003 "
                                         "against Lions; it has no statistics now, and it has "
-                                        "no lineup now. Delete it again if it should go.")));
+                                        "no lineup now. Delete it again if it should go."),
+                         {QStringLiteral("schedule.dap")}));
         QCOMPARE(snapshot(team.folder), team.setAsideFrom(waiting));
         QCOMPARE(state.scheduleCount(), 3);
         QCOMPARE(state.statsCount(), 2);
@@ -364,11 +366,11 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(team.folder + pipe).constData(), 0600), 0);
         TeamState state;
         const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
-        QCOMPARE(started.problems,
-                 QStringLiteral("Puckbook ended before it had finished changing your files:\n\n") +
-                     DeleteFixture::unusableTold(QStringLiteral("Eagles"), team.folder,
-                                                 QStringLiteral("is empty"), DeleteFixture::kMayBeListed) +
-                     load.arg(team.folder));
+        QCOMPARE(started.problems, ExpectedTexts::Unfinished +
+                                       DeleteFixture::unusableTold(
+                                           QStringLiteral("Eagles"), team.folder, QStringLiteral("is empty"),
+                                           DeleteFixture::kMayBeListed, {QStringLiteral("schedule.dap")}) +
+                                       load.arg(team.folder));
         // Nothing was done with the record: the delete's new schedule stays as it is.
         QVERIFY(isThere(team.folder + QStringLiteral("schedule.dap")));
     }

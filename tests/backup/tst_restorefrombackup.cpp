@@ -148,11 +148,11 @@ private slots:
         QCOMPARE(
             o.settled,
             QStringList{isNew ? "The backup in " + where +
-                                    " had been cut off before it was finished; the restore took its files as "
-                                    "the backup leaves them, and the folder was left as it was."
+                                    " had not been finished; the restore took its files as the backup leaves "
+                                    "them once finished, and the folder was left as it was."
                               : "The backup in " + where +
-                                    " had been cut off before it changed anything; the restore took the "
-                                    "earlier backup there, as it was."});
+                                    " had not been finished, and it had not replaced any file there yet; the "
+                                    "restore took the earlier backup there, as it was."});
     }
 
     // A folder that cannot be read as its backup finished refuses the team with what to
@@ -179,7 +179,7 @@ private slots:
                                                            "again";
         QTest::newRow("a record of another team")
             << "other team"
-            << "the record of that backup there is of another team: make the backup again";
+            << "the record of that backup there belongs to another team: make the backup again";
     }
     void aBackupThatCannotBeReadIsRefused() {
         QFETCH(QString, how);
@@ -210,8 +210,7 @@ private slots:
         const QMap<QString, QByteArray> before = snapshot(h.dir.path());
         const RestoreCopy::Outcome o = h.restore(h.backups);
         QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
-        QCOMPARE(o.reason,
-                 "its backup in " + shown(h.folder) + " was cut off before it was finished, and " + reason);
+        QCOMPARE(o.reason, "its backup in " + shown(h.folder) + " had not been finished, and " + reason);
         QCOMPARE(o.settled, QStringList());
         QCOMPARE(snapshot(h.dir.path()), before);
     }
@@ -254,7 +253,7 @@ private slots:
         h.cutOff(Cut::Renaming, 2);
         const QByteArray whole = TeamFixture::readFile(h.record);
         const QString refused = "its backup in " + shown(h.folder) +
-                                " was cut off before it was finished, and the record of that backup there ";
+                                " had not been finished, and the record of that backup there ";
         const DamageRun run = tryDamaged(whole, [&](const QByteArray& bytes) {
             TeamFixture::writeFile(h.record, bytes);
             const QMap<QString, QByteArray> before = snapshot(h.dir.path());

@@ -718,7 +718,7 @@ private slots:
         // edit was typed for the deleted game, which is gone, and nothing is written over.
         h.ctx->setFileOps(nullptr);
         h.prompter
-            .expect({.text = deleting + QStringLiteral(" was cut off; it has now been finished."),
+            .expect({.text = deleting + QStringLiteral(" has now been finished."),
                      .style = Prompter::Exclamation,
                      .title = QStringLiteral("Schedule Manager")})
             .expect(

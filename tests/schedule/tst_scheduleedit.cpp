@@ -416,15 +416,18 @@ private slots:
             QCOMPARE(told.size(), 1);
             QVERIFY2(told[0].startsWith(
                          QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule "
-                                        "of Hawks was cut off")),
+                                        "of Hawks ")),
                      qPrintable(told[0]));
             if (team == after) {
                 ++finished;
-                QVERIFY2(told[0].endsWith(QStringLiteral("it has now been finished.")), qPrintable(told[0]));
+                QVERIFY2(told[0].endsWith(QStringLiteral("Hawks has now been finished.")),
+                         qPrintable(told[0]));
             } else {
                 ++undone;
-                QVERIFY2(told[0].endsWith(QStringLiteral("the team's files are as they were before.")),
-                         qPrintable(told[0]));
+                QVERIFY2(
+                    told[0].endsWith(QStringLiteral("Hawks had not changed any of the team's files yet; it "
+                                                    "was undone, and they are as they were before.")),
+                    qPrintable(told[0]));
             }
         }
         qInfo("%d kill points: %d finished at the next start, %d undone", cuts, finished, undone);
@@ -489,8 +492,8 @@ private slots:
             QMap<QString, QByteArray> expected = after;
             if (file) {
                 ++done;
-                QCOMPARE(settled, waited ? deleting + " was cut off before it changed anything; the team's "
-                                                      "files are as they were before."
+                QCOMPARE(settled, waited ? deleting + " had not changed any of the team's files yet; it was "
+                                                      "undone, and they are as they were before."
                                          : QString());
                 expected = listed ? before : after;
                 expected.insert(QStringLiteral("schedule.dah"), TeamFixture::bytesOf(state.scheduleRecords));
@@ -516,8 +519,7 @@ private slots:
             RecordFile::removeLeftovers(folder);
             QVERIFY2(snapshot(folder) == expected,
                      qPrintable(at + u' ' + QStringList(snapshot(folder).keys()).join(u',')));
-            QCOMPARE(told, file ? QStringList()
-                                : QStringList{deleting + " was cut off; it has now been finished."});
+            QCOMPARE(told, file ? QStringList() : QStringList{deleting + " has now been finished."});
         }
         qInfo("%d kill points, each followed by the change: %d refused, %d done", cuts, refused, done);
         QVERIFY(cuts > 10);
@@ -726,7 +728,7 @@ private slots:
             TeamChanges::settleAll(t->fx.paths().programFolder, SystemFileOps::instance());
         QCOMPARE(settled, QStringList{QStringLiteral(
                               "Deleting the game of Jan. 01, 2003 against Lions from the schedule of Hawks "
-                              "was cut off; it has now been finished.")});
+                              "has now been finished.")});
         const std::unique_ptr<Team> whole = killedTeam(false);
         QVERIFY(ScheduleEdit::remove(whole->state, 0).file.ok());
         QCOMPARE(snapshot(folder), snapshot(whole->state.dataFolder));
