@@ -290,7 +290,8 @@ private slots:
                 p.dragPlayer(2, 1);
         }
         const QByteArray earlier = p.saved(stats, qint16(game));
-        p.prompter.expect({.text = kFinished, .style = Prompter::Exclamation, .title = title});
+        p.prompter.expect(
+            {.text = ExpectedTexts::Unfinished + kFinished, .style = Prompter::Exclamation, .title = title});
         if (deleted)
             p.prompter.expect(
                 {.text = notSaved + QStringLiteral("\nThe game of Jan. 01, 2003 is no longer in the "
