@@ -185,8 +185,8 @@ private slots:
     // A delete that waits, one of whose files was changed since by something that did not
     // see its journal (a save or a restore of an earlier version, a statistics save): the
     // next start carries out none of it, names the file and says what the team now holds;
-    // the journal is set aside and the delete's new files go, every other file keeps its
-    // bytes, and the next start says nothing.
+    // the journal is set aside, every file (the delete's new ones too) keeps its bytes, and
+    // the coach reads that they are kept; the next start says nothing.
     void aDeleteOverAFileChangedSinceIsNotCarriedOut_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("file");
@@ -286,7 +286,7 @@ private slots:
     // A delete's journal that cannot be used (damaged, cut short, not a file, or written by
     // an earlier version) never holds the schedule up: the start names it once, with what
     // the team's files hold (here the game still listed, its statistics and lineup gone),
-    // sets it aside as it is, and removes the delete's new files; no later start names it,
+    // sets it aside as it is, and keeps the delete's new schedule; no later start names it,
     // and the schedule's saves and deletes run again. A link is never followed: what it
     // points to keeps its bytes.
     void aJournalThatCannotBeUsedIsToldOnceAndSetAside_data() { DeleteFixture::addUnusableJournalRows(); }
@@ -347,7 +347,7 @@ private slots:
     // What the team holds is told from the files that can be read without waiting: a pipe
     // in the place of the delete's new schedule or of the statistics (from a team folder
     // copied in off an archive) never holds the start up; the coach reads what can be
-    // said, and the delete's new files go.
+    // said, and the delete's new schedule is kept.
     void aPipeAmongTheFilesNeverHoldsTheStart_data() {
         QTest::addColumn<QString>("pipe");
         QTest::addColumn<QString>("load"); // what the load says after; %1 the team folder

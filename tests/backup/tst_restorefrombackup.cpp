@@ -159,8 +159,7 @@ private slots:
     // do, and the program folder and the backup folder are as they were.
     void aBackupThatCannotBeReadIsRefused_data() {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>(
-            "reason"); // after "its backup in <folder> was cut off before it was finished, and "
+        QTest::addColumn<QString>("reason"); // after "its backup in <folder> had not been finished, and "
         const QString gone =
             "neither admin.dah there nor the new copy the backup was making of it holds what "
             "the backup put there: make the backup again";
