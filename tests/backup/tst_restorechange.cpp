@@ -368,6 +368,64 @@ private slots:
         qInfo("%d damaged records", run.tried());
     }
 
+    // A record that cannot be read names the team it was restoring when the run's folders
+    // (named by the record's own name) hold that one team, else the folder it is in; it
+    // says where the files a restore replaces are kept and names the copies it left.
+    void aDamagedRecordSaysWhatItCan_data() {
+        QTest::addColumn<QString>("name"); // the record's name in BACKUP
+        QTest::addColumn<QStringList>("made");
+        QTest::addColumn<QString>("told");
+        const QString opening =
+            "@TEAM@ from a backup had not been finished, but its record in @P@/BACKUP is "
+            "damaged, so what the restore had done cannot be told from it. The record was "
+            "set aside, and the team's files were left as they are. ";
+        const QString eagles = QString(opening).replace("@TEAM@", "Restoring Eagles") +
+                               "Eagles may hold some of the backup's files and some of its own: restore it "
+                               "again to be sure.";
+        const QString unknown =
+            QString(opening).replace("@TEAM@", "A restore") +
+            "The team it was restoring may hold some of the backup's files and some of its "
+            "own: restore it again to be sure.";
+        const QString kept = " The files it replaced are kept in @P@/BACKUP/restore-@S@/Eagles.";
+        const QString keptSomewhere =
+            " The files a restore replaces are kept in @P@/BACKUP, in a folder named "
+            "after the restore's date and time.";
+        const QString copies =
+            " The copies it had made of the backup are left in @P@/BACKUP/staging-@S@; once "
+            "the team is restored again they are not needed.";
+        const QString record = ".restore-" + Stamp + "-1.journal";
+        QTest::newRow("files kept and copies made")
+            << record
+            << QStringList{"file @P@/BACKUP/restore-@S@/Eagles/stats.dah > old",
+                           "file @P@/BACKUP/staging-@S@/Eagles/stats.dah > new"}
+            << eagles + kept + copies;
+        QTest::newRow("copies made, nothing kept yet")
+            << record << QStringList{"file @P@/BACKUP/staging-@S@/Eagles/stats.dah > new"}
+            << eagles + keptSomewhere + copies;
+        QTest::newRow("no folder of its run") << record << QStringList() << unknown + keptSomewhere;
+        QTest::newRow("two teams in its run's folders")
+            << record
+            << QStringList{"file @P@/BACKUP/staging-@S@/Eagles/stats.dah > new",
+                           "file @P@/BACKUP/staging-@S@/Hawks/stats.dah > new"}
+            << unknown + keptSomewhere + copies;
+        QTest::newRow("a name Puckbook does not give")
+            << ".restore-by-hand.journal" << QStringList{"file @P@/BACKUP/staging-@S@/Eagles/stats.dah > new"}
+            << unknown + keptSomewhere;
+    }
+    void aDamagedRecordSaysWhatItCan() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, made);
+        QFETCH(QString, told);
+        Home h;
+        QVERIFY(h.make(made));
+        TeamFixture::writeFile(h.backup + u'/' + name, "{\"format\":");
+        QMap<QString, QByteArray> expected = snapshot(h.home);
+        const QString record = h.relative(h.backup + u'/' + name);
+        moveIn(expected, record, record + SetAside);
+        QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()), QStringList{h.resolve(told)});
+        QCOMPARE(snapshot(h.home), expected);
+    }
+
     // Nothing of a volume takes part in a record: a program folder copied elsewhere while a
     // restore waited (another disk, a new home folder) finishes there.
     void aCopiedProgramFolderFinishes() {

@@ -277,7 +277,9 @@ QString unreadable(const QString& path, const std::optional<QString>& stamp, con
                 : QStringLiteral(" %1 may hold some of the backup's files and some of its own: "
                                  "restore it again to be sure.")
                       .arg(team);
-    if (holdsAnything(safety))
+    if (const QString kept = safety + u'/' + team; !team.isEmpty() && holdsAnything(kept))
+        told += QStringLiteral(" The files it replaced are kept in %1.").arg(shown(kept));
+    else if (holdsAnything(safety))
         told += QStringLiteral(" The files it replaced are kept in %1.").arg(shown(safety));
     else
         told += QStringLiteral(" The files a restore replaces are kept in %1, in a folder named after the "
