@@ -5,6 +5,7 @@
 #include "DeleteFixture.h"
 #include "ExpectedTexts.h"
 #include "FolderSnapshot.h"
+#include "RefusingRemoves.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
@@ -73,18 +74,6 @@ QByteArray recordNaming(const QString& team, bool committed = true, bool withFil
     if (withFile) r.files.append({QStringLiteral("admin.dah"), Digest::of("x"), Digest::none()});
     return r.bytes();
 }
-
-// A file system's removal that fails for one name, as a disk error would.
-class RefusingRemoves : public SystemFileOps {
-public:
-    explicit RefusingRemoves(const QString& name) : m_name(name) {}
-    bool remove(const QString& path) override {
-        return QFileInfo(path).fileName() != m_name && SystemFileOps::remove(path);
-    }
-
-private:
-    QString m_name;
-};
 
 // The test's program over a program folder holding the active team Eagles (DeleteFixture's
 // season: nine files, two of them lineups) and the team Hawks.

@@ -4,6 +4,7 @@
 #include "FailingFileOps.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
+#include "RefusingRemoves.h"
 #include "TeamFixture.h"
 #include "TracedCalls.h"
 #include "common/LineupFileName.h"
@@ -627,6 +628,43 @@ private slots:
                            "Its lineup could not be removed and was left as it is: \" 1.dah\" is a folder.")
                 .arg(lastEntry ? "the team's statistics" : "its statistics"));
         QCOMPARE(message.style, int(Prompter::Exclamation));
+    }
+
+    // A delete whose every file is in place but whose end cannot be written whole: the
+    // coach reads the entry deleted and what is left, and, for its record, that the next
+    // start removes it; that start says the delete is finished, and nothing is left.
+    void aDeleteDoneWhoseEndFailsSaysWhatIsLeft_data() {
+        QTest::addColumn<bool>("recordStays"); // else the folder cannot be written to the disk
+        QTest::addColumn<QString>("told");     // after the entry deleted; %1 the team folder
+        QTest::newRow("its record cannot be removed")
+            << true << "Its record in %1 could not be removed; Puckbook removes it at the next start.";
+        QTest::newRow("the folder cannot be written to the disk")
+            << false << "The folder %1 could not be written to the disk (Input/output error).";
+    }
+    void aDeleteDoneWhoseEndFailsSaysWhatIsLeft() {
+        QFETCH(bool, recordStays);
+        QFETCH(QString, told);
+        const std::unique_ptr<Team> t = killedTeam(false);
+        RefusingRemoves refusing(QStringLiteral(".delete.journal"));
+        FailingFileOps failing;
+        failing.failSync(2); // the first makes the new names last; the second follows the record's removal
+        FileOps& ops = recordStays ? static_cast<FileOps&>(refusing) : failing;
+        const ScheduleEdit::DeleteResult r = ScheduleEdit::remove(t->state, 0, ops);
+        QCOMPARE(r.done, ScheduleEdit::DeleteResult::Done::Whole);
+        const QString folder = QDir::toNativeSeparators(QDir::cleanPath(t->state.dataFolder));
+        const ScheduleEdit::Told message = ScheduleEdit::deleteMessage(r);
+        QCOMPARE(message.text,
+                 "The game of Jan. 01, 2003 against Lions was deleted with its statistics and its "
+                 "lineup.\n" +
+                     told.arg(folder));
+        QCOMPARE(message.style, int(Prompter::Exclamation));
+        QCOMPARE(isThere(t->file(QStringLiteral(".delete.journal"))), recordStays);
+        QCOMPARE(TeamChanges::settleAll(t->fx.paths().programFolder, SystemFileOps::instance()),
+                 recordStays
+                     ? QStringList{QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from "
+                                                  "the schedule of Hawks has now been finished.")}
+                     : QStringList());
+        QVERIFY(!isThere(t->file(QStringLiteral(".delete.journal"))));
     }
 
     // A step that fails once the files began to change (a rename the system refuses, a
