@@ -9,6 +9,7 @@
 #include "common/TeamInfoRecord.h"
 #include "common/recovery/TeamChanges.h"
 #include "common/recovery/TeamDeleteChange.h"
+#include "common/recovery/UnfinishedChanges.h"
 #include "shell/WindowHelpers.h"
 
 #include <QCloseEvent>
@@ -195,13 +196,10 @@ void Filefrm::Command1_Click() {
     const TeamChanges::Settled earlier =
         TeamChanges::settleTeam(m_ctx.paths.programFolder, folder, m_ctx.fileOps());
     QStringList told;
-    if (!earlier.told.isEmpty())
-        told << QStringLiteral("Changes that had not been finished were settled first:\n\n") +
-                    earlier.told.join(QStringLiteral("\n\n"));
+    if (!earlier.told.isEmpty()) told << UnfinishedChanges::told(earlier.told);
     if (!earlier.waiting.isEmpty())
-        told << QStringLiteral("The team %1 was not added, because an earlier change of it is not "
-                               "finished: %2")
-                    .arg(name, earlier.waiting.join(u' '));
+        told << QStringLiteral("The team %1 was not added. ").arg(name) +
+                    UnfinishedChanges::refusal(earlier.waiting);
     // A change of the open team settled here changed its files under the screens.
     const bool open = !m_ctx.state.noTeam && !m_ctx.state.dataFolder.isEmpty() &&
                       QDir::cleanPath(m_ctx.state.dataFolder) == QDir::cleanPath(folder);
@@ -290,7 +288,9 @@ void Filefrm::Command3_Click() {
         warn(QStringLiteral("These files of the team %1 could not be deleted:\n%2")
                      .arg(name, failed.join(u'\n')) +
                  (link ? QString()
-                       : QStringLiteral("\n\nPuckbook tries again to delete them when it is next started.")),
+                       : QStringLiteral(
+                             "\n\nClose any program that may be using them: Puckbook tries again to "
+                             "delete them at the next start.")),
              QStringLiteral("Delete Team"));
     if (!cleared)
         warn(QStringLiteral("The active team could not be cleared in Teams.ini:\n") + cleared.error,

@@ -3,6 +3,7 @@
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/BackupRunRecord.h"
 #include "common/recovery/TeamChanges.h"
+#include "common/recovery/UnfinishedChanges.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -140,9 +141,7 @@ BackupCopy::Result BackupCopy::Run::copy(qsizetype k) {
     const TeamChanges::Settled earlier = TeamChanges::settleTeam(program, m_teams[k].source, m_ops);
     Result result;
     if (!earlier.waiting.isEmpty())
-        result = failed(QFileInfo(m_teams[k].source).fileName(),
-                        QStringLiteral("An earlier change of the team is not finished: %1")
-                            .arg(earlier.waiting.join(u' ')));
+        result = failed(QFileInfo(m_teams[k].source).fileName(), UnfinishedChanges::refusal(earlier.waiting));
     else
         result = copyFiles(k);
     result.settled = earlier.told;

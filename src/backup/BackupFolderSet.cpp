@@ -32,7 +32,7 @@ QString unread(const QFileInfo& f) {
 }
 
 QString cutOff(const QString& folder) {
-    return QStringLiteral("its backup in %1 was cut off before it was finished, and ")
+    return QStringLiteral("its backup in %1 had not been finished, and ")
         .arg(QDir::toNativeSeparators(folder));
 }
 
@@ -67,19 +67,19 @@ BackupFolderSet BackupFolderSet::read(const QString& folder) {
             return set;
         }
         if (record->team != QFileInfo(folder).fileName()) {
-            set.refusal = cutOff(folder) + QStringLiteral("the record of that backup there is of another "
-                                                          "team: make the backup again");
+            set.refusal =
+                cutOff(folder) + QStringLiteral("the record of that backup there belongs to another "
+                                                "team: make the backup again");
             return set;
         }
         const QString where = QDir::toNativeSeparators(folder);
         set.told =
             record->committed
-                ? QStringLiteral("The backup in %1 had been cut off before it was finished; the restore "
-                                 "took its files as the backup leaves them, and the folder was left as "
-                                 "it was.")
+                ? QStringLiteral("The backup in %1 had not been finished; the restore took its files as "
+                                 "the backup leaves them once finished, and the folder was left as it was.")
                       .arg(where)
-                : QStringLiteral("The backup in %1 had been cut off before it changed anything; the "
-                                 "restore took the earlier backup there, as it was.")
+                : QStringLiteral("The backup in %1 had not been finished, and it had not replaced any file "
+                                 "there yet; the restore took the earlier backup there, as it was.")
                       .arg(where);
         if (!record->committed) record.reset();
     }

@@ -5,6 +5,7 @@
 #include "backup/FolderList.h"
 #include "common/BusyCursor.h"
 #include "common/FormControls.h"
+#include "common/recovery/UnfinishedChanges.h"
 #include "shell/AppContext.h"
 
 #include <QComboBox>
@@ -141,9 +142,7 @@ void Copydat::Command1_Click() {
     // The screens show what the team's files now hold.
     if (openTeamChanged) m_ctx.rereadTeam();
     if (!settled.isEmpty())
-        m_ctx.prompter.message(QStringLiteral("Changes that had not been finished were settled first:\n\n") +
-                                   settled.join(QStringLiteral("\n\n")),
-                               Prompter::Exclamation, windowTitle());
+        m_ctx.prompter.message(UnfinishedChanges::told(settled), Prompter::Exclamation, windowTitle());
     AppContext& ctx = m_ctx;
     close();
     if (completed) ctx.repaintMainWindow();

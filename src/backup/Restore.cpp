@@ -4,6 +4,7 @@
 #include "backup/RestoreCopy.h"
 #include "common/BusyCursor.h"
 #include "common/FormControls.h"
+#include "common/recovery/UnfinishedChanges.h"
 #include "shell/AppContext.h"
 
 #include <QComboBox>
@@ -48,9 +49,7 @@ const QString Title = QStringLiteral("Puckbook Restore Utility");
 // after a clean run that replaced nothing.
 QString runReport(const QStringList& settled, const QStringList& notRestored, const QString& safety) {
     QStringList parts;
-    if (!settled.isEmpty())
-        parts << QStringLiteral("Changes that had not been finished were settled first:\n\n") +
-                     settled.join(QStringLiteral("\n\n"));
+    if (!settled.isEmpty()) parts << UnfinishedChanges::told(settled);
     if (!notRestored.isEmpty()) {
         // Each team's line is a sentence, ended as one.
         QStringList lines;

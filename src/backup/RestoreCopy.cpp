@@ -8,6 +8,7 @@
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/RestoreChange.h"
 #include "common/recovery/TeamChanges.h"
+#include "common/recovery/UnfinishedChanges.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,9 +189,7 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
     // it: one that still waits would later be carried out over the restored files.
     const TeamChanges::Settled earlier = TeamChanges::settleTeam(m_program, team, m_ops);
     *settled << earlier.told;
-    if (!earlier.waiting.isEmpty())
-        return notRestored(
-            QStringLiteral("an earlier change of it is not finished (%1)").arg(earlier.waiting.join(u' ')));
+    if (!earlier.waiting.isEmpty()) return notRestored(UnfinishedChanges::refusal(earlier.waiting));
 
     // The backup's set, as it is once a backup cut off there is finished: nothing is
     // written there.

@@ -34,13 +34,13 @@ QByteArray SealedText::seal(const QByteArray& body) {
 std::optional<QByteArray> SealedText::open(const QByteArray& bytes, QString* why) {
     const qsizetype lineSize = DigestTag.size() + HexSize + 1;
     if (bytes.size() < lineSize || !bytes.endsWith('\n')) {
-        *why = bytes.isEmpty() ? QStringLiteral("it is empty") : QStringLiteral("it is cut short");
+        *why = bytes.isEmpty() ? QStringLiteral("it is empty") : QStringLiteral("it is damaged");
         return std::nullopt;
     }
     const qsizetype at = bytes.size() - lineSize;
     const QByteArrayView body(bytes.constData(), at);
     if ((at > 0 && bytes.at(at - 1) != '\n') || QByteArrayView(bytes).sliced(at) != digestLine(body)) {
-        *why = QStringLiteral("it is damaged or cut short");
+        *why = QStringLiteral("it is damaged");
         return std::nullopt;
     }
     return bytes.left(at);

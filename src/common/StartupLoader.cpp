@@ -6,6 +6,7 @@
 #include "common/TeamFolder.h"
 #include "common/TeamLoader.h"
 #include "common/recovery/TeamChanges.h"
+#include "common/recovery/UnfinishedChanges.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,9 +51,7 @@ QStringList StartupLoader::moveOldInstallation(TeamState& state, const AppPaths&
 }
 
 QString StartupLoader::settledChanges(const QStringList& lines) {
-    if (lines.isEmpty()) return QString();
-    return QStringLiteral("Puckbook ended before it had finished changing your files:\n\n") +
-           lines.join(QStringLiteral("\n\n"));
+    return UnfinishedChanges::told(lines);
 }
 
 StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths, const Clock& clock) {

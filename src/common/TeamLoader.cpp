@@ -5,6 +5,7 @@
 #include "common/RecordFile.h"
 #include "common/recovery/TeamChanges.h"
 #include "common/recovery/TeamDeleteChange.h"
+#include "common/recovery/UnfinishedChanges.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,9 +82,7 @@ QString TeamLoader::describe(const FileProblem& p, const QString& kind) {
 
 QString TeamLoader::Report::message() const {
     QStringList parts;
-    if (!settled.isEmpty())
-        parts.append(QStringLiteral("Changes to the team's files had not been finished:\n\n") +
-                     settled.join(QStringLiteral("\n\n")));
+    if (!settled.isEmpty()) parts.append(UnfinishedChanges::told(settled));
     for (const FileProblem& p : problems)
         parts.append(describe(p, QStringLiteral("team file")));
     return parts.join(QStringLiteral("\n\n"));

@@ -8,6 +8,7 @@
 #include "common/ReportPageFlow.h"
 #include "common/SavePrompt.h"
 #include "common/UnstorableText.h"
+#include "common/recovery/UnfinishedChanges.h"
 #include "schedule/Schedule.h"
 #include "schedule/ScheduleBoxNames.h"
 #include "schedule/ScheduleChoices.h"
@@ -261,7 +262,8 @@ bool FrmSchedule::refuse(ScheduleEdit::Refusal refusal, const ScheduleBoxes& typ
 }
 
 void FrmSchedule::tellSettled(const QString& settled) {
-    if (!settled.isEmpty()) m_ctx.prompter.message(settled, Prompter::Exclamation, windowTitle());
+    if (!settled.isEmpty())
+        m_ctx.prompter.message(UnfinishedChanges::told({settled}), Prompter::Exclamation, windowTitle());
 }
 
 int FrmSchedule::rowAfterWaitingDelete(const ScheduleRecord& entry, const QString& refused) {

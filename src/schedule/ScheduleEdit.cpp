@@ -373,12 +373,15 @@ ScheduleEdit::Told ScheduleEdit::deleteMessage(const DeleteResult& r) {
         if (lineupLeft.isEmpty() && r.file.ok()) return {};
         QStringList text{entry + QStringLiteral(" was deleted") + with + u'.'};
         if (!lineupLeft.isEmpty()) text << lineupLeft;
-        // The record of the change could not be removed: the next start finds
-        // every file in place and removes it.
-        if (!r.file.ok())
-            text << QStringLiteral("The change could not be noted as finished (%1); Puckbook does that when "
-                                   "it is started again.")
-                        .arg(r.file.error);
+        // The record of the change could not be removed: the next start finds every file
+        // in place and removes it. A folder not written to the disk is only told.
+        if (!r.file.ok()) {
+            QString failure = r.file.error;
+            const bool record = failure.startsWith(QStringLiteral("its record"));
+            failure[0] = failure[0].toUpper();
+            text << failure + (record ? QStringLiteral("; Puckbook removes it at the next start.")
+                                      : QStringLiteral("."));
+        }
         return {text.join(u'\n'), Prompter::Exclamation};
     }
     // Part: a step after the first failed; the record has it finished at the next start.

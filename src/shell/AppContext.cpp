@@ -6,6 +6,7 @@
 #include "common/QtDesktop.h"
 #include "common/TeamLoader.h"
 #include "common/recovery/TeamChanges.h"
+#include "common/recovery/UnfinishedChanges.h"
 #include "shell/TeamView.h"
 
 // The desktop the screens are given: each call goes to the desktop in use, with the
@@ -57,7 +58,7 @@ void AppContext::finishWaitingChange(const QString& title) {
     const GameDeleteChange::Settled settled = TeamChanges::settleDelete(state.dataFolder, fileOps());
     if (settled.told.isEmpty() || settled.how == GameDeleteChange::Settled::How::Waiting) return;
     rereadTeam();
-    prompter.message(settled.told, Prompter::Exclamation, title);
+    prompter.message(UnfinishedChanges::told({settled.told}), Prompter::Exclamation, title);
 }
 
 void AppContext::rereadTeam() {

@@ -3,6 +3,7 @@
 // holds neither what it held nor what the delete put there, changes nothing, is set aside
 // and told with what the team's files hold.
 #include "DeleteFixture.h"
+#include "ExpectedTexts.h"
 #include "FolderSnapshot.h"
 #include "ScriptedPrompter.h"
 #include "SplashStart.h"
@@ -118,9 +119,9 @@ std::unique_ptr<SeasonTeam> killedAroundTheStatistics(bool renamed, bool* unavai
 }
 
 const QString kCutOff =
-    QStringLiteral("Puckbook ended before it had finished changing your files:\n\n"
-                   "Deleting the game of Jan. 01, 2003 against Lions from the schedule of "
-                   "Eagles was cut off");
+    ExpectedTexts::Unfinished +
+    QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule of "
+                   "Eagles");
 
 } // namespace
 
@@ -155,10 +156,10 @@ private slots:
             if (started.problems.isEmpty())
                 continue; // killed before the journal had its name or after it went
             QCOMPARE(started.problems,
-                     kCutOff + (listed ? QStringLiteral(
-                                             " before it changed anything; the team's files are as they were "
-                                             "before.")
-                                       : QStringLiteral("; it has now been finished.")));
+                     kCutOff + (listed
+                                    ? QStringLiteral(" had not changed any of the team's files yet; it was "
+                                                     "undone, and they are as they were before.")
+                                    : QStringLiteral(" has now been finished.")));
             if (!listed && !finishedAt) finishedAt = n;
         }
         qInfo("%d kill points", cuts);
@@ -170,7 +171,7 @@ private slots:
         QCOMPARE(team.deleteKilledAt(finishedAt, clock).outcome, TracedRun::Outcome::Killed);
         ScriptedPrompter prompter;
         ProgramContext ctx(team.fx.paths(), clock, prompter);
-        prompter.expect({.text = kCutOff + QStringLiteral("; it has now been finished."),
+        prompter.expect({.text = kCutOff + QStringLiteral(" has now been finished."),
                          .style = Prompter::Exclamation,
                          .title = QString()});
         QVERIFY(splashShowsABox(ctx, prompter));
@@ -184,8 +185,8 @@ private slots:
     // A delete that waits, one of whose files was changed since by something that did not
     // see its journal (a save or a restore of an earlier version, a statistics save): the
     // next start carries out none of it, names the file and says what the team now holds;
-    // the journal is set aside and the delete's new files go, every other file keeps its
-    // bytes, and the next start says nothing.
+    // the journal is set aside, every file (the delete's new ones too) keeps its bytes, and
+    // the coach reads that they are kept; the next start says nothing.
     void aDeleteOverAFileChangedSinceIsNotCarriedOut_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("file");
@@ -266,14 +267,14 @@ private slots:
         TeamState state;
         const StartupLoader::Result started = StartupLoader::run(state, team->fx.paths(), clock);
         QVERIFY(started.teamLoaded);
-        QCOMPARE(
-            started.problems,
-            QStringLiteral("Puckbook ended before it had finished changing your files:\n\n%1 was cut off, "
-                           "and it cannot be finished: %2 in %3 holds neither what it held before nor what "
-                           "the change put there. Nothing was changed, and the record of the change was set "
-                           "aside. %4")
-                .arg(DeleteFixture::deleting(QStringLiteral("Eagles")), file, QDir::cleanPath(team->folder),
-                     holds));
+        QCOMPARE(started.problems,
+                 ExpectedTexts::Unfinished +
+                     QStringLiteral(
+                         "%1 had not been finished, and it cannot be finished: %2 in %3 holds neither what "
+                         "it held before nor what the delete put there. %4 %5")
+                         .arg(DeleteFixture::deleting(QStringLiteral("Eagles")), file,
+                              QDir::cleanPath(team->folder),
+                              DeleteFixture::setAsideTold(DeleteFixture::madeIn(team->folder)), holds));
         QCOMPARE(snapshot(team->folder), team->setAsideFrom(changed));
         QCOMPARE(state.scheduleCount(), 3);
 
@@ -285,7 +286,7 @@ private slots:
     // A delete's journal that cannot be used (damaged, cut short, not a file, or written by
     // an earlier version) never holds the schedule up: the start names it once, with what
     // the team's files hold (here the game still listed, its statistics and lineup gone),
-    // sets it aside as it is, and removes the delete's new files; no later start names it,
+    // sets it aside as it is, and keeps the delete's new schedule; no later start names it,
     // and the schedule's saves and deletes run again. A link is never followed: what it
     // points to keeps its bytes.
     void aJournalThatCannotBeUsedIsToldOnceAndSetAside_data() { DeleteFixture::addUnusableJournalRows(); }
@@ -304,12 +305,13 @@ private slots:
         const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
         QVERIFY(started.teamLoaded);
         QCOMPARE(started.problems,
-                 QStringLiteral("Puckbook ended before it had finished changing your files:\n\n") +
+                 ExpectedTexts::Unfinished +
                      DeleteFixture::unusableTold(
                          QStringLiteral("Eagles"), team.folder, why,
                          QStringLiteral("The schedule still lists the game of Jan. 01, 2003 "
                                         "against Lions; it has no statistics now, and it has "
-                                        "no lineup now. Delete it again if it should go.")));
+                                        "no lineup now. Delete it again if it should go."),
+                         {QStringLiteral("schedule.dap")}));
         QCOMPARE(snapshot(team.folder), team.setAsideFrom(waiting));
         QCOMPARE(state.scheduleCount(), 3);
         QCOMPARE(state.statsCount(), 2);
@@ -345,7 +347,7 @@ private slots:
     // What the team holds is told from the files that can be read without waiting: a pipe
     // in the place of the delete's new schedule or of the statistics (from a team folder
     // copied in off an archive) never holds the start up; the coach reads what can be
-    // said, and the delete's new files go.
+    // said, and the delete's new schedule is kept.
     void aPipeAmongTheFilesNeverHoldsTheStart_data() {
         QTest::addColumn<QString>("pipe");
         QTest::addColumn<QString>("load"); // what the load says after; %1 the team folder
@@ -364,11 +366,11 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(team.folder + pipe).constData(), 0600), 0);
         TeamState state;
         const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
-        QCOMPARE(started.problems,
-                 QStringLiteral("Puckbook ended before it had finished changing your files:\n\n") +
-                     DeleteFixture::unusableTold(QStringLiteral("Eagles"), team.folder,
-                                                 QStringLiteral("is empty"), DeleteFixture::kMayBeListed) +
-                     load.arg(team.folder));
+        QCOMPARE(started.problems, ExpectedTexts::Unfinished +
+                                       DeleteFixture::unusableTold(
+                                           QStringLiteral("Eagles"), team.folder, QStringLiteral("is empty"),
+                                           DeleteFixture::kMayBeListed, {QStringLiteral("schedule.dap")}) +
+                                       load.arg(team.folder));
         // Nothing was done with the record: the delete's new schedule stays as it is.
         QVERIFY(isThere(team.folder + QStringLiteral("schedule.dap")));
     }

@@ -2,6 +2,7 @@
 // handing over to the main window, and one running copy.
 #include "CutOffSave.h"
 #include "DeleteFixture.h"
+#include "ExpectedTexts.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "RightsBind.h"
@@ -542,10 +543,9 @@ private slots:
             ScriptedPrompter prompter;
             ProgramContext ctx(fx.paths(), clock, prompter);
             prompter.expect(
-                {.text = QStringLiteral(
-                             "Puckbook ended before it had finished changing your files:\n\n"
-                             "Restoring Eagles from a backup was cut off; it has now been finished. The "
-                             "files it replaced are kept in %1/BACKUP/restore-20030315-090001/Eagles.")
+                {.text = ExpectedTexts::Unfinished +
+                         QStringLiteral("Restoring Eagles from a backup has now been finished. The files it "
+                                        "replaced are kept in %1/BACKUP/restore-20030315-090001/Eagles.")
                              .arg(program),
                  .style = Prompter::Exclamation,
                  .title = QString()});

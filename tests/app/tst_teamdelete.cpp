@@ -3,7 +3,9 @@
 // deletes nothing but the files of the team folder it is in.
 #include "DamagedBytes.h"
 #include "DeleteFixture.h"
+#include "ExpectedTexts.h"
 #include "FolderSnapshot.h"
+#include "RefusingRemoves.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
@@ -33,20 +35,20 @@
 namespace {
 
 const QString Record = TeamDeleteChange::RecordName;
-const QString StartHeader = QStringLiteral("Puckbook ended before it had finished changing your files:\n\n");
+const QString StartHeader = ExpectedTexts::Unfinished;
 
 QString finished(const QString& team) {
-    return QStringLiteral("Deleting the team %1 was cut off; it has now been finished.").arg(team);
+    return QStringLiteral("Deleting the team %1 has now been finished.").arg(team);
 }
 
-// What the start says of a record that cannot be used, kept aside as `aside`.
+// What the start says of a record that cannot be used (`why`: "it is damaged"), set aside.
 QString unusable(const QString& team, const QString& folder, const QString& why) {
-    return QStringLiteral(
-               "Deleting the team %1 was cut off, but the record of that change in %2 cannot be used: "
-               "%3. It was set aside, and nothing was done with it. The team may have lost some of its "
-               "files. To delete it, choose Teams > Delete again; if it is not listed there, add the "
-               "team %1 with Teams > Add first.")
-        .arg(team, QDir::toNativeSeparators(QDir::cleanPath(folder)), why);
+    return QStringLiteral("Deleting the team %1 had not been finished, but its record in %2 %3, so what the "
+                          "delete had done cannot be told from it. The record was set aside, and the team's "
+                          "files were left as they are. The team may have lost some of its files. To delete "
+                          "it, choose Teams > Delete again; if it is not listed there, add the team %1 with "
+                          "Teams > Add first.")
+        .arg(team, QDir::toNativeSeparators(QDir::cleanPath(folder)), why.mid(3));
 }
 
 using TeamsDialog::activeTeamValue;
@@ -72,18 +74,6 @@ QByteArray recordNaming(const QString& team, bool committed = true, bool withFil
     if (withFile) r.files.append({QStringLiteral("admin.dah"), Digest::of("x"), Digest::none()});
     return r.bytes();
 }
-
-// A file system's removal that fails for one name, as a disk error would.
-class RefusingRemoves : public SystemFileOps {
-public:
-    explicit RefusingRemoves(const QString& name) : m_name(name) {}
-    bool remove(const QString& path) override {
-        return QFileInfo(path).fileName() != m_name && SystemFileOps::remove(path);
-    }
-
-private:
-    QString m_name;
-};
 
 // The test's program over a program folder holding the active team Eagles (DeleteFixture's
 // season: nine files, two of them lineups) and the team Hawks.
@@ -263,13 +253,13 @@ private slots:
         QTest::newRow("an earlier version's") << "earlier"
                                               << "it was written by an earlier version of Puckbook";
         QTest::newRow("another team's") << "Hawks"
-                                        << "it is the record of a delete of another team";
+                                        << "it belongs to the folder of another team";
         QTest::newRow("not committed") << "uncommitted"
                                        << "it is damaged";
         QTest::newRow("with a file") << "file"
                                      << "it is damaged";
         QTest::newRow("a schedule delete's") << "game"
-                                             << "it is the record of another kind of change";
+                                             << "it is not a record Puckbook keeps there";
     }
     void anUnusableRecordChangesNothing() {
         QFETCH(QString, shape);
@@ -371,7 +361,7 @@ private slots:
         if (told == u"set aside") {
             expected = moved(expected, where + u'/' + Record, where + u'/' + Record + ".set-aside");
             said = StartHeader +
-                   unusable(where, folder, QStringLiteral("it is the record of a delete of another team"));
+                   unusable(where, folder, QStringLiteral("it belongs to the folder of another team"));
         }
 
         const StartupLoader::Result first = p.start();
@@ -397,8 +387,7 @@ private slots:
             ++tried;
             Filefrm* dialog = p.open(2);
             dialog->Text1->setText(QStringLiteral("Eagles"));
-            p.prompter.expect({.text = "Changes that had not been finished were settled first:\n\n" +
-                                       finished(QStringLiteral("Eagles")),
+            p.prompter.expect({.text = ExpectedTexts::Unfinished + finished(QStringLiteral("Eagles")),
                                .style = Prompter::Exclamation,
                                .title = QStringLiteral("Add Team")});
             QTest::mouseClick(dialog->Command1, Qt::LeftButton);
@@ -461,8 +450,7 @@ private slots:
         const QMap<QString, QByteArray> hawks = snapshot(p.hawks);
         Filefrm* dialog = p.open(1);
         p.select(dialog, QStringLiteral("Eagles"));
-        p.prompter.expect({.text = "Changes to the team's files had not been finished:\n\n" +
-                                   finished(QStringLiteral("Eagles")),
+        p.prompter.expect({.text = ExpectedTexts::Unfinished + finished(QStringLiteral("Eagles")),
                            .style = Prompter::Exclamation,
                            .title = QStringLiteral("Teams")});
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);
@@ -486,16 +474,17 @@ private slots:
         p.ctx->setFileOps(&ops);
         QCOMPARE(
             p.deleteTeam(QStringLiteral("Eagles"),
-                         "These files of the team Eagles could not be deleted:\nstats.dah\n\nPuckbook tries "
-                         "again to delete them when it is next started."),
+                         "These files of the team Eagles could not be deleted:\nstats.dah\n\nClose any "
+                         "program that may be using them: Puckbook tries again to delete them at the next "
+                         "start."),
             QString());
         QCOMPARE(QDir(p.eagles).entryList(QDir::Files | QDir::Hidden), (QStringList{Record, "stats.dah"}));
         QCOMPARE(activeTeamValue(p.fx.paths()), QString());
 
         const QString waits =
-            QStringLiteral("Deleting the team Eagles was cut off, and it could not be finished "
-                           "now: these of its files could not be deleted: stats.dah. Puckbook "
-                           "tries again when it is next started.");
+            QStringLiteral("Deleting the team Eagles could not be finished now: these of its files could not "
+                           "be deleted: stats.dah. Close any program that may be using them: Puckbook tries "
+                           "again when the team is next opened or added, and at the next start.");
         Filefrm* dialog = p.open(2);
         dialog->Text1->setText(QStringLiteral("Eagles"));
         p.prompter.expect({.text = waits, .part = true, .title = QStringLiteral("Add Team")});

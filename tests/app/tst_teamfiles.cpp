@@ -1,5 +1,6 @@
 // The team files dialog: listing, adding, deleting and applying teams.
 #include "DeleteFixture.h"
+#include "ExpectedTexts.h"
 #include "FailingFileOps.h"
 #include "FolderSnapshot.h"
 #include "ScriptedPrompter.h"
@@ -609,7 +610,7 @@ private slots:
         TeamState state;
         const StartupLoader::Result started = StartupLoader::run(state, p.fx.paths(), p.clock);
         QVERIFY(started.problems.contains(
-            QStringLiteral("Backing up Eagles to /media/coach/STICK/Eagles was cut off")));
+            QStringLiteral("Backing up Eagles to /media/coach/STICK/Eagles had not been finished")));
         QVERIFY(!started.problems.contains(QStringLiteral("Hawks")));
     }
 
@@ -765,13 +766,11 @@ private slots:
         p.ctx->setFileOps(&ops);
         Filefrm* dialog = p.open(2);
         dialog->Text1->setText("Eagles");
-        p.prompter.expect(
-            {.text = "The team Eagles was not added, because an earlier change of it is not finished: " +
-                     deleting +
-                     " was cut off, and it could not be finished now: schedule.dah could not be "
-                     "replaced (Input/output error). It will be tried again at the next start.",
-             .style = Prompter::Exclamation,
-             .title = QStringLiteral("Add Team")});
+        p.prompter.expect({.text = "The team Eagles was not added. " +
+                                   ExpectedTexts::refusedForWaiting(ExpectedTexts::deleteNotFinishedNow(
+                                       deleting, "schedule.dah could not be replaced (Input/output error)")),
+                           .style = Prompter::Exclamation,
+                           .title = QStringLiteral("Add Team")});
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         p.ctx->setFileOps(nullptr);
@@ -779,8 +778,7 @@ private slots:
         QCOMPARE(p.ctx->state.noTeam, true);
         QCOMPARE(snapshot(folder), waiting);
 
-        p.prompter.expect({.text = "Changes that had not been finished were settled first:\n\n" + deleting +
-                                   " was cut off; it has now been finished.",
+        p.prompter.expect({.text = ExpectedTexts::Unfinished + deleting + " has now been finished.",
                            .style = Prompter::Exclamation,
                            .title = QStringLiteral("Add Team")});
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);

@@ -3,6 +3,7 @@
 // removed; while it cannot be finished only the schedule and the deleted game's
 // statistics and lineup are refused, and every later save tries to finish it first.
 #include "BackupProgram.h"
+#include "ExpectedTexts.h"
 #include "FailingFileOps.h"
 #include "FakeVolumes.h"
 #include "FolderSnapshot.h"
@@ -29,7 +30,7 @@ using namespace LineupTesting;
 
 const QString kDeleting =
     QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule of Eagles");
-const QString kFinished = kDeleting + QStringLiteral(" was cut off; it has now been finished.");
+const QString kFinished = kDeleting + QStringLiteral(" has now been finished.");
 const QString kStatsNotSaved = QStringLiteral("The statistics were not saved.");
 
 // schedule.dah cannot be replaced while another program holds it; every other file can.
@@ -206,10 +207,9 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(BackupDialogs::clickFolder(dialog->Dir2, p.backups));
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);
-        p.prompter.expect(
-            {.text = QStringLiteral("Changes that had not been finished were settled first:\n\n") + kFinished,
-             .style = Prompter::Exclamation,
-             .title = QStringLiteral("Backup Data")});
+        p.prompter.expect({.text = ExpectedTexts::Unfinished + kFinished,
+                           .style = Prompter::Exclamation,
+                           .title = QStringLiteral("Backup Data")});
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QTRY_VERIFY(!p.ctx->registry.find(WindowName::copydat));
@@ -290,7 +290,8 @@ private slots:
                 p.dragPlayer(2, 1);
         }
         const QByteArray earlier = p.saved(stats, qint16(game));
-        p.prompter.expect({.text = kFinished, .style = Prompter::Exclamation, .title = title});
+        p.prompter.expect(
+            {.text = ExpectedTexts::Unfinished + kFinished, .style = Prompter::Exclamation, .title = title});
         if (deleted)
             p.prompter.expect(
                 {.text = notSaved + QStringLiteral("\nThe game of Jan. 01, 2003 is no longer in the "

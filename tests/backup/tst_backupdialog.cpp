@@ -3,6 +3,7 @@
 #include "BackupFixture.h"
 #include "BackupProgram.h"
 #include "DeleteFixture.h"
+#include "ExpectedTexts.h"
 #include "FailingFileOps.h"
 #include "FakeVolumes.h"
 #include "FolderSnapshot.h"
@@ -553,17 +554,14 @@ private slots:
         const QString deleting = DeleteFixture::deleting("Eagles");
         if (stillFails)
             p.prompter.expect(
-                {.text = "The team Eagles could not be backed up to " + p.backups +
-                         "/Eagles.\nEagles: An earlier change of the team is not finished: " + deleting +
-                         " was cut off, and it could not be finished now: schedule.dah could not "
-                         "be replaced (Input/output error). It will be tried again at the next "
-                         "start.",
+                {.text = "The team Eagles could not be backed up to " + p.backups + "/Eagles.\nEagles: " +
+                         ExpectedTexts::refusedForWaiting(ExpectedTexts::deleteNotFinishedNow(
+                             deleting, "schedule.dah could not be replaced (Input/output error)")),
                  .style = Prompter::Question,
                  .title = "Backup Failed",
                  .beep = true});
         else
-            p.prompter.expect({.text = "Changes that had not been finished were settled first:\n\n" +
-                                       deleting + " was cut off; it has now been finished.",
+            p.prompter.expect({.text = ExpectedTexts::Unfinished + deleting + " has now been finished.",
                                .style = Prompter::Exclamation,
                                .title = "Backup Data"});
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);

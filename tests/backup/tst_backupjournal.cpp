@@ -150,23 +150,25 @@ bool namesNoHiddenFile(const QStringList& told) {
 
 QString cutOffText(const QString& team, const QString& folder) {
     return QStringLiteral(
-               "Backing up %1 to %2 was cut off before it was finished: that folder holds the "
+               "Backing up %1 to %2 had not been finished: that folder holds the "
                "earlier backup of %1, or the new one not yet wholly in place, which a restore from "
                "that folder reads whole. Make the backup of %1 again to be sure that it is whole.")
         .arg(team, QDir::toNativeSeparators(folder));
 }
 
 QString neverBegunText(const QString& team, const QString& folder) {
-    return QStringLiteral("%1 was not backed up to %2: the backup was cut off before it came to %1. Make the "
+    return QStringLiteral("%1 was not backed up to %2: the Backup had stopped before it came to %1. Make the "
                           "backup of %1 again.")
         .arg(team, QDir::toNativeSeparators(folder));
 }
 
 QString unusableText(const QString& folder, const QString& what,
-                     const QString& done = QStringLiteral("it was set aside")) {
+                     const QString& done = QStringLiteral("It was set aside.")) {
     return QStringLiteral(
-               "A backup was cut off, but its record in %1 %2; %3 and nothing was done with it. Make "
-               "the backup of the teams you were backing up again to be sure that each is whole.")
+               "A Backup had not been finished, but its record in %1 %2, so which teams it was backing "
+               "up, and to which folders, cannot be told from it. %3 No backup folder was changed. "
+               "Make the backup of the teams you were backing up again to be sure that each is "
+               "whole.")
         .arg(QDir::toNativeSeparators(folder), what, done);
 }
 
@@ -612,7 +614,7 @@ private slots:
         QMap<QString, QByteArray> expected = before;
         expected.remove("program/BACKUP/.backup-1.journal");
         const QString aside = "program/BACKUP/.backup-1.journal.set-aside";
-        const QString opening = QStringLiteral("A backup was cut off, but its record in %1 ")
+        const QString opening = QStringLiteral("A Backup had not been finished, but its record in %1 ")
                                     .arg(QDir::toNativeSeparators(t->journals));
         const DamageRun run = tryDamaged(whole, [&](const QByteArray& bytes) {
             TeamFixture::writeFile(record, bytes);
@@ -622,9 +624,10 @@ private slots:
             QFile::remove(t->dir.filePath(aside));
             if (setAside != bytes || found != expected) return QStringLiteral("the home folder changed");
             if (told.size() != 1 || !told[0].startsWith(opening) ||
-                !told[0].endsWith(QStringLiteral("; it was set aside and nothing was done with it. Make the "
-                                                 "backup of the teams you were backing up again to be sure "
-                                                 "that each is whole.")))
+                !told[0].endsWith(QStringLiteral(", so which teams it was backing up, and to which folders, "
+                                                 "cannot be told from it. It was set aside. No backup folder "
+                                                 "was changed. Make the backup of the teams you were backing "
+                                                 "up again to be sure that each is whole.")))
                 return told.join(u'|');
             return QString();
         });
@@ -690,7 +693,7 @@ private slots:
             << "set aside" << unusableText("@B@", "is damaged");
         QTest::newRow("a backup folder's record")
             << run << "bytes" << eaglesRecord(true, {{"admin.dah", Digest::none(), Digest::of("x")}}).bytes()
-            << "set aside" << unusableText("@B@", "is the record of another kind of change");
+            << "set aside" << unusableText("@B@", "is not a record Puckbook keeps there");
         QTest::newRow("of the earlier version")
             << run << "bytes"
             << SealedText::seal(
@@ -703,10 +706,10 @@ private slots:
                                << unusableText("@B@", "is empty");
         QTest::newRow("an empty folder")
             << run << "folder" << QByteArray() << "set aside"
-            << unusableText("@B@", "is a folder", "it was moved to @B@/.backup-1.journal.set-aside");
+            << unusableText("@B@", "is a folder", "It was moved to @B@/.backup-1.journal.set-aside.");
         QTest::newRow("a folder with files")
             << run << "full folder" << QByteArray() << "set aside"
-            << unusableText("@B@", "is a folder", "it was moved to @B@/.backup-1.journal.set-aside");
+            << unusableText("@B@", "is a folder", "It was moved to @B@/.backup-1.journal.set-aside.");
         QTest::newRow("a link to the private file")
             << run << "link" << QByteArray() << "set aside" << unusableText("@B@", "is a link");
         QTest::newRow("a pipe") << run << "pipe" << QByteArray() << "set aside"

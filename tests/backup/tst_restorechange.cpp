@@ -3,6 +3,7 @@
 // team's files in its own run's folders, or on nothing; a damaged one does nothing and is
 // told once; a real one finishes or undoes its restore on any volume, told.
 #include "DamagedBytes.h"
+#include "ExpectedTexts.h"
 #include "FailingFileOps.h"
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
@@ -179,7 +180,7 @@ private slots:
         QTest::addColumn<QString>("told"); // what the coach reads of it; empty: nothing
         QTest::addColumn<int>("deleted");  // what Teams > Delete of Eagles does with it
         const QString inBackup = "@P@/BACKUP/.restore-@S@-1.journal";
-        const QString damaged = "but the record of that change in @P@/BACKUP is damaged";
+        const QString damaged = "but its record in @P@/BACKUP is damaged";
         const QString notAFolder = "@P@/%1 is not a team's folder";
         const QString isLink = "the folder %1 is a link";
         const int untouched = int(Deleted::Untouched), aside = int(Deleted::SetAside),
@@ -206,7 +207,7 @@ private slots:
         row("another team's file by its path", "Eagles", true,
             {"../Hawks/admin.dah|@@P@/Hawks/admin.dah|none"}, {}, damaged, untouched);
         row("a file no restore touches", "Eagles", true, {"notes.txt|@@P@/Eagles/notes.txt|none"}, {},
-            "its record names notes.txt, which a restore never replaces", aside);
+            "it cannot be finished: its record in @P@/BACKUP does not match the team's files", aside);
         row("begun, its staging folder a link to the home folder", "Eagles", false, {"stats.dah|none|none"},
             {"file @HOME@/Eagles/stats.dah > private stats", "link @P@/BACKUP/staging-@S@ > @HOME@"},
             isLink.arg("@P@/BACKUP/staging-@S@"), aside);
@@ -248,8 +249,7 @@ private slots:
             << inBackup << QString() << false << QStringList()
             << QStringList{"sealed " + inBackup +
                            " > {\"format\":\"puckbook-journal-2\",\"kind\":\"restore\",\"team\":\"Eagles\"}"}
-            << "but the record of that change in @P@/BACKUP was written by an earlier version of Puckbook"
-            << untouched;
+            << "but its record in @P@/BACKUP was written by an earlier version of Puckbook" << untouched;
         QTest::newRow("a record that is a link to the thesis")
             << inBackup << QString() << false << QStringList()
             << QStringList{"link " + inBackup + " > @HOME@/thesis.txt"} << damaged << untouched;
@@ -352,14 +352,78 @@ private slots:
             after.remove(name + SetAside);
             QFile::remove(h.record + SetAside);
             if (!setAside || after != expected || told.size() != 1 ||
-                !told[0].startsWith("A restore was cut off, but the record of that change in " + h.backup +
-                                    " is damaged; it was set aside and nothing was done with it.") ||
-                !told[0].contains(" The copies it made are left in " + h.backup + "/staging-" + Stamp + '.'))
+                !told[0].startsWith(
+                    "Restoring Eagles from a backup had not been finished, but its record in " + h.backup +
+                    " is damaged, so what the restore had done cannot be told from it. The "
+                    "record was set aside, and the team's files were left as they are. Eagles "
+                    "may hold some of the backup's files and some of its own: restore it again "
+                    "to be sure.") ||
+                !told[0].contains(" The copies it had made of the backup are left in " + h.backup +
+                                  "/staging-" + Stamp +
+                                  "; once the team is restored again they are not needed."))
                 return differences(expected, after) + told.join(u'|');
             return QString();
         });
         QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
         qInfo("%d damaged records", run.tried());
+    }
+
+    // A record that cannot be read names the team it was restoring when the run's folders
+    // (named by the record's own name) hold that one team, else the folder it is in; it
+    // says where the files a restore replaces are kept and names the copies it left.
+    void aDamagedRecordSaysWhatItCan_data() {
+        QTest::addColumn<QString>("name"); // the record's name in BACKUP
+        QTest::addColumn<QStringList>("made");
+        QTest::addColumn<QString>("told");
+        const QString opening =
+            "@TEAM@ from a backup had not been finished, but its record in @P@/BACKUP is "
+            "damaged, so what the restore had done cannot be told from it. The record was "
+            "set aside, and the team's files were left as they are. ";
+        const QString eagles = QString(opening).replace("@TEAM@", "Restoring Eagles") +
+                               "Eagles may hold some of the backup's files and some of its own: restore it "
+                               "again to be sure.";
+        const QString unknown =
+            QString(opening).replace("@TEAM@", "A restore") +
+            "The team it was restoring may hold some of the backup's files and some of its "
+            "own: restore it again to be sure.";
+        const QString kept = " The files it replaced are kept in @P@/BACKUP/restore-@S@/Eagles.";
+        const QString keptSomewhere =
+            " The files a restore replaces are kept in @P@/BACKUP, in a folder named "
+            "after the restore's date and time.";
+        const QString copies =
+            " The copies it had made of the backup are left in @P@/BACKUP/staging-@S@; once "
+            "the team is restored again they are not needed.";
+        const QString record = ".restore-" + Stamp + "-1.journal";
+        QTest::newRow("files kept and copies made")
+            << record
+            << QStringList{"file @P@/BACKUP/restore-@S@/Eagles/stats.dah > old",
+                           "file @P@/BACKUP/staging-@S@/Eagles/stats.dah > new"}
+            << eagles + kept + copies;
+        QTest::newRow("copies made, nothing kept yet")
+            << record << QStringList{"file @P@/BACKUP/staging-@S@/Eagles/stats.dah > new"}
+            << eagles + keptSomewhere + copies;
+        QTest::newRow("no folder of its run") << record << QStringList() << unknown + keptSomewhere;
+        QTest::newRow("two teams in its run's folders")
+            << record
+            << QStringList{"file @P@/BACKUP/staging-@S@/Eagles/stats.dah > new",
+                           "file @P@/BACKUP/staging-@S@/Hawks/stats.dah > new"}
+            << unknown + keptSomewhere + copies;
+        QTest::newRow("a name Puckbook does not give")
+            << ".restore-by-hand.journal" << QStringList{"file @P@/BACKUP/staging-@S@/Eagles/stats.dah > new"}
+            << unknown + keptSomewhere;
+    }
+    void aDamagedRecordSaysWhatItCan() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, made);
+        QFETCH(QString, told);
+        Home h;
+        QVERIFY(h.make(made));
+        TeamFixture::writeFile(h.backup + u'/' + name, "{\"format\":");
+        QMap<QString, QByteArray> expected = snapshot(h.home);
+        const QString record = h.relative(h.backup + u'/' + name);
+        moveIn(expected, record, record + SetAside);
+        QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()), QStringList{h.resolve(told)});
+        QCOMPARE(snapshot(h.home), expected);
     }
 
     // Nothing of a volume takes part in a record: a program folder copied elsewhere while a
@@ -372,8 +436,8 @@ private slots:
         QCOMPARE(QProcess::execute("cp", {"-r", h.program, copy}), 0);
         const QStringList told = TeamChanges::settleAll(copy, SystemFileOps::instance());
         QCOMPARE(told,
-                 QStringList{"Restoring Eagles from a backup was cut off; it has now been finished. The "
-                             "files it replaced are kept in " +
+                 QStringList{"Restoring Eagles from a backup has now been finished. The files it replaced "
+                             "are kept in " +
                              copy + "/BACKUP/restore-" + Stamp + "/Eagles."});
         for (const QString& f : SixFiles)
             QCOMPARE(TeamFixture::readFile(copy + "/Eagles/" + f), "saved " + f.toLatin1());
@@ -391,11 +455,12 @@ private slots:
         ops.failMove(2);
         const QStringList told = TeamChanges::settleAll(h.program, ops);
         QCOMPARE(told.size(), 1);
-        QVERIFY2(
-            told[0].startsWith("Restoring Eagles from a backup was cut off, and it could not be finished "
-                               "now: ") &&
-                told[0].endsWith(" It will be tried again at the next start."),
-            qPrintable(told[0]));
+        QVERIFY2(told[0].startsWith("Restoring Eagles from a backup could not be finished now: ") &&
+                     told[0].endsWith(
+                         ". Close any program that may be using the team's files and make sure the disk "
+                         "is not full: Puckbook tries again when the team is next opened, backed up or "
+                         "restored, and at the next start."),
+                 qPrintable(told[0]));
         QVERIFY(QFileInfo::exists(h.record));
         RestoreCopy::Outcome o;
         {
@@ -405,14 +470,15 @@ private slots:
             o = again.restoreTeam("Eagles");
         }
         QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
-        QVERIFY2(
-            o.reason.startsWith("an earlier change of it is not finished (Restoring Eagles from a backup"),
-            qPrintable(o.reason));
-        QCOMPARE(
-            TeamChanges::settleAll(h.program, SystemFileOps::instance()),
-            QStringList{"Restoring Eagles from a backup was cut off; it has now been finished. The files "
-                        "it replaced are kept in " +
-                        h.backup + "/restore-" + Stamp + "/Eagles."});
+        QVERIFY2(o.reason.startsWith(
+                     ExpectedTexts::refusedForWaiting("Restoring Eagles from a backup could not be "
+                                                      "finished now: ")),
+                 qPrintable(o.reason));
+        QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()),
+                 QStringList{
+                     "Restoring Eagles from a backup has now been finished. The files it replaced are kept "
+                     "in " +
+                     h.backup + "/restore-" + Stamp + "/Eagles."});
         for (const QString& f : SixFiles)
             QCOMPARE(TeamFixture::readFile(h.program + "/Eagles/" + f), "saved " + f.toLatin1());
     }

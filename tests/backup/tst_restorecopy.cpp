@@ -477,8 +477,8 @@ private slots:
 
         const QStringList told = TeamChanges::settleAll(h.program, SystemFileOps::instance());
         QCOMPARE(told,
-                 QStringList{"Restoring Eagles from a backup was cut off; it has now been finished. The "
-                             "files it replaced are kept in " +
+                 QStringList{"Restoring Eagles from a backup has now been finished. The files it replaced "
+                             "are kept in " +
                              keep + "."});
         QCOMPARE(snapshot(team), after);
         QCOMPARE(snapshot(keep), replaced);
@@ -579,13 +579,14 @@ private slots:
             const QString what =
                 (team == "Hawks" ? "Importing Hawks" : "Restoring Eagles") + QString(" from a backup");
             if (isNew)
-                QCOMPARE(told[0], what + " was cut off; it has now been finished." +
+                QCOMPARE(told[0], what + " has now been finished." +
                                       (replaced.isEmpty() ? QString()
                                                           : " The files it replaced are kept in " +
                                                                 h.safety() + u'/' + team + '.'));
             else
-                QCOMPARE(told[0], what + " was cut off before it changed anything; the team's files are as "
-                                         "they were before.");
+                QCOMPARE(told[0], what +
+                                      " had not changed any of the team's files yet; it was undone, and they "
+                                      "are as they were before.");
             QVERIFY(TeamChanges::settleAll(h.program, SystemFileOps::instance()).isEmpty());
         }
         qInfo("%d kill points", cuts);
@@ -631,11 +632,11 @@ private slots:
             } else if (!j->committed) {
                 ++undone;
                 QCOMPARE(o.settled,
-                         QStringList{deleting + " was cut off before it changed anything; the team's "
-                                                "files are as they were before."});
+                         QStringList{deleting + " had not changed any of the team's files yet; it was "
+                                                "undone, and they are as they were before."});
             } else {
                 ++finished;
-                QCOMPARE(o.settled, QStringList{deleting + " was cut off; it has now been finished."});
+                QCOMPARE(o.settled, QStringList{deleting + " has now been finished."});
             }
             // What a journal's own write cut off left (hidden, ours) goes at the start.
             auto now = snapshot(folder);

@@ -2,6 +2,7 @@
 // the no-team state after it.
 #include "BackupProgram.h"
 #include "DeleteFixture.h"
+#include "ExpectedTexts.h"
 #include "FolderSnapshot.h"
 #include "RightsBind.h"
 #include "WaitFor.h"
@@ -433,18 +434,15 @@ private slots:
         QCOMPARE(selected(dialog->filelist), QStringList{"Eagles"});
         p.expectConfirmation(p.backups, Prompter::Yes);
         const QString deleting = DeleteFixture::deleting("Eagles");
-        const QString stillWaiting = deleting +
-                                     " was cut off, and it could not be finished now: schedule.dah could not "
-                                     "be replaced (" +
-                                     stillFails + "). It will be tried again at the next start.";
+        const QString stillWaiting = ExpectedTexts::deleteNotFinishedNow(
+            deleting, "schedule.dah could not be replaced (" + stillFails + ")");
         const QString safety = p.program + "/BACKUP/restore-20260315-103000";
         if (!stillFails.isEmpty())
-            p.expectNotRestored({"Eagles: an earlier change of it is not finished (" + stillWaiting + ")"});
+            p.expectNotRestored({"Eagles: " + ExpectedTexts::refusedForWaiting(stillWaiting)});
         else
             p.prompter.expect(
-                {.text = "Changes that had not been finished were settled first:\n\n" + deleting +
-                         " was cut off; it has now been finished.\n\nThe files that the restore "
-                         "replaced are kept in " +
+                {.text = ExpectedTexts::Unfinished + deleting +
+                         " has now been finished.\n\nThe files that the restore replaced are kept in " +
                          safety + ".",
                  .style = Prompter::Exclamation,
                  .title = Title,
@@ -468,7 +466,7 @@ private slots:
         }
 
         // A start while the volume is still read-only tries the delete again, and says so once.
-        const QString started = "Puckbook ended before it had finished changing your files:\n\n";
+        const QString started = ExpectedTexts::Unfinished;
         if (readOnly) {
             TeamState state;
             QCOMPARE(StartupLoader::run(state, p.fx.paths(), program().clock).problems,
@@ -483,9 +481,8 @@ private slots:
         TeamState state;
         const StartupLoader::Result next = StartupLoader::run(state, p.fx.paths(), program().clock);
         QVERIFY(next.teamLoaded);
-        QCOMPARE(next.problems, stillFails.isEmpty()
-                                    ? QString()
-                                    : started + deleting + " was cut off; it has now been finished.");
+        QCOMPARE(next.problems,
+                 stillFails.isEmpty() ? QString() : started + deleting + " has now been finished.");
         QCOMPARE(snapshot(p.eagles), restored);
         QCOMPARE(state.scheduleCount(), stillFails.isEmpty() ? 3 : 2);
         QCOMPARE(TeamFixture::readFile(p.eagles + "/ 1.dah"),

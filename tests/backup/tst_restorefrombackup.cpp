@@ -148,19 +148,18 @@ private slots:
         QCOMPARE(
             o.settled,
             QStringList{isNew ? "The backup in " + where +
-                                    " had been cut off before it was finished; the restore took its files as "
-                                    "the backup leaves them, and the folder was left as it was."
+                                    " had not been finished; the restore took its files as the backup leaves "
+                                    "them once finished, and the folder was left as it was."
                               : "The backup in " + where +
-                                    " had been cut off before it changed anything; the restore took the "
-                                    "earlier backup there, as it was."});
+                                    " had not been finished, and it had not replaced any file there yet; the "
+                                    "restore took the earlier backup there, as it was."});
     }
 
     // A folder that cannot be read as its backup finished refuses the team with what to
     // do, and the program folder and the backup folder are as they were.
     void aBackupThatCannotBeReadIsRefused_data() {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>(
-            "reason"); // after "its backup in <folder> was cut off before it was finished, and "
+        QTest::addColumn<QString>("reason"); // after "its backup in <folder> had not been finished, and "
         const QString gone =
             "neither admin.dah there nor the new copy the backup was making of it holds what "
             "the backup put there: make the backup again";
@@ -179,7 +178,7 @@ private slots:
                                                            "again";
         QTest::newRow("a record of another team")
             << "other team"
-            << "the record of that backup there is of another team: make the backup again";
+            << "the record of that backup there belongs to another team: make the backup again";
     }
     void aBackupThatCannotBeReadIsRefused() {
         QFETCH(QString, how);
@@ -210,8 +209,7 @@ private slots:
         const QMap<QString, QByteArray> before = snapshot(h.dir.path());
         const RestoreCopy::Outcome o = h.restore(h.backups);
         QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
-        QCOMPARE(o.reason,
-                 "its backup in " + shown(h.folder) + " was cut off before it was finished, and " + reason);
+        QCOMPARE(o.reason, "its backup in " + shown(h.folder) + " had not been finished, and " + reason);
         QCOMPARE(o.settled, QStringList());
         QCOMPARE(snapshot(h.dir.path()), before);
     }
@@ -254,7 +252,7 @@ private slots:
         h.cutOff(Cut::Renaming, 2);
         const QByteArray whole = TeamFixture::readFile(h.record);
         const QString refused = "its backup in " + shown(h.folder) +
-                                " was cut off before it was finished, and the record of that backup there ";
+                                " had not been finished, and the record of that backup there ";
         const DamageRun run = tryDamaged(whole, [&](const QByteArray& bytes) {
             TeamFixture::writeFile(h.record, bytes);
             const QMap<QString, QByteArray> before = snapshot(h.dir.path());

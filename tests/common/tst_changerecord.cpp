@@ -152,7 +152,7 @@ private slots:
         // Only what it is: no other kind reads it.
         const Kind other = record.kind == Kind::Backup ? Kind::Restore : Kind::Backup;
         QVERIFY(!ChangeRecord::read(path, other, &why));
-        QCOMPARE(why, QStringLiteral("it is the record of another kind of change"));
+        QCOMPARE(why, QStringLiteral("it is not a record Puckbook keeps there"));
     }
 
     // Whole and sealed, but holding what no record of its kind holds: refused as damaged.

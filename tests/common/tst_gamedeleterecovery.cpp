@@ -94,7 +94,7 @@ bool toldSetAside(const QString& told, const QString& expected) {
            !told.contains(QStringLiteral("as they were before"));
 }
 
-const QString NotOurs = QStringLiteral("does not describe deleting a game of this team");
+const QString NotOurs = QStringLiteral("does not match this team's files");
 
 // Game 1's delete of the season in `folder` stopped at schedule.dah's rename: stats.dah and
 // the lineup are done, schedule.dap waits to take its name.
@@ -160,7 +160,7 @@ private slots:
             {"Eagles 1 begun", "Teams.ini|@P@/Eagles/Teams.ini|none", schedule},
             dap + QStringList{"file @P@/Eagles/Teams.ini > the coach's own file"}, true, NotOurs);
         row("the record of a restore", Record, {"Eagles 0 committed restore"}, dap, true,
-            "is the record of another kind of change");
+            "is not a record Puckbook keeps there");
         row("the journal of an earlier version", Record,
             {"raw:{\"format\":\"puckbook-journal-1\",\"what\":\"Deleting\",\"committed\":true,"
              "\"temporaries\":[],\"steps\":[{\"do\":\"remove\",\"from\":\"\",\"to\":\" 1.dah\"}]}\n"},
@@ -199,26 +199,24 @@ private slots:
         row("the lineup of a game still listed, the schedule left as it is", Record,
             {"Eagles 2 committed", " 2.dah|@P@/Eagles/ 2.dah|none",
              "schedule.dah|@P@/Eagles/schedule.dah|@P@/Eagles/schedule.dah"},
-            {}, true, "would remove the statistics or the lineup of a game that its schedule still lists");
+            {}, true, NotOurs);
         row("the lineup of a game still listed, a new schedule that lists it", Record,
             {"Eagles 2 committed", " 2.dah|@P@/Eagles/ 2.dah|none",
              "schedule.dah|@P@/Eagles/schedule.dah|@P@/Eagles/schedule.dap"},
-            {"copy @P@/Eagles/schedule.dap > @P@/Eagles/schedule.dah"}, true,
-            "would remove the statistics or the lineup of a game that its schedule still lists");
+            {"copy @P@/Eagles/schedule.dap > @P@/Eagles/schedule.dah"}, true, NotOurs);
         row("the statistics of a game still listed", Record,
             {"Eagles 3 committed", "stats.dah|@P@/Eagles/stats.dah|@P@/Eagles/statso.dap",
              "schedule.dah|@P@/Eagles/schedule.dah|@P@/Eagles/schedule.dah"},
-            {"file @P@/Eagles/statso.dap > no statistics at all"}, true,
-            "would remove the statistics or the lineup of a game that its schedule still lists");
+            {"file @P@/Eagles/statso.dap > no statistics at all"}, true, NotOurs);
         // Its own names, but files that hold neither.
         row("files that hold neither", Record,
             {"Eagles 1 committed", " 1.dah|bytes:other lines|none", schedule}, dap, true,
-            "holds neither what it held before nor what the change put there");
+            "holds neither what it held before nor what the delete put there");
         row("a new schedule that is a link", Record,
             {"Eagles 1 committed", " 1.dah|@P@/Eagles/ 1.dah|none",
              "schedule.dah|@P@/Eagles/schedule.dah|@P@/Hawks/schedule.dah"},
             {"link @P@/Eagles/schedule.dap > @P@/Hawks/schedule.dah"}, true,
-            "holds neither what it held before nor what the change put there");
+            "holds neither what it held before nor what the delete put there");
 
         // The record's name not what it seems.
         row("a link to the thesis", Record, {}, {"link @P@/Eagles/.delete.journal > @HOME@/thesis.txt"}, true,
@@ -321,13 +319,13 @@ private slots:
         expected.remove(h.relative(record));
         const QString aside = h.relative(record) + SetAside;
         const QString opening =
-            QStringLiteral("A delete in the schedule of Eagles was cut off, but the record of "
-                           "that change in %1 ")
+            QStringLiteral("A delete in the schedule of Eagles had not been finished, but its record in %1 ")
                 .arg(h.eagles);
-        const QString ending = QStringLiteral("; it was set aside and nothing was done with it. The schedule "
-                                              "still lists the game of Jan. 01, 2003 "
-                                              "against Lions; it has no statistics now, and it has no lineup "
-                                              "now. Delete it again if it should go.");
+        const QString ending = QStringLiteral(", so what the delete had done cannot be told from it. ") +
+                               DeleteFixture::setAsideTold({QStringLiteral("schedule.dap")}) +
+                               QStringLiteral(" The schedule still lists the game of Jan. 01, 2003 against "
+                                              "Lions; it has no statistics now, and it has no lineup now. "
+                                              "Delete it again if it should go.");
         const DamageRun run = tryDamaged(whole, [&](const QByteArray& bytes) {
             TeamFixture::writeFile(record, bytes);
             const QStringList told = TeamChanges::settleAll(h.program, SystemFileOps::instance());
@@ -345,7 +343,7 @@ private slots:
         TeamFixture::writeFile(record, whole);
         QCOMPARE(snapshot(h.home), before);
         QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()),
-                 QStringList{Deleting + QStringLiteral("Eagles was cut off; it has now been finished.")});
+                 QStringList{Deleting + QStringLiteral("Eagles has now been finished.")});
         QCOMPARE(snapshot(h.eagles), DeleteFixture::seasonWithoutGameOne('e'));
     }
 
@@ -384,7 +382,7 @@ private slots:
         if (!stops) {
             QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 1);
             QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()),
-                     QStringList{Deleting + QStringLiteral("Eagles was cut off; it has now been finished.")});
+                     QStringList{Deleting + QStringLiteral("Eagles has now been finished.")});
             QCOMPARE(TeamFixture::readFile(path), bytes);
             QVERIFY(!isThere(h.eagles + QStringLiteral("/.delete.journal")));
             QVERIFY(!isThere(h.eagles + QStringLiteral("/schedule.dap")));
@@ -396,11 +394,12 @@ private slots:
         QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 0);
         const QStringList told = TeamChanges::settleAll(h.program, SystemFileOps::instance());
         QCOMPARE(told,
-                 QStringList{Deleting + QStringLiteral("Eagles was cut off, and it cannot be finished: %1 "
-                                                       "in %2 holds neither what it held before nor what "
-                                                       "the change put there. Nothing was changed, and "
-                                                       "the record of the change was set aside. %3")
-                                            .arg(FileResult::shownName(file), h.eagles, holds)});
+                 QStringList{Deleting +
+                             QStringLiteral("Eagles had not been finished, and it cannot be finished: "
+                                            "%1 in %2 holds neither what it held before nor what "
+                                            "the delete put there. %3 %4")
+                                 .arg(FileResult::shownName(file), h.eagles,
+                                      DeleteFixture::setAsideTold({QStringLiteral("schedule.dap")}), holds)});
         QCOMPARE(snapshot(h.home), expected);
         QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()), QStringList());
     }
@@ -420,7 +419,7 @@ private slots:
         QCOMPARE(TeamChanges::waitingDelete(copy).error,
                  ExpectedTexts::waitingDelete(Deleting + QStringLiteral("Eagles"), copy));
         QCOMPARE(TeamChanges::settleAll(elsewhere.path(), SystemFileOps::instance()),
-                 QStringList{Deleting + QStringLiteral("Eagles was cut off; it has now been finished.")});
+                 QStringList{Deleting + QStringLiteral("Eagles has now been finished.")});
         QCOMPARE(snapshot(copy), DeleteFixture::seasonWithoutGameOne('e'));
         QCOMPARE(TeamChanges::waitingDeleteGame(copy), 0);
     }
@@ -440,9 +439,10 @@ private slots:
         for (const char* gone : {"statso.dap", "schedule.dap", ".delete.journal"})
             expected.remove(h.relative(h.eagles + u'/' + QLatin1String(gone)));
         QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 0);
-        QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()),
-                 QStringList{Deleting + QStringLiteral("Eagles was cut off before it changed anything; the "
-                                                       "team's files are as they were before.")});
+        QCOMPARE(
+            TeamChanges::settleAll(h.program, SystemFileOps::instance()),
+            QStringList{Deleting + QStringLiteral("Eagles had not changed any of the team's files yet; it "
+                                                  "was undone, and they are as they were before.")});
         QCOMPARE(snapshot(h.home), expected);
     }
 
@@ -457,10 +457,9 @@ private slots:
         QCOMPARE(settled.how, GameDeleteChange::Settled::How::Waiting);
         QCOMPARE(settled.game, 1);
         QCOMPARE(settled.told,
-                 Deleting + QStringLiteral("Eagles was cut off, and it could not be finished now: "
-                                           "schedule.dah could not be replaced (%1). It will be "
-                                           "tried again at the next start.")
-                                .arg(IoErrorReason));
+                 ExpectedTexts::deleteNotFinishedNow(
+                     Deleting + QStringLiteral("Eagles"),
+                     QStringLiteral("schedule.dah could not be replaced (%1)").arg(IoErrorReason)));
         QCOMPARE(snapshot(h.home), waiting);
         const GameDeleteChange::Settled later =
             TeamChanges::settleDelete(h.eagles, SystemFileOps::instance());

@@ -718,7 +718,7 @@ private slots:
         // edit was typed for the deleted game, which is gone, and nothing is written over.
         h.ctx->setFileOps(nullptr);
         h.prompter
-            .expect({.text = deleting + QStringLiteral(" was cut off; it has now been finished."),
+            .expect({.text = ExpectedTexts::Unfinished + deleting + QStringLiteral(" has now been finished."),
                      .style = Prompter::Exclamation,
                      .title = QStringLiteral("Schedule Manager")})
             .expect(
@@ -750,11 +750,11 @@ private slots:
         const QString journal = h.folder + QStringLiteral(".delete.journal");
         const QByteArray real = DeleteFixture::waitingJournal();
         const QString outside = h.fx.paths().programFolder + QStringLiteral("/../outside.journal");
-        const ScriptedPrompter::Box told = {.text =
-                                                DeleteFixture::unusableTold(QStringLiteral("Hawks"), h.folder,
+        const ScriptedPrompter::Box told = {
+            .text = ExpectedTexts::Unfinished + DeleteFixture::unusableTold(QStringLiteral("Hawks"), h.folder,
                                                                             why, DeleteFixture::kMayBeListed),
-                                            .style = Prompter::Exclamation,
-                                            .title = QStringLiteral("Schedule Manager")};
+            .style = Prompter::Exclamation,
+            .title = QStringLiteral("Schedule Manager")};
         const auto setAside = [&journal](const QString& suffix) {
             const QFileInfo aside(journal + QStringLiteral(".set-aside") + suffix);
             return !isThere(journal) && (aside.exists() || aside.isSymLink());

@@ -4,6 +4,7 @@
 #include "FailingFileOps.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
+#include "RefusingRemoves.h"
 #include "TeamFixture.h"
 #include "TracedCalls.h"
 #include "common/LineupFileName.h"
@@ -416,15 +417,18 @@ private slots:
             QCOMPARE(told.size(), 1);
             QVERIFY2(told[0].startsWith(
                          QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule "
-                                        "of Hawks was cut off")),
+                                        "of Hawks ")),
                      qPrintable(told[0]));
             if (team == after) {
                 ++finished;
-                QVERIFY2(told[0].endsWith(QStringLiteral("it has now been finished.")), qPrintable(told[0]));
+                QVERIFY2(told[0].endsWith(QStringLiteral("Hawks has now been finished.")),
+                         qPrintable(told[0]));
             } else {
                 ++undone;
-                QVERIFY2(told[0].endsWith(QStringLiteral("the team's files are as they were before.")),
-                         qPrintable(told[0]));
+                QVERIFY2(
+                    told[0].endsWith(QStringLiteral("Hawks had not changed any of the team's files yet; it "
+                                                    "was undone, and they are as they were before.")),
+                    qPrintable(told[0]));
             }
         }
         qInfo("%d kill points: %d finished at the next start, %d undone", cuts, finished, undone);
@@ -489,8 +493,8 @@ private slots:
             QMap<QString, QByteArray> expected = after;
             if (file) {
                 ++done;
-                QCOMPARE(settled, waited ? deleting + " was cut off before it changed anything; the team's "
-                                                      "files are as they were before."
+                QCOMPARE(settled, waited ? deleting + " had not changed any of the team's files yet; it was "
+                                                      "undone, and they are as they were before."
                                          : QString());
                 expected = listed ? before : after;
                 expected.insert(QStringLiteral("schedule.dah"), TeamFixture::bytesOf(state.scheduleRecords));
@@ -516,8 +520,7 @@ private slots:
             RecordFile::removeLeftovers(folder);
             QVERIFY2(snapshot(folder) == expected,
                      qPrintable(at + u' ' + QStringList(snapshot(folder).keys()).join(u',')));
-            QCOMPARE(told, file ? QStringList()
-                                : QStringList{deleting + " was cut off; it has now been finished."});
+            QCOMPARE(told, file ? QStringList() : QStringList{deleting + " has now been finished."});
         }
         qInfo("%d kill points, each followed by the change: %d refused, %d done", cuts, refused, done);
         QVERIFY(cuts > 10);
@@ -627,6 +630,43 @@ private slots:
         QCOMPARE(message.style, int(Prompter::Exclamation));
     }
 
+    // A delete whose every file is in place but whose end cannot be written whole: the
+    // coach reads the entry deleted and what is left, and, for its record, that the next
+    // start removes it; that start says the delete is finished, and nothing is left.
+    void aDeleteDoneWhoseEndFailsSaysWhatIsLeft_data() {
+        QTest::addColumn<bool>("recordStays"); // else the folder cannot be written to the disk
+        QTest::addColumn<QString>("told");     // after the entry deleted; %1 the team folder
+        QTest::newRow("its record cannot be removed")
+            << true << "Its record in %1 could not be removed; Puckbook removes it at the next start.";
+        QTest::newRow("the folder cannot be written to the disk")
+            << false << "The folder %1 could not be written to the disk (Input/output error).";
+    }
+    void aDeleteDoneWhoseEndFailsSaysWhatIsLeft() {
+        QFETCH(bool, recordStays);
+        QFETCH(QString, told);
+        const std::unique_ptr<Team> t = killedTeam(false);
+        RefusingRemoves refusing(QStringLiteral(".delete.journal"));
+        FailingFileOps failing;
+        failing.failSync(2); // the first makes the new names last; the second follows the record's removal
+        FileOps& ops = recordStays ? static_cast<FileOps&>(refusing) : failing;
+        const ScheduleEdit::DeleteResult r = ScheduleEdit::remove(t->state, 0, ops);
+        QCOMPARE(r.done, ScheduleEdit::DeleteResult::Done::Whole);
+        const QString folder = QDir::toNativeSeparators(QDir::cleanPath(t->state.dataFolder));
+        const ScheduleEdit::Told message = ScheduleEdit::deleteMessage(r);
+        QCOMPARE(message.text,
+                 "The game of Jan. 01, 2003 against Lions was deleted with its statistics and its "
+                 "lineup.\n" +
+                     told.arg(folder));
+        QCOMPARE(message.style, int(Prompter::Exclamation));
+        QCOMPARE(isThere(t->file(QStringLiteral(".delete.journal"))), recordStays);
+        QCOMPARE(TeamChanges::settleAll(t->fx.paths().programFolder, SystemFileOps::instance()),
+                 recordStays
+                     ? QStringList{QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from "
+                                                  "the schedule of Hawks has now been finished.")}
+                     : QStringList());
+        QVERIFY(!isThere(t->file(QStringLiteral(".delete.journal"))));
+    }
+
     // A step that fails once the files began to change (a rename the system refuses, a
     // folder it cannot write to the disk) leaves the delete for the next start to finish;
     // the tables follow the files, and the saves and deletes wait for that start. A
@@ -726,7 +766,7 @@ private slots:
             TeamChanges::settleAll(t->fx.paths().programFolder, SystemFileOps::instance());
         QCOMPARE(settled, QStringList{QStringLiteral(
                               "Deleting the game of Jan. 01, 2003 against Lions from the schedule of Hawks "
-                              "was cut off; it has now been finished.")});
+                              "has now been finished.")});
         const std::unique_ptr<Team> whole = killedTeam(false);
         QVERIFY(ScheduleEdit::remove(whole->state, 0).file.ok());
         QCOMPARE(snapshot(folder), snapshot(whole->state.dataFolder));

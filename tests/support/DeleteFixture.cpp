@@ -164,12 +164,28 @@ const QString DeleteFixture::kMayBeListed =
                    "its statistics or "
                    "its lineup gone: look at the schedule, and delete the entry again if it should go.");
 
+QStringList DeleteFixture::madeIn(const QString& folder) {
+    QStringList made;
+    for (const QString& name : {QStringLiteral("statso.dap"), QStringLiteral("schedule.dap")})
+        if (isThere(folder + u'/' + name)) made.append(name);
+    return made;
+}
+
+QString DeleteFixture::setAsideTold(const QStringList& made) {
+    const QString kept = made.isEmpty() ? QString()
+                         : made.size() == 1
+                             ? QStringLiteral(" The delete's new file %1 is kept there.").arg(made.front())
+                             : QStringLiteral(" The delete's new files %1 are kept there.")
+                                   .arg(made.join(QStringLiteral(" and ")));
+    return QStringLiteral("The record was set aside, and the team's files were left as they are.") + kept;
+}
+
 QString DeleteFixture::unusableTold(const QString& team, const QString& folder, const QString& why,
-                                    const QString& holds) {
+                                    const QString& holds, const QStringList& made) {
     return QStringLiteral(
-               "A delete in the schedule of %1 was cut off, but the record of that change in %2 %3; it "
-               "was set aside and nothing was done with it. %4")
-        .arg(team, QDir::toNativeSeparators(QDir::cleanPath(folder)), why, holds);
+               "A delete in the schedule of %1 had not been finished, but its record in %2 %3, so what "
+               "the delete had done cannot be told from it. %4 %5")
+        .arg(team, QDir::toNativeSeparators(QDir::cleanPath(folder)), why, setAsideTold(made), holds);
 }
 
 std::optional<ChangeRecord> DeleteFixture::recordAt(const QString& path) {

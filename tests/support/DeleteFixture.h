@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -51,8 +52,14 @@ void addUnusableJournalRows();
 // `real`.
 void makeUnusable(const QString& path, const QString& name, const QByteArray& real, const QString& outside);
 // What the coach reads of such a record of the delete in the schedule of `team` (in
-// `folder`): why it cannot be used, then what the team's files hold.
-QString unusableTold(const QString& team, const QString& folder, const QString& why, const QString& holds);
+// `folder`): why it cannot be used, the delete's new files `made` kept, then what the team's
+// files hold.
+QString unusableTold(const QString& team, const QString& folder, const QString& why, const QString& holds,
+                     const QStringList& made = {});
+// The delete's new files (statso.dap, schedule.dap) that `folder` holds, in that order.
+QStringList madeIn(const QString& folder);
+// What the coach reads of a delete's record set aside, the delete's new files `made` kept.
+QString setAsideTold(const QStringList& made);
 // What the team's files hold when the record cannot tell it.
 extern const QString kMayBeListed;
 

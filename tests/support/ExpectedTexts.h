@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 
 // The program's own texts as the tests expect them, written out here rather than taken
 // from the program's constants, so that a changed text fails a test.
@@ -20,13 +21,34 @@ inline const QString SaveWarningTitle = QStringLiteral("Puckbook....Save Warning
 inline QString waitingDelete(const QString& deleting, const QString& folder,
                              const QString& file = QStringLiteral("schedule.dah"),
                              const QString& done = QStringLiteral("replaced")) {
-    return deleting + QStringLiteral(" could not be finished: \"%2\" in %1 could not be %3. Close "
-                                     "any program that may be using that file and make sure the disk is not "
-                                     "full, then try again; the delete is finished first. Until then the "
-                                     "schedule cannot be changed, and the statistics and lineup of that game "
-                                     "cannot be saved. The other games' statistics and lineups can be saved "
-                                     "meanwhile.")
-                          .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), file, done);
+    return deleting +
+           QStringLiteral(" could not be finished: \"%2\" in %1 could not be %3. Close "
+                          "any program that may be using that file and make sure the disk is not "
+                          "full, then try again: the delete is finished first. Puckbook also tries "
+                          "it at the next start. Until then the "
+                          "schedule cannot be changed, and the statistics and lineup of that game "
+                          "cannot be saved. The other games' statistics and lineups can be saved "
+                          "meanwhile.")
+               .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), file, done);
+}
+
+// What a schedule delete `deleting` that had not been finished and could not be finished
+// now, stopped by `failure`, says.
+inline QString deleteNotFinishedNow(const QString& deleting, const QString& failure) {
+    return deleting + QStringLiteral(" could not be finished now: ") + failure +
+           QStringLiteral(
+               ". Close any program that may be using the team's files and make sure the disk is not "
+               "full: Puckbook tries again before the team's schedule, statistics or lineups are next "
+               "saved, and at the next start.");
+}
+
+// The header over every list of changes to the files that had not been finished: at a
+// start, a load, and before Teams > Add, Backup and Restore.
+inline const QString Unfinished = QStringLiteral("Changes to your files had not been finished:\n\n");
+
+// Why Teams > Add, Backup or Restore leaves a team alone while a change of it waits.
+inline QString refusedForWaiting(const QString& waiting) {
+    return QStringLiteral("An earlier change of the team has not been finished. ") + waiting;
 }
 
 } // namespace ExpectedTexts

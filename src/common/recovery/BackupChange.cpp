@@ -44,7 +44,8 @@ QString finishEarlier(const QString& folder, const QString& team, FileOps& ops) 
     for (const ChangeRecord::File* f : std::as_const(waiting))
         if (const FileOpResult r = ops.move(BackupChange::partIn(folder, f->name), folder + u'/' + f->name);
             !r)
-            return QStringLiteral("The backup cut off there could not be finished: %1: %2.")
+            return QStringLiteral("The earlier backup there had not been finished, and it could not be "
+                                  "finished now: %1: %2.")
                 .arg(f->name, r.reason);
     (void)ops.syncFolder(folder);
     return QString();

@@ -25,12 +25,13 @@ QString setAside(const QString& path, const QString& why, FileOps& ops) {
         why.startsWith(QStringLiteral("it ")) ? why.mid(3) : QStringLiteral("cannot be read: ") + why;
     const bool folder = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink();
     const QString aside = ChangeRecord::setAside(path, ops);
-    const QString done = aside.isEmpty() ? QStringLiteral("it could not be set aside")
-                         : folder        ? QStringLiteral("it was moved to %1").arg(shown(aside))
-                                         : QStringLiteral("it was set aside");
-    return QStringLiteral("A backup was cut off, but its record in %1 %2; %3 and nothing was done with it. "
-                          "Make the backup of the teams you were backing up again to be sure that each is "
-                          "whole.")
+    const QString done = aside.isEmpty() ? QStringLiteral("It could not be set aside.")
+                         : folder        ? QStringLiteral("It was moved to %1.").arg(shown(aside))
+                                         : QStringLiteral("It was set aside.");
+    return QStringLiteral("A Backup had not been finished, but its record in %1 %2, so which teams it was "
+                          "backing up, and to which folders, cannot be told from it. %3 No backup folder was "
+                          "changed. Make the backup of the teams you were backing up again to be sure that "
+                          "each is whole.")
         .arg(shown(QFileInfo(path).path()), what, done);
 }
 
@@ -53,12 +54,12 @@ QStringList undone(const ChangeRecord& record) {
         case State::Begun:
             if (cut)
                 told << QStringLiteral(
-                            "%1 was not backed up to %2: the backup was cut off before it came to %1. "
+                            "%1 was not backed up to %2: the Backup had stopped before it came to %1. "
                             "Make the backup of %1 again.")
                             .arg(t.team, folder);
             else
                 told << QStringLiteral(
-                            "Backing up %1 to %2 was cut off before it was finished: that folder "
+                            "Backing up %1 to %2 had not been finished: that folder "
                             "holds the earlier backup of %1, or the new one not yet wholly in place, "
                             "which a restore from that folder reads whole. Make the backup of %1 "
                             "again to be sure that it is whole.")

@@ -209,7 +209,7 @@ std::optional<ChangeRecord> ChangeRecord::parse(const QByteArray& sealed, Kind k
         !gameValue.isDouble())
         return keys.fail(), std::nullopt;
     if (*kindName != nameOf(kind)) {
-        *why = QStringLiteral("it is the record of another kind of change");
+        *why = QStringLiteral("it is not a record Puckbook keeps there");
         return std::nullopt;
     }
     const double gameNumber = gameValue.toDouble();

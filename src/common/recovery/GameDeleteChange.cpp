@@ -56,7 +56,7 @@ QList<const File*> inOrder(const ChangeRecord& record) {
 // them once it is committed; the lineup is only ever removed; with the last entry every
 // file goes.
 QString problem(const ChangeRecord& record, const QString& folder) {
-    const QString notOurs = QStringLiteral("does not describe deleting a game of this team");
+    const QString notOurs = QStringLiteral("does not match this team's files");
     const File* schedule = record.file(ScheduleFile);
     // A record begun names no file yet.
     if (record.team != teamOf(folder) || (record.committed && !schedule)) return notOurs;
@@ -190,16 +190,36 @@ QString describe(const QString& folder, const ChangeRecord* record) {
 // Removes the record of a change undone or finished; what the coach is told when it stays.
 QString removed(const QString& path, FileOps& ops) {
     if (ChangeRecord::remove(path, ops)) return QString();
-    return QStringLiteral(
-               " Its record in %1 could not be removed; Puckbook removes it when it is started again.")
+    return QStringLiteral(" Its record in %1 could not be removed; Puckbook removes it at the next start.")
         .arg(shown(QFileInfo(path).path()));
 }
 
-// Moves the record out of the way; what the coach is told of it.
+// Moves the record out of the way, the team's files left as they are, the delete's new
+// files among them; what the coach is told of it.
 QString setAside(const QString& path, FileOps& ops) {
-    return ChangeRecord::setAside(path, ops).isEmpty()
-               ? QStringLiteral("it could not be set aside, and nothing was done with it")
-               : QStringLiteral("it was set aside and nothing was done with it");
+    const QString folder = QFileInfo(path).path();
+    QStringList made;
+    for (const QString& name : {NewStatsFile, NewScheduleFile})
+        if (isThere(fileIn(folder, name))) made.append(name);
+    const QString aside = ChangeRecord::setAside(path, ops);
+    QString told =
+        aside.isEmpty()
+            ? QStringLiteral("The record could not be set aside, and the team's files were left as "
+                             "they are.")
+            : QStringLiteral("The record was set aside, and the team's files were left as "
+                             "they are.");
+    if (made.size() == 1)
+        told += QStringLiteral(" The delete's new file %1 is kept there.").arg(made.front());
+    else if (!made.isEmpty())
+        told += QStringLiteral(" The delete's new files %1 are kept there.")
+                    .arg(made.join(QStringLiteral(" and ")));
+    return told;
+}
+
+// The state of a record that cannot be read, after "its record in <folder>".
+QString recordState(const QString& why) {
+    // "it is damaged" as "is damaged"; a reason of the system as it is.
+    return why.startsWith(QStringLiteral("it ")) ? why.mid(3) : QStringLiteral("cannot be read: ") + why;
 }
 
 } // namespace gameDelete
@@ -308,21 +328,19 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
     Settled settled;
     if (!isThere(path)) return settled;
     settled.how = Settled::How::SetAside;
-    const QString cutOff =
-        QStringLiteral("A delete in the schedule of %1 was cut off, but the record of that "
-                       "change in %2 %3; %4. %5")
+    const QString unusable =
+        QStringLiteral("A delete in the schedule of %1 had not been finished, but its record in %2 %3, so "
+                       "what the delete had done cannot be told from it. %4 %5")
             .arg(teamOf(folder), shown(folder));
     QString why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
     if (!record) {
-        // "it is damaged" as "is damaged".
-        const QString is = why.startsWith(QStringLiteral("it ")) ? why.mid(3) : why;
-        settled.told = cutOff.arg(is, setAside(path, ops), describe(folder, nullptr));
+        settled.told = unusable.arg(recordState(why), setAside(path, ops), describe(folder, nullptr));
         return settled;
     }
     const QString shape = problem(*record, folder);
     if (!shape.isEmpty()) {
-        settled.told = cutOff.arg(shape, setAside(path, ops), describe(folder, nullptr));
+        settled.told = unusable.arg(shape, setAside(path, ops), describe(folder, nullptr));
         return settled;
     }
     settled.game = record->game;
@@ -332,17 +350,15 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
             (void)ops.remove(fileIn(folder, name));
         settled.how = Settled::How::Undone;
         settled.told =
-            QStringLiteral("%1 was cut off before it changed anything; the team's files are as they "
-                           "were before.")
+            QStringLiteral("%1 had not changed any of the team's files yet; it was undone, and they are as "
+                           "they were before.")
                 .arg(what(*record));
         settled.told += removed(path, ops);
         return settled;
     }
     if (leavesItsGameListed(*record, folder)) {
-        settled.told =
-            cutOff.arg(QStringLiteral("would remove the statistics or the lineup of a game that its "
-                                      "schedule still lists"),
-                       setAside(path, ops), describe(folder, &*record));
+        settled.told = unusable.arg(QStringLiteral("does not match this team's files"), setAside(path, ops),
+                                    describe(folder, &*record));
         return settled;
     }
     QStringList done;
@@ -350,15 +366,12 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
         const Found found = stateOf(*f, folder);
         if (found.state == State::Done) done.append(f->name);
         if (found.state != State::Neither) continue;
+        const QString holding = describe(folder, &*record);
         settled.told =
-            QStringLiteral("%1 was cut off, and it cannot be finished: %2 in %3 holds neither what it held "
-                           "before nor what the change put there. Nothing was changed, and the record of the "
-                           "change was set aside. %4")
-                .arg(what(*record), FileResult::shownName(found.name), shown(folder),
-                     describe(folder, &*record));
-        if (ChangeRecord::setAside(path, ops).isEmpty())
-            settled.told.replace(QStringLiteral(", and the record of the change was set aside."),
-                                 QStringLiteral("; the record of the change could not be set aside."));
+            QStringLiteral("%1 had not been finished, and it cannot be finished: %2 in %3 holds neither what "
+                           "it held before nor what the delete put there. %4 %5")
+                .arg(what(*record), FileResult::shownName(found.name), shown(folder), setAside(path, ops),
+                     holding);
         return settled;
     }
     const Outcome outcome = carryOut(*record, folder, ops, done);
@@ -367,14 +380,15 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
         ChangeRecord left = *record;
         (void)keepToDo(left, done + outcome.done, folder);
         settled.told =
-            QStringLiteral(
-                "%1 was cut off, and it could not be finished now: %2. It will be tried again at the "
-                "next start.")
+            QStringLiteral("%1 could not be finished now: %2. Close any program that may be using the "
+                           "team's files and make sure the disk is not full: Puckbook tries again before "
+                           "the team's schedule, statistics or lineups are next saved, and at the next "
+                           "start.")
                 .arg(what(*record), outcome.failure);
         return settled;
     }
     settled.how = Settled::How::Finished;
-    settled.told = QStringLiteral("%1 was cut off; it has now been finished.").arg(what(*record));
+    settled.told = QStringLiteral("%1 has now been finished.").arg(what(*record));
     settled.told += removed(path, ops);
     return settled;
 }

@@ -119,7 +119,7 @@ QString RestoreChange::refusal() const {
         if (const QString problem = notAFolder(folder); !problem.isEmpty()) return problem;
     for (const ChangeRecord::File& f : m_record.files)
         if (!touches(f.name))
-            return QStringLiteral("its record names %1, which a restore never replaces").arg(named(f.name));
+            return QStringLiteral("its record in %1 does not match the team's files").arg(shown(m_backup));
     return QString();
 }
 
@@ -242,27 +242,54 @@ QString keptSentence(const RestoreChange& c) {
     return QStringLiteral(" The files it replaced are kept in %1.").arg(shown(c.keptFolder()));
 }
 
+// The folders in `folder`, by name.
+QStringList foldersIn(const QString& folder) {
+    if (!holdsAnything(folder)) return {};
+    return QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 // A record that cannot be read: nothing of it is done. The run's folders are named from
-// the record's own name, when it is one the program gives.
+// the record's own name, when it is one the program gives, and its team from the one
+// team folder they hold.
 QString unreadable(const QString& path, const std::optional<QString>& stamp, const QString& why,
-                   bool setAside) {
+                   const QString& aside) {
     const QString backup = QFileInfo(path).path();
-    QString told = QStringLiteral("A restore was cut off, but the record of that change in %1 %2; ")
-                       .arg(shown(backup), why == EarlierVersion ? QStringLiteral("was written by an earlier "
-                                                                                  "version of Puckbook")
-                                                                 : QStringLiteral("is damaged"));
-    told += setAside ? QStringLiteral("it was set aside and nothing was done with it.")
-                     : QStringLiteral("it could not be moved out of the way, and nothing was done with it.");
-    told += QStringLiteral(" The team it was restoring may hold some of the backup's files and some of its "
-                           "own: restore it again to be sure.");
-    if (stamp) {
-        const QString safety = backup + u'/' + RestoreChange::safetyName(*stamp);
-        const QString staging = backup + u'/' + RestoreChange::stagingName(*stamp);
-        if (holdsAnything(safety))
-            told += QStringLiteral(" The files it replaced are kept in %1.").arg(shown(safety));
-        if (holdsAnything(staging))
-            told += QStringLiteral(" The copies it made are left in %1.").arg(shown(staging));
-    }
+    const QString safety = stamp ? backup + u'/' + RestoreChange::safetyName(*stamp) : QString();
+    const QString staging = stamp ? backup + u'/' + RestoreChange::stagingName(*stamp) : QString();
+    QStringList teams = foldersIn(safety) + foldersIn(staging);
+    teams.removeDuplicates();
+    const QString team = teams.size() == 1 ? teams.front() : QString();
+    QString told = team.isEmpty()
+                       ? QStringLiteral("A restore from a backup had not been finished")
+                       : QStringLiteral("Restoring %1 from a backup had not been finished").arg(team);
+    told += QStringLiteral(", but its record in %1 %2, so what the restore had done cannot be told from it. ")
+                .arg(shown(backup), why == EarlierVersion
+                                        ? QStringLiteral("was written by an earlier version of Puckbook")
+                                        : QStringLiteral("is damaged"));
+    told += aside.isEmpty()
+                ? QStringLiteral("The record could not be set aside, and the team's files were left "
+                                 "as they are.")
+                : QStringLiteral("The record was set aside, and the team's files were left as "
+                                 "they are.");
+    told += team.isEmpty()
+                ? QStringLiteral(" The team it was restoring may hold some of the backup's files and "
+                                 "some of its own: restore it again to be sure.")
+                : QStringLiteral(" %1 may hold some of the backup's files and some of its own: "
+                                 "restore it again to be sure.")
+                      .arg(team);
+    if (const QString kept = safety + u'/' + team; !team.isEmpty() && holdsAnything(kept))
+        told += QStringLiteral(" The files it replaced are kept in %1.").arg(shown(kept));
+    else if (holdsAnything(safety))
+        told += QStringLiteral(" The files it replaced are kept in %1.").arg(shown(safety));
+    else
+        told += QStringLiteral(" The files a restore replaces are kept in %1, in a folder named after the "
+                               "restore's date and time.")
+                    .arg(shown(backup));
+    if (holdsAnything(staging))
+        told +=
+            QStringLiteral(" The copies it had made of the backup are left in %1; once the team is restored "
+                           "again they are not needed.")
+                .arg(shown(staging));
     return told;
 }
 
@@ -286,18 +313,20 @@ RestoreChange::Settled RestoreChange::settle(const QString& programFolder, const
     QString why;
     const std::optional<ChangeRecord> record = readRecord(recordPath, stamp, &why);
     if (!record) {
-        const bool moved = !ChangeRecord::setAside(recordPath, ops).isEmpty();
-        settled.told = unreadable(recordPath, stamp, why, moved);
+        settled.told = unreadable(recordPath, stamp, why, ChangeRecord::setAside(recordPath, ops));
         return settled;
     }
     const RestoreChange change(programFolder, *stamp, *record);
     const QString what = whatOf(change);
     const auto refused = [&](const QString& state, const QString& problem) {
-        const bool moved = !ChangeRecord::setAside(recordPath, ops).isEmpty();
-        settled.told = QStringLiteral("%1 was cut off, and it cannot be %2: %3. Nothing was changed, and ")
-                           .arg(what, state, problem);
-        settled.told += moved ? QStringLiteral("its record was set aside.")
-                              : QStringLiteral("its record could not be moved out of the way.");
+        const QString aside = ChangeRecord::setAside(recordPath, ops);
+        settled.told =
+            QStringLiteral("%1 had not been finished, and it cannot be %2: %3. ").arg(what, state, problem);
+        settled.told += aside.isEmpty()
+                            ? QStringLiteral("Its record could not be set aside, and the team's files "
+                                             "were left as they are.")
+                            : QStringLiteral("Its record was set aside, and the team's files were "
+                                             "left as they are.");
         settled.told += keptSentence(change);
         settled.told += QStringLiteral(" Restore the team again to be sure of its files.");
         return settled;
@@ -318,8 +347,8 @@ RestoreChange::Settled RestoreChange::settle(const QString& programFolder, const
         ops.removeFolder(change.safetyFolder());
         (void)ChangeRecord::remove(recordPath, ops);
         settled.told =
-            QStringLiteral("%1 was cut off before it changed anything; the team's files are as they "
-                           "were before.")
+            QStringLiteral("%1 had not changed any of the team's files yet; it was undone, and they "
+                           "are as they were before.")
                 .arg(what);
         if (holdsAnything(change.keptFolder()))
             settled.told += QStringLiteral(" What it had moved out of the team's folder is kept in %1.")
@@ -334,18 +363,17 @@ RestoreChange::Settled RestoreChange::settle(const QString& programFolder, const
         // Every file is still old or already new: the record stays for the next try.
         settled.waiting = true;
         settled.told =
-            QStringLiteral("%1 was cut off, and it could not be finished now: %2. It will be tried "
-                           "again at the next start.")
+            QStringLiteral("%1 could not be finished now: %2. Close any program that may be using the team's "
+                           "files and make sure the disk is not full: Puckbook tries again when the team is "
+                           "next opened, backed up or restored, and at the next start.")
                 .arg(what, p.failure);
         return settled;
     }
     change.dropCopies(ops);
-    settled.told =
-        QStringLiteral("%1 was cut off; it has now been finished.").arg(what) + keptSentence(change);
+    settled.told = QStringLiteral("%1 has now been finished.").arg(what) + keptSentence(change);
     if (!ChangeRecord::remove(recordPath, ops))
         settled.told +=
-            QStringLiteral(" Its record in %1 could not be removed; the next start finds the team "
-                           "restored and removes it.")
+            QStringLiteral(" Its record in %1 could not be removed; Puckbook removes it at the next start.")
                 .arg(shown(QFileInfo(recordPath).path()));
     return settled;
 }

@@ -127,8 +127,9 @@ FileResult TeamChanges::waitingDelete(const QString& teamFolder) {
     const bool replaced = record->file(file) && record->file(file)->after.present;
     return FileResult{
         QStringLiteral("%1 could not be finished: \"%2\" in %3 could not be %4. Close any program that "
-                       "may be using that file and make sure the disk is not full, then try again; the "
-                       "delete is finished first. Until then the schedule cannot be changed, and the "
+                       "may be using that file and make sure the disk is not full, then try again: the "
+                       "delete is finished first. Puckbook also tries it at the next start. Until then the "
+                       "schedule cannot be changed, and the "
                        "statistics and lineup of that game cannot be saved. The other games' statistics "
                        "and lineups can be saved meanwhile.")
             .arg(GameDeleteChange::what(*record), info.fileName(), QDir::toNativeSeparators(info.path()),

@@ -67,10 +67,11 @@ QString shown(const QString& path) {
 QString toldOf(const QString& team, const Done& done) {
     QString told =
         done.failed.isEmpty()
-            ? QStringLiteral("Deleting the team %1 was cut off; it has now been finished.").arg(team)
+            ? QStringLiteral("Deleting the team %1 has now been finished.").arg(team)
             : QStringLiteral(
-                  "Deleting the team %1 was cut off, and it could not be finished now: these of its "
-                  "files could not be deleted: %2. Puckbook tries again when it is next started.")
+                  "Deleting the team %1 could not be finished now: these of its files could not be "
+                  "deleted: %2. Close any program that may be using them: Puckbook tries again when "
+                  "the team is next opened or added, and at the next start.")
                   .arg(team, done.failed.join(QStringLiteral(", ")));
     if (!done.cleared)
         told +=
@@ -126,7 +127,7 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
     QString why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(recordOf(folder), Kind::TeamDelete, &why);
     if (record && record->team != team)
-        why = QStringLiteral("it is the record of a delete of another team");
+        why = QStringLiteral("it belongs to the folder of another team");
     else if (record && (!record->committed || !record->files.isEmpty()))
         why = QStringLiteral("it is damaged");
     if (record && why.isEmpty()) {
@@ -135,14 +136,19 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
     }
     // What the delete had done when it was cut off cannot be told from a record that cannot
     // be read: the team stays as it is.
-    const bool setAside = !ChangeRecord::setAside(recordOf(folder), ops).isEmpty();
+    const QString aside = ChangeRecord::setAside(recordOf(folder), ops);
+    // "it is damaged" as "is damaged"; a reason of the system as it is.
+    const QString state =
+        why.startsWith(QStringLiteral("it ")) ? why.mid(3) : QStringLiteral("cannot be read: ") + why;
     return {
         Settled::How::SetAside,
-        {QStringLiteral(
-             "Deleting the team %1 was cut off, but the record of that change in %2 cannot be used: "
-             "%3. %4 The team may have lost some of its files. To delete it, choose Teams > Delete "
-             "again; if it is not listed there, add the team %1 with Teams > Add first.")
-             .arg(team, shown(folder), why,
-                  setAside ? QStringLiteral("It was set aside, and nothing was done with it.")
-                           : QStringLiteral("Nothing was done with it, and it could not be set aside."))}};
+        {QStringLiteral("Deleting the team %1 had not been finished, but its record in %2 %3, so what the "
+                        "delete had done cannot be told from it. %4 The team may have lost some of its "
+                        "files. To delete it, choose Teams > Delete again; if it is not listed there, add "
+                        "the team %1 with Teams > Add first.")
+             .arg(team, shown(folder), state,
+                  aside.isEmpty() ? QStringLiteral("The record could not be set aside, and the team's files "
+                                                   "were left as they are.")
+                                  : QStringLiteral("The record was set aside, and the team's files were "
+                                                   "left as they are."))}};
 }

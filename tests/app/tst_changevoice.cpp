@@ -1,0 +1,163 @@
+// Every box that tells the coach of a change over several files that had not been finished
+// speaks in one voice, wherever it is met: the start, a team's load (Teams > Select), and
+// Teams > Add, Backup and Restore before they act. A schedule delete stopped at its last
+// rename is finished there under one header; where it still cannot be finished, each of
+// the three commands refuses the team in one form, with what waits and what to do. No such
+// box calls the record a note, gives a reason of its own in parentheses, speaks of an
+// earlier message, or fails to end a sentence.
+
+#include "BackupProgram.h"
+#include "DeleteFixture.h"
+#include "ExpectedTexts.h"
+#include "SplashStart.h"
+#include "TeamsDialog.h"
+#include "WidgetTest.h"
+#include "app/Filefrm.h"
+#include "backup/Copydat.h"
+#include "backup/FolderList.h"
+#include "backup/Restore.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace BackupDialogs;
+
+namespace {
+
+const QString Deleting =
+    QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule of Eagles");
+// What FailingFileOps gives as the reason of a move it refuses.
+const QString IoError = QStringLiteral("(Input/output error)");
+
+// Words no box of such a change may hold: the record called a note, an earlier message
+// referred to, a change said to be cut off when it may have failed in a run that went on,
+// and the reasons of the program's own checks.
+const QStringList Unsaid = {QStringLiteral(" note"),
+                            QStringLiteral("noted"),
+                            QStringLiteral("you were told"),
+                            QStringLiteral("cut off"),
+                            QStringLiteral("cut short"),
+                            QStringLiteral("not a step of"),
+                            QStringLiteral("its mark"),
+                            QStringLiteral("does not describe"),
+                            QStringLiteral("another kind of change"),
+                            QStringLiteral("settled first"),
+                            QStringLiteral("ended before")};
+
+// What is wrong with a box that tells of such a change; empty when nothing.
+QString faultOf(const QString& text) {
+    for (const QString& word : Unsaid)
+        if (text.contains(word, Qt::CaseInsensitive)) return QStringLiteral("says \"%1\"").arg(word);
+    // The system's own reason for a failed move is the only thing in parentheses.
+    if (QString(text).remove(IoError).contains(u'(')) return QStringLiteral("gives a reason in parentheses");
+    if (!text.endsWith(u'.')) return QStringLiteral("does not end with a full stop");
+    return QString();
+}
+
+} // namespace
+
+class TestChangeVoice : public WidgetTest {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void oneVoiceEverywhere_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("waits");   // the delete still cannot be finished there
+        QTest::addColumn<QString>("told"); // what the box holds of it
+        const QString finished =
+            ExpectedTexts::Unfinished + Deleting + QStringLiteral(" has now been finished.");
+        const QString refused = ExpectedTexts::refusedForWaiting(ExpectedTexts::deleteNotFinishedNow(
+            Deleting, QStringLiteral("schedule.dah could not be replaced ") + IoError));
+        QTest::newRow("the start") << "start" << false << finished;
+        QTest::newRow("Teams > Select") << "load" << false << finished;
+        QTest::newRow("Teams > Add, finished") << "add" << false << finished;
+        QTest::newRow("Teams > Add, refused")
+            << "add" << true << QStringLiteral("The team Eagles was not added. ") + refused;
+        QTest::newRow("Backup, finished") << "backup" << false << finished;
+        QTest::newRow("Backup, refused") << "backup" << true << QStringLiteral("\nEagles: ") + refused;
+        QTest::newRow("Restore, finished") << "restore" << false << finished;
+        QTest::newRow("Restore, refused")
+            << "restore" << true << QStringLiteral("These teams were not restored:\nEagles: ") + refused;
+    }
+    void oneVoiceEverywhere() {
+        QFETCH(QString, where);
+        QFETCH(bool, waits);
+        QFETCH(QString, told);
+        TestProgram& test = program();
+        Program p(test);
+        const QString eagles = p.fx.makeTeam(QStringLiteral("Eagles"));
+        DeleteFixture::writeSeason(eagles, 'e');
+        DeleteFixture::writeSeason(p.backups + QStringLiteral("/Eagles"), 'b');
+        p.fx.activate(QStringLiteral("Eagles"));
+        QCOMPARE(DeleteFixture::leaveGameOneWaiting(eagles).done, ScheduleEdit::DeleteResult::Done::Part);
+        p.ctx.setFileOps(&p.ops);
+        if (waits) p.ops.failMove(1); // schedule.dah, which finishes the delete
+
+        if (where == u"start") {
+            QVERIFY(splashShowsABox(p.ctx, p.prompter));
+        } else if (where == u"load" || where == u"add") {
+            p.ctx.state.teamFormMode = qint16(where == u"load" ? 1 : 2);
+            auto* dialog = qobject_cast<Filefrm*>(p.ctx.registry.show(WindowName::filefrm));
+            QVERIFY(dialog);
+            if (where == u"load") {
+                TeamsDialog::select(dialog, QStringLiteral("Eagles"));
+                QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+            } else {
+                dialog->Text1->setText(QStringLiteral("Eagles"));
+                QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+            }
+        } else if (where == u"backup") {
+            Copydat* dialog = p.openBackup();
+            QVERIFY(dialog);
+            QVERIFY(clickFolder(dialog->Dir2, p.backups));
+            QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+            QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        } else {
+            p.setLastFolder(p.backups);
+            Restore* dialog = p.openRestore();
+            QVERIFY(dialog);
+            QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+            p.prompter.expect(QStringLiteral("Are you sure you want to restore from"), Prompter::Yes);
+            QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        }
+        QTest::qWait(0);
+
+        // The boxes that tell of the change: one, holding what is expected, in one voice.
+        QStringList telling;
+        for (const ScriptedPrompter::Shown& box : std::as_const(p.prompter.shown))
+            if (box.text.contains(QStringLiteral("finished"))) telling.append(box.text);
+        QVERIFY2(telling.size() == 1, qPrintable(telling.join(QStringLiteral("\n----\n"))));
+        QVERIFY2(telling[0].contains(told), qPrintable(telling[0]));
+        QVERIFY2(telling[0].contains(ExpectedTexts::Unfinished) != waits, qPrintable(telling[0]));
+        const QString fault = faultOf(telling[0]);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault + u'\n' + telling[0]));
+        p.ctx.setFileOps(nullptr);
+    }
+
+    // The check itself: each fault it looks for is found.
+    void theFaultsAreFound_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("faulty");
+        QTest::newRow("one voice") << ExpectedTexts::Unfinished + Deleting + " has now been finished."
+                                   << false;
+        QTest::newRow("a reason of the system")
+            << "schedule.dah could not be replaced " + IoError + '.' << false;
+        QTest::newRow("the record as a note") << "The change could not be noted as finished." << true;
+        QTest::newRow("an internal reason")
+            << "It could not be used (one of its steps is not a step of a delete)." << true;
+        QTest::newRow("an earlier message") << "The record was set aside; you were told why." << true;
+        QTest::newRow("cut off") << Deleting + " was cut off; it has now been finished." << true;
+        QTest::newRow("no full stop") << "An earlier change of the team has not been finished" << true;
+    }
+    void theFaultsAreFound() {
+        QFETCH(QString, text);
+        QFETCH(bool, faulty);
+        QCOMPARE(!faultOf(text).isEmpty(), faulty);
+    }
+};
+
+QTEST_MAIN(TestChangeVoice)
+#include "tst_changevoice.moc"
