@@ -5,6 +5,7 @@
 #include "backup/FolderList.h"
 #include "common/BusyCursor.h"
 #include "common/FormControls.h"
+#include "common/Sentence.h"
 #include "common/recovery/UnfinishedChanges.h"
 #include "shell/AppContext.h"
 
@@ -113,7 +114,7 @@ void Copydat::Command1_Click() {
     qsizetype next = 0;
     const auto tell = [this, &volume](const BackupCopy::Result& r, const QListWidgetItem* item,
                                       const QString& target) {
-        const QString detail = u'\n' + r.file + QStringLiteral(": ") + r.reason;
+        const QString detail = u'\n' + r.file + QStringLiteral(": ") + asSentence(r.reason);
         m_ctx.prompter.beep();
         if (r.diskFull)
             m_ctx.prompter.message(

@@ -4,6 +4,7 @@
 #include "backup/RestoreCopy.h"
 #include "common/BusyCursor.h"
 #include "common/FormControls.h"
+#include "common/Sentence.h"
 #include "common/recovery/UnfinishedChanges.h"
 #include "shell/AppContext.h"
 
@@ -54,7 +55,7 @@ QString runReport(const QStringList& settled, const QStringList& notRestored, co
         // Each team's line is a sentence, ended as one.
         QStringList lines;
         for (const QString& line : notRestored)
-            lines << (line.endsWith(u'.') ? line : line + u'.');
+            lines << asSentence(line);
         parts << QStringLiteral("These teams were not restored:\n") + lines.join(u'\n');
     }
     if (!safety.isEmpty())

@@ -6,6 +6,7 @@
 #include "common/LineupCaption.h"
 #include "common/LineupFileName.h"
 #include "common/Prompter.h"
+#include "common/Sentence.h"
 #include "common/UnstorableText.h"
 #include "common/Win1252.h"
 #include "common/recovery/GameDeleteChange.h"
@@ -354,8 +355,7 @@ ScheduleEdit::Told ScheduleEdit::deleteMessage(const DeleteResult& r) {
                 : QStringLiteral("The game/practice was not deleted: the %1 could not be deleted.")
                       .arg(r.refusedLineup);
         // The reason is a sentence of its own, ended as one.
-        const QString reason = r.file.error.endsWith(u'.') ? r.file.error : r.file.error + u'.';
-        return {what + u'\n' + reason, Prompter::Critical};
+        return {what + u'\n' + asSentence(r.file.error), Prompter::Critical};
     }
     QString entry = r.entry;
     if (!entry.isEmpty()) entry[0] = entry[0].toUpper();

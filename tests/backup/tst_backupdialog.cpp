@@ -499,11 +499,11 @@ private slots:
         QTest::newRow("full disk")
             << int(FailingFileOps::DiskFull)
             << "Disk Full - Please insert a blank formatted disk into ~ and try again..\n"
-               "teammem.dah: No space left on device"
+               "teammem.dah: No space left on device."
             << "Disk Full ";
         QTest::newRow("other failure") << int(FailingFileOps::IoError)
                                        << "The team Hawks could not be backed up to ~/Backups/Hawks.\n"
-                                          "teammem.dah: Input/output error"
+                                          "teammem.dah: Input/output error."
                                        << "Backup Failed";
     }
     void aFailureStopsTheRun() {
