@@ -171,6 +171,17 @@ private slots:
         QTest::newRow("no game") << del << QByteArray("\"game\":7") << QByteArray("\"game\":0");
         QTest::newRow("a game past the range")
             << del << QByteArray("\"game\":7") << QByteArray("\"game\":32768");
+        // Numbers no integer holds: refused, never converted.
+        QTest::newRow("a game past every integer")
+            << del << QByteArray("\"game\":7") << QByteArray("\"game\":7777777777770");
+        QTest::newRow("a game far below zero")
+            << del << QByteArray("\"game\":7") << QByteArray("\"game\":-1e300");
+        ChangeRecord teamDelete;
+        teamDelete.kind = Kind::TeamDelete;
+        teamDelete.team = QStringLiteral("Eagles");
+        teamDelete.committed = true;
+        QTest::newRow("a team delete with a game past every integer")
+            << teamDelete << QByteArray("\"game\":0") << QByteArray("\"game\":7777777777770");
         QTest::newRow("a game of a fraction")
             << del << QByteArray("\"game\":7") << QByteArray("\"game\":7.5");
         QTest::newRow("a game as text") << del << QByteArray("\"game\":7") << QByteArray("\"game\":\"7\"");

@@ -213,7 +213,9 @@ std::optional<ChangeRecord> ChangeRecord::parse(const QByteArray& sealed, Kind k
         return std::nullopt;
     }
     const double gameNumber = gameValue.toDouble();
-    const int game = int(gameNumber);
+    // Only a number in the range of games is taken as one: converted, a number far past it
+    // has no value at all.
+    const int game = gameNumber >= 0 && gameNumber <= MaxGame ? int(gameNumber) : -1;
     ChangeRecord record;
     record.kind = kind;
     record.team = *team;
