@@ -11,6 +11,7 @@
 #include "BenchPlain.h"
 #include "backup/BackupCopy.h"
 #include "backup/RestoreCopy.h"
+#include "common/recovery/KnownDigests.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,29 +114,43 @@ public:
     }
 };
 
-void backUpFullTeam(benchmark::State& s, FileOps& ops) {
+// As a coach backs up again and again into one folder: every timed backup replaces an
+// earlier one, made here outside the clock when there is none yet. The first backup of a
+// run reads the earlier backup's files to tell what they hold; a later one knows them from
+// the backup before it (KnownDigests), unless `firstInRun` has them forgotten first.
+void backUpFullTeam(benchmark::State& s, FileOps& ops, bool firstInRun) {
     FullTeamFolder& f = folder(int(s.range(0)));
-    // As a coach backs up again and again into one folder: every timed backup replaces an
-    // earlier one, made here outside the clock when there is none yet.
     if (!QFileInfo::exists(f.target + QStringLiteral("/stats.dah")))
         BackupCopy::copyTeam(ops, f.team, f.target, f.dir.filePath("program/BACKUP"));
-    const qint64 start = processCpuNs();
+    qint64 spent = 0;
     for (auto _ : s) {
+        if (firstInRun) KnownDigests::forgetAll();
+        const qint64 start = processCpuNs();
         const BackupCopy::Result r =
             BackupCopy::copyTeam(ops, f.team, f.target, f.dir.filePath("program/BACKUP"));
+        spent += processCpuNs() - start;
         if (!r.ok) s.SkipWithError(qPrintable(r.reason));
     }
-    besideCp(s, f, processCpuNs() - start);
+    besideCp(s, f, spent);
     s.counters["files"] = double(f.files.size());
 }
 
 void BM_BackupFullTeam(benchmark::State& s) {
-    backUpFullTeam(s, SystemFileOps::instance());
+    backUpFullTeam(s, SystemFileOps::instance(), false);
+}
+
+void BM_BackupFullTeamFirstInRun(benchmark::State& s) {
+    backUpFullTeam(s, SystemFileOps::instance(), true);
 }
 
 void BM_BackupFullTeamWithoutHardLinks(benchmark::State& s) {
     WithoutHardLinks ops;
-    backUpFullTeam(s, ops);
+    backUpFullTeam(s, ops, false);
+}
+
+void BM_BackupFullTeamWithoutHardLinksFirstInRun(benchmark::State& s) {
+    WithoutHardLinks ops;
+    backUpFullTeam(s, ops, true);
 }
 
 void BM_RestoreFullTeam(benchmark::State& s) {
@@ -175,6 +190,8 @@ void BM_CpAndSyncfsFullTeam(benchmark::State& s) {
 } // namespace
 
 BENCHMARK(BM_BackupFullTeam)->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackupFullTeamFirstInRun)->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackupFullTeamWithoutHardLinks)->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackupFullTeamWithoutHardLinksFirstInRun)->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RestoreFullTeam)->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CpAndSyncfsFullTeam)->Arg(300)->Arg(4096)->Unit(benchmark::kMillisecond);

@@ -2,10 +2,12 @@
 
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/BackupRunRecord.h"
+#include "common/recovery/KnownDigests.h"
 #include "common/recovery/TeamChanges.h"
 #include "common/recovery/UnfinishedChanges.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -268,7 +270,8 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
     // earlier copy or the new one at every moment, whatever cuts the run off.
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString name = files[i].fileName();
-        if (FileOpResult r = ops.move(BackupChange::partIn(target, name), target + u'/' + name); !r) {
+        const QString copy = target + u'/' + name;
+        if (FileOpResult r = ops.move(BackupChange::partIn(target, name), copy); !r) {
             // The run is put back now, not finished later: the record goes first, so that
             // a kill while the earlier copies go back leaves each file whole and the next
             // backup clears what is left.
@@ -277,6 +280,8 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
             if (told.isEmpty()) removeMade();
             return failed(name, r.reason + told, r.diskFull);
         }
+        // The next backup into the folder in this run knows what the copy holds.
+        KnownDigests::remember(QFile::encodeName(copy), record.files[i].after);
     }
     for (const QString& o : std::as_const(olds))
         ops.remove(o);

@@ -33,30 +33,39 @@ FileOpResult fromErrno(int error) {
 } // namespace
 
 FileOpResult SystemFileOps::copy(const QString& from, const QString& to, Digest* copied) {
+    // Plain calls: a team's copy is thousands of small files, and each call the system
+    // makes for a file more is a cost of its own.
+    struct Fd {
+        int fd = -1;
+        ~Fd() {
+            if (fd >= 0) ::close(fd);
+        }
+    };
+    // Not blocking: a pipe of that name is read as empty, never waited on.
+    Fd in{::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (in.fd < 0) return fromErrno(errno);
+    // Written as it goes (no buffer of ours), so that a full disk shows at the write that meets it.
+    Fd out{::open(native(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
+    if (out.fd < 0) return fromErrno(errno);
     DigestBuilder digest;
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) return FileOpResult::failure(in.errorString());
-    QFile out(to);
-    // Unbuffered, so that a full disk shows at the write that meets it.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return FileOpResult::failure(out.errorString(), out.error() == QFileDevice::ResourceError);
     QByteArray chunk(1 << 16, Qt::Uninitialized);
     for (;;) {
-        const qint64 n = in.read(chunk.data(), chunk.size());
-        if (n < 0) return FileOpResult::failure(in.errorString());
+        const ssize_t n = ::read(in.fd, chunk.data(), size_t(chunk.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fromErrno(errno);
         if (n == 0) break;
         if (copied) digest.add(QByteArrayView(chunk.constData(), n));
-        for (qint64 done = 0; done < n;) {
-            const qint64 w = out.write(chunk.constData() + done, n - done);
-            if (w <= 0) {
-                const bool full =
-                    out.error() == QFileDevice::ResourceError || out.error() == QFileDevice::NoError;
-                return FileOpResult::failure(
-                    out.error() == QFileDevice::NoError ? errnoText(ENOSPC) : out.errorString(), full);
-            }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out.fd, chunk.constData() + done, size_t(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            // A write that takes nothing is a full disk.
+            if (w <= 0) return fromErrno(w < 0 ? errno : ENOSPC);
             done += w;
         }
     }
+    const int closed = ::close(out.fd);
+    out.fd = -1;
+    if (closed != 0) return fromErrno(errno);
     if (copied) *copied = digest.result();
     return {};
 }

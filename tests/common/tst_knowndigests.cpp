@@ -1,11 +1,14 @@
 // A file's digest asked again is not read again while the file is unchanged since the
 // program wrote or read it whole; any change of it, in place or under its name, is seen.
+#include "backup/BackupCopy.h"
 #include "common/AtomicWrite.h"
+#include "common/FileOps.h"
 #include "common/RecordFile.h"
 #include "common/ScheduleRecord.h"
 #include "common/recovery/Digest.h"
 #include "common/recovery/KnownDigests.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +103,29 @@ private slots:
         if (change.isEmpty()) QVERIFY(asked.known);
         // Asked again, unchanged, it is known.
         QVERIFY(ask(path).known);
+    }
+
+    // A backup's copies are known once they have their names, so that the next backup into
+    // the folder in the run does not read them to tell what they hold; a copy changed since
+    // is read.
+    void aBackupsCopiesAreKnown() {
+        QTemporaryDir dir;
+        const QString team = dir.filePath(QStringLiteral("program/Eagles"));
+        const QString target = dir.filePath(QStringLiteral("stick/Eagles"));
+        QVERIFY(QDir().mkpath(team));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("stick"))));
+        writeInPlace(team + QStringLiteral("/schedule.dah"), records('a', 2));
+        writeInPlace(team + QStringLiteral("/stats.dah"), records('b', 1));
+        SystemFileOps ops;
+        QVERIFY(BackupCopy::copyTeam(ops, team, target, dir.filePath(QStringLiteral("program/BACKUP"))).ok);
+        const Asked schedule = ask(target + QStringLiteral("/schedule.dah"));
+        QVERIFY(schedule.known);
+        QCOMPARE(schedule.digest, Digest::of(records('a', 2)));
+        QThread::msleep(20);
+        writeInPlace(target + QStringLiteral("/stats.dah"), records('c', 1));
+        const Asked stats = ask(target + QStringLiteral("/stats.dah"));
+        QVERIFY(!stats.known);
+        QCOMPARE(stats.digest, Digest::of(records('c', 1)));
     }
 
     // A file read only up to its last whole record (a torn end) is no whole read: its

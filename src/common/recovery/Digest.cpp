@@ -77,7 +77,8 @@ std::optional<Digest> Digest::ofFile(const QString& path, QString* why) {
         out = known;
     } else {
         DigestBuilder builder;
-        QByteArray block(1 << 18, Qt::Uninitialized);
+        // As a copy reads: a block small enough to come from the heap, not a mapping of its own.
+        QByteArray block(1 << 16, Qt::Uninitialized);
         for (;;) {
             const ssize_t n = ::read(fd, block.data(), size_t(block.size()));
             if (n < 0 && errno == EINTR) continue;

@@ -83,6 +83,13 @@ std::optional<Digest> KnownDigests::known(const struct stat& st) {
     return at->digest;
 }
 
+void KnownDigests::forgetAll() {
+    using namespace knownDigests;
+    Table& t = table();
+    const QMutexLocker locked(&t.lock);
+    t.byFile.clear();
+}
+
 qint64 KnownDigests::answered() {
     using namespace knownDigests;
     Table& t = table();

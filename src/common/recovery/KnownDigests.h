@@ -32,4 +32,7 @@ std::optional<Digest> known(const struct stat& st);
 // How many asks known() answered in this run, for the tests.
 qint64 answered();
 
+// Forgets every digest, as a new run starts knowing none (for the benchmarks).
+void forgetAll();
+
 } // namespace KnownDigests
