@@ -7,6 +7,7 @@
 #include "FailingFileOps.h"
 #include "FakeVolumes.h"
 #include "FolderSnapshot.h"
+#include "GameIds.h"
 #include "LineupHarness.h"
 #include "WaitFor.h"
 #include "backup/BackupForms.h"
@@ -41,20 +42,6 @@ struct HeldSchedule : FailingFileOps {
         return FailingFileOps::move(from, to);
     }
 };
-
-QList<qint16> gameIds(const QList<ScheduleRecord>& entries) {
-    QList<qint16> ids;
-    for (const ScheduleRecord& r : entries)
-        ids.append(r.GameId);
-    return ids;
-}
-
-QList<qint16> gameIds(const QList<GameStatsRecord>& records) {
-    QList<qint16> ids;
-    for (const GameStatsRecord& r : records)
-        ids.append(r.GameId);
-    return ids;
-}
 
 GameStatsRecord statsOf(qint16 game, const QString& notes) {
     GameStatsRecord r;
@@ -101,7 +88,7 @@ struct Program : Harness {
 
     QByteArray bytes(const QString& name) const { return TeamFixture::readFile(folder + name); }
     QList<qint16> scheduled() const {
-        return gameIds(RecordFile::loadToEnd<ScheduleRecord>(folder + QStringLiteral("schedule.dah")));
+        return gameIdsOf(RecordFile::loadToEnd<ScheduleRecord>(folder + QStringLiteral("schedule.dah")));
     }
     QList<GameStatsRecord> storedStats() const {
         return RecordFile::loadToEnd<GameStatsRecord>(folder + QStringLiteral("stats.dah"));
@@ -215,8 +202,8 @@ private slots:
         QTRY_VERIFY(!p.ctx->registry.find(WindowName::copydat));
         QVERIFY(!p.waits());
         QCOMPARE(p.scheduled(), (QList<qint16>{2, 3}));
-        QCOMPARE(gameIds(p.ctx->state.scheduleRecords), (QList<qint16>{2, 3}));
-        QCOMPARE(gameIds(p.ctx->state.statsRecords), QList<qint16>{2});
+        QCOMPARE(gameIdsOf(p.ctx->state.scheduleRecords), (QList<qint16>{2, 3}));
+        QCOMPARE(gameIdsOf(p.ctx->state.statsRecords), QList<qint16>{2});
         QCOMPARE(snapshot(p.backups + QStringLiteral("/Eagles")), snapshot(p.folder));
 
         // The Schedule Manager lists what the files hold; another game's Location saved
@@ -302,8 +289,8 @@ private slots:
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QVERIFY(!p.waits());
         QCOMPARE(p.scheduled(), (QList<qint16>{2, 3}));
-        QCOMPARE(gameIds(p.ctx->state.scheduleRecords), (QList<qint16>{2, 3}));
-        QCOMPARE(gameIds(p.storedStats()), QList<qint16>{2});
+        QCOMPARE(gameIdsOf(p.ctx->state.scheduleRecords), (QList<qint16>{2, 3}));
+        QCOMPARE(gameIdsOf(p.storedStats()), QList<qint16>{2});
         QVERIFY(!QFileInfo::exists(p.lineupPath(1)));
         QCOMPARE(p.bytes("stats.dah"), TeamFixture::bytesOf(p.ctx->state.statsRecords));
         // The manager's list no longer offers the game.

@@ -1,3 +1,4 @@
+#include "GameIds.h"
 #include "TeamFixture.h"
 #include "schedule/Schedule.h"
 
@@ -24,14 +25,6 @@ QStringList names(const QList<ScheduleRecord>& list) {
     QStringList out;
     for (const ScheduleRecord& r : list)
         out.append(r.Opponent.text());
-    return out;
-}
-
-// The game numbers in table order (a NaN date is never equal to itself).
-QList<qint16> ids(const QList<ScheduleRecord>& list) {
-    QList<qint16> out;
-    for (const ScheduleRecord& r : list)
-        out.append(r.GameId);
     return out;
 }
 
@@ -64,7 +57,8 @@ bool sortedAlike(const QList<ScheduleRecord>& table, QString& why) {
     Schedule::sortChanged(sorted);
     why =
         QStringLiteral("dates %1: %2 instead of %3").arg(datesOf(table), datesOf(sorted), datesOf(expected));
-    return ids(sorted) == ids(expected);
+    // Compared by game number: a NaN date is never equal to itself.
+    return gameIdsOf(sorted) == gameIdsOf(expected);
 }
 
 } // namespace
@@ -182,7 +176,7 @@ private slots:
             Schedule::SortSchedule(expected);
             QList<ScheduleRecord> removed = table;
             Schedule::removeEntry(removed, index);
-            QCOMPARE(ids(removed), ids(expected));
+            QCOMPARE(gameIdsOf(removed), gameIdsOf(expected));
         }
     }
 

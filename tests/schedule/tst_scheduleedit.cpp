@@ -4,6 +4,7 @@
 #include "FailingFileOps.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
+#include "GameIds.h"
 #include "RefusingRemoves.h"
 #include "TeamFixture.h"
 #include "TracedCalls.h"
@@ -33,20 +34,6 @@ GameStatsRecord statsOf(qint16 gameId, char fill) {
 
 QByteArray lineOf(qint16 gameId) {
     return TeamFixture::lineupFile(gameId);
-}
-
-QList<qint16> statsIds(const QList<GameStatsRecord>& stats) {
-    QList<qint16> ids;
-    for (const GameStatsRecord& s : stats)
-        ids.append(s.GameId);
-    return ids;
-}
-
-QList<qint16> gameIds(const QList<ScheduleRecord>& entries) {
-    QList<qint16> ids;
-    for (const ScheduleRecord& r : entries)
-        ids.append(r.GameId);
-    return ids;
 }
 
 ScheduleBoxes typedEntry(const QDate& date) {
@@ -169,7 +156,7 @@ private slots:
         QVERIFY(saved.ok());
         QCOMPARE(saved.gameId, qint16(6));
         QCOMPARE(t.state.lastGameId, qint16(6));
-        QCOMPARE(gameIds(t.state.scheduleRecords), (QList<qint16>{3, 6, 5}));
+        QCOMPARE(gameIdsOf(t.state.scheduleRecords), (QList<qint16>{3, 6, 5}));
 
         ScheduleRecord expected;
         expected.GameId = 6;
@@ -254,7 +241,7 @@ private slots:
         const ScheduleEdit::SaveResult r = ScheduleEdit::saveEdited(t.state, 0, boxes);
         QVERIFY(r.ok());
         QCOMPARE(r.gameId, qint16(2));
-        QCOMPARE(gameIds(t.state.scheduleRecords), (QList<qint16>{9, 2}));
+        QCOMPARE(gameIdsOf(t.state.scheduleRecords), (QList<qint16>{9, 2}));
 
         ScheduleRecord expected = a;
         expected.GameDate.setDate(QDate(2003, 3, 1));
@@ -293,7 +280,7 @@ private slots:
         timed([&] { return ScheduleEdit::saveEdited(t.state, 0, typedEntry(newest.addDays(1))); });
         QCOMPARE(t.state.scheduleRecords.last().GameId, qint16(1));
         timed([&] { return ScheduleEdit::saveEdited(t.state, 32766, typedEntry(oldest)); });
-        QCOMPARE(gameIds(t.state.scheduleRecords.first(2)), (QList<qint16>{32767, 1}));
+        QCOMPARE(gameIdsOf(t.state.scheduleRecords.first(2)), (QList<qint16>{32767, 1}));
     }
 
     void failedSaveWritePutsTheTableBack() {
@@ -323,12 +310,12 @@ private slots:
         const ScheduleEdit::DeleteResult r = ScheduleEdit::remove(t.state, 0);
         QVERIFY2(r.file.ok(), qPrintable(r.file.error));
         QVERIFY(r.scheduleChanged);
-        QCOMPARE(statsIds(t.state.statsRecords), (QList<qint16>{9, 7}));
+        QCOMPARE(gameIdsOf(t.state.statsRecords), (QList<qint16>{9, 7}));
         QCOMPARE(t.bytes("stats.dah"), TeamFixture::bytesOf(QList<GameStatsRecord>{stats[0], stats[2]}));
         QVERIFY(!QFile::exists(t.file(QStringLiteral(" 2.dah"))));
         QVERIFY(QFile::exists(t.file(QStringLiteral(" 9.dah"))));
         QCOMPARE(t.bytes("schedule.dah"), TeamFixture::bytesOf(QList<ScheduleRecord>{season[1], season[2]}));
-        QCOMPARE(gameIds(t.state.scheduleRecords), (QList<qint16>{9, 4}));
+        QCOMPARE(gameIdsOf(t.state.scheduleRecords), (QList<qint16>{9, 4}));
     }
 
     void deleteRemovesEveryStatsRecordOfTheGame() {
@@ -336,7 +323,7 @@ private slots:
                                               statsOf(3, 'd'), statsOf(6, 'e')};
         Team t({TeamFixture::game(3, QDate(2003, 1, 1)), TeamFixture::game(5, QDate(2003, 1, 2))}, stats);
         QVERIFY(ScheduleEdit::remove(t.state, 0).file.ok());
-        QCOMPARE(statsIds(t.state.statsRecords), (QList<qint16>{6, 5}));
+        QCOMPARE(gameIdsOf(t.state.statsRecords), (QList<qint16>{6, 5}));
         QCOMPARE(t.bytes("stats.dah"), TeamFixture::bytesOf(t.state.statsRecords));
     }
 
@@ -614,9 +601,9 @@ private slots:
             QVERIFY(t.state.scheduleRecords.isEmpty());
             QVERIFY(t.state.statsRecords.isEmpty());
         } else {
-            QCOMPARE(statsIds(t.state.statsRecords), QList<qint16>{2});
+            QCOMPARE(gameIdsOf(t.state.statsRecords), QList<qint16>{2});
             QCOMPARE(t.bytes("stats.dah"), TeamFixture::bytesOf(t.state.statsRecords));
-            QCOMPARE(gameIds(t.state.scheduleRecords), QList<qint16>{2});
+            QCOMPARE(gameIdsOf(t.state.scheduleRecords), QList<qint16>{2});
             QCOMPARE(t.bytes("schedule.dah"), TeamFixture::bytesOf(t.state.scheduleRecords));
         }
         QVERIFY(!QFileInfo::exists(ScheduleEdit::deleteJournalPath(t.state)));
@@ -717,10 +704,10 @@ private slots:
                  told.replace(QStringLiteral("%1"), folder)
                      .replace(QStringLiteral("%2"), QDir::cleanPath(folder)));
         // The tables are what the files hold.
-        QCOMPARE(statsIds(t->state.statsRecords),
-                 (statsGone ? QList<qint16>{2, 3} : statsIds(tables.statsRecords)));
+        QCOMPARE(gameIdsOf(t->state.statsRecords),
+                 (statsGone ? QList<qint16>{2, 3} : gameIdsOf(tables.statsRecords)));
         QCOMPARE(t->bytes("stats.dah"), TeamFixture::bytesOf(t->state.statsRecords));
-        QCOMPARE(gameIds(t->state.scheduleRecords),
+        QCOMPARE(gameIdsOf(t->state.scheduleRecords),
                  (entryGone ? QList<qint16>{2, 3} : QList<qint16>{1, 2, 3}));
         QCOMPARE(t->bytes("schedule.dah"), TeamFixture::bytesOf(t->state.scheduleRecords));
         QCOMPARE(QFile::exists(t->file(QStringLiteral(" 1.dah"))), !statsGone);

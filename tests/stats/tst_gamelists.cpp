@@ -1,4 +1,5 @@
 #include "CpuClock.h"
+#include "GameIds.h"
 #include "TeamFixture.h"
 #include "stats/GameLists.h"
 
@@ -25,13 +26,6 @@ GameStatsRecord statsOf(qint16 id) {
     return r;
 }
 
-QList<qint16> idsOf(const QList<GameListEntry>& games) {
-    QList<qint16> ids;
-    for (const GameListEntry& g : games)
-        ids.append(g.GameId);
-    return ids;
-}
-
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
 
 // The reference order: the plain exchange sort run step by step over the games in the
@@ -40,7 +34,7 @@ QList<qint16> exchangeSorted(QList<GameListEntry> games) {
     for (qsizetype i = 0; i < games.size(); ++i)
         for (qsizetype j = 0; j <= i; ++j)
             if (games[i].GameDate < games[j].GameDate) games.swapItemsAt(i, j);
-    return idsOf(games);
+    return gameIdsOf(games);
 }
 
 // Game k + 1 on day dayOffsets[k] of a season, its statistics record k-th in the file.
@@ -122,7 +116,7 @@ private slots:
                                                 entry(4, day.addDays(-7), "D", 4, 0)};
         const QList<GameStatsRecord> stats = {statsOf(1), statsOf(2), statsOf(3), statsOf(4)};
         const auto games = GameLists::statGames(stats, schedule);
-        QCOMPARE(idsOf(games), (QList<qint16>{4, 2, 3, 1}));
+        QCOMPARE(gameIdsOf(games), (QList<qint16>{4, 2, 3, 1}));
         QCOMPARE(games[0].Opponent.text(), QStringLiteral("D"));
         QCOMPARE(games[0].GameType, qint16(4));
         QCOMPARE(games[0].GameDate, day.addDays(-7));
@@ -154,7 +148,7 @@ private slots:
     void statGamesKeepTheExchangeOrderOfTies() {
         QFETCH(QList<int>, days);
         const Season season = seasonOf(days);
-        QCOMPARE(idsOf(GameLists::statGames(season.stats, season.schedule)),
+        QCOMPARE(gameIdsOf(GameLists::statGames(season.stats, season.schedule)),
                  exchangeSorted(season.inFileOrder));
     }
 
@@ -195,12 +189,12 @@ private slots:
                                                 entry(2, QDate(2003, 1, 2), "B", 1, 1),
                                                 entry(3, QDate(2003, 1, 1), "C", 2, 1)};
         const QList<GameStatsRecord> stats = {statsOf(1), statsOf(2), statsOf(3), statsOf(9)};
-        QCOMPARE(idsOf(GameLists::statGames(stats, schedule)), QList<qint16>{3});
+        QCOMPARE(gameIdsOf(GameLists::statGames(stats, schedule)), QList<qint16>{3});
         TeamState s;
         s.scheduleRecords = schedule;
         s.statsRecords = stats;
         GameLists::BuildStatGames(s);
-        QCOMPARE(idsOf(s.statGames), QList<qint16>{3});
+        QCOMPARE(gameIdsOf(s.statGames), QList<qint16>{3});
         s.clearTeam();
         QVERIFY(s.statGames.isEmpty());
     }

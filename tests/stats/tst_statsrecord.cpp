@@ -1,3 +1,4 @@
+#include "GameIds.h"
 #include "TeamFixture.h"
 #include "stats/StatColumns.h"
 #include "stats/StatsFile.h"
@@ -68,13 +69,6 @@ QList<GameStatsRecord> numbered(int n) {
         out.append(r);
     }
     return out;
-}
-
-QList<qint16> idsOf(const QList<GameStatsRecord>& records) {
-    QList<qint16> ids;
-    for (const GameStatsRecord& r : records)
-        ids.append(r.GameId);
-    return ids;
 }
 
 } // namespace
@@ -154,7 +148,7 @@ private slots:
         s.statsRecords = numbered(count);
         QVERIFY(StatsFile::WriteStatsFile(s, 0).ok());
         QVERIFY(StatsFile::RemoveStatsRecord(s, removed).ok());
-        QCOMPARE(idsOf(s.statsRecords), left);
+        QCOMPARE(gameIdsOf(s.statsRecords), left);
         const QByteArray file = TeamFixture::readFile(s.dataFile("stats.dah"));
         QCOMPARE(file, TeamFixture::bytesOf(s.statsRecords));
         QCOMPARE(file.size(), qsizetype(left.size()) * GameStatsRecord::Length);
@@ -165,7 +159,7 @@ private slots:
         s.dataFolder = QStringLiteral("/nonexistent-folder/");
         s.statsRecords = numbered(3);
         QVERIFY(!StatsFile::RemoveStatsRecord(s, 0).ok());
-        QCOMPARE(idsOf(s.statsRecords), (QList<qint16>{1, 2, 3}));
+        QCOMPARE(gameIdsOf(s.statsRecords), (QList<qint16>{1, 2, 3}));
     }
 
     void writeInPlaceKeepsLongerFile() {
