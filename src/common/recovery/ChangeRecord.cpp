@@ -82,9 +82,9 @@ bool hasControl(const QString& text) {
 // A team folder's name as the program opens one (blanks at its ends included, as a folder
 // made outside the program may have them): never BACKUP, never a hidden name.
 bool isTeamName(const QString& name) {
+    // A valid name holds no "/" and is never "." or "..".
     return TeamFolder::isValidName(name) &&
-           name.compare(TeamFolder::BackupFolder, Qt::CaseInsensitive) != 0 && !name.startsWith(u'.') &&
-           !name.contains(u'/') && name != u"..";
+           name.compare(TeamFolder::BackupFolder, Qt::CaseInsensitive) != 0 && !name.startsWith(u'.');
 }
 
 // A file's name in the one folder its kind names: one entry, not hidden.

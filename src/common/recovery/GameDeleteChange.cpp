@@ -71,7 +71,10 @@ QString problem(const ChangeRecord& record, const QString& folder) {
 
 // The bytes of a plain file that holds exactly `digest`; nothing otherwise.
 std::optional<QByteArray> bytesHolding(const QString& path, const Digest& digest) {
-    if (!digest.present || !digest.isAt(path)) return std::nullopt;
+    // A plain file of the digest's size is read once, never through a link or from a pipe.
+    const QFileInfo info(path);
+    if (!digest.present || !info.isFile() || info.isSymLink() || info.size() != digest.size)
+        return std::nullopt;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     QByteArray bytes = f.readAll();
