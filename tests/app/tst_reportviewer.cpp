@@ -239,8 +239,10 @@ private slots:
         const QString path = h.file("page.htm");
         h.prompter.expectFile(path).expect(
             {.text =
-                 QStringLiteral("The page\n%1\ncould not be opened:\nxdg-open ended with status 3").arg(path),
-             .part = true,
+                 QStringLiteral("The page\n%1\ncould not be opened:\nxdg-open said: \"xdg-open: no method "
+                                "available for opening\"\nxdg-open ended with status 3: no program is set "
+                                "up on this computer to open it.")
+                     .arg(path),
              .style = 48,
              .title = QStringLiteral("View Reports/Graphs")});
         h.view();

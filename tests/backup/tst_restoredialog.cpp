@@ -301,8 +301,8 @@ private slots:
         QCOMPARE(p.ctx.state.noTeam, true);
 
         p.prompter.expect({.text = "These teams are not listed:\n"
-                                   "Eagles: its admin.dah is a link, which is not read\n"
-                                   "Owls: its folder is a link, which is not read",
+                                   "Eagles: its admin.dah is a link, which is not read.\n"
+                                   "Owls: its folder is a link, which is not read.",
                            .style = Prompter::Exclamation,
                            .title = Title});
         dialog = p.openRestore();
@@ -321,7 +321,7 @@ private slots:
         QVERIFY(QDir().rename(p.backups + "/Hawks", outside + "/Hawks"));
         QVERIFY(QFile::link(outside + "/Hawks", p.backups + "/Hawks"));
         p.prompter.expect(
-            {.text = "These teams are not listed:\nHawks: its folder is a link, which is not read",
+            {.text = "These teams are not listed:\nHawks: its folder is a link, which is not read.",
              .style = Prompter::Exclamation,
              .title = Title});
         Restore* dialog = p.openRestore();
@@ -362,10 +362,10 @@ private slots:
         TeamFixture::writeFile(p.backups + "/Pictures/team.jpg", "picture");
         QVERIFY(QFile::link(p.backups + "/Pictures", p.backups + "/Photos")); // no team in it
         const ScriptedPrompter::Box told = {.text = "These teams are not listed:\n"
-                                                    "Jays: its admin.dah is a folder, not a file\n"
-                                                    "Kites: its folder is a link, which is not read\n"
-                                                    "Loons: its ADMIN.DAH is a link, which is not read\n"
-                                                    "Owls: its admin.dah is a link, which is not read",
+                                                    "Jays: its admin.dah is a folder, not a file.\n"
+                                                    "Kites: its folder is a link, which is not read.\n"
+                                                    "Loons: its ADMIN.DAH is a link, which is not read.\n"
+                                                    "Owls: its admin.dah is a link, which is not read.",
                                             .style = Prompter::Exclamation,
                                             .title = Title};
         p.prompter.expect(told);
