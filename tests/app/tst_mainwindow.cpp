@@ -1,5 +1,6 @@
 // The main window: its menus, the Window-menu rules, the Teams commands and the report,
 // help and web commands.
+#include "ExpectedTexts.h"
 #include "LateFailure.h"
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
@@ -721,10 +722,9 @@ private slots:
         QTest::addColumn<bool>("helperThere");
         QTest::addColumn<QString>("told");
         QTest::newRow("no browser") << true
-                                    << "The web page https://example.org/puck could not be opened:\n"
-                                       "xdg-open said: \"xdg-open: no method available\"\n"
-                                       "xdg-open ended with status 3: no program is set up on this computer "
-                                       "to open it.";
+                                    << "The web page https://example.org/puck could not be opened:\n" +
+                                           ExpectedTexts::noProgramFor("xdg-open",
+                                                                       "xdg-open: no method available");
         QTest::newRow("no xdg-open") << false
                                      << "The web page https://example.org/puck could not be opened:\n"
                                         "xdg-open could not be started (it comes with xdg-utils): ";

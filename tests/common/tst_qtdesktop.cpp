@@ -1,5 +1,6 @@
 // The real desktop: pages, files and mail go to xdg-open and xdg-email, whose end says
 // whether it worked. The helpers here are stand-ins first in PATH.
+#include "ExpectedTexts.h"
 #include "SentenceCheck.h"
 #include "StandInHelpers.h"
 #include "WaitFor.h"
@@ -212,12 +213,8 @@ private slots:
         QTest::addColumn<int>("status"); // -1: it crashes
         QTest::addColumn<QString>("atOnce");
         QTest::addColumn<QString>("later");
-        // The helper's own words quoted, then the reason in the program's words.
         const auto noProgram = [](const QString& helper) {
-            return QStringLiteral(
-                       "%1 said: \"no method available\"\n%1 ended with status 3: no program is set "
-                       "up on this computer to open it.")
-                .arg(helper);
+            return ExpectedTexts::noProgramFor(helper, "no method available");
         };
         QTest::newRow("fails within the wait") << int(Call::File) << 0.2 << 3 << noProgram("xdg-open") << "";
         QTest::newRow("fails after the wait") << int(Call::File) << 1.5 << 3 << "" << noProgram("xdg-open");

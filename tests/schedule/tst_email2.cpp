@@ -1,3 +1,4 @@
+#include "ExpectedTexts.h"
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
 #include "SentenceCheck.h"
@@ -273,9 +274,8 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         const QString said = h.prompter.shown.last().text;
         // xdg-email's words quoted as they stand, and the box's own sentence ends it.
-        QVERIFY2(said.endsWith(QStringLiteral("xdg-email said: \"xdg-email: no method available for opening "
-                                              "'mailto:a@x.org'\"\nxdg-email ended with status 3: no program "
-                                              "is set up on this computer to open it.")),
+        QVERIFY2(said.endsWith(ExpectedTexts::noProgramFor(
+                     "xdg-email", "xdg-email: no method available for opening 'mailto:a@x.org'")),
                  qPrintable(said));
         QVERIFY2(sentenceFault(said).isEmpty(), qPrintable(sentenceFault(said)));
         QCOMPARE(said.contains(page), mode != 1);
@@ -332,12 +332,10 @@ private slots:
         QVERIFY(h.prompter.shown.isEmpty());
         QVERIFY(!QFile::exists(busy.helpers.endMark(QStringLiteral("xdg-email"))));
 
-        h.prompter.expect(
-            {.text = (mode == 2 ? what.arg(busy.page) : what) +
-                     QStringLiteral("xdg-email said: \"xdg-email: no method available\"\nxdg-email ended "
-                                    "with status 3: no program is set up on this computer to open it."),
-             .style = Prompter::Exclamation,
-             .title = QStringLiteral("email")});
+        h.prompter.expect({.text = (mode == 2 ? what.arg(busy.page) : what) +
+                                   ExpectedTexts::noProgramFor("xdg-email", "xdg-email: no method available"),
+                           .style = Prompter::Exclamation,
+                           .title = QStringLiteral("email")});
         QTRY_VERIFY_WITH_TIMEOUT(busy.helpers.collected(QStringLiteral("xdg-email")), 5000);
         QVERIFY(postedWorkRan());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
@@ -361,14 +359,10 @@ private slots:
         QVERIFY(h.prompter.shown.isEmpty());
         QCOMPARE(busy.helpers.arguments(QStringLiteral("xdg-open")), QStringList{busy.page});
 
-        h.prompter.expect(
-            {.text =
-                 QStringLiteral("The page\n%1\ncould not be opened:\nxdg-open said: \"xdg-open: no method "
-                                "available\"\nxdg-open ended with status 3: no program is set up on this "
-                                "computer to open it.")
-                     .arg(busy.page),
-             .style = Prompter::Exclamation,
-             .title = QStringLiteral("Preview Schedule")});
+        h.prompter.expect({.text = QStringLiteral("The page\n%1\ncould not be opened:\n").arg(busy.page) +
+                                   ExpectedTexts::noProgramFor("xdg-open", "xdg-open: no method available"),
+                           .style = Prompter::Exclamation,
+                           .title = QStringLiteral("Preview Schedule")});
         QTRY_VERIFY_WITH_TIMEOUT(busy.helpers.collected(QStringLiteral("xdg-open")), 5000);
         QVERIFY(postedWorkRan());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));

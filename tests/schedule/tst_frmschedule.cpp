@@ -885,10 +885,8 @@ private slots:
             .expect(
                 {.text = QStringLiteral("Would you like to view ") + path + u'?', .answer = Prompter::Yes})
             .expect(
-                {.text = QStringLiteral("The page\n%1\ncould not be opened:\nxdg-open said: \"xdg-open: no "
-                                        "method available for opening\"\nxdg-open ended with status 3: no "
-                                        "program is set up on this computer to open it.")
-                             .arg(path),
+                {.text = QStringLiteral("The page\n%1\ncould not be opened:\n").arg(path) +
+                         ExpectedTexts::noProgramFor("xdg-open", "xdg-open: no method available for opening"),
                  .style = 48,
                  .title = QStringLiteral("View")});
         h.form->writeHtmlPage();

@@ -51,4 +51,12 @@ inline QString refusedForWaiting(const QString& waiting) {
     return QStringLiteral("An earlier change of the team has not been finished. ") + waiting;
 }
 
+// What the desktop says of `helper` (xdg-open, xdg-email) that said `words` and ended with
+// status 3: its own words quoted, then the reason in the program's words.
+inline QString noProgramFor(const QString& helper, const QString& words) {
+    return QStringLiteral("%1 said: \"%2\"\n%1 ended with status 3: no program is set up on this computer to "
+                          "open it.")
+        .arg(helper, words);
+}
+
 } // namespace ExpectedTexts
