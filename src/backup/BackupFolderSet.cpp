@@ -1,6 +1,7 @@
 #include "backup/BackupFolderSet.h"
 
 #include "common/RecordFile.h"
+#include "common/TeamFiles.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/ChangeRecord.h"
 
@@ -10,10 +11,6 @@
 
 namespace {
 namespace backupFolderSet {
-
-bool isDataFile(const QString& name) {
-    return name.endsWith(QStringLiteral(".dah"), Qt::CaseInsensitive);
-}
 
 QString partOf(const QString& folder, const QString& name) {
     return folder + QStringLiteral("/.") + name + QStringLiteral(".part");
@@ -84,7 +81,8 @@ BackupFolderSet BackupFolderSet::read(const QString& folder) {
         if (!record->committed) record.reset();
     }
 
-    // The set: the files ending in ".dah", under lower-case names. A set with one that is
+    // The set: the team's ".dah" files (TeamFiles), under lower-case names; a hidden name
+    // (a Mac's "._admin.dah", the backup's own copies) is none of them. A set with one that is
     // not read (a link, a folder, anything but a plain file) is not restored at all: half
     // a team would pass for a whole one.
     QHash<QString, qsizetype> byName; // lower-case name -> index in files
@@ -101,12 +99,12 @@ BackupFolderSet BackupFolderSet::read(const QString& folder) {
     QHash<QString, const ChangeRecord::File*> named; // by the name in the folder
     if (record)
         for (const ChangeRecord::File& f : record->files)
-            if (isDataFile(f.name)) named.insert(f.name, &f);
+            if (TeamFiles::isData(f.name)) named.insert(f.name, &f);
 
     const QFileInfoList entries = QDir(folder).entryInfoList(
         QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& f : entries) {
-        if (!isDataFile(f.fileName()) || named.contains(f.fileName())) continue;
+        if (!TeamFiles::isData(f.fileName()) || named.contains(f.fileName())) continue;
         if (const QString why = unread(f); !why.isEmpty()) {
             notRead << why;
             continue;

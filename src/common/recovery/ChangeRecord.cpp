@@ -2,6 +2,7 @@
 
 #include "common/JsonText.h"
 #include "common/SealedText.h"
+#include "common/TeamFiles.h"
 #include "common/TeamFolder.h"
 
 #include <QDir>
@@ -87,9 +88,9 @@ bool isTeamName(const QString& name) {
            name.compare(TeamFolder::BackupFolder, Qt::CaseInsensitive) != 0 && !name.startsWith(u'.');
 }
 
-// A file's name in the one folder its kind names: one entry, not hidden.
+// A file's name in the one folder its kind names: one entry, one of the team's files.
 bool isFileName(const QString& name) {
-    return !name.isEmpty() && name.size() <= MaxName && !name.startsWith(u'.') && !name.contains(u'/') &&
+    return TeamFiles::isListed(name) && name.size() <= MaxName && !name.contains(u'/') &&
            !name.contains(QChar(0)) && !hasControl(name);
 }
 
