@@ -51,4 +51,12 @@ inline QString refusedForWaiting(const QString& waiting) {
     return QStringLiteral("An earlier change of the team has not been finished. ") + waiting;
 }
 
+// Why the program does not start over a lock file `lock` that no running copy holds, in a
+// folder that takes no new file.
+inline QString lockNotReplaced(const QString& lock) {
+    return QStringLiteral("Puckbook cannot replace its lock file %1, which a copy that has ended left "
+                          "behind: Permission denied.")
+        .arg(QDir::toNativeSeparators(lock));
+}
+
 } // namespace ExpectedTexts
