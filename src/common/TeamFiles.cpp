@@ -1,9 +1,11 @@
 #include "common/TeamFiles.h"
 
+#include "common/PlainLine.h"
+
 #include <QDir>
 
 bool TeamFiles::isListed(const QString& fileName) {
-    return !fileName.isEmpty() && !fileName.startsWith(u'.');
+    return !fileName.isEmpty() && !fileName.startsWith(u'.') && isPlainLine(fileName);
 }
 
 bool TeamFiles::isData(const QString& fileName) {

@@ -72,7 +72,7 @@ QMap<QString, QByteArray> teamRestored(const Home& h, const QString& team) {
     auto after = snapshot(h.program + u'/' + team);
     const auto saved = snapshot(h.backups + u'/' + team);
     for (auto f = saved.cbegin(); f != saved.cend(); ++f) {
-        if (!f.key().endsWith(".dah", Qt::CaseInsensitive) || f.key().startsWith(u'.')) continue;
+        if (!f.key().contains(QRegularExpression("(?i)^[^.][^\\x00-\\x1f]*\\.dah$"))) continue;
         for (const QString& name : after.keys())
             if (name.toLower() == f.key().toLower()) after.remove(name);
         after.insert(f.key().toLower(), f.value());
@@ -84,7 +84,7 @@ QMap<QString, QByteArray> teamRestored(const Home& h, const QString& team) {
 QMap<QString, QByteArray> replacedBy(const Home& h, const QString& team) {
     QMap<QString, QByteArray> replaced;
     const QStringList saved =
-        treeOf(h.backups + u'/' + team).filter(QRegularExpression("(?i)^[^.].*\\.dah$"));
+        treeOf(h.backups + u'/' + team).filter(QRegularExpression("(?i)^[^.][^\\x00-\\x1f]*\\.dah$"));
     const auto old = snapshot(h.program + u'/' + team);
     for (auto f = old.cbegin(); f != old.cend(); ++f)
         if (std::any_of(saved.begin(), saved.end(),
@@ -525,7 +525,8 @@ private slots:
         QTest::addColumn<QString>("team");
         QTest::addColumn<bool>("capitals");
         QTest::addColumn<int>("failMove");
-        QTest::addColumn<bool>("mac"); // the stick holds the hidden files a Mac leaves
+        // The stick holds the hidden files a Mac leaves, and a name no box shows.
+        QTest::addColumn<bool>("mac");
         QTest::newRow("a restore over the team") << "Eagles" << false << 0 << false;
         QTest::newRow("a team with its files in capitals too") << "Eagles" << true << 0 << false;
         QTest::newRow("an import") << "Hawks" << false << 0 << false;
@@ -544,7 +545,8 @@ private slots:
         for (int n = 1;; ++n) {
             Home h;
             if (mac)
-                for (const char* hidden : {"._admin.dah", ".hidden.dah", "._stats.dah"})
+                for (const char* hidden :
+                     {"._admin.dah", ".hidden.dah", "._stats.dah", "tab\tin its name.dah"})
                     TeamFixture::writeFile(h.backups + u'/' + team + u'/' + hidden, "from a Mac");
             if (capitals) {
                 TeamFixture::writeFile(h.program + "/Eagles/ADMIN.DAH", "old ADMIN.DAH");
@@ -572,7 +574,7 @@ private slots:
             const QStringList told = TeamChanges::settleAll(h.program, SystemFileOps::instance());
             const auto now = snapshot(teamFolder);
             const bool isNew = now == after;
-            QCOMPARE(QStringList(now.keys()).filter(QRegularExpression("^\\.")), QStringList());
+            QCOMPARE(QStringList(now.keys()).filter(QRegularExpression("^\\.|\\t")), QStringList());
             QVERIFY2(
                 isNew || now == before,
                 qPrintable(QStringLiteral("kill %1: %2").arg(n).arg(QStringList(now.keys()).join(u','))));

@@ -16,6 +16,7 @@ QString BackupFixture::writeEagles(const QString& folder) {
     // What a Mac leaves beside each file on a stick, and a hidden data file.
     TeamFixture::writeFile(f + "._admin.dah", "Mac resource fork");
     TeamFixture::writeFile(f + ".x.dah", "hidden data");
+    TeamFixture::writeFile(f + "tab\tin its name.dah", "a name no box shows");
     TeamFixture::writeFile(f + "old/x.dah", "old");
     QFile::link(f + "notes.txt", f + "link.dah");
     return f;
