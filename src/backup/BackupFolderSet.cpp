@@ -92,7 +92,9 @@ BackupFolderSet BackupFolderSet::read(const QString& folder) {
     const QString recordPath = BackupChange::recordIn(folder);
     const QFileInfo recordInfo(recordPath);
     std::optional<ChangeRecord> record;
-    if (recordInfo.isSymLink() || (recordInfo.exists() && !recordInfo.isDir())) {
+    // Anything in the record's place (a folder, a link, a pipe) is a record that cannot be
+    // read: the copies beside it may hold two backups.
+    if (recordInfo.isSymLink() || recordInfo.exists()) {
         QString why;
         record = ChangeRecord::read(recordPath, ChangeRecord::Kind::Backup, &why);
         if (!record) {

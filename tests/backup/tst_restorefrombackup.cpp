@@ -171,6 +171,7 @@ private slots:
         QTest::newRow("a new copy changed since") << "part changed" << gone;
         QTest::newRow("a damaged record") << "damaged" << unread("is damaged");
         QTest::newRow("a record that is a link") << "link" << unread("is damaged");
+        QTest::newRow("a folder in the record's place") << "folder" << unread("is damaged");
         QTest::newRow("a record of an earlier version")
             << "earlier" << unread("was written by an earlier version of Puckbook");
         QTest::newRow("a record of another team") << "other team" << unread("belongs to another team");
@@ -193,6 +194,10 @@ private slots:
         } else if (how == "link") {
             QVERIFY(QFile::rename(h.record, h.dir.filePath("elsewhere")));
             QVERIFY(QFile::link(h.dir.filePath("elsewhere"), h.record));
+        } else if (how == "folder") {
+            QVERIFY(QFile::remove(h.record));
+            QVERIFY(QDir().mkpath(h.record));
+            TeamFixture::writeFile(h.record + "/inside", "x");
         } else if (how == "earlier") {
             TeamFixture::writeFile(h.record,
                                    SealedText::seal(R"({"format":"puckbook-journal-2","kind":"backup"})"));
@@ -214,7 +219,6 @@ private slots:
     // read as they are, and the coach is told nothing about a backup cut off.
     void leftoversBesideTheFilesDoNotBlock_data() {
         QTest::addColumn<QString>("leftover");
-        QTest::newRow("a folder in the record's place") << "folder";
         QTest::newRow("a record set aside") << "set aside";
         QTest::newRow("a record's write cut off") << "temporary";
         QTest::newRow("new copies of a backup that failed") << "parts";
@@ -222,10 +226,7 @@ private slots:
     void leftoversBesideTheFilesDoNotBlock() {
         QFETCH(QString, leftover);
         Home h;
-        if (leftover == "folder") {
-            QVERIFY(QDir().mkpath(h.record));
-            TeamFixture::writeFile(h.record + "/inside", "x");
-        } else if (leftover == "set aside") {
+        if (leftover == "set aside") {
             TeamFixture::writeFile(h.record + ".set-aside", "damaged bytes");
         } else if (leftover == "temporary") {
             TeamFixture::writeFile(RecordFile::temporaryName(h.record), "half a record");
