@@ -1,6 +1,7 @@
 #include "common/recovery/RestoreChange.h"
 
 #include "common/RecordFile.h"
+#include "common/TeamFiles.h"
 #include "common/TeamFolder.h"
 
 #include <QDir>
@@ -105,7 +106,7 @@ QString RestoreChange::safetyName(const QString& stamp) {
 }
 
 bool RestoreChange::touches(const QString& name) {
-    return name.endsWith(QStringLiteral(".dah"), Qt::CaseInsensitive);
+    return TeamFiles::isData(name);
 }
 
 QString RestoreChange::refusal() const {
