@@ -38,6 +38,10 @@ build=${1:?usage: check-includes.sh [--graph] [--order FILE] BUILD_DIR [SRC_DIR]
 src=${2:-$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null)/src}
 srcRoot=$(cd -P "$src" && pwd)
 commands="$build/compile_commands.json"
+if [[ ! -f "$order" ]]; then
+    echo "the folders' order $order is missing" >&2
+    exit 1
+fi
 if [[ ! -f "$commands" ]]; then
     echo "$commands is missing: configure and build $build first" >&2
     exit 1
@@ -58,11 +62,12 @@ awk '
         if (!sub(/.* -o /, "", object)) next
         sub(/ .*/, "", object)
         if (object !~ /^\//) object = directory "/" object
+        # -include FILE, or -Xclang -include -Xclang FILE as clang is given it; the
+        # precompiled header holds Qt and standard headers only (BuildSpeed.cmake).
         forced = ""
-        rest = command
-        while (match(rest, / -include [^ ]+/)) {
-            name = substr(rest, RSTART + 10, RLENGTH - 10)
-            rest = substr(rest, RSTART + RLENGTH)
+        n = split(command, word, " ")
+        for (i = 1; i < n; i++) if (word[i] == "-include" || word[i] == "-imacros") {
+            name = word[i + 1] == "-Xclang" ? word[i + 2] : word[i + 1]
             if (name !~ /(^|\/)cmake_pch\.hxx$/) forced = name
         }
         print object "\t" forced

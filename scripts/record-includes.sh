@@ -12,11 +12,12 @@ object=$1 source=$2
 shift 2
 record=$object.includes
 said=$(mktemp "$object.said.XXXXXX") || exit 1
+trap 'rm -f "$said" "$record.tmp"' EXIT
 rm -f "$record"
 "$@" -H 2>"$said"
 status=$?
 # A precompiled header read in place of its text is named with "!" (or "x" when the
-# compiler passes over it): what it holds was recorded when it was made.
+# compiler passes over it): it holds Qt and standard headers only (BuildSpeed.cmake).
 # gcc ends its -H list with the files that could use an include guard, one a line, after
 # every diagnostic: that tail is no include.
 awk -v record="$record.tmp" -v cwd="$PWD" -v source="$source" '
@@ -31,10 +32,5 @@ awk -v record="$record.tmp" -v cwd="$PWD" -v source="$source" '
     $0 == "Multiple include guards may be useful for:" { guards = 1; next }
     guards && index($0, ": ") == 0 { next }
     { print > "/dev/stderr" }' "$said"
-rm -f "$said"
-if [[ $status == 0 ]]; then
-    mv "$record.tmp" "$record"
-else
-    rm -f "$record.tmp"
-fi
+[[ $status == 0 ]] && mv "$record.tmp" "$record"
 exit "$status"
