@@ -118,7 +118,8 @@ awk -v graph="$graph" -v srcRoot="$srcRoot" -v buildRoot="$(cd -P "$build" && pw
         close(order)
     }
     FILENAME == ARGV[1] {
-        # Its path under src/, or "" outside it.
+        # The file as the system finds it, and its path under src/ ("" outside it).
+        real[$1] = $2
         if (index($2, srcRoot "/") == 1) underSrc[$1] = substr($2, length(srcRoot) + 2)
         next
     }
@@ -148,9 +149,9 @@ awk -v graph="$graph" -v srcRoot="$srcRoot" -v buildRoot="$(cd -P "$build" && pw
     }
     function fail(msg) { print msg > "/dev/stderr"; failed = 1 }
     # An include from one file of src/ to another, once for each pair.
-    function judge(file, header,    where, from, to) {
+    function judge(file, header, through,    where, from, to) {
         if (seen[file, header]++) return
-        where = file " includes " header " (compiled in " unit "): "
+        where = file " includes " header (through != "" ? " through " through : "") " (compiled in " unit "): "
         if (index(file, "/") == 0 || index(header, "/") == 0) {
             fail(where "a file directly under src/ is in none of its folders; move it into the folder whose rules it keeps")
             return
@@ -175,10 +176,13 @@ awk -v graph="$graph" -v srcRoot="$srcRoot" -v buildRoot="$(cd -P "$build" && pw
             else if (index(unit, buildRoot "/") == 1) unit = substr(unit, length(buildRoot) + 2)
             unitStarts = 0
         }
-        # reaching[d]: the file of src/ nearest above, itself included, at depth d.
+        # reaching[d]: the file of src/ nearest above, itself included, at depth d;
+        # through[d]: the first file outside src/ on the way down from it.
+        name = substr($0, index($0, " ") + 1)
         above = d > 0 ? reaching[d - 1] : ""
-        if (path != "" && above != "") judge(above, path)
+        if (path != "" && above != "") judge(above, path, through[d - 1])
         reaching[d] = path != "" ? path : above
+        through[d] = path != "" ? "" : d > 0 && through[d - 1] != "" ? through[d - 1] : real[name]
     }
     END {
         if (graph)

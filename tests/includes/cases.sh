@@ -347,13 +347,15 @@ mkdir -p "$root/build/generated"
 echo '#include "app/MDIForm1.h"' >"$root/build/generated/Screens.h"
 echo '#include "Screens.h"' >>"$root/src/stats/FrmBatStats.cpp"
 flags=(-I "$root/build/generated")
-refuses "a feature including src/app through a header made at build time" 'stats/FrmBatStats.cpp includes app/MDIForm1.h (compiled in src/stats/FrmBatStats.cpp): a feature folder'
+refuses "a feature including src/app through a header made at build time" \
+    "stats/FrmBatStats.cpp includes app/MDIForm1.h through $(realpath "$root")/build/generated/Screens.h (compiled in src/stats/FrmBatStats.cpp): a feature folder"
 
 bad_includes
 mkdir -p "$root/other"
 printf '%s\n' '#pragma once' '#include <vector>' '#include "app/MDIForm1.h"' >"$root/other/Shared.h"
 echo '#include "../../other/Shared.h"' >>"$root/src/stats/FrmBatStats.cpp"
-refuses "a feature including src/app through a header of another folder" 'stats/FrmBatStats.cpp includes app/MDIForm1.h (compiled in src/stats/FrmBatStats.cpp): a feature folder'
+refuses "a feature including src/app through a header of another folder" \
+    "stats/FrmBatStats.cpp includes app/MDIForm1.h through $(realpath "$root")/other/Shared.h (compiled in src/stats/FrmBatStats.cpp): a feature folder"
 
 # A unity batch compiles its files as one: a macro one of them defines reaches the next.
 unity_tree() {
