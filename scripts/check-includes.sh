@@ -133,6 +133,7 @@ awk -v graph="$graph" -v srcRoot="$srcRoot" -v buildRoot="$(cd -P "$build" && pw
     }
     function rowOf(folder) { return (folder in rows && folder != "features") ? folder : "features" }
     function may(from, to,    list, n, i, e) {
+        if (index(to, from "/") == 1) return 1 # a room of its own
         n = split(allowed[rowOf(from)], list, " ")
         for (i = 1; i <= n; i++) {
             e = list[i]

@@ -377,7 +377,8 @@ rooms() {
     tree "common/text/Win1252.h:" "common/records/PlayerRecord.h:common/text/Win1252.h" \
         "common/files/RecordFile.h:common/records/PlayerRecord.h" "common/files/RecordFile.cpp:common/files/RecordFile.h" \
         "common/records/PlayerRecord.cpp:common/records/PlayerRecord.h" \
-        "roster/FrmTeam.cpp:common/files/RecordFile.h,common/text/Win1252.h"
+        "common/Paths.h:common/files/RecordFile.h" "common/Paths.cpp:common/Paths.h" \
+        "roster/FrmTeam.cpp:common/files/RecordFile.h,common/text/Win1252.h,common/Paths.h"
     printf '%s\n' 'app everything' 'features features shell common' 'shell common' 'common/files common/records common/text' \
         'common/records common/text' 'common/text' 'common' >"$root/order"
     order=(--order "$root/order")
@@ -389,6 +390,11 @@ echo '#include "common/files/RecordFile.h"' >>"$root/src/common/records/PlayerRe
 order=(--order "$root/order")
 refuses "a room including a room above it" \
     'common/records/PlayerRecord.h includes common/files/RecordFile.h (compiled in src/common/records/PlayerRecord.cpp): src/common/records includes only src/common/text'
+rooms
+echo '#include "common/Paths.h"' >>"$root/src/common/records/PlayerRecord.h"
+order=(--order "$root/order")
+refuses "a room including the files of its folder above the rooms" \
+    'common/records/PlayerRecord.h includes common/Paths.h (compiled in src/common/files/RecordFile.cpp): src/common/records includes only src/common/text'
 
 # The check stands on the records: a compile without one, or one whose force-included
 # file no record shows, is refused rather than passed unread.
