@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,10 +119,19 @@ QMap<QString, QByteArray> teamFilesIn(const QMap<QString, QByteArray>& tree, con
     return files;
 }
 
+using KeptFolders = QMap<QString, QMap<QString, QByteArray>>;
+
+// The kept folder of `now` that was not among those `before`; empty when none.
+QString keptSince(const KeptFolders& before, const KeptFolders& now) {
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        if (!before.contains(it.key())) return it.key();
+    return QString();
+}
+
 // What starts kept of the deletes they finished, taken out of `tree`: each folder
 // "BACKUP/delete-<stamp>/<team>" with its files by name.
-QMap<QString, QMap<QString, QByteArray>> takeKept(QMap<QString, QByteArray>& tree) {
-    QMap<QString, QMap<QString, QByteArray>> kept;
+KeptFolders takeKept(QMap<QString, QByteArray>& tree) {
+    KeptFolders kept;
     const QString prefix = QStringLiteral("BACKUP/") + TeamDeleteChange::keptName(QString());
     for (auto it = tree.begin(); it != tree.end();) {
         if (!it.key().startsWith(prefix)) {
@@ -550,12 +560,8 @@ private slots:
             // Killed between the record's removal and the folder's, the empty folder goes too.
             QVERIFY2(after == gone, qPrintable(at + ": " + treeOf(p.program).join(u' ')));
             // The next start keeps what it removes in a folder of its own.
-            QString keptNow;
-            for (auto it = kept.cbegin(); it != kept.cend(); ++it)
-                if (!keptBefore.contains(it.key())) {
-                    QVERIFY2(keptNow.isEmpty(), qPrintable(at));
-                    keptNow = it.key();
-                }
+            QVERIFY2(kept.size() <= keptBefore.size() + 1, qPrintable(at));
+            QString keptNow = keptSince(keptBefore, kept);
             if (!keptNow.isEmpty() && !kept[keptNow].isEmpty())
                 keptNow = p.shown(keptNow);
             else
@@ -645,13 +651,161 @@ private slots:
         QMap<QString, QByteArray> after = snapshot(p.program);
         const auto kept = takeKept(after);
         QCOMPARE(kept.size(), keptBefore.size() + 1);
-        QString keptNow;
-        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
-            if (!keptBefore.contains(it.key())) keptNow = it.key();
+        const QString keptNow = keptSince(keptBefore, kept);
         QCOMPARE(kept[keptNow], (QMap<QString, QByteArray>{{"stats.dah", stats}}));
         QCOMPARE(problems, StartHeader + finished(QStringLiteral("Eagles"), p.shown(keptNow)));
         QVERIFY(!QFileInfo::exists(p.eagles));
         QCOMPARE(p.start().problems, QString());
+    }
+
+    // A colleague's Teams > Delete of Eagles killed with two of its files left; that folder
+    // copied over the coach's own Eagles (cp -a FOLDER/. over it). The next start removes
+    // only the files that still hold what the colleague's record names, keeps them in
+    // BACKUP byte for byte, and names every file it left; the coach's team stays active.
+    // The same season under the record goes whole, and is kept whole.
+    void aCopiedCutOffDeleteRemovesOnlyItsOwnBytes_data() {
+        QTest::addColumn<bool>("own"); // the coach's Eagles holds other bytes than the colleague's
+        QTest::newRow("over the coach's own team") << true;
+        QTest::newRow("over the same season") << false;
+    }
+    void aCopiedCutOffDeleteRemovesOnlyItsOwnBytes() {
+        QFETCH(bool, own);
+        Program p(program());
+        p.makeTeams();
+        const QMap<QString, QByteArray> colleagues =
+            teamFilesIn(snapshot(p.program), QStringLiteral("Eagles"));
+        // The colleague's folder as the kill left it: the record and two of the team's files.
+        QTemporaryDir carried;
+        for (int n = 1;; ++n) {
+            p.makeTeams();
+            const TracedRun run = p.deleteKilledAt(n);
+            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+            QVERIFY(run.outcome == TracedRun::Outcome::Killed);
+            if (QFileInfo(p.eagles + Record).isFile() &&
+                teamFilesIn(snapshot(p.program), QStringLiteral("Eagles")).size() == 2)
+                break;
+        }
+        QCOMPARE(QProcess::execute("cp", {"-a", p.eagles + u'.', carried.path()}), 0);
+
+        p.makeTeams();
+        if (own) {
+            QDir(p.eagles).removeRecursively();
+            DeleteFixture::writeSeason(p.eagles, 'k');
+            TeamFixture::writeFile(
+                p.eagles + QStringLiteral("admin.dah"),
+                TeamFixture::bytesOf(QList{TeamFixture::teamInfo(QStringLiteral("Eagles"))}));
+            TeamFixture::writeFile(p.eagles + QStringLiteral("teammem.dah"),
+                                   TeamFixture::bytesOf(QList{TeamFixture::player("Ann", "Lee", 1)}));
+            TeamFixture::writeFile(p.eagles + QStringLiteral(" 7.dah"), TeamFixture::lineupFile(7));
+        }
+        QCOMPARE(QProcess::execute("cp", {"-a", carried.path() + QStringLiteral("/."), p.eagles}), 0);
+        const QMap<QString, QByteArray> met = snapshot(p.program);
+        const QMap<QString, QByteArray> files = teamFilesIn(met, QStringLiteral("Eagles"));
+        QMap<QString, QByteArray> removed;
+        QStringList left;
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            if (colleagues.contains(it.key()) && colleagues[it.key()] == it.value())
+                removed.insert(it.key(), it.value());
+            else
+                left.append(it.key());
+        QVERIFY(!removed.isEmpty());
+        QCOMPARE(left.isEmpty(), !own);
+
+        const StartupLoader::Result first = p.start();
+        QMap<QString, QByteArray> found = snapshot(p.program);
+        const auto kept = takeKept(found);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first(), removed);
+        QMap<QString, QByteArray> expected = met;
+        expected.remove("Eagles/" + Record);
+        // The team stays active, and its load makes the files it misses anew, empty.
+        for (const QString& name : removed.keys())
+            if (own)
+                expected.insert("Eagles/" + name, {});
+            else
+                expected.remove("Eagles/" + name);
+        if (!own) {
+            expected.remove(QStringLiteral("Eagles/"));
+            QVERIFY(expected.remove(QStringLiteral("Teams.ini")) == 1);
+            QVERIFY(found.remove(QStringLiteral("Teams.ini")) == 1);
+            QCOMPARE(activeTeamValue(p.fx.paths()), QString());
+        }
+        QVERIFY2(found == expected, qPrintable(differences(expected, found)));
+        const QString keptIn = p.shown(kept.firstKey());
+        QCOMPARE(first.problems,
+                 StartHeader + (own ? leftWith(QStringLiteral("Eagles"), keptIn, p.eagles, left)
+                                    : finished(QStringLiteral("Eagles"), keptIn)));
+        QCOMPARE(first.teamLoaded, own);
+        QCOMPARE(p.start().problems, QString());
+    }
+
+    // Records made by hand, sealed and whole, naming the team's files with bytes they do not
+    // hold, or files that are not there: nothing is removed, and the start names every file
+    // it left; the team stays the active one.
+    void aRecordOfOtherBytesRemovesNothing_data() {
+        QTest::addColumn<QString>("names");
+        QTest::newRow("each file with other bytes") << "other";
+        QTest::newRow("each file with its size and other bytes") << "size";
+        QTest::newRow("files that are not there") << "absent";
+    }
+    void aRecordOfOtherBytesRemovesNothing() {
+        QFETCH(QString, names);
+        Program p(program());
+        p.makeTeams();
+        QList<ChangeRecord::File> files = filesOf(p.eagles);
+        for (ChangeRecord::File& f : files) {
+            const QByteArray bytes = TeamFixture::readFile(p.eagles + f.name);
+            if (names == u"other") f.before = Digest::of(bytes + 'x');
+            if (names == u"size") f.before = Digest::of(QByteArray(bytes.size(), 'z') + bytes.left(0));
+            if (names == u"absent") f.name = u'x' + f.name;
+        }
+        // Empty files hold no other bytes of their size.
+        if (names == u"size")
+            files.erase(
+                std::remove_if(files.begin(), files.end(), [](const auto& f) { return f.before.size == 0; }),
+                files.end());
+        const QMap<QString, QByteArray> before = snapshot(p.program);
+        const QByteArray record = recordNaming(QStringLiteral("Eagles"), true, files);
+        TeamFixture::writeFile(p.eagles + Record, record);
+
+        const StartupLoader::Result first = p.start();
+        QCOMPARE(first.problems,
+                 StartHeader + leftWith(QStringLiteral("Eagles"), QString(), p.eagles,
+                                        teamFilesIn(before, QStringLiteral("Eagles")).keys()));
+        QVERIFY(first.teamLoaded);
+        QCOMPARE(snapshot(p.program), before);
+        QCOMPARE(p.start().problems, QString());
+    }
+
+    // Teams > Delete killed after its record went, before its folder: the folder is left
+    // empty. The next start removes it without a word, and Teams > Add of the same name
+    // then makes the team anew.
+    void aDeleteKilledAfterItsRecordWentLeavesAFolderTheStartRemoves() {
+        Program p(program());
+        p.makeTeams();
+        const TracedRun all = p.deleteKilledAt(0);
+        if (all.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+        bool met = false;
+        for (int n = 1; !met; ++n) {
+            p.makeTeams();
+            const TracedRun run = p.deleteKilledAt(n);
+            QVERIFY(run.outcome == TracedRun::Outcome::Killed);
+            met = QFileInfo(p.eagles).isDir() && treeOf(p.eagles).isEmpty();
+        }
+        const QMap<QString, QByteArray> before = snapshot(p.program);
+        const StartupLoader::Result first = p.start();
+        QCOMPARE(first.problems, QString());
+        QMap<QString, QByteArray> expected = before;
+        QVERIFY(expected.remove(QStringLiteral("Eagles/")) == 1);
+        QCOMPARE(snapshot(p.program), expected);
+
+        Filefrm* dialog = p.open(2);
+        dialog->Text1->setText(QStringLiteral("Eagles"));
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(p.ctx->state.dataFolder, p.eagles);
+        QCOMPARE(listed(dialog), (QStringList{"Eagles", "Hawks"}));
+        QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Eagles\\"));
     }
 
     // A delete that cannot write its record deletes nothing, and says why.
