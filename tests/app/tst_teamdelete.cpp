@@ -777,35 +777,47 @@ private slots:
         QCOMPARE(p.start().problems, QString());
     }
 
-    // Teams > Delete killed after its record went, before its folder: the folder is left
-    // empty. The next start removes it without a word, and Teams > Add of the same name
-    // then makes the team anew.
-    void aDeleteKilledAfterItsRecordWentLeavesAFolderTheStartRemoves() {
+    // Teams > Delete killed while its folder, holding nothing but the record, goes: the
+    // team's name is free at once, and Teams > Add makes the team anew; the start before
+    // it removes what is left without a word, and never leaves an empty team folder.
+    void aDeleteKilledAsItsFolderGoesLeavesTheNameFree_data() {
+        QTest::addColumn<bool>("started"); // a start comes before Teams > Add
+        QTest::newRow("Teams > Add at once") << false;
+        QTest::newRow("after a start") << true;
+    }
+    void aDeleteKilledAsItsFolderGoesLeavesTheNameFree() {
+        QFETCH(bool, started);
         Program p(program());
         p.makeTeams();
         const TracedRun all = p.deleteKilledAt(0);
         if (all.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
-        bool met = false;
-        for (int n = 1; !met; ++n) {
+        const QMap<QString, QByteArray> gone = snapshot(p.program);
+        const QString hidden = TeamDeleteChange::GoneName + u'1';
+        int met = 0;
+        for (int n = 1;; ++n) {
             p.makeTeams();
             const TracedRun run = p.deleteKilledAt(n);
-            QVERIFY(run.outcome == TracedRun::Outcome::Killed);
-            met = QFileInfo(p.eagles).isDir() && treeOf(p.eagles).isEmpty();
+            if (run.outcome == TracedRun::Outcome::Ended) break;
+            if (!QFileInfo(p.program + u'/' + hidden).isDir()) continue;
+            ++met;
+            QVERIFY(!isThere(p.eagles));
+            if (started) {
+                const StartupLoader::Result first = p.start();
+                QCOMPARE(first.problems, QString());
+                QCOMPARE(snapshot(p.program), gone);
+            }
+            Filefrm* dialog = p.open(2);
+            dialog->Text1->setText(QStringLiteral("Eagles"));
+            QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+            QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+            QCOMPARE(p.ctx->state.dataFolder, p.eagles);
+            QCOMPARE(listed(dialog), (QStringList{"Eagles", "Hawks"}));
+            QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Eagles\\"));
+            p.ctx->leaveNoTeam();
+            QCOMPARE(p.start().problems, QString());
+            QVERIFY(!isThere(p.program + u'/' + hidden));
         }
-        const QMap<QString, QByteArray> before = snapshot(p.program);
-        const StartupLoader::Result first = p.start();
-        QCOMPARE(first.problems, QString());
-        QMap<QString, QByteArray> expected = before;
-        QVERIFY(expected.remove(QStringLiteral("Eagles/")) == 1);
-        QCOMPARE(snapshot(p.program), expected);
-
-        Filefrm* dialog = p.open(2);
-        dialog->Text1->setText(QStringLiteral("Eagles"));
-        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
-        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
-        QCOMPARE(p.ctx->state.dataFolder, p.eagles);
-        QCOMPARE(listed(dialog), (QStringList{"Eagles", "Hawks"}));
-        QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Eagles\\"));
+        QVERIFY(met >= 2);
     }
 
     // A delete that cannot write its record deletes nothing, and says why.

@@ -67,8 +67,8 @@ QStringList TeamChanges::settleAll(const QString& programFolder, FileOps& ops) {
         told.append(TeamDeleteChange::settle(program, f.filePath(), ops).told);
         if (const GameDeleteChange::Settled s = settleDelete(f.filePath(), ops); !s.told.isEmpty())
             told.append(s.told);
-        TeamDeleteChange::removeIfEmpty(program, f.filePath(), ops);
     }
+    TeamDeleteChange::removeGone(program, ops);
     const QString backup = backupFolderOf(program);
     if (backup.isEmpty()) return told;
     removeWriteLeftovers(backup, ops);

@@ -42,11 +42,10 @@ bool namedForStart(const QString& program, const QString& name) {
 }
 
 // The team's files as a delete names them: the folder's plain, visible *.dah files. A
-// link, or a hidden name, is no file of the team's: it stays, and keeps the folder.
+// link, a pipe or a hidden name is no file of the team's: it stays, and keeps the folder.
 QFileInfoList teamFiles(const QString& folder) {
     QFileInfoList files;
-    for (const QFileInfo& f :
-         QDir(folder).entryInfoList({u'*' + TeamFileSuffix}, QDir::Files | QDir::System, QDir::Name))
+    for (const QFileInfo& f : QDir(folder).entryInfoList({u'*' + TeamFileSuffix}, QDir::Files, QDir::Name))
         if (!f.isSymLink()) files.append(f);
     return files;
 }
@@ -174,9 +173,21 @@ Done finish(const QString& program, const QString& folder, const ChangeRecord& r
     if (!done.failed.isEmpty()) return done;
     (void)ops.syncFolder(folder);
     if (keeper) keeper->sync(ops);
-    if (!ChangeRecord::remove(recordOf(folder), ops)) return done;
-    // A file of the coach's keeps the folder.
-    (void)ops.removeFolder(folder);
+    // A file of the coach's keeps the folder. A folder holding the record alone first goes
+    // out of the team's name in one rename, so that no kill leaves an empty team folder.
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    QString gone = folder;
+    if (QDir(folder).entryList(all) == QStringList{TeamDeleteChange::RecordName}) {
+        QString hidden;
+        for (int n = 1; hidden.isEmpty() || isThere(hidden); ++n)
+            hidden = program + u'/' + TeamDeleteChange::GoneName + QString::number(n);
+        if (ops.move(folder, hidden)) {
+            (void)ops.syncFolder(program);
+            gone = hidden;
+        }
+    }
+    if (!ChangeRecord::remove(recordOf(gone), ops)) return done;
+    if (ops.removeFolder(gone) && gone != folder) (void)ops.syncFolder(program);
     return done;
 }
 
@@ -323,12 +334,15 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
                                                    "left as they are."))}};
 }
 
-void TeamDeleteChange::removeIfEmpty(const QString& programFolder, const QString& teamFolder, FileOps& ops) {
-    const QString folder = QDir::cleanPath(teamFolder);
-    const QFileInfo info(folder);
-    if (info.isSymLink() || !info.isDir() ||
-        !QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) ||
-        teamDelete::namedForStart(QDir::cleanPath(programFolder), info.fileName()))
-        return;
-    if (ops.removeFolder(folder)) (void)ops.syncFolder(QDir::cleanPath(programFolder));
+void TeamDeleteChange::removeGone(const QString& programFolder, FileOps& ops) {
+    const QString program = QDir::cleanPath(programFolder);
+    const QFileInfoList folders = QDir(program).entryInfoList(
+        {TeamDeleteChange::GoneName + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& f : folders) {
+        if (f.isSymLink()) continue;
+        // Only the record, and never what a link it may be names; anything else keeps it.
+        const QString record = teamDelete::recordOf(f.filePath());
+        if (QFileInfo(record).isFile() && !QFileInfo(record).isSymLink()) (void)ops.remove(record);
+        if (ops.removeFolder(f.filePath())) (void)ops.syncFolder(program);
+    }
 }

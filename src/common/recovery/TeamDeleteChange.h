@@ -11,15 +11,19 @@
 // plain, visible *.dah files) is written, synced, in the team's own folder. A file goes
 // only while it holds the bytes the record names; what else goes is known here, never read
 // from the record: the records of the team's other changes (TeamChanges::dropTeam) and the
-// folder once empty. Teams.ini stops naming the team before the record goes. A record
-// found later (at the start, before any team is read, and before a team of its folder is
-// added, loaded, backed up or restored over) finishes the delete, and what it removes then
-// is kept in BACKUP/delete-<stamp>/<team>/: the record travels with its folder, and the
-// files it meets may be another computer's or the coach's own under the same names.
+// folder once empty, renamed out of the team's name first. Teams.ini stops naming the team
+// before the record goes. A record found later (at the start, before any team is read, and
+// before a team of its folder is added, loaded, backed up or restored over) finishes the
+// delete, and what it removes then is kept in BACKUP/delete-<stamp>/<team>/: the record
+// travels with its folder, and the files it meets may be another computer's or the
+// coach's own under the same names.
 namespace TeamDeleteChange {
 
 // The record's name in the team folder.
 inline const QString RecordName = QStringLiteral(".team-delete.journal");
+// A deleted team's folder holding nothing but the record, renamed in the program folder
+// before it goes: "<GoneName><n>".
+inline const QString GoneName = QStringLiteral(".team-delete-");
 // The folder in BACKUP where a delete finished later keeps what it removed.
 QString keptName(const QString& stamp);
 
@@ -50,8 +54,8 @@ struct Settled {
 // a folder reached through a link is left alone), finished, or its record set aside.
 Settled settle(const QString& programFolder, const QString& teamFolder, FileOps& ops);
 
-// At a start: a team folder holding nothing at all, which Teams.ini does not name, is what a
-// delete cut off between its record's removal and its folder's leaves; it goes, unsaid.
-void removeIfEmpty(const QString& programFolder, const QString& teamFolder, FileOps& ops);
+// At a start: the folders of deletes cut off between their folder's rename and its
+// removal go, with the record each may still hold; anything else in one keeps it.
+void removeGone(const QString& programFolder, FileOps& ops);
 
 } // namespace TeamDeleteChange
