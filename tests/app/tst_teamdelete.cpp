@@ -820,6 +820,45 @@ private slots:
         QVERIFY(met >= 2);
     }
 
+    // A start that cannot keep in BACKUP what it would remove removes nothing: the delete
+    // waits, with the reason, and nothing is written where a link in BACKUP's place leads.
+    void aStartThatCannotKeepRemovesNothing_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("a file in BACKUP's place") << "file";
+        QTest::newRow("a link in BACKUP's place") << "link";
+    }
+    void aStartThatCannotKeepRemovesNothing() {
+        QFETCH(QString, shape);
+        Program p(program());
+        p.makeTeams();
+        QTemporaryDir outside;
+        const QString backup = p.program + QStringLiteral("/BACKUP");
+        QVERIFY(QDir(backup).removeRecursively());
+        if (shape == u"file") TeamFixture::writeFile(backup, "not a folder");
+        if (shape == u"link") QVERIFY(QFile::link(outside.path(), backup));
+        TeamFixture::writeFile(p.eagles + Record, recordOfTeam(p.eagles));
+        QMap<QString, QByteArray> before = snapshot(p.program);
+
+        const StartupLoader::Result first = p.start();
+        const QString waits =
+            QStringLiteral(
+                "Deleting the team Eagles could not be finished now: these of its files could not be "
+                "kept in %1 before they go (%1 is not a folder): %2. Make sure Puckbook may write "
+                "there and the disk is not full: Puckbook tries again when the team is next opened "
+                "or added, and at the next start.")
+                .arg(p.shown(QStringLiteral("BACKUP")),
+                     teamFilesIn(before, QStringLiteral("Eagles")).keys().join(QStringLiteral(", ")));
+        QCOMPARE(first.problems, StartHeader + waits);
+        QVERIFY(!first.teamLoaded);
+        // Teams.ini names the team no more: the delete goes on at the next start.
+        QMap<QString, QByteArray> after = snapshot(p.program);
+        QVERIFY(after.remove(QStringLiteral("Teams.ini")) == 1);
+        QVERIFY(before.remove(QStringLiteral("Teams.ini")) == 1);
+        QCOMPARE(after, before);
+        QCOMPARE(activeTeamValue(p.fx.paths()), QString());
+        QCOMPARE(treeOf(outside.path()), QStringList());
+    }
+
     // A delete that cannot write its record deletes nothing, and says why.
     void aDeleteWithoutItsRecordDeletesNothing_data() {
         QTest::addColumn<QString>("team");
