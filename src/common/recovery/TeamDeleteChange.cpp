@@ -1,6 +1,7 @@
 #include "common/recovery/TeamDeleteChange.h"
 
 #include "common/IniFile.h"
+#include "common/RecordFile.h"
 #include "common/TeamFolder.h"
 #include "common/recovery/ChangeRecord.h"
 #include "common/recovery/TeamChanges.h"
@@ -67,7 +68,11 @@ public:
         if (!isThere(kept)) {
             m_kept = true;
             FileOpResult r = ops.keep(path, kept);
-            if (!r && r.error == EXDEV) r = ops.copy(path, kept);
+            // BACKUP on another volume: a copy written whole and synced before the file goes.
+            if (!r && r.error == EXDEV) {
+                const FileResult copied = RecordFile::copyWhole(path, kept);
+                r = copied ? FileOpResult{} : FileOpResult::failure(copied.error);
+            }
             if (!r) {
                 (void)ops.remove(kept);
                 return r;
