@@ -90,8 +90,14 @@ public:
     }
 
 private:
+    // The kept folder made once; a failure is the answer for every file after it.
     FileOpResult ready(FileOps& ops) {
         if (!m_folder.isEmpty()) return {};
+        if (!m_failed.ok) return m_failed;
+        m_failed = make(ops);
+        return m_failed;
+    }
+    FileOpResult make(FileOps& ops) {
         const QFileInfo backup(m_backup);
         if (backup.isSymLink() || (backup.exists() && !backup.isDir()))
             return FileOpResult::failure(QStringLiteral("%1 is not a folder").arg(shown(m_backup)));
@@ -114,6 +120,7 @@ private:
     QString m_backup, m_program, m_team, m_folder;
     QStringList m_made;
     bool m_kept = false;
+    FileOpResult m_failed;
 };
 
 struct Done {
