@@ -2,6 +2,7 @@
 
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
+#include "common/TeamFiles.h"
 #include "common/TeamFolder.h"
 #include "common/recovery/ChangeRecord.h"
 #include "common/recovery/TeamChanges.h"
@@ -19,7 +20,6 @@ namespace teamDelete {
 using Kind = ChangeRecord::Kind;
 
 const QString KeptPrefix = QStringLiteral("delete-");
-const QString TeamFileSuffix = QStringLiteral(".dah");
 
 QString recordOf(const QString& folder) {
     return folder + u'/' + TeamDeleteChange::RecordName;
@@ -42,12 +42,11 @@ bool namedForStart(const QString& program, const QString& name) {
                                                       TeamFolder::nameFromStoredValue(stored)) == name;
 }
 
-// The team's files as a delete names them: the folder's plain, visible *.dah files. A
+// The team's files as a delete names them: the data files of the one set (TeamFiles). A
 // link, a pipe or a hidden name is no file of the team's: it stays, and keeps the folder.
 QFileInfoList teamFiles(const QString& folder) {
-    QFileInfoList files;
-    for (const QFileInfo& f : QDir(folder).entryInfoList({u'*' + TeamFileSuffix}, QDir::Files, QDir::Name))
-        if (!f.isSymLink()) files.append(f);
+    QFileInfoList files = TeamFiles::listed(folder);
+    files.removeIf([](const QFileInfo& f) { return !TeamFiles::isData(f.fileName()); });
     return files;
 }
 
@@ -310,7 +309,7 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
     QString why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(recordOf(folder), Kind::TeamDelete, &why);
     const auto removes = [](const ChangeRecord::File& f) {
-        return f.after.present || !f.name.endsWith(TeamFileSuffix, Qt::CaseInsensitive);
+        return f.after.present || !TeamFiles::isData(f.name);
     };
     if (record && record->team != team)
         why = QStringLiteral("it belongs to the folder of another team");
