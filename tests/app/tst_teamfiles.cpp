@@ -767,8 +767,8 @@ private slots:
         Filefrm* dialog = p.open(2);
         dialog->Text1->setText("Eagles");
         p.prompter.expect({.text = "The team Eagles was not added. " +
-                                   ExpectedTexts::refusedForWaiting(ExpectedTexts::deleteNotFinishedNow(
-                                       deleting, "schedule.dah could not be replaced (Input/output error)")),
+                                   ExpectedTexts::refusedForWaiting(ExpectedTexts::waitingDelete(
+                                       deleting, folder, "schedule.dah", "replaced", "Input/output error")),
                            .style = Prompter::Exclamation,
                            .title = QStringLiteral("Add Team")});
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);

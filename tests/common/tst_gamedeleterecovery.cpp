@@ -10,7 +10,9 @@
 #include "FolderSnapshot.h"
 #include "HandMadeFiles.h"
 #include "TeamFixture.h"
+#include "common/GameStatsRecord.h"
 #include "common/LineupFileName.h"
+#include "common/ScheduleRecord.h"
 #include "common/SealedText.h"
 #include "common/recovery/GameDeleteChange.h"
 #include "common/recovery/TeamChanges.h"
@@ -255,9 +257,9 @@ private slots:
             const QString at = atStart ? QStringLiteral("start: ") : QStringLiteral("team: ");
             Home h;
             // A real delete's new schedule, as a delete of game 1 prepares it.
-            TeamFixture::writeFile(
-                h.eagles + QStringLiteral("/schedule.dap"),
-                TeamFixture::readFile(h.eagles + QStringLiteral("/schedule.dah")).mid(380));
+            TeamFixture::writeFile(h.eagles + QStringLiteral("/schedule.dap"),
+                                   TeamFixture::readFile(h.eagles + QStringLiteral("/schedule.dah"))
+                                       .mid(ScheduleRecord::Length));
             QVERIFY(h.make(made));
             const QString path = h.resolve(where);
             if (!record.isEmpty()) TeamFixture::writeFile(path, h.record(record));
@@ -276,6 +278,126 @@ private slots:
             else
                 QVERIFY2(!said.contains(u'|') && toldSetAside(said, told), qPrintable(at + said));
             // Told once: what is set aside is read no more.
+            QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()), QStringList());
+        }
+    }
+
+    // Records sealed as the program seals them, of this team, naming only the delete's own
+    // files with the digests they hold: the delete is finished only while the schedule it
+    // began from lists its game, and its new files are the old ones less that game's entry
+    // and statistics, in the order the delete leaves them. Anything else is set aside and
+    // told, and every file keeps its bytes; the entry is never named as the record names it.
+    void aRecordIsFinishedOnlyForAGameListed_data() {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("stats");    // what statso.dap holds: see newFiles
+        QTest::addColumn<QString>("schedule"); // what schedule.dap holds
+        QTest::addColumn<bool>("finished");
+        QTest::newRow("the delete's own files") << 1 << "less"
+                                                << "less" << true;
+        QTest::newRow("a game the schedule does not list") << 99 << "less"
+                                                           << "less" << false;
+        QTest::newRow("a game not listed, its statistics the old ones") << 99 << "old"
+                                                                        << "less" << false;
+        QTest::newRow("the statistics of another game removed") << 1 << "less game 2"
+                                                                << "less" << false;
+        QTest::newRow("a statistics record changed") << 1 << "less, changed"
+                                                     << "less" << false;
+        QTest::newRow("the statistics in another order") << 1 << "less, reordered"
+                                                         << "less" << false;
+        QTest::newRow("the statistics cut inside a record") << 1 << "less, cut"
+                                                            << "less" << false;
+        QTest::newRow("no statistics left") << 1 << "none left"
+                                            << "less" << false;
+        QTest::newRow("the statistics removed whole, entries left") << 1 << "removed"
+                                                                    << "less" << false;
+        QTest::newRow("the schedule less another entry") << 1 << "less"
+                                                         << "less game 2" << false;
+        QTest::newRow("an entry of the schedule changed") << 1 << "less"
+                                                          << "less, changed" << false;
+        QTest::newRow("the schedule as it was") << 1 << "less"
+                                                << "old" << false;
+        QTest::newRow("the schedule cut inside an entry") << 1 << "less"
+                                                          << "less, cut" << false;
+    }
+    void aRecordIsFinishedOnlyForAGameListed() {
+        QFETCH(int, game);
+        QFETCH(QString, stats);
+        QFETCH(QString, schedule);
+        QFETCH(bool, finished);
+        constexpr int S = GameStatsRecord::Length;
+        constexpr int E = ScheduleRecord::Length;
+        for (const bool atStart : {true, false}) {
+            Home h;
+            const QString at = atStart ? QStringLiteral("start") : QStringLiteral("team");
+            const QMap<QString, QByteArray> whole = DeleteFixture::seasonWithoutGameOne('e');
+            // The season's statistics are of games 2, 1 and 3; its entries 1, 2 and 3.
+            const QByteArray oldStats = TeamFixture::readFile(h.eagles + QStringLiteral("/stats.dah"));
+            const QByteArray oldSchedule = TeamFixture::readFile(h.eagles + QStringLiteral("/schedule.dah"));
+            const QByteArray lessStats = whole.value(QStringLiteral("stats.dah"));
+            const QByteArray lessSchedule = whole.value(QStringLiteral("schedule.dah"));
+            QCOMPARE(lessStats, oldStats.left(S) + oldStats.mid(2 * S));
+            QCOMPARE(lessSchedule, oldSchedule.mid(E));
+            QByteArray changedStats = lessStats;
+            changedStats[S + 100] = char(changedStats[S + 100] ^ 1);
+            QByteArray changedSchedule = lessSchedule;
+            changedSchedule[E + 50] = char(changedSchedule[E + 50] ^ 1);
+            const QMap<QString, QByteArray> statsMade = {
+                {QStringLiteral("less"), lessStats},
+                {QStringLiteral("old"), oldStats},
+                {QStringLiteral("less game 2"), oldStats.mid(S)},
+                {QStringLiteral("less, changed"), changedStats},
+                {QStringLiteral("less, reordered"), lessStats.mid(S) + lessStats.left(S)},
+                {QStringLiteral("less, cut"), lessStats.left(S + 7)},
+                {QStringLiteral("none left"), QByteArray()}};
+            const QMap<QString, QByteArray> scheduleMade = {
+                {QStringLiteral("less"), lessSchedule},
+                {QStringLiteral("old"), oldSchedule},
+                {QStringLiteral("less game 2"), oldSchedule.left(E) + oldSchedule.mid(2 * E)},
+                {QStringLiteral("less, changed"), changedSchedule},
+                {QStringLiteral("less, cut"), lessSchedule.left(E + 9)}};
+            QStringList rows = {QStringLiteral("Eagles %1 committed").arg(game)};
+            if (stats == u"removed") {
+                rows << QStringLiteral("stats.dah|@P@/Eagles/stats.dah|none");
+            } else {
+                TeamFixture::writeFile(h.eagles + QStringLiteral("/statso.dap"), statsMade.value(stats));
+                rows << QStringLiteral("stats.dah|@P@/Eagles/stats.dah|@P@/Eagles/statso.dap");
+            }
+            if (game == 1) rows << QStringLiteral(" 1.dah|@P@/Eagles/ 1.dah|none");
+            TeamFixture::writeFile(h.eagles + QStringLiteral("/schedule.dap"), scheduleMade.value(schedule));
+            rows << QStringLiteral("schedule.dah|@P@/Eagles/schedule.dah|@P@/Eagles/schedule.dap");
+            // The record names the entry as no schedule lists it.
+            QString why;
+            std::optional<ChangeRecord> made =
+                ChangeRecord::parse(h.record(rows), ChangeRecord::Kind::GameDelete, &why);
+            QVERIFY2(made, qPrintable(why));
+            made->entry = QStringLiteral("the game of Oct. 05, 2024 against Hawks");
+            const QString record = h.eagles + QStringLiteral("/.delete.journal");
+            TeamFixture::writeFile(record, made->bytes());
+            QMap<QString, QByteArray> expected = snapshot(h.home);
+
+            QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), finished ? 1 : 0);
+            const QString refused = TeamChanges::waitingDelete(h.eagles).error;
+            QVERIFY2(finished != refused.isEmpty(), qPrintable(refused));
+            if (finished)
+                QCOMPARE(refused, ExpectedTexts::waitingDelete(Deleting + QStringLiteral("Eagles"), h.eagles,
+                                                               QStringLiteral("stats.dah")));
+            const QStringList said =
+                atStart ? TeamChanges::settleAll(h.program, SystemFileOps::instance())
+                        : TeamChanges::settleTeam(h.program, h.eagles, SystemFileOps::instance()).told;
+            QVERIFY2(said.size() == 1 && !said[0].contains(QStringLiteral("Oct. 05")),
+                     qPrintable(at + said.join(u'|')));
+            if (finished) {
+                QCOMPARE(said[0], Deleting + QStringLiteral("Eagles has now been finished."));
+                for (auto it = whole.cbegin(); it != whole.cend(); ++it)
+                    expected.insert(QStringLiteral(".local/share/Puckbook/Eagles/") + it.key(), it.value());
+                for (const char* gone : {" 1.dah", "statso.dap", "schedule.dap", ".delete.journal"})
+                    expected.remove(h.relative(h.eagles + u'/' + QLatin1String(gone)));
+            } else {
+                QVERIFY2(toldSetAside(said[0], NotOurs), qPrintable(at + said[0]));
+                moveIn(expected, h.relative(record), h.relative(record) + SetAside);
+            }
+            const QMap<QString, QByteArray> now = snapshot(h.home);
+            QVERIFY2(now == expected, qPrintable(at + differences(expected, now)));
             QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()), QStringList());
         }
     }
@@ -456,10 +578,9 @@ private slots:
         const GameDeleteChange::Settled settled = TeamChanges::settleDelete(h.eagles, ops);
         QCOMPARE(settled.how, GameDeleteChange::Settled::How::Waiting);
         QCOMPARE(settled.game, 1);
-        QCOMPARE(settled.told,
-                 ExpectedTexts::deleteNotFinishedNow(
-                     Deleting + QStringLiteral("Eagles"),
-                     QStringLiteral("schedule.dah could not be replaced (%1)").arg(IoErrorReason)));
+        QCOMPARE(settled.told, ExpectedTexts::waitingDelete(Deleting + QStringLiteral("Eagles"), h.eagles,
+                                                            QStringLiteral("schedule.dah"),
+                                                            QStringLiteral("replaced"), IoErrorReason));
         QCOMPARE(snapshot(h.home), waiting);
         const GameDeleteChange::Settled later =
             TeamChanges::settleDelete(h.eagles, SystemFileOps::instance());

@@ -159,10 +159,9 @@ void DeleteFixture::makeUnusable(const QString& path, const QString& name, const
     }
 }
 
-const QString DeleteFixture::kMayBeListed =
-    QStringLiteral("Each of the team's files is whole, but the entry being deleted may still be listed with "
-                   "its statistics or "
-                   "its lineup gone: look at the schedule, and delete the entry again if it should go.");
+const QString DeleteFixture::kLookAtTheSchedule = QStringLiteral(
+    "Each of the team's files is whole. Look at the schedule, and delete again any entry you had "
+    "deleted that is still listed.");
 
 QStringList DeleteFixture::madeIn(const QString& folder) {
     QStringList made;

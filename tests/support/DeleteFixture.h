@@ -61,7 +61,7 @@ QStringList madeIn(const QString& folder);
 // What the coach reads of a delete's record set aside, the delete's new files `made` kept.
 QString setAsideTold(const QStringList& made);
 // What the team's files hold when the record cannot tell it.
-extern const QString kMayBeListed;
+extern const QString kLookAtTheSchedule;
 
 // The record at `path`, when it is one of a delete that can be read.
 std::optional<ChangeRecord> recordAt(const QString& path);
