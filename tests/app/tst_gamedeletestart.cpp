@@ -353,6 +353,47 @@ private slots:
         QVERIFY(QFileInfo::exists(team.setAside) || QFileInfo(team.setAside).isSymLink());
     }
 
+    // A record sealed as the program seals it, whose entry is no entry of the schedule:
+    // naming a game the schedule does not list, it is set aside and every file of the team
+    // keeps its bytes; naming game 1 with the delete's own files, the delete is finished and
+    // told as the schedule lists the entry.
+    void aRecordIsToldAsTheScheduleListsIt_data() {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a game the schedule does not list")
+            << 99
+            << DeleteFixture::unusableTold(
+                   QStringLiteral("Eagles"), QStringLiteral("@TEAM@"),
+                   QStringLiteral("does not match this team's files"),
+                   QStringLiteral("The schedule does not list the game the record names; "
+                                  "it has no statistics now, and it has no lineup now."),
+                   {QStringLiteral("statso.dap"), QStringLiteral("schedule.dap")});
+        QTest::newRow("game 1, named otherwise")
+            << 1
+            << DeleteFixture::deleting(QStringLiteral("Eagles")) + QStringLiteral(" has now been finished.");
+    }
+    void aRecordIsToldAsTheScheduleListsIt() {
+        QFETCH(int, game);
+        QFETCH(QString, told);
+        SeasonTeam team;
+        TeamFixture::writeFile(team.journal, DeleteFixture::handMadeRecord(
+                                                 team.folder, 'e', game,
+                                                 QStringLiteral("the game of Oct. 05, 2024 against Hawks")));
+        const QMap<QString, QByteArray> before = snapshot(team.folder);
+        TeamState state;
+        const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
+        QVERIFY(started.teamLoaded);
+        QCOMPARE(started.problems, ExpectedTexts::Unfinished +
+                                       told.replace(QStringLiteral("@TEAM@"), QDir::cleanPath(team.folder)));
+        if (game == 1) {
+            QCOMPARE(snapshot(team.folder), DeleteFixture::seasonWithoutGameOne('e'));
+            return;
+        }
+        QCOMPARE(snapshot(team.folder), team.setAsideFrom(before));
+        QCOMPARE(state.scheduleCount(), 3);
+        QCOMPARE(state.statsCount(), 3);
+    }
+
     // What the team holds is told from the files that can be read without waiting: a pipe
     // in the place of the delete's new schedule or of the statistics (from a team folder
     // copied in off an archive) never holds the start up; the coach reads what can be

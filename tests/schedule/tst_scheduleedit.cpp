@@ -582,6 +582,37 @@ private slots:
 
     // A lineup file that cannot be removed (a folder) is left and named; the statistics
     // and the entry go.
+    // A record of a delete of a game the schedule does not list, sealed as the program seals
+    // it and naming the delete's own files with the digests they hold, never stops a save:
+    // it is set aside and told, and no file but the schedule the save writes changes.
+    void aRecordOfAGameNotListedNeverStopsASave() {
+        TeamFixture fx;
+        const QString folder = fx.makeTeam(QStringLiteral("Eagles"));
+        DeleteFixture::writeSeason(folder, 'e');
+        // Found after the team was read, as one copied in while it is open.
+        TeamState state = DeleteFixture::loaded(folder);
+        TeamFixture::writeFile(
+            folder + QStringLiteral(".delete.journal"),
+            DeleteFixture::handMadeRecord(folder, 'e', 99,
+                                          QStringLiteral("the game of Jan. 01, 2003 against Lions")));
+        QMap<QString, QByteArray> expected = snapshot(folder);
+        QCOMPARE(TeamChanges::waitingDeleteGame(folder), 0);
+        ScheduleBoxes boxes = ScheduleEdit::boxesOf(state.scheduleRecords[1]);
+        boxes.time = QStringLiteral("8:15 PM");
+        const ScheduleEdit::SaveResult saved = ScheduleEdit::saveEdited(state, 1, boxes);
+        QVERIFY2(saved.ok(), qPrintable(saved.file.error));
+        QCOMPARE(saved.settled,
+                 DeleteFixture::unusableTold(
+                     QStringLiteral("Eagles"), folder, QStringLiteral("does not match this team's files"),
+                     QStringLiteral("The schedule does not list the game the record names; it "
+                                    "has no statistics now, and it has no lineup now."),
+                     {QStringLiteral("statso.dap"), QStringLiteral("schedule.dap")}));
+        moveIn(expected, QStringLiteral(".delete.journal"), QStringLiteral(".delete.journal.set-aside"));
+        expected.insert(QStringLiteral("schedule.dah"), TeamFixture::bytesOf(state.scheduleRecords));
+        QCOMPARE(snapshot(folder), expected);
+        QCOMPARE(state.scheduleCount(), 3);
+    }
+
     void aLineupThatCannotBeRemovedIsLeft_data() {
         QTest::addColumn<bool>("lastEntry");
         QTest::newRow("a game") << false;

@@ -187,6 +187,24 @@ QString DeleteFixture::unusableTold(const QString& team, const QString& folder, 
         .arg(team, QDir::toNativeSeparators(QDir::cleanPath(folder)), why, setAsideTold(made), holds);
 }
 
+QByteArray DeleteFixture::handMadeRecord(const QString& folder, char mark, int game, const QString& entry) {
+    const QString f = withSlash(folder);
+    const QMap<QString, QByteArray> whole = seasonWithoutGameOne(mark);
+    TeamFixture::writeFile(f + QStringLiteral("statso.dap"), whole.value(QStringLiteral("stats.dah")));
+    TeamFixture::writeFile(f + QStringLiteral("schedule.dap"), whole.value(QStringLiteral("schedule.dah")));
+    ChangeRecord r;
+    r.kind = ChangeRecord::Kind::GameDelete;
+    r.team = QFileInfo(QDir::cleanPath(folder)).fileName();
+    r.game = game;
+    r.entry = entry;
+    r.committed = true;
+    const auto digest = [&f](const char* name) { return *Digest::ofFile(f + QLatin1String(name)); };
+    r.files.append({QStringLiteral("stats.dah"), digest("stats.dah"), digest("statso.dap")});
+    if (game == 1) r.files.append({QStringLiteral(" 1.dah"), digest(" 1.dah"), Digest::none()});
+    r.files.append({QStringLiteral("schedule.dah"), digest("schedule.dah"), digest("schedule.dap")});
+    return r.bytes();
+}
+
 std::optional<ChangeRecord> DeleteFixture::recordAt(const QString& path) {
     QString why;
     return ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
