@@ -292,38 +292,42 @@ private slots:
         QTest::addColumn<QString>("stats");    // what statso.dap holds: see newFiles
         QTest::addColumn<QString>("schedule"); // what schedule.dap holds
         QTest::addColumn<bool>("finished");
+        QTest::addColumn<bool>("torn"); // the old files end inside a record, which the delete leaves out
         QTest::newRow("the delete's own files") << 1 << "less"
-                                                << "less" << true;
+                                                << "less" << true << false;
+        QTest::newRow("the delete's own files, the old ones torn at their end") << 1 << "less"
+                                                                                << "less" << true << true;
         QTest::newRow("a game the schedule does not list") << 99 << "less"
-                                                           << "less" << false;
+                                                           << "less" << false << false;
         QTest::newRow("a game not listed, its statistics the old ones") << 99 << "old"
-                                                                        << "less" << false;
+                                                                        << "less" << false << false;
         QTest::newRow("the statistics of another game removed") << 1 << "less game 2"
-                                                                << "less" << false;
+                                                                << "less" << false << false;
         QTest::newRow("a statistics record changed") << 1 << "less, changed"
-                                                     << "less" << false;
+                                                     << "less" << false << false;
         QTest::newRow("the statistics in another order") << 1 << "less, reordered"
-                                                         << "less" << false;
+                                                         << "less" << false << false;
         QTest::newRow("the statistics cut inside a record") << 1 << "less, cut"
-                                                            << "less" << false;
+                                                            << "less" << false << false;
         QTest::newRow("no statistics left") << 1 << "none left"
-                                            << "less" << false;
+                                            << "less" << false << false;
         QTest::newRow("the statistics removed whole, entries left") << 1 << "removed"
-                                                                    << "less" << false;
+                                                                    << "less" << false << false;
         QTest::newRow("the schedule less another entry") << 1 << "less"
-                                                         << "less game 2" << false;
+                                                         << "less game 2" << false << false;
         QTest::newRow("an entry of the schedule changed") << 1 << "less"
-                                                          << "less, changed" << false;
+                                                          << "less, changed" << false << false;
         QTest::newRow("the schedule as it was") << 1 << "less"
-                                                << "old" << false;
+                                                << "old" << false << false;
         QTest::newRow("the schedule cut inside an entry") << 1 << "less"
-                                                          << "less, cut" << false;
+                                                          << "less, cut" << false << false;
     }
     void aRecordIsFinishedOnlyForAGameListed() {
         QFETCH(int, game);
         QFETCH(QString, stats);
         QFETCH(QString, schedule);
         QFETCH(bool, finished);
+        QFETCH(bool, torn);
         constexpr int S = GameStatsRecord::Length;
         constexpr int E = ScheduleRecord::Length;
         for (const bool atStart : {true, false}) {
@@ -333,6 +337,10 @@ private slots:
             // The season's statistics are of games 2, 1 and 3; its entries 1, 2 and 3.
             const QByteArray oldStats = TeamFixture::readFile(h.eagles + QStringLiteral("/stats.dah"));
             const QByteArray oldSchedule = TeamFixture::readFile(h.eagles + QStringLiteral("/schedule.dah"));
+            if (torn) {
+                TeamFixture::writeFile(h.eagles + QStringLiteral("/stats.dah"), oldStats + "torn");
+                TeamFixture::writeFile(h.eagles + QStringLiteral("/schedule.dah"), oldSchedule + "torn");
+            }
             const QByteArray lessStats = whole.value(QStringLiteral("stats.dah"));
             const QByteArray lessSchedule = whole.value(QStringLiteral("schedule.dah"));
             QCOMPARE(lessStats, oldStats.left(S) + oldStats.mid(2 * S));

@@ -100,10 +100,10 @@ qint16 gameOf(const QByteArray& record) {
 }
 
 // True when `after` holds the entries of `before` less the one entry of `game`, in any
-// order (the delete sorts what is left), and both end at a whole entry.
+// order (the delete sorts what is left), and ends at a whole entry. A torn end of `before`
+// is no entry: the delete kept it aside and leaves it out.
 bool scheduleLess(const QByteArray& before, const QByteArray& after, int game) {
-    if (before.size() % ScheduleRecord::Length != 0 || after.size() % ScheduleRecord::Length != 0)
-        return false;
+    if (after.size() % ScheduleRecord::Length != 0) return false;
     QList<QByteArray> kept;
     int dropped = 0;
     for (const QByteArray& r : recordsOf(before))
