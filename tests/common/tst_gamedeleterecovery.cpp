@@ -15,6 +15,7 @@
 #include "common/ScheduleRecord.h"
 #include "common/SealedText.h"
 #include "common/recovery/GameDeleteChange.h"
+#include "common/recovery/KnownDigests.h"
 #include "common/recovery/TeamChanges.h"
 #include "schedule/ScheduleEdit.h"
 
@@ -105,6 +106,15 @@ QByteArray leaveWaiting(const QString& folder) {
     if (DeleteFixture::leaveGameOneWaiting(state).done != ScheduleEdit::DeleteResult::Done::Part)
         qFatal("the delete did not wait");
     return TeamFixture::readFile(folder + QStringLiteral("/.delete.journal"));
+}
+
+// The bytes this process has read so far, as the system counts them.
+qint64 bytesRead() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar: ")) return line.mid(7).toLongLong();
+    return -1;
 }
 
 const QString Deleting =
@@ -408,6 +418,49 @@ private slots:
             QVERIFY2(now == expected, qPrintable(at + differences(expected, now)));
             QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()), QStringList());
         }
+    }
+
+    // What the check of a delete costs: a start reads the old and the new statistics once
+    // each to know the new ones are the old less the game, and the run that checked them,
+    // or made them, reads them no more while the delete waits; the schedule is read once.
+    void aDeleteIsCheckedReadingEachFileOnce() {
+        if (bytesRead() < 0) QSKIP("the system does not count what a process reads");
+        Home h;
+        constexpr int S = GameStatsRecord::Length;
+        // The season's statistics (games 2, 1 and 3) and 2,000 more of game 2: about 8 MB.
+        QByteArray old = TeamFixture::readFile(h.eagles + QStringLiteral("/stats.dah"));
+        for (int k = 0; k < 2000; ++k) {
+            QByteArray more = old.left(S);
+            more[S - 1] = char(k);
+            old += more;
+        }
+        TeamFixture::writeFile(h.eagles + QStringLiteral("/stats.dah"), old);
+        // Game 1's record, at 1, takes the last one's place.
+        const QByteArray made = old.left(S) + old.right(S) + old.mid(2 * S, old.size() - 3 * S);
+        TeamFixture::writeFile(h.eagles + QStringLiteral("/statso.dap"), made);
+        const QByteArray schedule = TeamFixture::readFile(h.eagles + QStringLiteral("/schedule.dah"));
+        TeamFixture::writeFile(h.eagles + QStringLiteral("/schedule.dap"),
+                               schedule.mid(ScheduleRecord::Length));
+        TeamFixture::writeFile(
+            h.eagles + QStringLiteral("/.delete.journal"),
+            h.record({"Eagles 1 committed", "stats.dah|@P@/Eagles/stats.dah|@P@/Eagles/statso.dap",
+                      "schedule.dah|@P@/Eagles/schedule.dah|@P@/Eagles/schedule.dap"}));
+        // A new run knows no digest. The lineup is left out of the record: it stays.
+        QVERIFY(QFile::remove(h.eagles + QStringLiteral("/ 1.dah")));
+        KnownDigests::forgetAll();
+        const qint64 files = old.size() + made.size();
+        const qint64 first = bytesRead();
+        QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 1);
+        const qint64 checked = bytesRead() - first;
+        QVERIFY2(checked >= files && checked < files + files / 4, qPrintable(QString::number(checked)));
+        // Checked once: the saves that ask again read the schedule alone.
+        const qint64 again = bytesRead();
+        QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 1);
+        QVERIFY(!TeamChanges::waitingDelete(h.eagles));
+        const QStringList told = TeamChanges::settleAll(h.program, SystemFileOps::instance());
+        QVERIFY2(bytesRead() - again < files / 4, qPrintable(QString::number(bytesRead() - again)));
+        QCOMPARE(told, QStringList{Deleting + QStringLiteral("Eagles has now been finished.")});
+        QCOMPARE(TeamFixture::readFile(h.eagles + QStringLiteral("/stats.dah")), made);
     }
 
     // A pipe in the record's place, or in the place of a file read to tell the coach what
