@@ -56,12 +56,14 @@ sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Each fuzz target under libFuzzer for FUZZ_SECONDS, built with clang.
+# Each fuzz target under libFuzzer for FUZZ_SECONDS, built with clang; the include check
+# judges what clang followed, as the ctest include_rules does for the other builds.
 fuzz:
 	bash scripts/install-deps.sh fuzz
 	cmake -S . -B $(FUZZ_BUILD) $(call generator,$(FUZZ_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
 		-DPUCKBOOK_LIBFUZZER=ON -DPUCKBOOK_WERROR=$(WERROR)
 	cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
+	bash scripts/check-includes.sh $(FUZZ_BUILD)
 	bash scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:

@@ -5,6 +5,7 @@
 #include "common/CloseOnDeactivate.h"
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
+#include "common/Sentence.h"
 #include "common/TeamFolder.h"
 #include "common/TeamInfoRecord.h"
 #include "common/recovery/ChangeTexts.h"
@@ -188,6 +189,8 @@ void Filefrm::Command1_Click() {
     // A team, or a folder, of that name in another case is the one meant: "eagles" opens
     // "Eagles" rather than making a second team beside it.
     QString name = TeamFolder::match(listedTeams(), typed);
+    // A team already listed is opened, not added.
+    const bool listed = !name.isEmpty();
     if (name.isEmpty()) name = TeamFolder::match(TeamFolder::subfolders(m_ctx.paths.programFolder), typed);
     if (name.isEmpty()) name = typed;
     const QString folder = teamFolderPath(name);
@@ -199,7 +202,9 @@ void Filefrm::Command1_Click() {
     QStringList told;
     if (!earlier.told.isEmpty()) told << UnfinishedChanges::told(earlier.told);
     if (!earlier.waiting.isEmpty())
-        told << QStringLiteral("The team %1 was not added. ").arg(name) +
+        told << (listed ? QStringLiteral("The team %1 was not opened. ")
+                        : QStringLiteral("The team %1 was not added. "))
+                        .arg(name) +
                     UnfinishedChanges::refusal(earlier.waiting);
     // A change of the open team settled here changed its files under the screens.
     const bool open = !m_ctx.state.noTeam && !m_ctx.state.dataFolder.isEmpty() &&
@@ -267,7 +272,7 @@ void Filefrm::Command3_Click() {
         const TeamDeleteChange::Deleted deleted =
             TeamDeleteChange::run(m_ctx.paths.programFolder, folder, m_ctx.fileOps());
         if (!deleted.begun) {
-            warn(QStringLiteral("The team %1 was not deleted: %2").arg(name, deleted.begun.error),
+            warn(QStringLiteral("The team %1 was not deleted: %2").arg(name, asSentence(deleted.begun.error)),
                  QStringLiteral("Delete Team"));
             return;
         }
@@ -293,7 +298,8 @@ void Filefrm::Command3_Click() {
                              QStringLiteral(": Puckbook tries again to delete them at the next start.")),
              QStringLiteral("Delete Team"));
     if (!cleared)
-        warn(QStringLiteral("The active team could not be cleared in Teams.ini:\n") + cleared.error,
+        warn(QStringLiteral("The active team could not be cleared in Teams.ini:\n") +
+                 asSentence(cleared.error),
              QStringLiteral("Delete Team"));
 }
 

@@ -4,6 +4,7 @@
 #include "app/MdiWorkspace.h"
 #include "common/IniFile.h"
 #include "common/Product.h"
+#include "common/Sentence.h"
 #include "common/WebSite.h"
 #include "shell/AppContext.h"
 #include "shell/Help.h"
@@ -397,9 +398,9 @@ void MDIForm1::mnuweb_Click() {
     }
     // Said at once, or when the browser fails after the desktop's wait.
     const auto tell = [&prompter = m_ctx.prompter, address, title](const QString& failure) {
-        prompter.message(
-            QStringLiteral("The web page %1 could not be opened:\n%2").arg(address.toString(), failure),
-            Prompter::Exclamation, title);
+        prompter.message(QStringLiteral("The web page %1 could not be opened:\n%2")
+                             .arg(address.toString(), asSentence(failure)),
+                         Prompter::Exclamation, title);
     };
     if (const Desktop::Result opened = m_ctx.desktop().openWebAddress(address, tell); !opened)
         tell(opened.failure);

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -32,9 +33,25 @@ QString programOf(qint64 pid) {
     return QFileInfo(exe).fileName();
 }
 
-// True when the lock file names no running copy of the program on this computer: its
-// process is gone, is this very process (numbers start again after a restart), or runs
-// another program (a number given again), or the file holds nothing that can be read.
+// True when a process runs for this user: the real user of its "Uid:" line, which the
+// system keeps even where the process's own folder in /proc is given to root.
+bool runsForThisUser(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith("Uid:")) {
+            bool ok = false;
+            const uint uid = line.mid(4).simplified().split(' ').value(0).toUInt(&ok);
+            return ok && uid == ::getuid();
+        }
+    return false;
+}
+
+// True when the lock file names no running copy of the program of this user on this
+// computer: its process is gone, is this very process (numbers start again after a
+// restart), runs another program or for another user (a number given again after a power
+// cut, to a service, say), or runs a program it does not let us read (another user's), or
+// the file holds nothing that can be read.
 bool leftByAnEndedCopy(const QLockFile& lock) {
     qint64 pid = 0;
     QString host, app;
@@ -42,8 +59,8 @@ bool leftByAnEndedCopy(const QLockFile& lock) {
     if (!host.isEmpty() && host != QSysInfo::machineHostName()) return false;
     if (pid == QCoreApplication::applicationPid()) return true;
     if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH) return true;
-    const QString program = programOf(pid);
-    return !program.isEmpty() && program != QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return programOf(pid) != QFileInfo(QCoreApplication::applicationFilePath()).fileName() ||
+           !runsForThisUser(pid);
 }
 
 // The computer a lock file that no copy here holds was made on, or empty.
@@ -76,9 +93,9 @@ SingleInstance::Outcome SingleInstance::acquire() {
             return Outcome::Failed;
         }
         // A lock that a copy killed or cut off by a power cut left is replaced. QLockFile
-        // leaves it when its number now names another program's process, or when it cannot
-        // put its own guard file beside it; a folder that can take no new file (read-only,
-        // full) is told, as no other copy runs.
+        // leaves it when its number now names a process whose program it cannot read, or
+        // another program's, or when it cannot put its own guard file beside it; a folder
+        // that can take no new file (read-only, full) is told, as no other copy runs.
         if (m_lock->removeStaleLockFile() && m_lock->tryLock(0)) return Outcome::Acquired;
         m_failure =
             QStringLiteral("Puckbook cannot replace its lock file %1, which a copy that has ended left "

@@ -12,8 +12,9 @@ public:
 
     explicit SingleInstance(const QString& programFolder);
     // Takes the lock, replacing one that no running copy holds. AnotherCopy when a running
-    // copy on this computer holds it; Failed when the lock file cannot be made or replaced,
-    // or was made on another computer (failure() says why and what to do).
+    // copy of this user on this computer holds it (the only outcome the coach is not told); Failed when the
+    // lock file cannot be made or replaced, or was made on another computer (failure() says why and what to
+    // do).
     Outcome acquire();
     // The message for Failed, naming the lock file and the reason.
     QString failure() const { return m_failure; }

@@ -4,6 +4,7 @@
 #include "app/ProgramContext.h"
 #include "common/IniFile.h"
 #include "common/Product.h"
+#include "common/Sentence.h"
 #include "common/TeamFolder.h"
 #include "common/TeamLoader.h"
 #include "shell/WindowHelpers.h"
@@ -54,7 +55,7 @@ bool TeamApply::apply(ProgramContext& ctx, const QString& teamName, const QStrin
         ctx.prompter.message(
             QStringLiteral("The team is open, but it could not be recorded as the active team "
                            "for the next start:\n") +
-                saved.error,
+                asSentence(saved.error),
             Prompter::Exclamation, QStringLiteral("Teams"));
     return true;
 }

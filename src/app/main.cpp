@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     case SingleInstance::Outcome::Acquired:
         break;
     case SingleInstance::Outcome::AnotherCopy:
-        return 0; // another copy is running: end at once, without a window
+        return 0; // another copy of this user is running: end at once, without a window
     case SingleInstance::Outcome::Failed:
         prompter.message(instance.failure(), Prompter::Critical);
         return 1;

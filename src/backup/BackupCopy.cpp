@@ -1,5 +1,6 @@
 #include "backup/BackupCopy.h"
 
+#include "common/TeamFiles.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/BackupRunRecord.h"
 #include "common/recovery/KnownDigests.h"
@@ -157,7 +158,7 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
     const QString target = QDir::cleanPath(m_teams[k].target);
     FileOps& ops = m_ops;
     if (const QString problem = folderProblem(source); !problem.isEmpty()) return failed(source, problem);
-    const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+    const QFileInfoList files = TeamFiles::listed(source);
     const QString team = QFileInfo(source).fileName();
 
     const QFileInfo targetInfo(target);

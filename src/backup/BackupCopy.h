@@ -35,7 +35,7 @@ struct Planned {
     QString target;
 };
 
-// Copies every ordinary file of a team folder (not hidden, not a folder, not a link) into
+// Copies the team's files (TeamFiles: every plain file, not hidden, not a link) into
 // its backup folder as one set (BackupChange): each file is first written under a hidden
 // name ending in ".part" and checked against the source's size; once every copy is on the
 // medium the folder's record names each with the digest of what it replaces and of the

@@ -1,6 +1,7 @@
 #include "backup/BackupFolderSet.h"
 
 #include "common/RecordFile.h"
+#include "common/TeamFiles.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/ChangeRecord.h"
 
@@ -10,10 +11,6 @@
 
 namespace {
 namespace backupFolderSet {
-
-bool isDataFile(const QString& name) {
-    return name.endsWith(QStringLiteral(".dah"), Qt::CaseInsensitive);
-}
 
 QString partOf(const QString& folder, const QString& name) {
     return folder + QStringLiteral("/.") + name + QStringLiteral(".part");
@@ -36,6 +33,27 @@ QString cutOff(const QString& folder) {
         .arg(QDir::toNativeSeparators(folder));
 }
 
+// How the coach keeps a folder that cannot be read as one backup: a backup into it now
+// could replace the only good copy of the team with a bad one.
+QString keepIt() {
+    return QStringLiteral(
+        ". To keep them as they are, copy the folder elsewhere before any backup goes into it");
+}
+
+// Why a cut-off backup whose record cannot be used (`record` says how) is refused: what
+// the folder holds, and how to keep it.
+QString unreadRecord(const QString& folder, const QString& record) {
+    qsizetype count = 0;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        if (TeamFiles::isData(f.fileName())) ++count;
+    return cutOff(folder) + QStringLiteral("the record of that backup there ") + record +
+           QStringLiteral(": the folder holds %1 .dah %2, each from that backup or from the one before it, "
+                          "which cannot be told apart")
+               .arg(count)
+               .arg(count == 1 ? QStringLiteral("file") : QStringLiteral("files")) +
+           keepIt();
+}
+
 } // namespace backupFolderSet
 } // namespace
 
@@ -44,47 +62,59 @@ QString BackupFolderSet::unfinishable(const QString& folder, const QString& name
     return cutOff(folder) +
            QStringLiteral(
                "neither %1 there nor the new copy the backup was making of it holds what the backup "
-               "put there: make the backup again")
-               .arg(FileResult::shownName(name));
+               "put there, and each of the folder's other files is from that backup or from the one "
+               "before it")
+               .arg(FileResult::shownName(name)) +
+           keepIt();
+}
+
+QString BackupFolderSet::told(bool imported) const {
+    if (cut == Cut::None) return QString();
+    const QString how = imported ? QStringLiteral("imported") : QStringLiteral("restored");
+    const QString where = QDir::toNativeSeparators(folder);
+    const QString team = QFileInfo(folder).fileName();
+    return cut == Cut::WhileReplacing
+               ? QStringLiteral(
+                     "%1 was %2 from %3, where a backup had not been finished: its files were taken "
+                     "as that backup leaves them once finished, and the folder was left as it was.")
+                     .arg(team, how, where)
+               : QStringLiteral(
+                     "%1 was %2 from %3, where a backup had not been finished: it had not replaced "
+                     "any file there yet, so the earlier backup there was taken, and the folder was "
+                     "left as it was.")
+                     .arg(team, how, where);
 }
 
 BackupFolderSet BackupFolderSet::read(const QString& folder) {
     using namespace backupFolderSet;
     BackupFolderSet set;
+    set.folder = folder;
     const QString recordPath = BackupChange::recordIn(folder);
     const QFileInfo recordInfo(recordPath);
     std::optional<ChangeRecord> record;
-    if (recordInfo.isSymLink() || (recordInfo.exists() && !recordInfo.isDir())) {
+    // Anything in the record's place (a folder, a link, a pipe) is a record that cannot be
+    // read: the copies beside it may hold two backups.
+    if (recordInfo.isSymLink() || recordInfo.exists()) {
         QString why;
         record = ChangeRecord::read(recordPath, ChangeRecord::Kind::Backup, &why);
         if (!record) {
-            set.refusal = cutOff(folder) +
-                          (why == QStringLiteral("it was written by an earlier version of Puckbook")
-                               ? QStringLiteral("the record of that backup there was written by an earlier "
-                                                "version of Puckbook: make the backup again")
-                               : QStringLiteral("the record of that backup there is damaged: make the backup "
-                                                "again"));
+            set.refusal =
+                unreadRecord(folder, why == QStringLiteral("it was written by an earlier version of "
+                                                           "Puckbook")
+                                         ? QStringLiteral("was written by an earlier version of Puckbook")
+                                         : QStringLiteral("is damaged"));
             return set;
         }
         if (record->team != QFileInfo(folder).fileName()) {
-            set.refusal =
-                cutOff(folder) + QStringLiteral("the record of that backup there belongs to another "
-                                                "team: make the backup again");
+            set.refusal = unreadRecord(folder, QStringLiteral("belongs to another team"));
             return set;
         }
-        const QString where = QDir::toNativeSeparators(folder);
-        set.told =
-            record->committed
-                ? QStringLiteral("The backup in %1 had not been finished; the restore took its files as "
-                                 "the backup leaves them once finished, and the folder was left as it was.")
-                      .arg(where)
-                : QStringLiteral("The backup in %1 had not been finished, and it had not replaced any file "
-                                 "there yet; the restore took the earlier backup there, as it was.")
-                      .arg(where);
+        set.cut = record->committed ? Cut::WhileReplacing : Cut::BeforeReplacing;
         if (!record->committed) record.reset();
     }
 
-    // The set: the files ending in ".dah", under lower-case names. A set with one that is
+    // The set: the team's ".dah" files (TeamFiles), under lower-case names; a hidden name
+    // (a Mac's "._admin.dah", the backup's own copies) is none of them. A set with one that is
     // not read (a link, a folder, anything but a plain file) is not restored at all: half
     // a team would pass for a whole one.
     QHash<QString, qsizetype> byName; // lower-case name -> index in files
@@ -101,12 +131,12 @@ BackupFolderSet BackupFolderSet::read(const QString& folder) {
     QHash<QString, const ChangeRecord::File*> named; // by the name in the folder
     if (record)
         for (const ChangeRecord::File& f : record->files)
-            if (isDataFile(f.name)) named.insert(f.name, &f);
+            if (TeamFiles::isData(f.name)) named.insert(f.name, &f);
 
     const QFileInfoList entries = QDir(folder).entryInfoList(
         QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& f : entries) {
-        if (!isDataFile(f.fileName()) || named.contains(f.fileName())) continue;
+        if (!TeamFiles::isData(f.fileName()) || named.contains(f.fileName())) continue;
         if (const QString why = unread(f); !why.isEmpty()) {
             notRead << why;
             continue;

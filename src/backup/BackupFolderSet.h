@@ -19,8 +19,8 @@
 //  - committed: each file it names from its new copy when that holds what the backup put
 //    there, else from "<name>" when that does (renamed before the cut), else the team is
 //    refused; the files it does not name as they are.
-// A folder in the record's place is no record (the program never makes one): the files
-// are read as they are. A record that cannot be read refuses the team.
+// Anything but a plain file in the record's place (a folder, a link) is a record that
+// cannot be read; such a record refuses the team.
 struct BackupFolderSet {
     struct File {
         QString name;                   // the name it takes in the team, lower-case
@@ -29,11 +29,20 @@ struct BackupFolderSet {
         QString fallback;               // tried when `from` does not hold `expected`; empty: none
         std::optional<Digest> expected; // what the finished backup holds; none: as it is
     };
+    // A backup cut off in the folder: none, before it replaced any file (the earlier backup
+    // is taken as it is), or after (the files as that backup leaves them once finished).
+    enum class Cut { None, BeforeReplacing, WhileReplacing };
+
+    QString folder;
     QList<File> files;
     QString refusal; // why the team is not restored; empty when it may be
-    QString told;    // what the coach reads of a backup cut off there; empty when none was
+    Cut cut = Cut::None;
 
     static BackupFolderSet read(const QString& folder);
+
+    // What the coach reads of a team restored (or, with `imported`, imported) from the
+    // folder when a backup had been cut off there; empty when none was.
+    QString told(bool imported) const;
 
     // The reason a copy of `name` holds neither the earlier bytes nor the new ones.
     static QString unfinishable(const QString& folder, const QString& name);

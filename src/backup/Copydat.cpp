@@ -92,7 +92,7 @@ void Copydat::Command1_Click() {
         m_ctx.prompter.beep();
         m_ctx.prompter.message(
             QStringLiteral("Please insert a blank formatted disk into %1 and try again..\n%2: %3")
-                .arg(volume, destination, problem),
+                .arg(volume, destination, asSentence(problem)),
             Prompter::Question, QStringLiteral("Registration "));
         close();
         return;

@@ -45,11 +45,12 @@ namespace {
 
 const QString Title = QStringLiteral("Puckbook Restore Utility");
 
-// The closing message: the earlier changes finished or undone first, each team not
-// restored with its reason, and the folder keeping the files that were replaced. Empty
-// after a clean run that replaced nothing.
-QString runReport(const QStringList& settled, const QStringList& notRestored, const QString& safety) {
-    QStringList parts;
+// The closing message: what more there is to say of the teams restored, the earlier
+// changes finished or undone first, each team not restored with its reason, and the folder
+// keeping the files that were replaced. Empty after a clean run that replaced nothing.
+QString runReport(const QStringList& restored, const QStringList& settled, const QStringList& notRestored,
+                  const QString& safety) {
+    QStringList parts = restored;
     if (!settled.isEmpty()) parts << UnfinishedChanges::told(settled);
     if (!notRestored.isEmpty()) {
         // Each team's line is a sentence, ended as one.
@@ -112,7 +113,7 @@ void Restore::Command2_Click() {
         return;
     }
 
-    QStringList settled, notRestored;
+    QStringList restored, settled, notRestored;
     QString safety;
     {
         RestoreCopy run(m_ops, program, source, ctx.clock.now());
@@ -121,6 +122,7 @@ void Restore::Command2_Click() {
             const QString name = teamFolderOf(item);
             const RestoreCopy::Outcome outcome = run.restoreTeam(name);
             settled << outcome.settled;
+            if (!outcome.told.isEmpty()) restored << outcome.told;
             if (outcome.kind == RestoreCopy::Outcome::NotRestored)
                 notRestored << name + QStringLiteral(": ") + outcome.reason;
             return true;
@@ -129,7 +131,7 @@ void Restore::Command2_Click() {
     }
     close();
     finish();
-    if (const QString report = runReport(settled, notRestored, safety); !report.isEmpty())
+    if (const QString report = runReport(restored, settled, notRestored, safety); !report.isEmpty())
         ctx.prompter.message(report,
                              notRestored.isEmpty() && settled.isEmpty() ? Prompter::Information
                                                                         : Prompter::Exclamation,

@@ -309,8 +309,8 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
     const bool replaced =
         !aside.isEmpty() || std::any_of(files.cbegin(), files.cend(),
                                         [](const ChangeRecord::File& f) { return f.before.present; });
-    if (!set.told.isEmpty()) settled->append(set.told);
-    const Outcome outcome{teamExisted ? Outcome::Restored : Outcome::Imported, QString(), replaced};
+    const Outcome outcome{
+        teamExisted ? Outcome::Restored : Outcome::Imported, QString(), replaced, {}, set.told(!teamExisted)};
     m_safetyUsed = m_safetyUsed || outcome.replaced;
     return outcome;
 }

@@ -30,6 +30,7 @@ public:
         QString reason;        // why it was not restored
         bool replaced = false; // files of the team went to the safety folder
         QStringList settled;   // earlier changes finished or undone first, as told
+        QString told;          // more of the team restored or imported (from a cut-off backup)
     };
 
     // Restores the team of the source folder whose folder is `name` (its real name).

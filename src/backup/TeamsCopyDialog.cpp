@@ -5,6 +5,7 @@
 #include "common/CloseOnDeactivate.h"
 #include "common/FormControls.h"
 #include "common/IniFile.h"
+#include "common/Sentence.h"
 #include "shell/AppContext.h"
 #include "shell/Help.h"
 #include "shell/WindowHelpers.h"
@@ -195,7 +196,7 @@ void TeamsCopyDialog::tellLeftOut(const QString& folder, const QList<TeamList::L
                                   const QString& title) {
     QStringList lines;
     for (const TeamList::LeftOut& l : leftOut)
-        lines << l.folder + QStringLiteral(": ") + l.reason;
+        lines << l.folder + QStringLiteral(": ") + asSentence(l.reason);
     if (folder == m_listedFolder && lines == m_listedLeftOut) return; // the same list again
     m_listedFolder = folder;
     m_listedLeftOut = lines;
@@ -274,7 +275,7 @@ void TeamsCopyDialog::closeEvent(QCloseEvent* event) {
         !stored)
         m_ctx.prompter.message(QStringLiteral("The folder %1 could not be remembered for the next backup or "
                                               "restore:\n%2")
-                                   .arg(folder, stored.error),
+                                   .arg(folder, asSentence(stored.error)),
                                Prompter::Exclamation, windowTitle());
     event->accept();
 }

@@ -1,6 +1,7 @@
 #include "common/QtDesktop.h"
 
 #include "common/BusyCursor.h"
+#include "common/Sentence.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -41,17 +42,19 @@ QString lastWords(QFile* said) {
 }
 
 // How a helper that has ended fared: nothing when it worked, else the reason in words.
+// What the helper said is quoted as it stands, and the reason in our words ends it.
 Desktop::Result outcome(const QProcess& process, const QString& helper, QFile* said) {
     if (process.exitStatus() == QProcess::CrashExit)
         return {QStringLiteral("%1 ended abnormally.").arg(helper)};
     const int status = process.exitCode();
     if (status == 0) return {};
-    QString failure = QStringLiteral("%1 ended with status %2").arg(helper).arg(status);
+    QString failure;
+    if (const QString words = lastWords(said); !words.isEmpty())
+        failure = QStringLiteral("%1 said: \"%2\"\n").arg(helper, words);
+    failure += QStringLiteral("%1 ended with status %2").arg(helper).arg(status);
     if (const QString words = statusInWords(status); !words.isEmpty())
         failure += QStringLiteral(": ") + words;
-    failure += u'.';
-    if (const QString words = lastWords(said); !words.isEmpty()) failure += u'\n' + words;
-    return {failure};
+    return {failure + u'.'};
 }
 
 // The helpers still at work after their wait. They are neither stopped nor waited for when
@@ -94,7 +97,7 @@ Desktop::Result QtDesktop::run(const QString& helper, const QStringList& argumen
     // file's name goes when this call returns; the helper's words are read through `said`.
     QTemporaryFile errors;
     if (!errors.open())
-        return {QStringLiteral("%1 could not be started: %2").arg(helper, errors.errorString())};
+        return {QStringLiteral("%1 could not be started: %2").arg(helper, asSentence(errors.errorString()))};
     errors.close();
 
     auto* process = new QProcess;
@@ -118,7 +121,8 @@ Desktop::Result QtDesktop::run(const QString& helper, const QStringList& argumen
     if (!process->waitForStarted(int(m_wait.count()))) {
         const QString why = process->errorString();
         delete process;
-        return {QStringLiteral("%1 could not be started (it comes with xdg-utils): %2").arg(helper, why)};
+        return {QStringLiteral("%1 could not be started (it comes with xdg-utils): %2")
+                    .arg(helper, asSentence(why))};
     }
     wait.start(m_wait);
     if (process->state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);

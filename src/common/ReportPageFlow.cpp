@@ -4,6 +4,7 @@
 #include "common/BusyCursor.h"
 #include "common/RecordFile.h"
 #include "common/ReportPage.h"
+#include "common/Sentence.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,7 +82,7 @@ bool ReportPageFlow::openPage(Env env, const QString& path, const QString& title
     // Said at once, or when the browser fails after the desktop's wait.
     const auto tell = [&prompter = env.prompter, path, title](const QString& failure) {
         prompter.message(QStringLiteral("The page\n%1\ncould not be opened:\n%2")
-                             .arg(QDir::toNativeSeparators(path), failure),
+                             .arg(QDir::toNativeSeparators(path), asSentence(failure)),
                          Prompter::Exclamation, title);
     };
     const Desktop::Result opened = env.desktop.openFile(path, tell);

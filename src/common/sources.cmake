@@ -31,6 +31,7 @@ target_sources(puckbook_core PRIVATE
   src/common/Clock.cpp
   src/common/TeamState.cpp
   src/common/TeamFolder.cpp
+  src/common/TeamFiles.cpp
   src/common/TeamLoader.cpp
   src/common/StartupLoader.cpp
   src/common/WebSite.cpp

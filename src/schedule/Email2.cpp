@@ -4,6 +4,7 @@
 #include "common/FormControls.h"
 #include "common/MailAddress.h"
 #include "common/ReportPageFlow.h"
+#include "common/Sentence.h"
 #include "shell/AppContext.h"
 
 #include <QCheckBox>
@@ -30,7 +31,7 @@ void compose(AppContext& ctx, const QStringList& addresses, const QString& page)
                              : QStringLiteral("The message with the page\n%1\ncould not be composed:\n")
                                    .arg(QDir::toNativeSeparators(page));
     const auto tell = [&prompter = ctx.prompter, what](const QString& failure) {
-        prompter.message(what + failure, Prompter::Exclamation, kTitle);
+        prompter.message(what + asSentence(failure), Prompter::Exclamation, kTitle);
     };
     if (const Desktop::Result composed = ctx.desktop().composeMail(addresses, page, tell); !composed)
         tell(composed.failure);

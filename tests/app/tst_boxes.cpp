@@ -9,7 +9,9 @@
 #include "common/WidgetPrompter.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -132,6 +134,51 @@ private slots:
             QTRY_VERIFY(ctx.registry.find(WindowName::filefrm));
             QTRY_COMPARE(QApplication::activeWindow(), ctx.registry.find(WindowName::filefrm));
         }
+    }
+
+    // A line with no blank to break at (a path, the addresses of a whole team, a command
+    // line) wraps within the box: the box stays on the screen, its text is laid out within
+    // its width, and it says nothing but the text.
+    void aLongLineWrapsWithinTheBox_data() {
+        QTest::addColumn<QString>("line");
+        QStringList addresses;
+        for (int i = 1; i <= 40; ++i)
+            addresses << QStringLiteral("player%1@example.org").arg(i);
+        QTest::newRow("addresses") << QStringLiteral("xdg-email said: \"no method available for opening "
+                                                     "'mailto:%1'\"")
+                                          .arg(addresses.join(u','));
+        QTest::newRow("a path") << QStringLiteral("/home/coach/") + QStringLiteral("Lineups").repeated(60) +
+                                       QStringLiteral("/schedule.htm");
+        QTest::newRow("no mark to break after") << QStringLiteral("x").repeated(400);
+    }
+    void aLongLineWrapsWithinTheBox() {
+        QFETCH(QString, line);
+        const QString text = QStringLiteral("The message could not be composed:\n") + line;
+        WidgetPrompter prompter;
+        BoxAnswerer answerer(kMostABoxWaits);
+        bool checked = false;
+        QString fault, shown;
+        answerer.answerWhen = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            const auto* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+            if (!label || !box->isVisible()) return false;
+            const QRect screen = box->screen()->availableGeometry();
+            if (box->frameGeometry().width() > screen.width())
+                fault = QStringLiteral("the box is %1 wide on a screen %2 wide")
+                            .arg(box->frameGeometry().width())
+                            .arg(screen.width());
+            else if (label->minimumSizeHint().width() > label->width())
+                fault = QStringLiteral("a line %1 wide in a label %2 wide")
+                            .arg(label->minimumSizeHint().width())
+                            .arg(label->width());
+            shown = box->text();
+            checked = true;
+            return true;
+        };
+        prompter.message(text, Prompter::Exclamation, QStringLiteral("email"));
+        QVERIFY(checked);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(shown.remove(QChar(0x200B)), text); // a break of its own is all it adds
     }
 
     // A form's 500 ms timer closes the other forms while a box shown over one of them is up:

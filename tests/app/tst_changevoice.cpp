@@ -9,6 +9,7 @@
 #include "BackupProgram.h"
 #include "DeleteFixture.h"
 #include "ExpectedTexts.h"
+#include "SentenceCheck.h"
 #include "SplashStart.h"
 #include "TeamsDialog.h"
 #include "WidgetTest.h"
@@ -53,8 +54,7 @@ QString faultOf(const QString& text) {
         if (text.contains(word, Qt::CaseInsensitive)) return QStringLiteral("says \"%1\"").arg(word);
     // The system's own reason for a failed move is the only thing in parentheses.
     if (QString(text).remove(IoError).contains(u'(')) return QStringLiteral("gives a reason in parentheses");
-    if (!text.endsWith(u'.')) return QStringLiteral("does not end with a full stop");
-    return QString();
+    return sentenceFault(text);
 }
 
 } // namespace
@@ -77,8 +77,8 @@ private slots:
         QTest::newRow("the start") << "start" << false << finished;
         QTest::newRow("Teams > Select") << "load" << false << finished;
         QTest::newRow("Teams > Add, finished") << "add" << false << finished;
-        QTest::newRow("Teams > Add, refused")
-            << "add" << true << QStringLiteral("The team Eagles was not added. ") + refused;
+        QTest::newRow("Teams > Add of the open team, refused")
+            << "add" << true << QStringLiteral("The team Eagles was not opened. ") + refused;
         QTest::newRow("Backup, finished") << "backup" << false << finished;
         QTest::newRow("Backup, refused") << "backup" << true << QStringLiteral("\nEagles: ") + refused;
         QTest::newRow("Restore, finished") << "restore" << false << finished;
@@ -155,6 +155,10 @@ private slots:
         QTest::newRow("an earlier message") << "The record was set aside; you were told why." << true;
         QTest::newRow("cut off") << Deleting + " was cut off; it has now been finished." << true;
         QTest::newRow("no full stop") << "An earlier change of the team has not been finished" << true;
+        QTest::newRow("a full stop in the system's words")
+            << "xdg-open said: \"no method available.\"" << true;
+        QTest::newRow("the system's words quoted, then a sentence")
+            << "xdg-open said: \"no method available\"\nxdg-open ended with status 3." << false;
     }
     void theFaultsAreFound() {
         QFETCH(QString, text);

@@ -1,8 +1,10 @@
 // The main window: its menus, the Window-menu rules, the Teams commands and the report,
 // help and web commands.
+#include "ExpectedTexts.h"
 #include "LateFailure.h"
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
+#include "SentenceCheck.h"
 #include "StandInForm.h"
 #include "StandInHelpers.h"
 #include "TeamFixture.h"
@@ -713,25 +715,41 @@ private slots:
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
 
-    // Help > Visit our Web site with no web browser on the desktop: xdg-open ends with
-    // status 3, and the user is told why nothing opened.
+    // Help > Visit our Web site with no web browser on the desktop (xdg-open ends with
+    // status 3), or without xdg-open: the user is told why nothing opened, xdg-open's own
+    // words quoted and the box's own sentence ending it.
+    void webSiteWithoutABrowserIsSaid_data() {
+        QTest::addColumn<bool>("helperThere");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no browser") << true
+                                    << "The web page https://example.org/puck could not be opened:\n" +
+                                           ExpectedTexts::noProgramFor("xdg-open",
+                                                                       "xdg-open: no method available");
+        QTest::newRow("no xdg-open") << false
+                                     << "The web page https://example.org/puck could not be opened:\n"
+                                        "xdg-open could not be started (it comes with xdg-utils): ";
+    }
     void webSiteWithoutABrowserIsSaid() {
+        QFETCH(bool, helperThere);
+        QFETCH(QString, told);
         Program p(program());
         p.main();
         QVERIFY(PutIniValue(WebSite::Section, WebSite::Key, "https://example.org/puck",
                             p.fx.paths().settingsFile()));
         p.ctx->setDesktop(nullptr); // the real one
         StandInHelpers helpers;
-        helpers.add(QStringLiteral("xdg-open"), 3, QStringLiteral("xdg-open: no method available"));
+        if (helperThere)
+            helpers.add(QStringLiteral("xdg-open"), 3, QStringLiteral("xdg-open: no method available"));
+        else
+            helpers.hideTheSystemsPrograms();
         p.prompter.expect(
-            {.text = QStringLiteral("The web page https://example.org/puck could not be opened:\n"
-                                    "xdg-open ended with status 3"),
-             .part = true,
-             .style = 48,
-             .title = QStringLiteral("Visit our Web site")});
+            {.text = told, .part = !helperThere, .style = 48, .title = QStringLiteral("Visit our Web site")});
         p.trigger("mnuweb");
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
-        QCOMPARE(helpers.arguments(QStringLiteral("xdg-open")), QStringList{"https://example.org/puck"});
+        const QString said = p.prompter.shown.last().text;
+        QVERIFY2(sentenceFault(said).isEmpty(), qPrintable(sentenceFault(said) + u'\n' + said));
+        if (helperThere)
+            QCOMPARE(helpers.arguments(QStringLiteral("xdg-open")), QStringList{"https://example.org/puck"});
         p.ctx->setDesktop(&p.desktop);
     }
 

@@ -1,3 +1,4 @@
+#include "ExpectedTexts.h"
 #include "LateFailure.h"
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
@@ -238,9 +239,8 @@ private slots:
                     QStringLiteral("xdg-open: no method available for opening"));
         const QString path = h.file("page.htm");
         h.prompter.expectFile(path).expect(
-            {.text =
-                 QStringLiteral("The page\n%1\ncould not be opened:\nxdg-open ended with status 3").arg(path),
-             .part = true,
+            {.text = QStringLiteral("The page\n%1\ncould not be opened:\n").arg(path) +
+                     ExpectedTexts::noProgramFor("xdg-open", "xdg-open: no method available for opening"),
              .style = 48,
              .title = QStringLiteral("View Reports/Graphs")});
         h.view();

@@ -27,6 +27,9 @@
 #include <memory>
 
 #include <QLockFile>
+#include <csignal>
+#include <grp.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,6 +85,35 @@ struct OtherProgram {
 };
 
 // The environment of the program run on its own, with its folders under `home`.
+// A process of another user ("nobody"), as a service that was given the number of a lock
+// left by a power cut: running sleep, or, forked from this test, this very program. Only
+// root can start one; it ends with the test.
+struct OtherUsersProcess {
+    static constexpr uid_t Nobody = 65534;
+    pid_t pid = -1;
+    bool thisProgram;
+    explicit OtherUsersProcess(bool thisProgram) : thisProgram(thisProgram) {
+        pid = ::fork();
+        if (pid != 0) return;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) ::_exit(1);
+        if (!thisProgram) ::execl("/bin/sleep", "sleep", "60", nullptr);
+        for (;;)
+            ::pause();
+    }
+    ~OtherUsersProcess() {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    QString exe() const { return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget(); }
+    // Once it runs as the other user, and runs sleep when it is to.
+    bool ready() const {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        const bool asNobody = status.open(QIODevice::ReadOnly) &&
+                              status.readAll().contains("\nUid:\t" + QByteArray::number(Nobody) + '\t');
+        return asNobody && (thisProgram || exe().endsWith(QStringLiteral("/sleep")));
+    }
+};
+
 QProcessEnvironment programEnvironment(const QString& home) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
@@ -663,10 +695,7 @@ private slots:
             return;
         }
         QCOMPARE(outcome, SingleInstance::Outcome::Failed);
-        QCOMPARE(failure,
-                 QStringLiteral("Puckbook cannot replace its lock file %1, which a copy that has ended "
-                                "left behind: Permission denied.")
-                     .arg(lock));
+        QCOMPARE(failure, ExpectedTexts::lockNotReplaced(lock));
     }
 
     // After a power cut the number in a lock file may be given to another program's
@@ -698,10 +727,65 @@ private slots:
         const auto [outcome, failure, lockText] = lockIn(tmp.path(), readOnly);
         if (readOnly) {
             QCOMPARE(outcome, SingleInstance::Outcome::Failed);
-            QCOMPARE(failure,
-                     QStringLiteral("Puckbook cannot replace its lock file %1, which a copy that has ended "
-                                    "left behind: Permission denied.")
-                         .arg(lock));
+            QCOMPARE(failure, ExpectedTexts::lockNotReplaced(lock));
+            QCOMPARE(TeamFixture::readFile(lock), stale);
+            return;
+        }
+        QCOMPARE(outcome, SingleInstance::Outcome::Acquired);
+        QVERIFY(lockText.startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    }
+
+    // A lock whose number names no running copy of this user's: a process of another user
+    // (whose program the system does not let us read, or which runs this program for
+    // itself), or no process at all. The start takes the lock; where the folder takes no
+    // new file it says why it cannot start. Only a copy of this user's ends a start without
+    // a word.
+    void aLockOfNoCopyOfThisUser_data() {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("readOnly");
+        for (const bool readOnly : {false, true}) {
+            const char* folder = readOnly ? "a read-only folder" : "a folder that takes new files";
+            QTest::addRow("another user's process, its program unreadable, %s", folder)
+                << "other user" << readOnly;
+            QTest::addRow("another user's copy of the program, %s", folder)
+                << "other user's copy" << readOnly;
+            QTest::addRow("no process, %s", folder) << "none" << readOnly;
+        }
+    }
+    void aLockOfNoCopyOfThisUser() {
+        QFETCH(QString, holder);
+        QFETCH(bool, readOnly);
+        if (const QString why = RightsBind::unavailable(); !why.isEmpty()) QSKIP(qPrintable(why));
+        if (holder != "none" && ::geteuid() != 0) QSKIP("only root starts a process of another user");
+        std::optional<OtherUsersProcess> other;
+        qint64 pid = 0;
+        if (holder == "none") {
+            const pid_t ended = ::fork();
+            if (ended == 0) ::_exit(0);
+            QCOMPARE(::waitpid(ended, nullptr, 0), ended);
+            pid = ended;
+        } else {
+            other.emplace(holder == "other user's copy");
+            QTRY_VERIFY_WITH_TIMEOUT(other->ready(), 5000);
+            pid = other->pid;
+        }
+        QTemporaryDir tmp;
+        const QString lock = tmp.path() + QStringLiteral("/puckbook.lock");
+        // As a copy of this program wrote it.
+        const QByteArray stale = QByteArray::number(pid) + '\n' +
+                                 QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() +
+                                 '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+        TeamFixture::writeFile(lock, stale);
+        std::optional<RightsBind> closed;
+        if (holder == "other user") {
+            closed.emplace(RightsBind::FilesAndProcesses);
+            QCOMPARE(other->exe(), QString());
+        }
+        const auto [outcome, failure, lockText] = lockIn(tmp.path(), readOnly);
+        closed.reset();
+        if (readOnly) {
+            QCOMPARE(outcome, SingleInstance::Outcome::Failed);
+            QCOMPARE(failure, ExpectedTexts::lockNotReplaced(lock));
             QCOMPARE(TeamFixture::readFile(lock), stale);
             return;
         }

@@ -3,6 +3,7 @@
 #include "ExpectedTexts.h"
 #include "FailingFileOps.h"
 #include "FolderSnapshot.h"
+#include "RightsBind.h"
 #include "ScriptedPrompter.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
@@ -752,13 +753,69 @@ private slots:
         QCOMPARE(TeamFixture::readFile(folder + "schedule.dah"), schedule);
     }
 
+    // Teams.ini cannot be saved: Teams > Select opens the team and says it could not be
+    // kept as the active team; Teams > Delete deletes the team and says it is still named
+    // there. Each box ends with the system's reason as a sentence.
+    void aTeamsIniThatCannotBeSavedIsTold_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Teams > Select")
+            << 1
+            << "The team is open, but it could not be recorded as the active team "
+               "for the next start:\nTeams.ini: "
+            << "Teams";
+        QTest::newRow("Teams > Delete")
+            << 3 << "The active team could not be cleared in Teams.ini:\nTeams.ini: "
+            << "Delete Team";
+    }
+    void aTeamsIniThatCannotBeSavedIsTold() {
+        QFETCH(int, mode);
+        QFETCH(QString, told);
+        QFETCH(QString, title);
+        if (const QString why = RightsBind::unavailable(); !why.isEmpty()) QSKIP(qPrintable(why));
+        Program p(program());
+        p.makeSeason();
+        // Teams.ini, naming Eagles, is a link to a file in a folder that takes no new file.
+        QTemporaryDir elsewhere;
+        const QString teamsIni = p.fx.paths().teamsIni();
+        const QString kept = elsewhere.filePath("Teams.ini");
+        QVERIFY(QFile::rename(teamsIni, kept));
+        QVERIFY(QFile::link(kept, teamsIni));
+        const QByteArray before = TeamFixture::readFile(kept);
+        QVERIFY(QFile::setPermissions(elsewhere.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const RightsBind rights;
+
+        Filefrm* dialog = p.open(mode);
+        p.select(dialog, "Eagles");
+        if (mode == 3)
+            p.prompter.expect({.text = "Are you sure you want to delete  Eagles", .answer = Prompter::Ok});
+        p.prompter.expect(
+            {.text = told + "Permission denied.", .style = Prompter::Exclamation, .title = title});
+        QTest::mouseClick(mode == 3 ? dialog->Command3 : dialog->Command4, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(TeamFixture::readFile(kept), before);
+        QCOMPARE(p.ctx->state.noTeam, mode == 3);
+        (void)QFile::setPermissions(elsewhere.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
     // Teams > Add of a team whose schedule delete waits: the delete is finished first and
     // said so, then the team is applied; while it still cannot be finished, the team is
-    // not applied, its files stay as they are, and the message says so and why.
+    // not applied, its files stay as they are, and the message says so and why: a team
+    // already listed was not opened, a folder that was no team yet was not added.
+    void addOfATeamWhoseDeleteWaits_data() {
+        QTest::addColumn<bool>("team"); // it is listed as a team
+        QTest::addColumn<QString>("notApplied");
+        QTest::newRow("a team") << true << "The team Eagles was not opened. ";
+        QTest::newRow("a folder without its team information") << false << "The team Eagles was not added. ";
+    }
     void addOfATeamWhoseDeleteWaits() {
+        QFETCH(bool, team);
+        QFETCH(QString, notApplied);
         Program p(program());
         const QString folder = p.makeSeason();
         QCOMPARE(DeleteFixture::leaveGameOneWaiting(folder).done, ScheduleEdit::DeleteResult::Done::Part);
+        if (!team) QVERIFY(QFile::remove(folder + "admin.dah"));
         const QMap<QString, QByteArray> waiting = snapshot(folder);
         const QString deleting = DeleteFixture::deleting("Eagles");
         FailingFileOps ops;
@@ -766,11 +823,12 @@ private slots:
         p.ctx->setFileOps(&ops);
         Filefrm* dialog = p.open(2);
         dialog->Text1->setText("Eagles");
-        p.prompter.expect({.text = "The team Eagles was not added. " +
-                                   ExpectedTexts::refusedForWaiting(ExpectedTexts::waitingDelete(
-                                       deleting, folder, "schedule.dah", "replaced", "Input/output error")),
-                           .style = Prompter::Exclamation,
-                           .title = QStringLiteral("Add Team")});
+        QCOMPARE(listed(dialog).contains("Eagles"), team);
+        p.prompter.expect(
+            {.text = notApplied + ExpectedTexts::refusedForWaiting(ExpectedTexts::waitingDelete(
+                                      deleting, folder, "schedule.dah", "replaced", "Input/output error")),
+             .style = Prompter::Exclamation,
+             .title = QStringLiteral("Add Team")});
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         p.ctx->setFileOps(nullptr);

@@ -185,8 +185,8 @@ private slots:
         QVERIFY(QFile::link(outside + "/Kites", p.program + "/Kites"));
         QDir().mkpath(p.backups);
         const ScriptedPrompter::Box told = {.text = "These teams are not listed:\n"
-                                                    "Jays: its admin.dah is a link, which is not read\n"
-                                                    "Terns: its admin.dah is a folder, not a file",
+                                                    "Jays: its admin.dah is a link, which is not read.\n"
+                                                    "Terns: its admin.dah is a folder, not a file.",
                                             .style = Prompter::Exclamation,
                                             .title = "Backup Data"};
         for (int opening = 1; opening <= 2; ++opening) {
@@ -325,7 +325,7 @@ private slots:
         QVERIFY(QDir().mkpath(teamsIni)); // a folder where the file should be
         p.prompter.expect({.text = "The folder " + p.home +
                                    " could not be remembered for the next backup or restore:\n"
-                                   "Teams.ini: a folder has its name",
+                                   "Teams.ini: a folder has its name.",
                            .style = Prompter::Exclamation,
                            .title = caption});
         QVERIFY(p.ctx.registry.closeForm(dialog));
@@ -587,7 +587,7 @@ private slots:
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);
         QVERIFY(QDir(p.backups).removeRecursively());
         p.prompter.expect({.text = "Please insert a blank formatted disk into " + p.home +
-                                   " and try again..\n" + p.backups + ": No such file or directory",
+                                   " and try again..\n" + p.backups + ": No such file or directory.",
                            .style = Prompter::Question,
                            .title = "Registration ",
                            .beep = true});

@@ -73,7 +73,7 @@ QMap<QString, QByteArray> teamRestored(const Home& h, const QString& team) {
     auto after = snapshot(h.program + u'/' + team);
     const auto saved = snapshot(h.backups + u'/' + team);
     for (auto f = saved.cbegin(); f != saved.cend(); ++f) {
-        if (!f.key().endsWith(".dah", Qt::CaseInsensitive)) continue;
+        if (!f.key().contains(QRegularExpression("(?i)^[^.][^\\x00-\\x1f]*\\.dah$"))) continue;
         for (const QString& name : after.keys())
             if (name.toLower() == f.key().toLower()) after.remove(name);
         after.insert(f.key().toLower(), f.value());
@@ -84,7 +84,8 @@ QMap<QString, QByteArray> teamRestored(const Home& h, const QString& team) {
 // The team's files that a restore replaces: those whose names the backup's set has.
 QMap<QString, QByteArray> replacedBy(const Home& h, const QString& team) {
     QMap<QString, QByteArray> replaced;
-    const QStringList saved = treeOf(h.backups + u'/' + team).filter(QRegularExpression("(?i)\\.dah$"));
+    const QStringList saved =
+        treeOf(h.backups + u'/' + team).filter(QRegularExpression("(?i)^[^.][^\\x00-\\x1f]*\\.dah$"));
     const auto old = snapshot(h.program + u'/' + team);
     for (auto f = old.cbegin(); f != old.cend(); ++f)
         if (std::any_of(saved.begin(), saved.end(),
@@ -525,20 +526,29 @@ private slots:
         QTest::addColumn<QString>("team");
         QTest::addColumn<bool>("capitals");
         QTest::addColumn<int>("failMove");
-        QTest::newRow("a restore over the team") << "Eagles" << false << 0;
-        QTest::newRow("a team with its files in capitals too") << "Eagles" << true << 0;
-        QTest::newRow("an import") << "Hawks" << false << 0;
+        // The stick holds the hidden files a Mac leaves, and a name no box shows.
+        QTest::addColumn<bool>("mac");
+        QTest::newRow("a restore over the team") << "Eagles" << false << 0 << false;
+        QTest::newRow("a team with its files in capitals too") << "Eagles" << true << 0 << false;
+        QTest::newRow("an import") << "Hawks" << false << 0 << false;
         // The seventh file's rename fails: the team is put back, and a kill meanwhile too.
-        QTest::newRow("a restore that is put back") << "Eagles" << false << 7;
-        QTest::newRow("on a volume without hard links") << "Eagles" << false << -1;
+        QTest::newRow("a restore that is put back") << "Eagles" << false << 7 << false;
+        QTest::newRow("on a volume without hard links") << "Eagles" << false << -1 << false;
+        QTest::newRow("a restore from a stick a Mac touched") << "Eagles" << false << 0 << true;
+        QTest::newRow("an import from a stick a Mac touched") << "Hawks" << false << 0 << true;
     }
     void aKillAtAnyCallLeavesTheTeamOldOrNew() {
         QFETCH(QString, team);
         QFETCH(bool, capitals);
         QFETCH(int, failMove);
+        QFETCH(bool, mac);
         int cuts = 0;
         for (int n = 1;; ++n) {
             Home h;
+            if (mac)
+                for (const char* hidden :
+                     {"._admin.dah", ".hidden.dah", "._stats.dah", "tab\tin its name.dah"})
+                    TeamFixture::writeFile(h.backups + u'/' + team + u'/' + hidden, "from a Mac");
             if (capitals) {
                 TeamFixture::writeFile(h.program + "/Eagles/ADMIN.DAH", "old ADMIN.DAH");
                 QFile::rename(h.program + "/Eagles/stats.dah", h.program + "/Eagles/Stats.dah");
@@ -565,6 +575,7 @@ private slots:
             const QStringList told = TeamChanges::settleAll(h.program, SystemFileOps::instance());
             const auto now = snapshot(teamFolder);
             const bool isNew = now == after;
+            QCOMPARE(QStringList(now.keys()).filter(QRegularExpression("^\\.|\\t")), QStringList());
             QVERIFY2(
                 isNew || now == before,
                 qPrintable(QStringLiteral("kill %1: %2").arg(n).arg(QStringList(now.keys()).join(u','))));

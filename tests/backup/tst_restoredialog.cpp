@@ -13,6 +13,8 @@
 #include "backup/Restore.h"
 #include "common/IniFile.h"
 #include "common/StartupLoader.h"
+#include "common/recovery/BackupChange.h"
+#include "common/recovery/ChangeRecord.h"
 #include "schedule/ScheduleEdit.h"
 
 #include <QAction>
@@ -301,8 +303,8 @@ private slots:
         QCOMPARE(p.ctx.state.noTeam, true);
 
         p.prompter.expect({.text = "These teams are not listed:\n"
-                                   "Eagles: its admin.dah is a link, which is not read\n"
-                                   "Owls: its folder is a link, which is not read",
+                                   "Eagles: its admin.dah is a link, which is not read.\n"
+                                   "Owls: its folder is a link, which is not read.",
                            .style = Prompter::Exclamation,
                            .title = Title});
         dialog = p.openRestore();
@@ -321,7 +323,7 @@ private slots:
         QVERIFY(QDir().rename(p.backups + "/Hawks", outside + "/Hawks"));
         QVERIFY(QFile::link(outside + "/Hawks", p.backups + "/Hawks"));
         p.prompter.expect(
-            {.text = "These teams are not listed:\nHawks: its folder is a link, which is not read",
+            {.text = "These teams are not listed:\nHawks: its folder is a link, which is not read.",
              .style = Prompter::Exclamation,
              .title = Title});
         Restore* dialog = p.openRestore();
@@ -362,10 +364,10 @@ private slots:
         TeamFixture::writeFile(p.backups + "/Pictures/team.jpg", "picture");
         QVERIFY(QFile::link(p.backups + "/Pictures", p.backups + "/Photos")); // no team in it
         const ScriptedPrompter::Box told = {.text = "These teams are not listed:\n"
-                                                    "Jays: its admin.dah is a folder, not a file\n"
-                                                    "Kites: its folder is a link, which is not read\n"
-                                                    "Loons: its ADMIN.DAH is a link, which is not read\n"
-                                                    "Owls: its admin.dah is a link, which is not read",
+                                                    "Jays: its admin.dah is a folder, not a file.\n"
+                                                    "Kites: its folder is a link, which is not read.\n"
+                                                    "Loons: its ADMIN.DAH is a link, which is not read.\n"
+                                                    "Owls: its admin.dah is a link, which is not read.",
                                             .style = Prompter::Exclamation,
                                             .title = Title};
         p.prompter.expect(told);
@@ -490,6 +492,53 @@ private slots:
         TeamState again;
         QCOMPARE(StartupLoader::run(again, p.fx.paths(), program().clock).problems, QString());
         QCOMPARE(snapshot(p.eagles), restored);
+    }
+
+    // A team taken from a folder where a backup had been cut off is told as restored or
+    // imported, from that folder, under no warning header: none of the coach's files was
+    // left unfinished.
+    void aTeamFromACutOffBackupIsToldAsDone_data() {
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<bool>("whileReplacing"); // the backup cut off once it replaced files
+        QTest::newRow("restored, the backup cut off while it replaced files") << "Eagles" << true;
+        QTest::newRow("imported, the backup cut off before it replaced any") << "Hawks" << false;
+    }
+    void aTeamFromACutOffBackupIsToldAsDone() {
+        QFETCH(QString, team);
+        QFETCH(bool, whileReplacing);
+        Restoring p(program());
+        const QString folder = p.backups + u'/' + team;
+        const QString admin = team == "Hawks" ? "ADMIN.DAH" : "admin.dah";
+        ChangeRecord record;
+        record.kind = ChangeRecord::Kind::Backup;
+        record.team = team;
+        record.committed = whileReplacing;
+        const Digest now = *Digest::ofFile(folder + u'/' + admin);
+        // Renamed already, or still to be copied.
+        record.files.append({admin, whileReplacing ? Digest::of("the earlier admin.dah") : now,
+                             whileReplacing ? now : Digest::of("the new admin.dah")});
+        QVERIFY(record.write(BackupChange::recordIn(folder)));
+        const auto saved = snapshot(folder);
+
+        Restore* dialog = p.openRestore();
+        QVERIFY(dialog);
+        clickRow(dialog->filelist, int(listed(dialog->filelist).indexOf(team)));
+        p.expectConfirmation(p.backups, Prompter::Yes);
+        const QString safety = p.program + "/BACKUP/restore-20260315-103000";
+        p.prompter.expect(
+            {.text =
+                 ExpectedTexts::takenFromCutOffBackup(team, team == "Hawks" ? "imported" : "restored", folder,
+                                                      whileReplacing) +
+                 (team == "Hawks" ? QString()
+                                  : "\n\nThe files that the restore replaced are kept in " + safety + "."),
+             .style = Prompter::Information,
+             .title = Title,
+             .beep = false});
+        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QCOMPARE(TeamFixture::readFile(p.program + u'/' + team + "/admin.dah"),
+                 TeamFixture::readFile(folder + u'/' + admin));
+        QCOMPARE(snapshot(folder), saved);
     }
 
     // A failure in one team: that team as it was, named in the message; the others

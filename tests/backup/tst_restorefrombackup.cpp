@@ -4,6 +4,7 @@
 // in the folder restored from (a stick may be read-only); a folder that cannot be read so
 // refuses the team, saying what to do; what a record left set aside never blocks.
 #include "DamagedBytes.h"
+#include "ExpectedTexts.h"
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
 #include "backup/BackupFolderSet.h"
@@ -144,15 +145,8 @@ private slots:
         const bool isNew = Cut(cut) == Cut::Renaming;
         QCOMPARE(snapshot(h.program + "/Eagles"), h.team(isNew));
         QCOMPARE(snapshot(from), stick);
-        const QString where = shown(from + "/Eagles");
-        QCOMPARE(
-            o.settled,
-            QStringList{isNew ? "The backup in " + where +
-                                    " had not been finished; the restore took its files as the backup leaves "
-                                    "them once finished, and the folder was left as it was."
-                              : "The backup in " + where +
-                                    " had not been finished, and it had not replaced any file there yet; the "
-                                    "restore took the earlier backup there, as it was."});
+        QCOMPARE(o.told, ExpectedTexts::takenFromCutOffBackup("Eagles", "imported", from + "/Eagles", isNew));
+        QCOMPARE(o.settled, QStringList());
     }
 
     // A folder that cannot be read as its backup finished refuses the team with what to
@@ -160,25 +154,27 @@ private slots:
     void aBackupThatCannotBeReadIsRefused_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("reason"); // after "its backup in <folder> had not been finished, and "
+        // Never "make the backup again": a coach restoring a bad team would overwrite the
+        // only good copy with it.
         const QString gone =
-            "neither admin.dah there nor the new copy the backup was making of it holds what "
-            "the backup put there: make the backup again";
+            "its backup in @F@ had not been finished, and neither admin.dah there nor the new copy the "
+            "backup was making of it holds what the backup put there, and each of the folder's other files "
+            "is "
+            "from that backup or from the one before it. To keep them as they are, copy the folder elsewhere "
+            "before "
+            "any backup goes into it";
+        // The three earlier .dah files; " 2.dah" is new, its copy still hidden.
+        const auto unread = [](const QString& record) {
+            return ExpectedTexts::cutOffBackupUnread("@F@", record, 3);
+        };
         QTest::newRow("a new copy gone, its name still earlier") << "part gone" << gone;
         QTest::newRow("a new copy changed since") << "part changed" << gone;
-        QTest::newRow("a damaged record")
-            << "damaged"
-            << "the record of that backup there is damaged: make the backup again";
-        QTest::newRow("a record that is a link")
-            << "link"
-            << "the record of that backup there is damaged: make the backup "
-               "again";
-        QTest::newRow("a record of an earlier version") << "earlier"
-                                                        << "the record of that backup there was written by "
-                                                           "an earlier version of Puckbook: make the backup "
-                                                           "again";
-        QTest::newRow("a record of another team")
-            << "other team"
-            << "the record of that backup there belongs to another team: make the backup again";
+        QTest::newRow("a damaged record") << "damaged" << unread("is damaged");
+        QTest::newRow("a record that is a link") << "link" << unread("is damaged");
+        QTest::newRow("a folder in the record's place") << "folder" << unread("is damaged");
+        QTest::newRow("a record of an earlier version")
+            << "earlier" << unread("was written by an earlier version of Puckbook");
+        QTest::newRow("a record of another team") << "other team" << unread("belongs to another team");
     }
     void aBackupThatCannotBeReadIsRefused() {
         QFETCH(QString, how);
@@ -198,6 +194,10 @@ private slots:
         } else if (how == "link") {
             QVERIFY(QFile::rename(h.record, h.dir.filePath("elsewhere")));
             QVERIFY(QFile::link(h.dir.filePath("elsewhere"), h.record));
+        } else if (how == "folder") {
+            QVERIFY(QFile::remove(h.record));
+            QVERIFY(QDir().mkpath(h.record));
+            TeamFixture::writeFile(h.record + "/inside", "x");
         } else if (how == "earlier") {
             TeamFixture::writeFile(h.record,
                                    SealedText::seal(R"({"format":"puckbook-journal-2","kind":"backup"})"));
@@ -209,7 +209,8 @@ private slots:
         const QMap<QString, QByteArray> before = snapshot(h.dir.path());
         const RestoreCopy::Outcome o = h.restore(h.backups);
         QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
-        QCOMPARE(o.reason, "its backup in " + shown(h.folder) + " had not been finished, and " + reason);
+        QCOMPARE(o.reason, QString(reason).replace("@F@", shown(h.folder)));
+        QVERIFY(!o.reason.contains("make the backup"));
         QCOMPARE(o.settled, QStringList());
         QCOMPARE(snapshot(h.dir.path()), before);
     }
@@ -218,7 +219,6 @@ private slots:
     // read as they are, and the coach is told nothing about a backup cut off.
     void leftoversBesideTheFilesDoNotBlock_data() {
         QTest::addColumn<QString>("leftover");
-        QTest::newRow("a folder in the record's place") << "folder";
         QTest::newRow("a record set aside") << "set aside";
         QTest::newRow("a record's write cut off") << "temporary";
         QTest::newRow("new copies of a backup that failed") << "parts";
@@ -226,10 +226,7 @@ private slots:
     void leftoversBesideTheFilesDoNotBlock() {
         QFETCH(QString, leftover);
         Home h;
-        if (leftover == "folder") {
-            QVERIFY(QDir().mkpath(h.record));
-            TeamFixture::writeFile(h.record + "/inside", "x");
-        } else if (leftover == "set aside") {
+        if (leftover == "set aside") {
             TeamFixture::writeFile(h.record + ".set-aside", "damaged bytes");
         } else if (leftover == "temporary") {
             TeamFixture::writeFile(RecordFile::temporaryName(h.record), "half a record");
@@ -242,6 +239,7 @@ private slots:
         QVERIFY2(o.kind == RestoreCopy::Outcome::Imported, qPrintable(o.reason));
         QCOMPARE(snapshot(h.program + "/Eagles"), h.team(false));
         QCOMPARE(o.settled, QStringList());
+        QCOMPARE(o.told, QString());
         QCOMPARE(snapshot(h.backups), stick);
     }
 

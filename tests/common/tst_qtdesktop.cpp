@@ -1,5 +1,7 @@
 // The real desktop: pages, files and mail go to xdg-open and xdg-email, whose end says
 // whether it worked. The helpers here are stand-ins first in PATH.
+#include "ExpectedTexts.h"
+#include "SentenceCheck.h"
 #include "StandInHelpers.h"
 #include "WaitFor.h"
 #include "common/QtDesktop.h"
@@ -117,8 +119,12 @@ private slots:
         QVERIFY2(result.failure.contains(c.helper + QStringLiteral(" ended with status 3")),
                  qPrintable(result.failure));
         QVERIFY2(result.failure.contains(QStringLiteral("no program is set up")), qPrintable(result.failure));
-        QVERIFY2(result.failure.contains(QStringLiteral("no method available for opening it")),
+        // Its words quoted as they stand, and the reason in the program's words ends it.
+        QVERIFY2(result.failure.contains(c.helper + QStringLiteral(" said: \"") + c.helper +
+                                         QStringLiteral(": no method available for opening it\"\n")),
                  qPrintable(result.failure));
+        const QString fault = sentenceFault(result.failure);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault + u'\n' + result.failure));
     }
 
     // The usual statuses of the xdg helpers said in words.
@@ -161,6 +167,8 @@ private slots:
             const QString words = crash ? c.helper + QStringLiteral(" ended abnormally")
                                         : c.helper + QStringLiteral(" could not be started");
             QVERIFY2(result.failure.contains(words), qPrintable(result.failure));
+            const QString fault = sentenceFault(result.failure);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault + u'\n' + result.failure));
         }
     }
 
@@ -205,13 +213,13 @@ private slots:
         QTest::addColumn<int>("status"); // -1: it crashes
         QTest::addColumn<QString>("atOnce");
         QTest::addColumn<QString>("later");
-        const QString noProgram = QStringLiteral(
-            " ended with status 3: no program is set up on this computer to open it.\nno method available");
-        QTest::newRow("fails within the wait") << int(Call::File) << 0.2 << 3 << "xdg-open" + noProgram << "";
-        QTest::newRow("fails after the wait") << int(Call::File) << 1.5 << 3 << ""
-                                              << "xdg-open" + noProgram;
-        QTest::newRow("mail fails after the wait") << int(Call::MailWithPage) << 1.5 << 3 << ""
-                                                   << "xdg-email" + noProgram;
+        const auto noProgram = [](const QString& helper) {
+            return ExpectedTexts::noProgramFor(helper, "no method available");
+        };
+        QTest::newRow("fails within the wait") << int(Call::File) << 0.2 << 3 << noProgram("xdg-open") << "";
+        QTest::newRow("fails after the wait") << int(Call::File) << 1.5 << 3 << "" << noProgram("xdg-open");
+        QTest::newRow("mail fails after the wait")
+            << int(Call::MailWithPage) << 1.5 << 3 << "" << noProgram("xdg-email");
         QTest::newRow("crashes after the wait") << int(Call::WebAddress) << 1.5 << -1 << ""
                                                 << "xdg-open ended abnormally.";
         QTest::newRow("works after the wait") << int(Call::Mail) << 1.5 << 0 << ""

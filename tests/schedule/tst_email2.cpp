@@ -1,5 +1,7 @@
+#include "ExpectedTexts.h"
 #include "RecordingDesktop.h"
 #include "ScriptedPrompter.h"
+#include "SentenceCheck.h"
 #include "StandInHelpers.h"
 #include "TeamFixture.h"
 #include "WaitFor.h"
@@ -238,8 +240,12 @@ private slots:
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         QCOMPARE(int(h.desktop.mails.size()), composed);
         if (mode == 2) QVERIFY(h.prompter.shown.last().text.contains(page));
-        // The desktop's reason is passed on.
-        if (!desktopWorks) QVERIFY(h.prompter.shown.last().text.endsWith(h.desktop.failure));
+        // The desktop's reason is passed on, ended as a sentence.
+        if (!desktopWorks) {
+            const QString said = h.prompter.shown.last().text;
+            QVERIFY2(said.endsWith(u'\n' + h.desktop.failure + u'.'), qPrintable(said));
+            QVERIFY2(sentenceFault(said).isEmpty(), qPrintable(sentenceFault(said)));
+        }
         QVERIFY(!h.open());
     }
 
@@ -267,8 +273,11 @@ private slots:
         h.click("cmdPrint");
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
         const QString said = h.prompter.shown.last().text;
-        QVERIFY2(said.contains(QStringLiteral("xdg-email ended with status 3")), qPrintable(said));
-        QVERIFY2(said.contains(QStringLiteral("no method available")), qPrintable(said));
+        // xdg-email's words quoted as they stand, and the box's own sentence ends it.
+        QVERIFY2(said.endsWith(ExpectedTexts::noProgramFor(
+                     "xdg-email", "xdg-email: no method available for opening 'mailto:a@x.org'")),
+                 qPrintable(said));
+        QVERIFY2(sentenceFault(said).isEmpty(), qPrintable(sentenceFault(said)));
         QCOMPARE(said.contains(page), mode != 1);
         const QStringList arguments =
             mode == 1 ? QStringList{"mailto:a@x.org"} : QStringList{"--attach", page, "a@x.org"};
@@ -323,12 +332,10 @@ private slots:
         QVERIFY(h.prompter.shown.isEmpty());
         QVERIFY(!QFile::exists(busy.helpers.endMark(QStringLiteral("xdg-email"))));
 
-        h.prompter.expect(
-            {.text = (mode == 2 ? what.arg(busy.page) : what) +
-                     QStringLiteral("xdg-email ended with status 3: no program is set up on this "
-                                    "computer to open it.\nxdg-email: no method available"),
-             .style = Prompter::Exclamation,
-             .title = QStringLiteral("email")});
+        h.prompter.expect({.text = (mode == 2 ? what.arg(busy.page) : what) +
+                                   ExpectedTexts::noProgramFor("xdg-email", "xdg-email: no method available"),
+                           .style = Prompter::Exclamation,
+                           .title = QStringLiteral("email")});
         QTRY_VERIFY_WITH_TIMEOUT(busy.helpers.collected(QStringLiteral("xdg-email")), 5000);
         QVERIFY(postedWorkRan());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));
@@ -352,13 +359,10 @@ private slots:
         QVERIFY(h.prompter.shown.isEmpty());
         QCOMPARE(busy.helpers.arguments(QStringLiteral("xdg-open")), QStringList{busy.page});
 
-        h.prompter.expect(
-            {.text = QStringLiteral("The page\n%1\ncould not be opened:\nxdg-open ended with status 3: "
-                                    "no program is set up on this computer to open it.\n"
-                                    "xdg-open: no method available")
-                         .arg(busy.page),
-             .style = Prompter::Exclamation,
-             .title = QStringLiteral("Preview Schedule")});
+        h.prompter.expect({.text = QStringLiteral("The page\n%1\ncould not be opened:\n").arg(busy.page) +
+                                   ExpectedTexts::noProgramFor("xdg-open", "xdg-open: no method available"),
+                           .style = Prompter::Exclamation,
+                           .title = QStringLiteral("Preview Schedule")});
         QTRY_VERIFY_WITH_TIMEOUT(busy.helpers.collected(QStringLiteral("xdg-open")), 5000);
         QVERIFY(postedWorkRan());
         QVERIFY2(h.prompter.clean(), qPrintable(h.prompter.report()));

@@ -891,9 +891,8 @@ private slots:
             .expect(
                 {.text = QStringLiteral("Would you like to view ") + path + u'?', .answer = Prompter::Yes})
             .expect(
-                {.text = QStringLiteral("The page\n%1\ncould not be opened:\nxdg-open ended with status 3")
-                             .arg(path),
-                 .part = true,
+                {.text = QStringLiteral("The page\n%1\ncould not be opened:\n").arg(path) +
+                         ExpectedTexts::noProgramFor("xdg-open", "xdg-open: no method available for opening"),
                  .style = 48,
                  .title = QStringLiteral("View")});
         h.form->writeHtmlPage();

@@ -13,6 +13,10 @@ QString BackupFixture::writeEagles(const QString& folder) {
     TeamFixture::writeFile(f + " 2.dah", QByteArray(3447, 'L'));
     TeamFixture::writeFile(f + "notes.txt", "bring pucks");
     TeamFixture::writeFile(f + ".hidden", "secret");
+    // What a Mac leaves beside each file on a stick, and a hidden data file.
+    TeamFixture::writeFile(f + "._admin.dah", "Mac resource fork");
+    TeamFixture::writeFile(f + ".x.dah", "hidden data");
+    TeamFixture::writeFile(f + "tab\tin its name.dah", "a name no box shows");
     TeamFixture::writeFile(f + "old/x.dah", "old");
     QFile::link(f + "notes.txt", f + "link.dah");
     return f;

@@ -13,7 +13,8 @@ inline const QStringList EaglesCopied = {" 2.dah",        "admin.dah",    "field
                                          "playercnt.dah", "schedule.dah", "stats.dah",  "teammem.dah"};
 
 // A team folder with the six team files, a lineup file and a note, plus what a backup
-// leaves out: a hidden file, a subfolder and a link. Returns the folder with a '/'.
+// leaves out: hidden files (".x.dah" and a Mac's "._admin.dah" among them), a file whose
+// name holds a tab, a subfolder and a link. Returns the folder with a '/'.
 QString writeEagles(const QString& folder);
 
 } // namespace BackupFixture

@@ -48,4 +48,46 @@ inline QString refusedForWaiting(const QString& waiting) {
     return QStringLiteral("An earlier change of the team has not been finished. ") + waiting;
 }
 
+// What the desktop says of `helper` (xdg-open, xdg-email) that said `words` and ended with
+// status 3: its own words quoted, then the reason in the program's words.
+inline QString noProgramFor(const QString& helper, const QString& words) {
+    return QStringLiteral("%1 said: \"%2\"\n%1 ended with status 3: no program is set up on this computer to "
+                          "open it.")
+        .arg(helper, words);
+}
+
+// What the coach reads of `team` restored (or imported, `how`) from `folder`, where a
+// backup had been cut off before it replaced any file, or while it replaced them.
+inline QString takenFromCutOffBackup(const QString& team, const QString& how, const QString& folder,
+                                     bool whileReplacing) {
+    return (whileReplacing
+                ? QStringLiteral("%1 was %2 from %3, where a backup had not been finished: its files "
+                                 "were taken as that backup leaves them once finished, and the "
+                                 "folder was left as it was.")
+                : QStringLiteral("%1 was %2 from %3, where a backup had not been finished: it had not "
+                                 "replaced any file there yet, so the earlier backup there was taken, "
+                                 "and the folder was left as it was."))
+        .arg(team, how, QDir::toNativeSeparators(folder));
+}
+
+// Why a team is not restored from `folder`, where a backup was cut off and its record
+// `record` ("is damaged" ...), while the folder holds `files` .dah files: never advice
+// that could overwrite the only good copy.
+inline QString cutOffBackupUnread(const QString& folder, const QString& record, int files) {
+    return QStringLiteral("its backup in %1 had not been finished, and the record of that backup there %2: "
+                          "the folder holds %3 .dah files, each from that backup or from the one before it, "
+                          "which cannot be told apart. To keep them as they are, copy the folder elsewhere "
+                          "before any backup goes into it")
+        .arg(QDir::toNativeSeparators(folder), record)
+        .arg(files);
+}
+
+// Why the program does not start over a lock file `lock` that no running copy holds, in a
+// folder that takes no new file.
+inline QString lockNotReplaced(const QString& lock) {
+    return QStringLiteral("Puckbook cannot replace its lock file %1, which a copy that has ended left "
+                          "behind: Permission denied.")
+        .arg(QDir::toNativeSeparators(lock));
+}
+
 } // namespace ExpectedTexts

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr unsigned kOverride = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+constexpr unsigned kProcesses = 1u << CAP_SYS_PTRACE;
 
 struct Capabilities {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
@@ -24,23 +25,24 @@ bool setCapabilities(Capabilities& caps) {
     return syscall(SYS_capset, &caps.header, caps.data) == 0;
 }
 
-// Sets the override bits of the effective set to `bits`; the old first word in `before`.
-bool setRightsOverride(unsigned bits, unsigned* before) {
+// Sets the `mask` bits of the effective set to `bits`; the old first word in `before`.
+bool setRightsOverride(unsigned bits, unsigned* before, unsigned mask = kOverride) {
     Capabilities caps;
     if (!getCapabilities(caps)) return false;
     if (before) *before = caps.data[0].effective;
-    caps.data[0].effective = (caps.data[0].effective & ~kOverride) | bits;
+    caps.data[0].effective = (caps.data[0].effective & ~mask) | bits;
     return setCapabilities(caps);
 }
 
 } // namespace
 
-RightsBind::RightsBind() {
-    m_dropped = setRightsOverride(0, &m_effective);
+RightsBind::RightsBind(Scope scope)
+    : m_bits(scope == FilesAndProcesses ? kOverride | kProcesses : kOverride) {
+    m_dropped = setRightsOverride(0, &m_effective, m_bits);
 }
 
 RightsBind::~RightsBind() {
-    if (m_dropped) (void)setRightsOverride(m_effective & kOverride, nullptr);
+    if (m_dropped) (void)setRightsOverride(m_effective & m_bits, nullptr, m_bits);
 }
 
 QString RightsBind::unavailable() {

@@ -8,9 +8,12 @@
 // So a read-only folder or a file without read rights refuses the tests as they refuse a
 // coach, when CI runs them as root. For a user without the override it changes nothing.
 // Capabilities are a thread's own: make it and end it on the thread that does the work.
+// With Processes, another user's processes are closed to the thread as well (root's
+// CAP_SYS_PTRACE leaves too): the program such a process runs cannot be read.
 class RightsBind {
 public:
-    RightsBind();
+    enum Scope { Files, FilesAndProcesses };
+    explicit RightsBind(Scope scope = Files);
     ~RightsBind();
     RightsBind(const RightsBind&) = delete;
     RightsBind& operator=(const RightsBind&) = delete;
@@ -21,4 +24,5 @@ public:
 private:
     bool m_dropped = false;
     unsigned m_effective = 0; // the first word of the effective set before
+    unsigned m_bits = 0;      // the capabilities it gave up
 };

@@ -1,7 +1,9 @@
 #include "common/recovery/ChangeRecord.h"
 
 #include "common/JsonText.h"
+#include "common/PlainLine.h"
 #include "common/SealedText.h"
+#include "common/TeamFiles.h"
 #include "common/TeamFolder.h"
 
 #include <QDir>
@@ -72,13 +74,6 @@ QString notReadable() {
     return QStringLiteral("it is damaged");
 }
 
-bool hasControl(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
-               c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-    });
-}
-
 // A team folder's name as the program opens one (blanks at its ends included, as a folder
 // made outside the program may have them): never BACKUP, never a hidden name.
 bool isTeamName(const QString& name) {
@@ -87,15 +82,14 @@ bool isTeamName(const QString& name) {
            name.compare(TeamFolder::BackupFolder, Qt::CaseInsensitive) != 0 && !name.startsWith(u'.');
 }
 
-// A file's name in the one folder its kind names: one entry, not hidden.
+// A file's name in the one folder its kind names: one entry, one of the team's files.
 bool isFileName(const QString& name) {
-    return !name.isEmpty() && name.size() <= MaxName && !name.startsWith(u'.') && !name.contains(u'/') &&
-           !name.contains(QChar(0)) && !hasControl(name);
+    return TeamFiles::isListed(name) && name.size() <= MaxName && !name.contains(u'/');
 }
 
 // The folder a backup went to, as told: an absolute, clean path of one line.
 bool isShownFolder(const QString& folder) {
-    return folder.startsWith(u'/') && QDir::cleanPath(folder) == folder && !hasControl(folder) &&
+    return folder.startsWith(u'/') && QDir::cleanPath(folder) == folder && isPlainLine(folder) &&
            folder.size() <= 4096;
 }
 
@@ -228,7 +222,7 @@ std::optional<ChangeRecord> ChangeRecord::parse(const QByteArray& sealed, Kind k
     const bool fits = double(game) == gameNumber &&
                       (deletesGame ? game >= 1 && game <= MaxGame : game == 0) &&
                       (isRun ? team->isEmpty() : isTeamName(*team)) && (deletesGame || entry->isEmpty()) &&
-                      entry->size() <= MaxEntry && !hasControl(*entry) && (isRun || run->isEmpty()) &&
+                      entry->size() <= MaxEntry && isPlainLine(*entry) && (isRun || run->isEmpty()) &&
                       (!isRun || files->isEmpty());
     if (!fits) return keys.fail(), std::nullopt;
 

@@ -3,6 +3,7 @@
 #include "common/recovery/ChangeTexts.h"
 
 #include "common/RecordFile.h"
+#include "common/TeamFiles.h"
 #include "common/TeamFolder.h"
 
 #include <QDir>
@@ -107,7 +108,7 @@ QString RestoreChange::safetyName(const QString& stamp) {
 }
 
 bool RestoreChange::touches(const QString& name) {
-    return name.endsWith(QStringLiteral(".dah"), Qt::CaseInsensitive);
+    return TeamFiles::isData(name);
 }
 
 QString RestoreChange::refusal() const {

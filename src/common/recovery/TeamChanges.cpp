@@ -68,6 +68,7 @@ QStringList TeamChanges::settleAll(const QString& programFolder, FileOps& ops) {
         if (const GameDeleteChange::Settled s = settleDelete(f.filePath(), ops); !s.told.isEmpty())
             told.append(s.told);
     }
+    TeamDeleteChange::removeGone(program, ops);
     const QString backup = backupFolderOf(program);
     if (backup.isEmpty()) return told;
     removeWriteLeftovers(backup, ops);
@@ -87,7 +88,7 @@ TeamChanges::Settled TeamChanges::settleTeam(const QString& programFolder, const
     if (deleted.how != TeamDeleteChange::Settled::How::None) {
         const bool waits = deleted.how == TeamDeleteChange::Settled::How::Waiting;
         (waits ? out.waiting : out.told).append(deleted.told);
-        out.changed = out.changed || deleted.teamGone();
+        out.changed = out.changed || deleted.changed();
     }
     if (const GameDeleteChange::Settled s = settleDelete(folder, ops); !s.told.isEmpty()) {
         const bool waits = s.how == GameDeleteChange::Settled::How::Waiting;
