@@ -5,6 +5,7 @@
 #include "common/TeamFiles.h"
 #include "common/TeamFolder.h"
 #include "common/recovery/ChangeRecord.h"
+#include "common/recovery/ChangeTexts.h"
 #include "common/recovery/TeamChanges.h"
 
 #include <QDateTime>
@@ -218,9 +219,10 @@ QString toldOf(const QString& team, const QString& folder, const Done& done, con
     else if (!done.failed.isEmpty())
         told =
             QStringLiteral("Deleting the team %1 could not be finished now: these of its files could not be "
-                           "deleted: %2. Close any program that may be using them: Puckbook tries again when "
-                           "the team is next opened or added, and at the next start.")
-                .arg(team, done.failed.join(QStringLiteral(", ")));
+                           "deleted: %2. %3: Puckbook tries again when the team is next opened or added, and "
+                           "at the next start.")
+                .arg(team, done.failed.join(QStringLiteral(", ")),
+                     ChangeTexts::closePrograms(QStringLiteral("them"), false));
     else if (!done.left.isEmpty())
         told = (done.removed.isEmpty()
                     ? QStringLiteral("Deleting the team %1 was ended without deleting any of its files.")
@@ -330,19 +332,15 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
     // What the delete had done when it was cut off cannot be told from a record that cannot
     // be read: the team stays as it is.
     const QString aside = ChangeRecord::setAside(recordOf(folder), ops);
-    // "it is damaged" as "is damaged"; a reason of the system as it is.
-    const QString state =
-        why.startsWith(QStringLiteral("it ")) ? why.mid(3) : QStringLiteral("cannot be read: ") + why;
     return {
         Settled::How::SetAside,
-        {QStringLiteral("Deleting the team %1 had not been finished, but its record in %2 %3, so what the "
-                        "delete had done cannot be told from it. %4 To delete it, choose Teams > Delete "
-                        "again; if it is not listed there, add the team %1 with Teams > Add first.")
-             .arg(team, shown(folder), state,
-                  aside.isEmpty() ? QStringLiteral("The record could not be set aside, and the team's files "
-                                                   "were left as they are.")
-                                  : QStringLiteral("The record was set aside, and the team's files were "
-                                                   "left as they are."))}};
+        {ChangeTexts::cannotBeUsed(QStringLiteral("Deleting the team %1").arg(team), folder,
+                                   ChangeTexts::recordState(why),
+                                   QStringLiteral("what the delete had done")) +
+         u' ' + ChangeTexts::recordSetAside(!aside.isEmpty()) +
+         QStringLiteral(" To delete it, choose Teams > Delete again; if it is not listed there, add the team "
+                        "%1 with Teams > Add first.")
+             .arg(team)}};
 }
 
 void TeamDeleteChange::removeGone(const QString& programFolder, FileOps& ops) {
