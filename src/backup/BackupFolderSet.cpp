@@ -31,6 +31,13 @@ QString unread(const QFileInfo& f) {
     return QString();
 }
 
+// True when the folder holds a backup's new copy of a ".dah" file: ".admin.dah.part".
+bool hasCopies(const QString& folder) {
+    const QStringList names = QDir(folder).entryList({QStringLiteral(".*.dah.part")},
+                                                     QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    return !names.isEmpty();
+}
+
 QString cutOff(const QString& folder) {
     return QStringLiteral("its backup in %1 had not been finished, and ")
         .arg(QDir::toNativeSeparators(folder));
@@ -82,6 +89,14 @@ BackupFolderSet BackupFolderSet::read(const QString& folder) {
                                  "there yet; the restore took the earlier backup there, as it was.")
                       .arg(where);
         if (!record->committed) record.reset();
+    } else if (recordInfo.exists() && hasCopies(folder)) {
+        // The program never makes anything but a file there: beside the backup's copies it
+        // is a backup cut off whose record is damaged, and its files may be of two backups.
+        set.refusal =
+            cutOff(folder) + QStringLiteral("the record of that backup there is not a file, so which "
+                                            "of its files are that backup's cannot be told; the "
+                                            "folder was left as it was");
+        return set;
     }
 
     // The set: the files ending in ".dah", under lower-case names. A set with one that is

@@ -179,13 +179,21 @@ private slots:
         QTest::newRow("a record of another team")
             << "other team"
             << "the record of that backup there belongs to another team: make the backup again";
+        // Two copies renamed: the files there are of two backups.
+        QTest::newRow("a folder in the record's place, beside the copies")
+            << "folder"
+            << "the record of that backup there is not a file, so which of its files are that backup's "
+               "cannot be told; the folder was left as it was";
     }
     void aBackupThatCannotBeReadIsRefused() {
         QFETCH(QString, how);
         QFETCH(QString, reason);
         Home h;
-        h.cutOff(Cut::Renaming, 0);
-        if (how == "part gone") {
+        h.cutOff(Cut::Renaming, how == "folder" ? 2 : 0);
+        if (how == "folder") {
+            QVERIFY(QFile::remove(h.record));
+            QVERIFY(QDir().mkpath(h.record));
+        } else if (how == "part gone") {
             QVERIFY(QFile::remove(h.part("admin.dah")));
         } else if (how == "part changed") {
             QByteArray other = fresh("admin.dah");
@@ -215,7 +223,8 @@ private slots:
     }
 
     // What a record left behind that is no record blocks nothing: the folder's files are
-    // read as they are, and the coach is told nothing about a backup cut off.
+    // read as they are, and the coach is told nothing about a backup cut off. (A folder in
+    // the record's place with no new copy beside it is no backup's.)
     void leftoversBesideTheFilesDoNotBlock_data() {
         QTest::addColumn<QString>("leftover");
         QTest::newRow("a folder in the record's place") << "folder";
