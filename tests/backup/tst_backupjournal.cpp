@@ -48,13 +48,16 @@ struct Teams {
     QString backups = dir.filePath("Backups");
     QString journals = program + u'/' + TeamList::BackupFolder;
 
-    Teams() {
+    // `unchanged`: a file of the team's that holds what its earlier backup holds.
+    explicit Teams(const QString& unchanged = QString()) {
         TeamFixture::writeFile(thesis, "my thesis, chapter 1");
         for (const QString& team : {QStringLiteral("Eagles"), QStringLiteral("Hawks")}) {
             BackupFixture::writeEagles(source(team));
             QDir().mkpath(target(team));
             for (const QString& f : EaglesCopied) {
-                TeamFixture::writeFile(source(team) + f, team.toLatin1() + " new " + f.toLatin1());
+                TeamFixture::writeFile(source(team) + f, f == unchanged
+                                                             ? earlierBytes(team, f)
+                                                             : team.toLatin1() + " new " + f.toLatin1());
                 TeamFixture::writeFile(target(team) + u'/' + f, earlierBytes(team, f));
             }
             TeamFixture::writeFile(target(team) + "/readme.txt", "the coach's own");
@@ -71,7 +74,7 @@ struct Teams {
     QString setOf(const QMap<QString, QByteArray>& files, const QString& team) const {
         int fresh = 0, old = 0;
         for (const QString& f : EaglesCopied) {
-            fresh += files.value(f) == team.toLatin1() + " new " + f.toLatin1();
+            fresh += files.value(f) == TeamFixture::readFile(source(team) + f);
             old += files.value(f) == earlierBytes(team, f);
         }
         if (fresh == EaglesCopied.size()) return QStringLiteral("new");
@@ -276,7 +279,8 @@ private slots:
         QFETCH(bool, fat);
         int cuts = 0, readThroughRecord = 0, finished = 0, cleared = 0;
         for (int n = 1;; ++n) {
-            Teams t;
+            // One file the same in both sets: its copy holds what its name holds already.
+            Teams t(QStringLiteral("schedule.dah"));
             FailingFileOps ops;
             ops.noHardLinks = fat;
             const TracedRun run =
@@ -528,7 +532,9 @@ private slots:
         QVERIFY2(r.ok, qPrintable(r.reason));
         QCOMPARE(r.settled, QStringList{finishedText("Eagles", folder)});
         QCOMPARE(treeOf(folder), t->treeOfSet());
-        QCOMPARE(t->setOf(snapshot(folder), "Eagles"), QStringLiteral("new"));
+        // The set that backup was making, before the team was restored.
+        for (const QString& f : EaglesCopied)
+            QCOMPARE(TeamFixture::readFile(folder + u'/' + f), "Eagles new " + f.toLatin1());
         QVERIFY(QDir(t->journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QVERIFY(TeamChanges::settleAll(t->program, SystemFileOps::instance()).isEmpty());
     }
@@ -911,6 +917,9 @@ private slots:
             << unusableText("@B@", "is damaged");
         QTest::newRow("backing up to the program folder")
             << run << "record" << runOf({{"Eagles", "/@HOME@/program", State::Begun}}) << "set aside"
+            << unusableText("@B@", "is damaged");
+        QTest::newRow("backing up to the team's own folder")
+            << run << "record" << runOf({{"Eagles", "/@HOME@/program/Eagles", State::Begun}}) << "set aside"
             << unusableText("@B@", "is damaged");
         QTest::newRow("backing up to the root") << run << "record" << runOf({{"Eagles", "/", State::Failed}})
                                                 << "set aside" << unusableText("@B@", "is damaged");

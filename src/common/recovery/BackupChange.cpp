@@ -218,10 +218,14 @@ BackupChange::CutOff finish(const Place& p, const QString& folder, const ChangeR
                             holding(folder, record) +
                             QStringLiteral(" Make that folder writable (a stick's lock switch, say): ") +
                             lookedAtAgain(p.team));
-    // The second names of the earlier copies, each while it holds what its file held.
-    for (const ChangeRecord::File& f : record.files)
+    // The second names of the earlier copies, each while it holds what its file held, and
+    // the copies of files whose name already held the same bytes.
+    for (const ChangeRecord::File& f : record.files) {
         if (const QString old = BackupChange::oldIn(folder, f.name); f.before.present && f.before.isAt(old))
             ops.remove(old);
+        if (const QString part = BackupChange::partIn(folder, f.name); isThere(part) && f.after.isAt(part))
+            ops.remove(part);
+    }
     const QString path = BackupChange::recordIn(folder);
     ops.remove(RecordFile::temporaryName(path));
     (void)ops.syncFolder(folder);

@@ -29,10 +29,14 @@ bool isTeam(const QString& programFolder, const QString& team) {
     return QFileInfo(QDir::cleanPath(programFolder) + u'/' + team).isDir();
 }
 
-// A run's record as the program writes it: each team goes into a folder of its own name.
-bool isRunOfTeams(const ChangeRecord& record) {
-    return std::all_of(record.run.cbegin(), record.run.cend(), [](const ChangeRecord::RunTeam& t) {
-        return QFileInfo(t.folder).fileName() == t.team;
+// A run's record as the program writes it: each team goes into a folder of its own name,
+// never its own team folder.
+bool isRunOfTeams(const QString& programFolder, const ChangeRecord& record) {
+    const QString program = QDir::cleanPath(programFolder);
+    return std::all_of(record.run.cbegin(), record.run.cend(), [&](const ChangeRecord::RunTeam& t) {
+        const QString own = QFileInfo(program + u'/' + t.team).canonicalFilePath();
+        return QFileInfo(t.folder).fileName() == t.team &&
+               (own.isEmpty() || QFileInfo(t.folder).canonicalFilePath() != own);
     });
 }
 
@@ -104,7 +108,7 @@ QString tell(const QString& program, const QString& path, FileOps& ops) {
     QString why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::BackupRun, &why);
     if (!record) return setAside(path, why, ops);
-    if (!isRunOfTeams(*record)) return setAside(path, QStringLiteral("it is damaged"), ops);
+    if (!isRunOfTeams(program, *record)) return setAside(path, QStringLiteral("it is damaged"), ops);
     QList<ChangeRecord::RunTeam> kept;
     const QStringList told = settle(program, *record, ops, &kept);
     keepOnly(path, *record, kept, ops);
@@ -122,7 +126,7 @@ void forEachRecord(const QString& programFolder, const QString& except,
         // One that cannot be read is told and set aside at the next start.
         if (const std::optional<ChangeRecord> record =
                 ChangeRecord::read(path, ChangeRecord::Kind::BackupRun, &why);
-            record && isRunOfTeams(*record))
+            record && isRunOfTeams(programFolder, *record))
             visit(path, *record);
     }
 }
