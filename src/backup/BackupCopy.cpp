@@ -146,7 +146,8 @@ BackupCopy::Result BackupCopy::Run::copy(qsizetype k) {
         // A backup of the team cut off earlier is finished where its folder is found now.
         told << BackupRunRecord::settleTeam(program, team, m_ops, true, m_path);
         result = copyFiles(k);
-        if (result.ok) BackupRunRecord::forgetBackup(program, team, m_teams[k].target, m_ops, m_path);
+        // A new backup made whole: no earlier one of the team is looked for any more.
+        if (result.ok) BackupRunRecord::forgetTeam(program, team, m_ops, m_path);
     }
     result.settled = told;
     result.changed = earlier.changed;

@@ -195,7 +195,7 @@ QString notFoundText(const QString& team, const QString& above) {
                "found now: the stick or disk it is on may not be plugged in. It may hold some of the "
                "new copies beside the files it held before; a restore from that folder reads it "
                "whole. Plug it in: Puckbook looks at it again at the next start, and when %1 is "
-               "next backed up or restored. Or make the backup of %1 again.")
+               "next backed up or restored, until a new backup of %1 is made.")
         .arg(team, QDir::toNativeSeparators(above));
 }
 
@@ -467,7 +467,7 @@ private slots:
                         text.contains(": Permission denied. That folder holds the new backup's copies of ") &&
                         text.endsWith(" Make that folder writable (a stick's lock switch, say): Puckbook "
                                       "looks at it again at the next start, and when Eagles is next backed "
-                                      "up or restored."),
+                                      "up or restored, until a new backup of Eagles is made."),
                     qPrintable(text));
             }
             // Told again at the next start while it cannot be done; done at the first that can.
@@ -489,8 +489,16 @@ private slots:
     }
 
     // A folder the start could not reach is told again by the next Restore of the team (which
-    // writes nothing there) and finished by the next Backup of it, wherever that one goes.
-    void aFolderStillToFinishIsToldByRestoreAndFinishedByBackup() {
+    // writes nothing there) and by the next Backup of it, wherever that one goes, which
+    // finishes it once it is found; once a new backup of the team is made it is looked for no
+    // more.
+    void aFolderStillToFinishIsToldByRestoreAndBackup_data() {
+        QTest::addColumn<bool>("back"); // the stick plugged in again before the Backup
+        QTest::newRow("the stick back") << true;
+        QTest::newRow("the stick still away") << false;
+    }
+    void aFolderStillToFinishIsToldByRestoreAndBackup() {
+        QFETCH(bool, back);
         const std::unique_ptr<Teams> t = cutOffMidRenames();
         if (!t) QSKIP("no process may trace its child here");
         const QString folder = t->target("Eagles");
@@ -524,19 +532,25 @@ private slots:
                 qPrintable(o.settled[0]));
         }
         QCOMPARE(snapshot(folder), stick);
+        if (!back) QVERIFY(QDir().rename(folder, away));
 
         QVERIFY(QDir().mkpath(t->dir.filePath("other")));
         const BackupCopy::Result r =
             BackupCopy::copyTeam(SystemFileOps::instance(), t->source("Eagles").chopped(1),
                                  t->dir.filePath("other/Eagles"), t->journals);
         QVERIFY2(r.ok, qPrintable(r.reason));
+        QVERIFY(QDir(t->journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(TeamChanges::settleAll(t->program, SystemFileOps::instance()).isEmpty());
+        if (!back) {
+            QCOMPARE(r.settled, QStringList{notFoundText("Eagles", t->backups)});
+            QCOMPARE(snapshot(away), stick);
+            return;
+        }
         QCOMPARE(r.settled, QStringList{finishedText("Eagles", folder)});
         QCOMPARE(treeOf(folder), t->treeOfSet());
         // The set that backup was making, before the team was restored.
         for (const QString& f : EaglesCopied)
             QCOMPARE(TeamFixture::readFile(folder + u'/' + f), "Eagles new " + f.toLatin1());
-        QVERIFY(QDir(t->journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
-        QVERIFY(TeamChanges::settleAll(t->program, SystemFileOps::instance()).isEmpty());
     }
 
     // A backup folder whose copies hold other bytes than the backup wrote (a stick another

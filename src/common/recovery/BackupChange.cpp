@@ -146,7 +146,7 @@ QString earlierOrNone(const QString& folder, const QString& team) {
 
 QString lookedAtAgain(const QString& team) {
     return QStringLiteral("Puckbook looks at it again at the next start, and when %1 is next backed up or "
-                          "restored.")
+                          "restored, until a new backup of %1 is made.")
         .arg(team);
 }
 
@@ -344,8 +344,7 @@ BackupChange::CutOff BackupChange::settleCutOff(const QString& folder, const QSt
                                        "on may not be plugged in. It may hold some of the new copies "
                                        "beside the files it held before; a restore from that folder "
                                        "reads it whole. Plug it in: ") +
-                        lookedAtAgain(p.team) +
-                        QStringLiteral(" Or make the backup of %1 again.").arg(p.team));
+                        lookedAtAgain(p.team));
     const QString path = recordIn(folder);
     const QFileInfo record(path);
     if (!isThere(path)) return clear(p, folder, teamFolder, ops, act);

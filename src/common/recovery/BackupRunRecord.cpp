@@ -186,23 +186,13 @@ QStringList BackupRunRecord::settleTeam(const QString& programFolder, const QStr
     return told;
 }
 
-void BackupRunRecord::forgetBackup(const QString& programFolder, const QString& team, const QString& folder,
-                                   FileOps& ops, const QString& except) {
-    using namespace backupRun;
-    const QString clean = QDir::cleanPath(folder);
-    forEachRecord(programFolder, except, [&](const QString& path, const ChangeRecord& record) {
-        QList<ChangeRecord::RunTeam> kept = record.run;
-        kept.removeIf([&](const ChangeRecord::RunTeam& t) { return t.team == team && t.folder == clean; });
-        keepOnly(path, record, kept, ops);
-    });
-}
-
-void BackupRunRecord::forgetTeam(const QString& programFolder, const QString& team, FileOps& ops) {
+void BackupRunRecord::forgetTeam(const QString& programFolder, const QString& team, FileOps& ops,
+                                 const QString& except) {
     using namespace backupRun;
     const QDir dir(backupOf(programFolder));
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        if (!isRecordName(name)) continue;
         const QString path = dir.filePath(name);
+        if (!isRecordName(name) || path == except) continue;
         QString why;
         const std::optional<ChangeRecord> record =
             ChangeRecord::read(path, ChangeRecord::Kind::BackupRun, &why);

@@ -37,13 +37,10 @@ QStringList tellAll(const QString& backupFolder, FileOps& ops);
 QStringList settleTeam(const QString& programFolder, const QString& team, FileOps& ops, bool act,
                        const QString& except = QString());
 
-// A backup of `team` into `folder` has been made whole: the records of earlier runs no
-// longer keep it waiting; the record at `except` is left alone.
-void forgetBackup(const QString& programFolder, const QString& team, const QString& folder, FileOps& ops,
-                  const QString& except);
-
-// Teams > Delete of `team`: the records of runs in the program folder's BACKUP no longer
-// name it, and a record naming no team goes.
-void forgetTeam(const QString& programFolder, const QString& team, FileOps& ops);
+// Teams > Delete of `team`, or a new backup of it made whole: the records of runs in the
+// program folder's BACKUP but the one at `except` (the run under way) no longer name it,
+// and a record naming no team goes.
+void forgetTeam(const QString& programFolder, const QString& team, FileOps& ops,
+                const QString& except = QString());
 
 } // namespace BackupRunRecord
