@@ -7,6 +7,7 @@
 // cut-off run names a hidden file.
 #include "BackupFixture.h"
 #include "DamagedBytes.h"
+#include "ExpectedTexts.h"
 #include "FailingFileOps.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
@@ -159,46 +160,6 @@ bool namesNoHiddenFile(const QStringList& told) {
     return true;
 }
 
-// What the start says of the team a run was backing up when it was cut off, by what it
-// found in the team's backup folder and did there.
-QString finishedText(const QString& team, const QString& folder) {
-    return QStringLiteral(
-               "Backing up %1 to %2 had not been finished; it has now been finished there from the "
-               "copies it had made, each checked, and that folder holds the new backup of %1, whole.")
-        .arg(team, QDir::toNativeSeparators(folder));
-}
-
-QString clearedText(const QString& team, const QString& folder) {
-    return QStringLiteral("%1 was not backed up to %2: the Backup had stopped before all of its copies were "
-                          "made. They were removed, and the earlier backup of %1, as it was, is there. Make "
-                          "the backup of %1 again.")
-        .arg(team, QDir::toNativeSeparators(folder));
-}
-
-QString noneThereText(const QString& team, const QString& folder) {
-    return QStringLiteral(
-               "%1 was not backed up to %2: that folder holds none of the copies the Backup was "
-               "making, and holds an earlier backup of %1, as it was. Make the backup of %1 again.")
-        .arg(team, QDir::toNativeSeparators(folder));
-}
-
-QString cannotText(const QString& team, const QString& folder, const QString& why) {
-    return QStringLiteral("Backing up %1 to %2 had not been finished, and it cannot be finished: %3. Nothing "
-                          "there was changed. To keep what it holds, copy that folder elsewhere before %1 is "
-                          "next backed up into it, which replaces its files.")
-        .arg(team, QDir::toNativeSeparators(folder), why);
-}
-
-QString notFoundText(const QString& team, const QString& above) {
-    return QStringLiteral(
-               "Backing up %1 to a folder in %2 had not been finished, and that folder cannot be "
-               "found now: the stick or disk it is on may not be plugged in. It may hold some of the "
-               "new copies beside the files it held before; a restore from that folder reads it "
-               "whole. Plug it in: Puckbook looks at it again at the next start, and when %1 is "
-               "next backed up or restored, until a new backup of %1 is made.")
-        .arg(team, QDir::toNativeSeparators(above));
-}
-
 QString neverBegunText(const QString& team, const QString& place) {
     return QStringLiteral("%1 was not backed up to %2: the Backup had stopped before it came to %1. Make the "
                           "backup of %1 again.")
@@ -314,14 +275,16 @@ private slots:
             QCOMPARE(snapshot(t.target("Hawks")), hawks);
             const QString text = told.join(u'|');
             if (set == u"new")
-                QVERIFY2(told.isEmpty() || told == QStringList{finishedText("Eagles", folder)},
+                QVERIFY2(told.isEmpty() ||
+                             told == QStringList{ExpectedTexts::backupFinished("Eagles", folder)},
                          qPrintable(at + text));
             else
-                QVERIFY2(told.isEmpty() || told == QStringList{clearedText("Eagles", folder)} ||
-                             told == QStringList{noneThereText("Eagles", folder)},
+                QVERIFY2(told.isEmpty() ||
+                             told == QStringList{ExpectedTexts::backupCleared("Eagles", folder)} ||
+                             told == QStringList{ExpectedTexts::backupNoneThere("Eagles", folder)},
                          qPrintable(at + text));
-            finished += told == QStringList{finishedText("Eagles", folder)};
-            cleared += told == QStringList{clearedText("Eagles", folder)};
+            finished += told == QStringList{ExpectedTexts::backupFinished("Eagles", folder)};
+            cleared += told == QStringList{ExpectedTexts::backupCleared("Eagles", folder)};
             QVERIFY2(namesNoHiddenFile(told), qPrintable(at + text));
             QVERIFY(TeamChanges::settleAll(t.program, SystemFileOps::instance()).isEmpty());
             QVERIFY2(
@@ -386,12 +349,14 @@ private slots:
             const QStringList lines = text.split(u'\n');
             const auto notBackedUp = [&](const QString& team) {
                 const QString folder = t.target(team);
-                return lines.contains(clearedText(team, folder)) ||
-                       lines.contains(noneThereText(team, folder)) ||
+                return lines.contains(ExpectedTexts::backupCleared(team, folder)) ||
+                       lines.contains(ExpectedTexts::backupNoneThere(team, folder)) ||
                        lines.contains(neverBegunText(team, folder));
             };
-            const bool eaglesFinished = lines.contains(finishedText("Eagles", t.target("Eagles")));
-            const bool hawksFinished = lines.contains(finishedText("Hawks", t.target("Hawks")));
+            const bool eaglesFinished =
+                lines.contains(ExpectedTexts::backupFinished("Eagles", t.target("Eagles")));
+            const bool hawksFinished =
+                lines.contains(ExpectedTexts::backupFinished("Hawks", t.target("Hawks")));
             const bool eaglesNot = notBackedUp("Eagles"), hawksNot = notBackedUp("Hawks");
             QVERIFY2(lines.size() ==
                          int(eaglesFinished) + int(hawksFinished) + int(eaglesNot) + int(hawksNot),
@@ -444,12 +409,12 @@ private slots:
         QVERIFY2(namesNoHiddenFile(told), qPrintable(told.join('|')));
         QMap<QString, QByteArray> expected = before;
         if (stick == u"there") {
-            QCOMPARE(told, QStringList{finishedText("Eagles", folder)});
+            QCOMPARE(told, QStringList{ExpectedTexts::backupFinished("Eagles", folder)});
             QCOMPARE(treeOf(folder), t->treeOfSet());
             QVERIFY(t->wholeAndNew("Eagles").isEmpty());
             QVERIFY(!isThere(record));
         } else if (stick == u"another") {
-            QCOMPARE(told, QStringList{noneThereText("Eagles", folder)});
+            QCOMPARE(told, QStringList{ExpectedTexts::backupNoneThere("Eagles", folder)});
             expected.remove("program/BACKUP/.backup-1.journal");
             QCOMPARE(snapshot(t->dir.path()), expected);
         } else {
@@ -457,7 +422,7 @@ private slots:
             QCOMPARE(snapshot(t->dir.path()), expected);
             const QString text = told.join(u'|');
             if (stick == u"away") {
-                QCOMPARE(told, QStringList{notFoundText("Eagles", t->backups)});
+                QCOMPARE(told, QStringList{ExpectedTexts::backupNotFound("Eagles", t->backups)});
             } else {
                 QVERIFY2(
                     text.startsWith(
@@ -480,7 +445,7 @@ private slots:
             if (stick == u"away") QVERIFY(QDir().rename(away, folder));
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
             QCOMPARE(TeamChanges::settleAll(t->program, SystemFileOps::instance()),
-                     QStringList{finishedText("Eagles", folder)});
+                     QStringList{ExpectedTexts::backupFinished("Eagles", folder)});
             QCOMPARE(treeOf(folder), t->treeOfSet());
             QVERIFY(t->wholeAndNew("Eagles").isEmpty());
         }
@@ -505,7 +470,7 @@ private slots:
         const QString away = t->dir.filePath("away");
         QVERIFY(QDir().rename(folder, away));
         QCOMPARE(TeamChanges::settleAll(t->program, SystemFileOps::instance()),
-                 QStringList{notFoundText("Eagles", t->backups)});
+                 QStringList{ExpectedTexts::backupNotFound("Eagles", t->backups)});
 
         const QString laptop = t->dir.filePath("laptop");
         QVERIFY(QDir().mkpath(laptop + "/Eagles"));
@@ -515,7 +480,7 @@ private slots:
             RestoreCopy restore(SystemFileOps::instance(), t->program, laptop, Started);
             const RestoreCopy::Outcome o = restore.restoreTeam("Eagles");
             QVERIFY2(o.kind == RestoreCopy::Outcome::Restored, qPrintable(o.reason));
-            QCOMPARE(o.settled, QStringList{notFoundText("Eagles", t->backups)});
+            QCOMPARE(o.settled, QStringList{ExpectedTexts::backupNotFound("Eagles", t->backups)});
         }
         QVERIFY(QDir().rename(away, folder));
         const QMap<QString, QByteArray> stick = snapshot(folder);
@@ -542,11 +507,11 @@ private slots:
         QVERIFY(QDir(t->journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QVERIFY(TeamChanges::settleAll(t->program, SystemFileOps::instance()).isEmpty());
         if (!back) {
-            QCOMPARE(r.settled, QStringList{notFoundText("Eagles", t->backups)});
+            QCOMPARE(r.settled, QStringList{ExpectedTexts::backupNotFound("Eagles", t->backups)});
             QCOMPARE(snapshot(away), stick);
             return;
         }
-        QCOMPARE(r.settled, QStringList{finishedText("Eagles", folder)});
+        QCOMPARE(r.settled, QStringList{ExpectedTexts::backupFinished("Eagles", folder)});
         QCOMPARE(treeOf(folder), t->treeOfSet());
         // The set that backup was making, before the team was restored.
         for (const QString& f : EaglesCopied)
@@ -602,7 +567,7 @@ private slots:
         expected.remove("program/BACKUP/.backup-1.journal");
 
         QCOMPARE(TeamChanges::settleAll(t.program, SystemFileOps::instance()),
-                 QStringList{cannotText("Eagles", folder, why)});
+                 QStringList{ExpectedTexts::backupCannot("Eagles", folder, why)});
         QCOMPARE(snapshot(t.dir.path()), expected);
         QVERIFY(TeamChanges::settleAll(t.program, SystemFileOps::instance()).isEmpty());
 
@@ -896,8 +861,8 @@ private slots:
         TeamFixture::writeFile(record, whole);
         const QString hawks = t->target("Hawks");
         const QStringList told = TeamChanges::settleAll(t->program, SystemFileOps::instance());
-        QVERIFY2(told == QStringList{finishedText("Hawks", hawks)} ||
-                     told == QStringList{clearedText("Hawks", hawks)},
+        QVERIFY2(told == QStringList{ExpectedTexts::backupFinished("Hawks", hawks)} ||
+                     told == QStringList{ExpectedTexts::backupCleared("Hawks", hawks)},
                  qPrintable(told.join(u'|')));
         QCOMPARE(treeOf(hawks), t->treeOfSet());
         QCOMPARE(t->setOf(snapshot(hawks), "Hawks"),
@@ -948,14 +913,14 @@ private slots:
         QTest::newRow("a folder not there, a high number")
             << "BACKUP/.backup-907.journal"
             << "record" << runOf({{"Eagles", "/@HOME@/No such folder/Eagles", State::Begun}}) << "kept"
-            << notFoundText("Eagles", "@HOME@");
+            << ExpectedTexts::backupNotFound("Eagles", "@HOME@");
         QTest::newRow("a folder holding an earlier backup")
             << run << "record" << runOf({{"Eagles", "/@HOME@/Backups/Eagles", State::Begun}}) << "gone"
-            << noneThereText("Eagles", "@HOME@/Backups/Eagles");
+            << ExpectedTexts::backupNoneThere("Eagles", "@HOME@/Backups/Eagles");
         QTest::newRow("a hidden file of a copy's name holding other bytes")
             << run << "record beside a copy" << runOf({{"Eagles", "/@HOME@/Backups/Eagles", State::Begun}})
             << "gone"
-            << cannotText(
+            << ExpectedTexts::backupCannot(
                    "Eagles", "@HOME@/Backups/Eagles",
                    "a hidden copy there holds other bytes than that backup wrote (another computer may "
                    "have changed it)");
@@ -1089,7 +1054,8 @@ private slots:
         QCOMPARE(TeamChanges::settleAll(t.program, SystemFileOps::instance()),
                  QStringList{"Hawks was not backed up to " + place +
                              ": its backup failed. Make the backup of Hawks again.\n" +
-                             notFoundText("Kites", t.dir.path()) + u'\n' + neverBegunText("Owls", place)});
+                             ExpectedTexts::backupNotFound("Kites", t.dir.path()) + u'\n' +
+                             neverBegunText("Owls", place)});
         ChangeRecord kept = run;
         kept.run = {run.run[2]};
         QCOMPARE(TeamFixture::readFile(t.journals + "/.backup-3.journal"), kept.bytes());
