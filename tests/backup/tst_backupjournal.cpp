@@ -430,7 +430,7 @@ private slots:
                                        "not be finished now: ")
                             .arg(folder)) &&
                         text.contains(": Permission denied. That folder holds the new backup's copies of ") &&
-                        text.endsWith(" Make that folder writable (a stick's lock switch, say): Puckbook "
+                        text.endsWith(" Make that folder writable again, or unlock its stick: Puckbook "
                                       "looks at it again at the next start, and when Eagles is next backed "
                                       "up or restored, until a new backup of Eagles is made."),
                     qPrintable(text));
@@ -527,8 +527,8 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("a copy changed since")
             << "copy"
-            << "stats.dah there holds neither what it held before nor the copy that backup made "
-               "(another computer may have changed it)";
+            << "stats.dah there holds neither what it held before nor the copy that backup made, as "
+               "when another computer has changed it";
         QTest::newRow("a folder in the record's place")
             << "folder"
             << "its record there is not a file, so which files there are its own cannot be told";
@@ -922,8 +922,8 @@ private slots:
             << "gone"
             << ExpectedTexts::backupCannot(
                    "Eagles", "@HOME@/Backups/Eagles",
-                   "a hidden copy there holds other bytes than that backup wrote (another computer may "
-                   "have changed it)");
+                   "a hidden copy there holds other bytes than that backup wrote, as when another "
+                   "computer has changed it");
         // A team the program folder does not hold is not told.
         QTest::newRow("a team not in the program folder")
             << run << "record" << runOf({{"Kites", "/@HOME@/Backups/Kites", State::Begun}}) << "gone"

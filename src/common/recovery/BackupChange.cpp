@@ -201,7 +201,7 @@ BackupChange::CutOff finish(const Place& p, const QString& folder, const ChangeR
         const BackupChange::FileState state = BackupChange::stateOf(folder, f);
         if (state == BackupChange::FileState::Neither)
             return unusable(p, QStringLiteral("%1 there holds neither what it held before nor the copy that "
-                                              "backup made (another computer may have changed it)")
+                                              "backup made, as when another computer has changed it")
                                    .arg(FileResult::shownName(f.name)));
         if (state == BackupChange::FileState::Old) waiting.append(&f);
     }
@@ -216,7 +216,7 @@ BackupChange::CutOff finish(const Place& p, const QString& folder, const ChangeR
                             QStringLiteral(", and it could not be finished now: %1: %2. ")
                                 .arg(FileResult::shownName(f->name), r.reason) +
                             holding(folder, record) +
-                            QStringLiteral(" Make that folder writable (a stick's lock switch, say): ") +
+                            QStringLiteral(" Make that folder writable again, or unlock its stick: ") +
                             lookedAtAgain(p.team));
     // The second names of the earlier copies, each while it holds what its file held, and
     // the copies of files whose name already held the same bytes.
@@ -260,8 +260,8 @@ BackupChange::CutOff clear(const Place& p, const QString& folder, const QString&
                              : isPlainFile(f.filePath()) && isPlainFile(folder + u'/' + name) &&
                                    Digest::ofFile(f.filePath()) == Digest::ofFile(folder + u'/' + name);
         if (!own)
-            return unusable(p, QStringLiteral("a hidden copy there holds other bytes than that backup wrote "
-                                              "(another computer may have changed it)"));
+            return unusable(p, QStringLiteral("a hidden copy there holds other bytes than that backup wrote, "
+                                              "as when another computer has changed it"));
         leftovers << f.filePath();
     }
     const bool empty =
@@ -296,7 +296,7 @@ BackupChange::CutOff clear(const Place& p, const QString& folder, const QString&
                     notBackedUp +
                         QStringLiteral(", and they could not be removed from that folder now. It "
                                        "holds %1, with those copies hidden beside it. Make that "
-                                       "folder writable (a stick's lock switch, say): ")
+                                       "folder writable again, or unlock its stick: ")
                             .arg(earlierOrNone(folder, p.team)) +
                         lookedAtAgain(p.team));
     // A folder the run had made, left empty.
