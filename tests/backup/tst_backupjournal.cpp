@@ -286,16 +286,21 @@ private slots:
             finished += told == QStringList{ExpectedTexts::backupFinished("Eagles", folder)};
             cleared += told == QStringList{ExpectedTexts::backupCleared("Eagles", folder)};
             QVERIFY2(namesNoHiddenFile(told), qPrintable(at + text));
-            QVERIFY(TeamChanges::settleAll(t.program, SystemFileOps::instance()).isEmpty());
-            QVERIFY2(
-                QDir(t.journals).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty(),
-                qPrintable(at));
+            // A folder holding none of the copies may be another stick: told again while it waits.
+            const bool waits = told == QStringList{ExpectedTexts::backupNoneThere("Eagles", folder)};
+            QCOMPARE(TeamChanges::settleAll(t.program, SystemFileOps::instance()),
+                     waits ? told : QStringList());
+            const auto journals = [&t] {
+                return QDir(t.journals).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            };
+            QVERIFY2(journals().isEmpty() != waits, qPrintable(at));
 
             // A later backup into the folder finishes or replaces what is there: whole.
             FailingFileOps again;
             again.noHardLinks = fat;
             QCOMPARE(t.backUp(again, {"Eagles"}), QByteArray("done"));
             QVERIFY2(t.wholeAndNew("Eagles").isEmpty(), qPrintable(at + t.wholeAndNew("Eagles")));
+            QVERIFY2(journals().isEmpty(), qPrintable(at));
         }
         qInfo("%d kill points, %d with the new set read through its record, %d finished and %d cleared at "
               "the start",
@@ -366,7 +371,9 @@ private slots:
             QVERIFY2(hawksNot == (hawks == "earlier"), qPrintable(at + text));
             QVERIFY2(!lines.contains(neverBegunText("Eagles", t.target("Eagles"))), qPrintable(at + text));
             QVERIFY2(!eaglesFinished || !hawksFinished, qPrintable(at + text));
-            QVERIFY(QDir(t.journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
+            const bool waits = lines.contains(ExpectedTexts::backupNoneThere("Eagles", t.target("Eagles"))) ||
+                               lines.contains(ExpectedTexts::backupNoneThere("Hawks", t.target("Hawks")));
+            QVERIFY(QDir(t.journals).entryList(QDir::Files | QDir::Hidden).isEmpty() != waits);
         }
         qInfo("%d kill points, %d between the teams", cuts, between);
         QVERIFY(between > 0);
@@ -374,9 +381,8 @@ private slots:
 
     // A run cut off while Eagles' copies take their names, and the start finds its folder
     // there, away, another folder at its path, or read-only: it finishes the backup where it
-    // can, and changes nothing elsewhere; where it cannot yet, it says so again at each start
-    // and finishes it at the first that can. Another folder at its path is told once and
-    // left as it is.
+    // can, and changes nothing elsewhere; where it cannot yet (another folder at its path
+    // left as it is), it says so again at each start and finishes it at the first that can.
     void theStartFinishesTheFolderWhereItCan_data() {
         QTest::addColumn<QString>("stick");
         QTest::newRow("the folder there") << "there";
@@ -413,15 +419,13 @@ private slots:
             QCOMPARE(treeOf(folder), t->treeOfSet());
             QVERIFY(t->wholeAndNew("Eagles").isEmpty());
             QVERIFY(!isThere(record));
-        } else if (stick == u"another") {
-            QCOMPARE(told, QStringList{ExpectedTexts::backupNoneThere("Eagles", folder)});
-            expected.remove("program/BACKUP/.backup-1.journal");
-            QCOMPARE(snapshot(t->dir.path()), expected);
         } else {
             // Nothing changed; the record keeps the folder for the next start.
             QCOMPARE(snapshot(t->dir.path()), expected);
             const QString text = told.join(u'|');
-            if (stick == u"away") {
+            if (stick == u"another") {
+                QCOMPARE(told, QStringList{ExpectedTexts::backupNoneThere("Eagles", folder)});
+            } else if (stick == u"away") {
                 QCOMPARE(told, QStringList{ExpectedTexts::backupNotFound("Eagles", t->backups)});
             } else {
                 QVERIFY2(
@@ -442,7 +446,8 @@ private slots:
                 QCOMPARE(TeamChanges::settleAll(t->program, SystemFileOps::instance()), told);
             }
             QCOMPARE(snapshot(t->dir.path()), expected);
-            if (stick == u"away") QVERIFY(QDir().rename(away, folder));
+            if (stick == u"another") QVERIFY(QDir(folder).removeRecursively());
+            if (stick != u"read-only") QVERIFY(QDir().rename(away, folder));
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
             QCOMPARE(TeamChanges::settleAll(t->program, SystemFileOps::instance()),
                      QStringList{ExpectedTexts::backupFinished("Eagles", folder)});
@@ -915,7 +920,7 @@ private slots:
             << "record" << runOf({{"Eagles", "/@HOME@/No such folder/Eagles", State::Begun}}) << "kept"
             << ExpectedTexts::backupNotFound("Eagles", "@HOME@");
         QTest::newRow("a folder holding an earlier backup")
-            << run << "record" << runOf({{"Eagles", "/@HOME@/Backups/Eagles", State::Begun}}) << "gone"
+            << run << "record" << runOf({{"Eagles", "/@HOME@/Backups/Eagles", State::Begun}}) << "kept"
             << ExpectedTexts::backupNoneThere("Eagles", "@HOME@/Backups/Eagles");
         QTest::newRow("a hidden file of a copy's name holding other bytes")
             << run << "record beside a copy" << runOf({{"Eagles", "/@HOME@/Backups/Eagles", State::Begun}})

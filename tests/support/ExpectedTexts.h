@@ -69,8 +69,11 @@ inline QString backupCleared(const QString& team, const QString& folder) {
 
 inline QString backupNoneThere(const QString& team, const QString& folder) {
     return QStringLiteral(
-               "%1 was not backed up to %2: that folder holds none of the copies the Backup was "
-               "making, and holds an earlier backup of %1, as it was. Make the backup of %1 again.")
+               "Backing up %1 to %2 had not been finished, and that folder holds none of the copies "
+               "it was making: it holds an earlier backup of %1, as it was. If it is not the stick "
+               "that backup went to, plug that one in: Puckbook looks at it again at the next "
+               "start, and when %1 is next backed up or restored, until a new backup of %1 is "
+               "made. Otherwise make the backup of %1 again.")
         .arg(team, QDir::toNativeSeparators(folder));
 }
 

@@ -268,14 +268,15 @@ BackupChange::CutOff clear(const Place& p, const QString& folder, const QString&
         QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     if (leftovers.isEmpty() && !empty) {
         if (BackupChange::holdsTeam(folder, teamFolder)) return told(How::Whole, QString());
-        return told(
-            How::NoneThere,
-            QStringLiteral("%1 was not backed up to %2: that folder holds none of the copies the Backup "
-                           "was making, and %3. Make the backup of %1 again.")
-                .arg(p.team, p.shown,
-                     holdsBackupFiles(folder)
-                         ? QStringLiteral("holds an earlier backup of %1, as it was").arg(p.team)
-                         : QStringLiteral("holds no backup of %1").arg(p.team)));
+        return told(How::NoneThere,
+                    p.cut() +
+                        QStringLiteral(", and that folder holds none of the copies it was making: it holds "
+                                       "%1. If it is not the stick that backup went to, plug that one in: ")
+                            .arg(holdsBackupFiles(folder)
+                                     ? QStringLiteral("an earlier backup of %1, as it was").arg(p.team)
+                                     : QStringLiteral("no backup of %1").arg(p.team)) +
+                        lookedAtAgain(p.team) +
+                        QStringLiteral(" Otherwise make the backup of %1 again.").arg(p.team));
     }
     const QString notBackedUp =
         QStringLiteral(

@@ -70,7 +70,7 @@ struct CutOff {
     QString told; // one paragraph for the coach; empty when the folder holds the team
 
     // Looked at again at the next start, and when the team is next backed up or restored.
-    bool waits() const { return how == How::NotFound || how == How::NotNow; }
+    bool waits() const { return how == How::NoneThere || how == How::NotFound || how == How::NotNow; }
 };
 CutOff settleCutOff(const QString& folder, const QString& teamFolder, FileOps& ops, bool act = true);
 
