@@ -169,9 +169,11 @@ QString holding(const QString& folder, const ChangeRecord& record) {
     if (!fresh.isEmpty()) parts << QStringLiteral("the new backup's copies of %1").arg(listed(fresh));
     if (!earlier.isEmpty()) parts << QStringLiteral("the earlier backup's copies of %1").arg(listed(earlier));
     if (!absent.isEmpty()) parts << QStringLiteral("no copy yet of %1").arg(listed(absent));
-    return QStringLiteral("That folder holds %1, the new copies of the rest hidden beside them; a restore "
-                          "from that folder reads the new backup whole.")
-        .arg(parts.join(QStringLiteral(" and ")));
+    const QString rest = earlier.isEmpty() && absent.isEmpty()
+                             ? QString()
+                             : QStringLiteral(", the new copies of the rest hidden beside them");
+    return QStringLiteral("That folder holds %1%2; a restore from that folder reads the new backup whole.")
+        .arg(parts.join(QStringLiteral(" and ")), rest);
 }
 
 struct Place {
