@@ -15,7 +15,8 @@ namespace TeamChanges {
 
 // At a start, before any team is read: every journal of the program folder's team folders
 // and of its BACKUP folder is undone, finished or set aside, and every backup run it
-// records is told and goes. One paragraph per journal for the coach, in the order found.
+// records is told, its cut-off backup folder finished where it can be (BackupRunRecord).
+// One paragraph per journal for the coach, in the order found.
 QStringList settleAll(const QString& programFolder, FileOps& ops);
 
 struct Settled {
