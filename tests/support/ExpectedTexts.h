@@ -133,4 +133,14 @@ inline QString backupNotFound(const QString& team, const QString& above) {
         .arg(team, QDir::toNativeSeparators(above));
 }
 
+// What a start says of a Teams > Delete record in the folder `folder` that names another
+// team: no delete of this team ran, so nothing is said to be unfinished, nor to be deleted.
+inline QString teamDeleteOfAnotherTeam(const QString& folder) {
+    return QStringLiteral(
+               "A record of deleting a team was found in %1, but it belongs to the folder of another "
+               "team, so it was not used. The record was set aside, and the team's files were left "
+               "as they are.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
+}
+
 } // namespace ExpectedTexts

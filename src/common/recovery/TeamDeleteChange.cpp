@@ -313,7 +313,8 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
     const auto removes = [](const ChangeRecord::File& f) {
         return f.after.present || !TeamFiles::isData(f.name);
     };
-    if (record && record->team != team)
+    const bool anotherTeams = record && record->team != team;
+    if (anotherTeams)
         why = QStringLiteral("it belongs to the folder of another team");
     else if (record &&
              (!record->committed || std::any_of(record->files.cbegin(), record->files.cend(), removes)))
@@ -332,6 +333,13 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
     // What the delete had done when it was cut off cannot be told from a record that cannot
     // be read: the team stays as it is.
     const QString aside = ChangeRecord::setAside(recordOf(folder), ops);
+    // Another team's record tells of no delete of this team: nothing to finish, nothing to
+    // delete again.
+    if (anotherTeams)
+        return {Settled::How::SetAside,
+                {QStringLiteral("A record of deleting a team was found in %1, but %2, so it was not used. ")
+                     .arg(shown(folder), why) +
+                 ChangeTexts::recordSetAside(!aside.isEmpty())}};
     return {
         Settled::How::SetAside,
         {ChangeTexts::cannotBeUsed(QStringLiteral("Deleting the team %1").arg(team), folder,
