@@ -100,9 +100,10 @@ inline QString backupFinished(const QString& team, const QString& folder) {
 }
 
 inline QString backupCleared(const QString& team, const QString& folder) {
-    return QStringLiteral("%1 was not backed up to %2: the Backup had stopped before all of its copies were "
-                          "made. They were removed, and the earlier backup of %1, as it was, is there. Make "
-                          "the backup of %1 again.")
+    return QStringLiteral(
+               "%1 was not backed up to %2: the Backup had stopped before all of its copies were "
+               "made and checked. They were removed, and the earlier backup of %1, as it was, is there. Make "
+               "the backup of %1 again.")
         .arg(team, QDir::toNativeSeparators(folder));
 }
 

@@ -292,7 +292,8 @@ BackupChange::CutOff clear(const Place& p, const QString& folder, const QString&
     }
     const QString notBackedUp =
         QStringLiteral(
-            "%1 was not backed up to %2: the Backup had stopped before all of its copies were made")
+            "%1 was not backed up to %2: the Backup had stopped before all of its copies were made and "
+            "checked")
             .arg(p.team, p.shown);
     if (!act)
         return told(How::NotNow, notBackedUp +
