@@ -134,14 +134,15 @@ inline QString backupNotFound(const QString& team, const QString& above) {
         .arg(team, QDir::toNativeSeparators(above));
 }
 
-// What a start says of a Teams > Delete record in the folder `folder` that names another
-// team: no delete of this team ran, so nothing is said to be unfinished, nor to be deleted.
-inline QString teamDeleteOfAnotherTeam(const QString& folder) {
+// What a start says of a Teams > Delete record in the folder `folder` of `team` that cannot
+// be used (`why`: "it is damaged"): no delete of the team is known to have run, so nothing is
+// said to be unfinished, nor to be deleted again.
+inline QString teamDeleteRecordUnusable(const QString& folder, const QString& team, const QString& why) {
     return QStringLiteral(
-               "A record of deleting a team was found in %1, but it belongs to the folder of another "
-               "team, so it was not used. The record was set aside, and the team's files were left "
-               "as they are.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
+               "A record of deleting a team was found in %1, but %2, so it was not used, and nothing "
+               "of the team %3 was deleted for it. The record was set aside, and the team's files "
+               "were left as they are.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), why, team);
 }
 
 } // namespace ExpectedTexts

@@ -313,8 +313,7 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
     const auto removes = [](const ChangeRecord::File& f) {
         return f.after.present || !TeamFiles::isData(f.name);
     };
-    const bool anotherTeams = record && record->team != team;
-    if (anotherTeams)
+    if (record && record->team != team)
         why = QStringLiteral("it belongs to the folder of another team");
     else if (record &&
              (!record->committed || std::any_of(record->files.cbegin(), record->files.cend(), removes)))
@@ -330,25 +329,14 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
                                                         : Settled::How::Finished;
         return {how, {toldOf(team, folder, done, keeper.folder())}};
     }
-    // What the delete had done when it was cut off cannot be told from a record that cannot
-    // be read: the team stays as it is.
+    // A record that cannot be used tells of no delete to finish, nor to choose again: the team
+    // stays as it is, and the record is set aside.
     const QString aside = ChangeRecord::setAside(recordOf(folder), ops);
-    // Another team's record tells of no delete of this team: nothing to finish, nothing to
-    // delete again.
-    if (anotherTeams)
-        return {Settled::How::SetAside,
-                {QStringLiteral("A record of deleting a team was found in %1, but %2, so it was not used. ")
-                     .arg(shown(folder), why) +
-                 ChangeTexts::recordSetAside(!aside.isEmpty())}};
-    return {
-        Settled::How::SetAside,
-        {ChangeTexts::cannotBeUsed(QStringLiteral("Deleting the team %1").arg(team), folder,
-                                   ChangeTexts::recordState(why),
-                                   QStringLiteral("what the delete had done")) +
-         u' ' + ChangeTexts::recordSetAside(!aside.isEmpty()) +
-         QStringLiteral(" To delete it, choose Teams > Delete again; if it is not listed there, add the team "
-                        "%1 with Teams > Add first.")
-             .arg(team)}};
+    return {Settled::How::SetAside,
+            {QStringLiteral("A record of deleting a team was found in %1, but it %2, so it was not used, and "
+                            "nothing of the team %3 was deleted for it. ")
+                 .arg(shown(folder), ChangeTexts::recordState(why), team) +
+             ChangeTexts::recordSetAside(!aside.isEmpty())}};
 }
 
 void TeamDeleteChange::removeGone(const QString& programFolder, FileOps& ops) {
