@@ -145,4 +145,20 @@ inline QString teamDeleteRecordUnusable(const QString& folder, const QString& te
         .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), why, team);
 }
 
+// What the coach reads of Teams > Delete of `team` in `folder` that waits on files that
+// could not be removed: the first with the system's `reason`, the `others` by name.
+inline QString teamDeleteWaits(const QString& team, const QString& folder, const QString& first,
+                               const QString& reason, const QStringList& others = {}) {
+    QStringList quoted;
+    for (const QString& name : others)
+        quoted << QStringLiteral("\"%1\"").arg(name);
+    return QStringLiteral(
+               "Deleting the team %1 could not be finished now: \"%2\" in %3 could not be removed "
+               "(%4)%5. Close any program that may be using the team's files: Puckbook tries again "
+               "when the team is next opened or added, and at the next start.")
+        .arg(team, first, QDir::toNativeSeparators(QDir::cleanPath(folder)), reason,
+             quoted.isEmpty() ? QString()
+                              : QStringLiteral(", nor could ") + quoted.join(QStringLiteral(", ")));
+}
+
 } // namespace ExpectedTexts

@@ -61,7 +61,7 @@ public:
     const QString& folder() const { return m_folder; }
 
     // Keeps `path` as `name` in the kept folder (a second name on the same volume, else a
-    // copy written whole), then removes it: a file that cannot go waits, kept or not.
+    // copy written whole), before it is removed.
     FileOpResult keep(const QString& path, const QString& name, FileOps& ops) {
         if (const FileOpResult r = ready(ops); !r) return r;
         const QString kept = m_folder + u'/' + name;
@@ -78,7 +78,6 @@ public:
                 return r;
             }
         }
-        if (!ops.remove(path) && isThere(path)) return FileOpResult{false};
         return {};
     }
 
@@ -128,6 +127,7 @@ struct Done {
     QStringList left;    // the team's files it leaves: not named, or holding other bytes
     QStringList failed;  // the files it named that could not go
     QString why;         // why they could not be kept first, when that was it
+    QString reason;      // the system's reason why the first of them could not be removed
     FileResult cleared;
 };
 
@@ -162,13 +162,15 @@ Done finish(const QString& program, const QString& folder, const ChangeRecord& r
         if (!goes[i]) continue;
         const QString& name = record.files[i].name;
         const QString path = folder + u'/' + name;
-        if (keeper) {
+        // A file that cannot go waits, kept or not.
+        if (keeper)
             if (const FileOpResult r = keeper->keep(path, name, ops); !r) {
                 if (done.why.isEmpty()) done.why = r.reason;
                 done.failed.append(name);
                 continue;
             }
-        } else if (!ops.remove(path) && isThere(path)) {
+        if (const FileOpResult r = ops.removeFile(path); !r && isThere(path)) {
+            if (done.failed.isEmpty()) done.reason = r.reason;
             done.failed.append(name);
             continue;
         }
@@ -203,6 +205,21 @@ Done finish(const QString& program, const QString& folder, const ChangeRecord& r
     return done;
 }
 
+// A delete that waits on team files that could not be removed: the first with the system's
+// reason, the others by name.
+QString waits(const QString& team, const QString& folder, const Done& done) {
+    QStringList others;
+    for (const QString& name : done.failed.mid(1))
+        others << QStringLiteral("\"%1\"").arg(name);
+    return QStringLiteral(
+               "Deleting the team %1 could not be finished now: %2%3. %4: Puckbook tries again when "
+               "the team is next opened or added, and at the next start.")
+        .arg(team, ChangeTexts::stopped(folder, done.failed.first(), QStringLiteral("removed"), done.reason),
+             others.isEmpty() ? QString()
+                              : QStringLiteral(", nor could ") + others.join(QStringLiteral(", ")),
+             ChangeTexts::closePrograms(QStringLiteral("the team's files"), false));
+}
+
 QString toldOf(const QString& team, const QString& folder, const Done& done, const QString& kept) {
     const QString keptThere =
         done.removed.isEmpty() ? QString()
@@ -217,12 +234,7 @@ QString toldOf(const QString& team, const QString& folder, const Done& done, con
                 .arg(team, shown(QFileInfo(folder).path() + u'/' + TeamFolder::BackupFolder), done.why,
                      done.failed.join(QStringLiteral(", ")));
     else if (!done.failed.isEmpty())
-        told =
-            QStringLiteral("Deleting the team %1 could not be finished now: these of its files could not be "
-                           "deleted: %2. %3: Puckbook tries again when the team is next opened or added, and "
-                           "at the next start.")
-                .arg(team, done.failed.join(QStringLiteral(", ")),
-                     ChangeTexts::closePrograms(QStringLiteral("them"), false));
+        told = waits(team, folder, done);
     else if (!done.left.isEmpty())
         told = (done.removed.isEmpty()
                     ? QStringLiteral("Deleting the team %1 was ended without deleting any of its files.")
@@ -293,6 +305,7 @@ TeamDeleteChange::Deleted TeamDeleteChange::run(const QString& programFolder, co
     }
     const Done done = finish(program, folder, record, nullptr, ops);
     deleted.failed = done.failed;
+    if (!done.failed.isEmpty()) deleted.waits = waits(record.team, folder, done);
     deleted.cleared = done.cleared;
     return deleted;
 }
