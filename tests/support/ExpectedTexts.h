@@ -161,4 +161,12 @@ inline QString teamDeleteWaits(const QString& team, const QString& folder, const
                               : QStringLiteral(", nor could ") + quoted.join(QStringLiteral(", ")));
 }
 
+// What the coach reads of `team`, which a Backup stopped before it came to, not backed up
+// to `place` (its folder, or "a folder in <the nearest folder above that is there>").
+inline QString neverBegun(const QString& team, const QString& place) {
+    return QStringLiteral("%1 was not backed up to %2: the Backup had stopped before it came to %1. Make the "
+                          "backup of %1 again.")
+        .arg(team, place);
+}
+
 } // namespace ExpectedTexts
