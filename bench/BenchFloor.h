@@ -15,6 +15,10 @@
 // floor's name as its label; the floors also run as items of their own, for their figures.
 void reportFloor(benchmark::State& st, const char* floor, double itemNsPerRun, double floorNsPerRun);
 
+// Why `floor` is the plain job of its items, told under the table of items beside their
+// floors when one of them ran.
+void explainFloor(const char* floor, const char* why);
+
 // Reports the item, whose `itemNs` are the CPU time of the process over all the
 // benchmark's iterations, beside its floor run as many times right after.
 template <class Job>
