@@ -246,7 +246,11 @@ void BM_BackupFullTeamWithoutHardLinksFirstInRun(benchmark::State& s, Volume vol
     backUpFullTeam(s, volume, ops, true);
 }
 
-void BM_RestoreFullTeam(benchmark::State& s, Volume volume) {
+// As a coach restores the team again: every timed restore replaces the team's files, which
+// the restore before put there. It reads them to tell what they hold unless it knows them
+// from the restore before (KnownDigests); with `firstInRun`, as the first restore of a run,
+// it does not.
+void restoreFullTeam(benchmark::State& s, Volume volume, bool firstInRun) {
     FullTeamFolder* f = folder(s, volume);
     if (!f) return;
     BackupCopy::copyTeam(SystemFileOps::instance(), f->team, f->target, f->dir.filePath("program/BACKUP"));
@@ -255,6 +259,7 @@ void BM_RestoreFullTeam(benchmark::State& s, Volume volume) {
     const QDateTime at(QDate(2026, 3, 15), QTime(10, 30));
     qint64 spent = 0;
     for (auto _ : s) {
+        if (firstInRun) KnownDigests::forgetAll();
         const qint64 start = processCpuNs();
         {
             RestoreCopy run(SystemFileOps::instance(), program, backups, at);
@@ -271,6 +276,14 @@ void BM_RestoreFullTeam(benchmark::State& s, Volume volume) {
     }
     besideFloor(s, IntoEmptyFolder, cpIntoEmptyFolder, *f, spent);
     s.counters["files"] = double(f->files.size());
+}
+
+void BM_RestoreFullTeam(benchmark::State& s, Volume volume) {
+    restoreFullTeam(s, volume, false);
+}
+
+void BM_RestoreFullTeamFirstInRun(benchmark::State& s, Volume volume) {
+    restoreFullTeam(s, volume, true);
 }
 
 // A floor as an item of its own, for its figures.
@@ -308,6 +321,7 @@ const bool registered = [] {
         {"BM_BackupFullTeamWithoutHardLinks", BM_BackupFullTeamWithoutHardLinks},
         {"BM_BackupFullTeamWithoutHardLinksFirstInRun", BM_BackupFullTeamWithoutHardLinksFirstInRun},
         {"BM_RestoreFullTeam", BM_RestoreFullTeam},
+        {"BM_RestoreFullTeamFirstInRun", BM_RestoreFullTeamFirstInRun},
         {"BM_CpOverEarlierCopyFullTeam", BM_CpOverEarlierCopyFullTeam},
         {"BM_CpIntoEmptyFolderFullTeam", BM_CpIntoEmptyFolderFullTeam},
     };
