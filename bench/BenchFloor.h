@@ -67,6 +67,9 @@ public:
         m_floor.push_back(lowest);
         st.ResumeTiming();
     }
+    // A run timed by the caller, in nanoseconds (a floor that starts a process counts its time too).
+    void itemTook(double ns) { m_item.push_back(ns); }
+    void floorTook(double ns) { m_floor.push_back(ns); }
     void report(benchmark::State& st, const char* floor) const;
 
 private:

@@ -1,13 +1,14 @@
 // Backing up and restoring a full team (the six team files and a lineup file per game, at
-// 300 and 4,096 games) beside what the system's own copy takes for the same files, in the
-// same run, in CPU time of the process and of `cp`: on the volume of the system's temporary
-// folder, and again on a FUSE volume (bindfs) mounted over a folder of it. The ratio is what
-// matters: the backup digests what each name holds, writes each file under a temporary name
-// with the digest of its bytes taken as they go, checks its size, writes its record and
-// renames each copy over its name, then syncs; on a volume with hard links and on one
-// without (FAT). The restore writes its record (the digest of every file it replaces, one
-// read of each), copies into a staging folder taking each copy's digest as it goes, keeps
-// the old set by hard links and renames the new one in.
+// 300 and 4,096 games) beside what the system's own copy takes for the same files, in turn
+// at every iteration (the median of each), in CPU time of the process and of `cp`: on the
+// volume of the system's temporary folder, and again on a FUSE volume (bindfs) mounted over
+// a folder of it. The ratio is what matters: the backup digests what each name holds,
+// writes each file under a temporary name with the digest of its bytes taken as they go,
+// checks its size, writes its record and renames each copy over its name, then syncs; on a
+// volume with hard links and on one without (FAT). The restore writes its record (the
+// digest of every file it replaces, one read of each unless known), copies into a staging
+// folder taking each copy's digest as it goes, keeps the old set by hard links and renames
+// the new one in.
 #include "BenchFloor.h"
 #include "BenchPlain.h"
 #include "backup/BackupCopy.h"
@@ -186,14 +187,19 @@ bool cpIntoEmptyFolder(const FullTeamFolder& f, qint64& spentNs) {
 
 using FloorJob = bool (*)(const FullTeamFolder&, qint64&);
 
-// The floor run as many times as the item, reported beside its CPU time.
-void besideFloor(benchmark::State& s, const char* floor, FloorJob job, const FullTeamFolder& f,
-                 qint64 itemNs) {
+// Runs the floor after the item's run of this iteration, outside the benchmark's clock:
+// each meets the volume as the other left it (the files the turn before freed, the pages
+// it wrote). False, with the item stopped, when the floor failed.
+bool floorInTurn(benchmark::State& s, InTurn& turns, FloorJob job, const FullTeamFolder& f) {
+    s.PauseTiming();
     qint64 floorNs = 0;
-    for (benchmark::IterationCount i = 0; i < s.iterations(); ++i)
-        if (!job(f, floorNs)) return s.SkipWithError("cp -r or syncfs failed");
-    const double runs = double(std::max<benchmark::IterationCount>(1, s.iterations()));
-    reportFloor(s, floor, double(itemNs) / runs, double(floorNs) / runs);
+    const bool ok = job(f, floorNs);
+    if (ok)
+        turns.floorTook(double(floorNs));
+    else
+        s.SkipWithError("cp -r or syncfs failed");
+    s.ResumeTiming();
+    return ok;
 }
 
 // The file operations of a volume without hard links or lasting inodes (a FAT stick).
@@ -215,16 +221,17 @@ void backUpFullTeam(benchmark::State& s, Volume volume, FileOps& ops, bool first
     if (!f) return;
     if (!QFileInfo::exists(f->target + QStringLiteral("/stats.dah")))
         BackupCopy::copyTeam(ops, f->team, f->target, f->dir.filePath("program/BACKUP"));
-    qint64 spent = 0;
+    InTurn turns;
     for (auto _ : s) {
         if (firstInRun) KnownDigests::forgetAll();
         const qint64 start = processCpuNs();
         const BackupCopy::Result r =
             BackupCopy::copyTeam(ops, f->team, f->target, f->dir.filePath("program/BACKUP"));
-        spent += processCpuNs() - start;
+        turns.itemTook(double(processCpuNs() - start));
         if (!r.ok) s.SkipWithError(qPrintable(r.reason));
+        if (!r.ok || !floorInTurn(s, turns, cpOverEarlierCopy, *f)) break;
     }
-    besideFloor(s, OverEarlierCopy, cpOverEarlierCopy, *f, spent);
+    turns.report(s, OverEarlierCopy);
     s.counters["files"] = double(f->files.size());
 }
 
@@ -257,24 +264,27 @@ void restoreFullTeam(benchmark::State& s, Volume volume, bool firstInRun) {
     const QString program = f->dir.filePath("program");
     const QString backups = f->dir.filePath("Backups");
     const QDateTime at(QDate(2026, 3, 15), QTime(10, 30));
-    qint64 spent = 0;
+    InTurn turns;
     for (auto _ : s) {
         if (firstInRun) KnownDigests::forgetAll();
         const qint64 start = processCpuNs();
+        bool restored = false;
         {
             RestoreCopy run(SystemFileOps::instance(), program, backups, at);
             const RestoreCopy::Outcome o = run.restoreTeam(QStringLiteral("Eagles"));
-            if (o.kind != RestoreCopy::Outcome::Restored) s.SkipWithError(qPrintable(o.reason));
+            restored = o.kind == RestoreCopy::Outcome::Restored;
+            if (!restored) s.SkipWithError(qPrintable(o.reason));
         }
-        spent += processCpuNs() - start;
+        turns.itemTook(double(processCpuNs() - start));
         // The safety copies would pile up; clearing them, and writing that out, is not part
-        // of a restore.
+        // of a restore. The floor's copy goes as well before its turn.
         s.PauseTiming();
         QDir(program + QStringLiteral("/BACKUP")).removeRecursively();
         syncfs(program);
         s.ResumeTiming();
+        if (!restored || !floorInTurn(s, turns, cpIntoEmptyFolder, *f)) break;
     }
-    besideFloor(s, IntoEmptyFolder, cpIntoEmptyFolder, *f, spent);
+    turns.report(s, IntoEmptyFolder);
     s.counters["files"] = double(f->files.size());
 }
 
