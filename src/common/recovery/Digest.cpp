@@ -60,6 +60,8 @@ std::optional<Digest> Digest::ofFile(const QString& path, QString* why) {
     if (S_ISLNK(st.st_mode)) return reason = QStringLiteral("it is a link"), std::nullopt;
     if (S_ISDIR(st.st_mode)) return reason = QStringLiteral("it is a folder"), std::nullopt;
     if (!S_ISREG(st.st_mode)) return reason = QStringLiteral("it is not a plain file"), std::nullopt;
+    // Known unchanged: nothing to open (on a network or FUSE volume each call is a round trip).
+    if (const std::optional<Digest> known = KnownDigests::known(st)) return known;
     // Not blocking and not through a link: what took the name since the lstat is read only
     // when it is a plain file too.
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -73,8 +75,6 @@ std::optional<Digest> Digest::ofFile(const QString& path, QString* why) {
         reason = readFailure(errno);
     } else if (!S_ISREG(st.st_mode)) {
         reason = QStringLiteral("it is not a plain file");
-    } else if (const std::optional<Digest> known = KnownDigests::known(st)) {
-        out = known;
     } else {
         DigestBuilder builder;
         // As a copy reads: a block small enough to come from the heap, not a mapping of its own.
