@@ -233,10 +233,10 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
         }
         // The digest counts what was written, as it was written.
         const qint64 copied = record.files[i].after.size;
-        if (copied != f.size()) {
+        if (const qint64 size = sizeNow(f.filePath()); copied != size) {
             removeParts();
             return failed(f.fileName(),
-                          QStringLiteral("The copy holds %1 of its %2 bytes.").arg(copied).arg(f.size()));
+                          QStringLiteral("The copy holds %1 of its %2 bytes.").arg(copied).arg(size));
         }
     }
 

@@ -271,7 +271,7 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
         }
         if (incoming.expected && copied != *incoming.expected)
             return abandon(change, path, {}, BackupFolderSet::unfinishable(source, incoming.named));
-        if (const qint64 size = QFileInfo(from).size(); !incoming.expected && copied.size != size)
+        if (const qint64 size = sizeNow(from); !incoming.expected && copied.size != size)
             return abandon(change, path, {},
                            QStringLiteral("%1: the copy holds %2 of its %3 bytes")
                                .arg(QFileInfo(from).fileName())

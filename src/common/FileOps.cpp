@@ -141,6 +141,13 @@ QString folderProblem(const QString& path) {
     return {};
 }
 
+qint64 sizeNow(const QString& path) {
+    struct statx st {};
+    if (::statx(AT_FDCWD, native(path).constData(), 0, STATX_SIZE, &st) != 0 || !(st.stx_mask & STATX_SIZE))
+        return 0;
+    return qint64(st.stx_size);
+}
+
 bool isThere(const QString& path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();

@@ -57,6 +57,11 @@ public:
 // points nowhere still takes the name.
 bool isThere(const QString& path);
 
+// The size of the file `path` names (through a link) as the system holds it now; 0 when it
+// cannot be had. Only the size is asked: a FUSE or network volume answers it for a file just
+// read from what it holds, where a full status would cost a round trip to the volume.
+qint64 sizeNow(const QString& path);
+
 class SystemFileOps : public FileOps {
 public:
     FileOpResult copy(const QString& from, const QString& to, Digest* copied = nullptr) override;
