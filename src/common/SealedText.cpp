@@ -2,7 +2,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -44,17 +43,6 @@ std::optional<QByteArray> SealedText::open(const QByteArray& bytes, QString* why
         return std::nullopt;
     }
     return bytes.left(at);
-}
-
-FileResult SealedText::write(const QString& path, const QByteArray& body) {
-    if (QFileInfo(path).isSymLink()) return FileResult::failure(path, QStringLiteral("a link has its name"));
-    return RecordFile::writeWhole(path, seal(body));
-}
-
-std::optional<QByteArray> SealedText::read(const QString& path, QString* why) {
-    const std::optional<QByteArray> bytes = readBytes(path, why);
-    if (!bytes) return std::nullopt;
-    return open(*bytes, why);
 }
 
 std::optional<QByteArray> SealedText::readBytes(const QString& path, QString* why) {

@@ -4,7 +4,6 @@
 #include "common/DamagedCopy.h"
 #include "common/RecordFile.h"
 #include "common/recovery/TeamChanges.h"
-#include "common/recovery/TeamDeleteChange.h"
 #include "common/recovery/UnfinishedChanges.h"
 
 #include <QDir>
@@ -103,18 +102,15 @@ TeamLoader::Report TeamLoader::readTeamFiles(TeamState& state, const Clock& cloc
     // A change over several of its files that waits is finished or undone before they are
     // read; the restores of it wait in the program folder's BACKUP.
     const QString folder = QDir::cleanPath(state.dataFolder);
+    const TeamChanges::Settled settled =
+        TeamChanges::settleTeam(QFileInfo(folder).path(), folder, SystemFileOps::instance());
+    report.settled = settled.told + settled.waiting;
     // A delete of the team that was cut off is finished, not read as half a team.
-    const TeamDeleteChange::Settled deleted =
-        TeamDeleteChange::settle(QFileInfo(folder).path(), folder, SystemFileOps::instance());
-    report.teamGone = deleted.teamGone();
+    report.teamGone = settled.teamGone;
     if (report.teamGone) {
-        report.settled = deleted.told;
         state.clearTeam();
         return report;
     }
-    const TeamChanges::Settled settled =
-        TeamChanges::settleTeam(QFileInfo(folder).path(), folder, SystemFileOps::instance());
-    report.settled = deleted.told + settled.told + settled.waiting;
     // What saves cut off by a kill or a power cut left beside the team's files.
     removeLeftovers(state.dataFolder);
     readList(state.scheduleRecords, state.dataFile(QStringLiteral("schedule.dah")), report);

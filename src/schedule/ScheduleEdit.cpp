@@ -192,18 +192,18 @@ ScheduleEdit::SaveResult ScheduleEdit::saveEdited(TeamState& state, int index, c
     return result;
 }
 
-QString ScheduleEdit::deleteJournalPath(const TeamState& state) {
+QString ScheduleEdit::deleteRecordPath(const TeamState& state) {
     return GameDeleteChange::recordPath(state.dataFolder);
 }
 
 FileResult ScheduleEdit::unfinishedDelete(const TeamState& state, FileOps& ops, QString* told) {
-    if (!isThere(deleteJournalPath(state))) return {};
+    if (!isThere(deleteRecordPath(state))) return {};
     // The screens try to finish it before a save (AppContext::finishWaitingChange): one that
     // still waits refuses the save.
     if (FileResult waiting = TeamChanges::waitingDelete(state.dataFolder); !waiting) return waiting;
     // One that changed nothing yet is undone, one that cannot be used is set aside: either
     // way the team's files stay as they are.
-    *told = TeamChanges::settleDelete(state.dataFolder, ops).told;
+    *told = GameDeleteChange::settle(state.dataFolder, ops).told;
     return {};
 }
 

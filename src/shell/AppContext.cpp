@@ -5,7 +5,7 @@
 #include "common/QPrinterSurface.h"
 #include "common/QtDesktop.h"
 #include "common/TeamLoader.h"
-#include "common/recovery/TeamChanges.h"
+#include "common/recovery/GameDeleteChange.h"
 #include "common/recovery/UnfinishedChanges.h"
 #include "shell/TeamView.h"
 
@@ -55,7 +55,7 @@ Desktop& AppContext::desktop() {
 
 void AppContext::finishWaitingChange(const QString& title) {
     if (state.noTeam || state.dataFolder.isEmpty()) return;
-    const GameDeleteChange::Settled settled = TeamChanges::settleDelete(state.dataFolder, fileOps());
+    const GameDeleteChange::Settled settled = GameDeleteChange::settle(state.dataFolder, fileOps());
     if (settled.told.isEmpty() || settled.how == GameDeleteChange::Settled::How::Waiting) return;
     rereadTeam();
     prompter.message(UnfinishedChanges::told({settled.told}), Prompter::Exclamation, title);

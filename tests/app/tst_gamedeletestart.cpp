@@ -82,9 +82,8 @@ struct SeasonTeam {
         DeleteFixture::writeSeason(folder, 'e');
     }
     // Game 1's delete stopped at its last rename, its journal waiting.
-    void leaveGameOneWaiting(bool byContent = false) const {
-        QCOMPARE(DeleteFixture::leaveGameOneWaiting(folder, byContent).done,
-                 ScheduleEdit::DeleteResult::Done::Part);
+    void leaveGameOneWaiting() const {
+        QCOMPARE(DeleteFixture::leaveGameOneWaiting(folder).done, ScheduleEdit::DeleteResult::Done::Part);
     }
     // What the team's files held meanwhile: the same files, the record under its set-aside
     // name.
@@ -197,9 +196,6 @@ private slots:
         QTest::newRow("schedule.dah saved since")
             << "schedule save"
             << "schedule.dah" << gameOne.arg("it has no statistics now, and it has no lineup now");
-        QTest::newRow("schedule.dah saved since, on a volume told by content")
-            << "schedule save by content"
-            << "schedule.dah" << gameOne.arg("it has no statistics now, and it has no lineup now");
         // The statistics, restored too, are the first file of the change found changed.
         QTest::newRow("the team restored since")
             << "restore"
@@ -230,8 +226,7 @@ private slots:
             QVERIFY2(team, "no kill left the journal there");
         } else {
             team = std::make_unique<SeasonTeam>();
-            const bool byContent = change.endsWith(QLatin1String("by content"));
-            team->leaveGameOneWaiting(byContent);
+            team->leaveGameOneWaiting();
         }
         // The change is made with the journal out of the way, as by something that does not
         // know it.

@@ -380,7 +380,7 @@ private slots:
         TeamFixture::writeFile(path, bytes);
         const QString record = h.relative(h.eagles + QStringLiteral("/.delete.journal"));
         if (!stops) {
-            QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 1);
+            QCOMPARE(DeleteFixture::refusedGame(h.eagles), 1);
             QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()),
                      QStringList{Deleting + QStringLiteral("Eagles has now been finished.")});
             QCOMPARE(TeamFixture::readFile(path), bytes);
@@ -391,7 +391,7 @@ private slots:
         QMap<QString, QByteArray> expected = snapshot(h.home);
         moveIn(expected, record, record + SetAside);
         QCOMPARE(TeamChanges::waitingDelete(h.eagles).error, QString());
-        QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 0);
+        QCOMPARE(DeleteFixture::refusedGame(h.eagles), 0);
         const QStringList told = TeamChanges::settleAll(h.program, SystemFileOps::instance());
         QCOMPARE(told,
                  QStringList{Deleting +
@@ -415,13 +415,13 @@ private slots:
         const QMap<QString, QByteArray> files = snapshot(h.eagles);
         for (auto it = files.cbegin(); it != files.cend(); ++it)
             TeamFixture::writeFile(copy + u'/' + it.key(), it.value());
-        QCOMPARE(TeamChanges::waitingDeleteGame(copy), 1);
+        QCOMPARE(DeleteFixture::refusedGame(copy), 1);
         QCOMPARE(TeamChanges::waitingDelete(copy).error,
                  ExpectedTexts::waitingDelete(Deleting + QStringLiteral("Eagles"), copy));
         QCOMPARE(TeamChanges::settleAll(elsewhere.path(), SystemFileOps::instance()),
                  QStringList{Deleting + QStringLiteral("Eagles has now been finished.")});
         QCOMPARE(snapshot(copy), DeleteFixture::seasonWithoutGameOne('e'));
-        QCOMPARE(TeamChanges::waitingDeleteGame(copy), 0);
+        QCOMPARE(DeleteFixture::refusedGame(copy), 0);
     }
 
     // A record not committed yet is undone by removing the delete's new files and nothing
@@ -438,7 +438,7 @@ private slots:
         QMap<QString, QByteArray> expected = snapshot(h.home);
         for (const char* gone : {"statso.dap", "schedule.dap", ".delete.journal"})
             expected.remove(h.relative(h.eagles + u'/' + QLatin1String(gone)));
-        QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 0);
+        QCOMPARE(DeleteFixture::refusedGame(h.eagles), 0);
         QCOMPARE(
             TeamChanges::settleAll(h.program, SystemFileOps::instance()),
             QStringList{Deleting + QStringLiteral("Eagles had not changed any of the team's files yet; it "
@@ -449,20 +449,19 @@ private slots:
     void aRecordThatCannotBeFinishedNowWaits() {
         Home h;
         (void)leaveWaiting(h.eagles);
-        QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 1);
+        QCOMPARE(DeleteFixture::refusedGame(h.eagles), 1);
         const QMap<QString, QByteArray> waiting = snapshot(h.home);
         FailingFileOps ops;
         ops.failMove(1);
-        const GameDeleteChange::Settled settled = TeamChanges::settleDelete(h.eagles, ops);
+        const GameDeleteChange::Settled settled = GameDeleteChange::settle(h.eagles, ops);
         QCOMPARE(settled.how, GameDeleteChange::Settled::How::Waiting);
-        QCOMPARE(settled.game, 1);
         QCOMPARE(settled.told,
                  ExpectedTexts::deleteNotFinishedNow(
                      Deleting + QStringLiteral("Eagles"),
                      QStringLiteral("schedule.dah could not be replaced (%1)").arg(IoErrorReason)));
         QCOMPARE(snapshot(h.home), waiting);
-        const GameDeleteChange::Settled later =
-            TeamChanges::settleDelete(h.eagles, SystemFileOps::instance());
+        QCOMPARE(DeleteFixture::refusedGame(h.eagles), 1);
+        const GameDeleteChange::Settled later = GameDeleteChange::settle(h.eagles, SystemFileOps::instance());
         QCOMPARE(later.how, GameDeleteChange::Settled::How::Finished);
         QCOMPARE(snapshot(h.eagles), DeleteFixture::seasonWithoutGameOne('e'));
     }

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray records(char fill, int count) {
@@ -30,16 +32,19 @@ void writeWhole(const QString& path, const QByteArray& bytes) {
     if (!RecordFile::writeWhole(path, bytes)) qFatal("cannot save %s", qPrintable(path));
 }
 
-// What a digest asked now holds, and whether it was read or known.
+// What a digest asked now holds, and whether the run knew it of the file as it stands, so
+// that it was not read.
 struct Asked {
     Digest digest;
     bool known = false;
 };
 Asked ask(const QString& path) {
-    const qint64 before = KnownDigests::answered();
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) qFatal("no file %s", qPrintable(path));
+    const std::optional<Digest> known = KnownDigests::known(st);
     const std::optional<Digest> d = Digest::ofFile(path);
     if (!d) qFatal("no digest of %s", qPrintable(path));
-    return {*d, KnownDigests::answered() > before};
+    return {*d, known.has_value()};
 }
 
 } // namespace

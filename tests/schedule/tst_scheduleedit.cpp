@@ -606,7 +606,7 @@ private slots:
             QCOMPARE(gameIdsOf(t.state.scheduleRecords), QList<qint16>{2});
             QCOMPARE(t.bytes("schedule.dah"), TeamFixture::bytesOf(t.state.scheduleRecords));
         }
-        QVERIFY(!QFileInfo::exists(ScheduleEdit::deleteJournalPath(t.state)));
+        QVERIFY(!QFileInfo::exists(ScheduleEdit::deleteRecordPath(t.state)));
         QVERIFY(!QFileInfo::exists(t.file("statso.dap")) && !QFileInfo::exists(t.file("schedule.dap")));
         const ScheduleEdit::Told message = ScheduleEdit::deleteMessage(r);
         QCOMPARE(
@@ -721,7 +721,7 @@ private slots:
             QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule of Hawks"),
             folder);
         // Its game, while the schedule still lists it; once every step is done, none.
-        QCOMPARE(TeamChanges::waitingDeleteGame(folder), entryGone ? 0 : 1);
+        QCOMPARE(DeleteFixture::refusedGame(folder), entryGone ? 0 : 1);
         const TeamState now = t->state;
         const ScheduleEdit::SaveResult saved =
             ScheduleEdit::saveEdited(t->state, 0, typedEntry(QDate(2003, 5, 1)));

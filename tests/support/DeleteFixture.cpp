@@ -7,6 +7,7 @@
 #include "common/LineRecord.h"
 #include "common/LineupFileName.h"
 #include "common/TeamLoader.h"
+#include "common/recovery/TeamChanges.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,16 +82,21 @@ TeamState DeleteFixture::loaded(const QString& folder) {
     return state;
 }
 
-ScheduleEdit::DeleteResult DeleteFixture::leaveGameOneWaiting(TeamState& state, bool byContent) {
+ScheduleEdit::DeleteResult DeleteFixture::leaveGameOneWaiting(TeamState& state) {
     FailingFileOps ops;
-    ops.noHardLinks = byContent;
     ops.failMove(2); // statso.dap took its name; schedule.dap's rename fails
     return ScheduleEdit::remove(state, 0, ops);
 }
 
-ScheduleEdit::DeleteResult DeleteFixture::leaveGameOneWaiting(const QString& folder, bool byContent) {
+ScheduleEdit::DeleteResult DeleteFixture::leaveGameOneWaiting(const QString& folder) {
     TeamState state = loaded(folder);
-    return leaveGameOneWaiting(state, byContent);
+    return leaveGameOneWaiting(state);
+}
+
+int DeleteFixture::refusedGame(const QString& folder) {
+    for (int game = 1; game <= 3; ++game)
+        if (!TeamChanges::waitingDeleteOf(folder, game).error.isEmpty()) return game;
+    return 0;
 }
 
 QByteArray DeleteFixture::waitingJournal() {

@@ -35,10 +35,12 @@ TeamState loaded(const QString& folder);
 
 // The delete of game 1 as the Schedule Manager runs it on the team's tables (game 1 first),
 // with schedule.dah's rename failing once stats.dah and the lineup are replaced: the game
-// is still listed, and the journal waits with that rename. `byContent`: on a volume whose
-// files the journal tells by their bytes (FAT).
-ScheduleEdit::DeleteResult leaveGameOneWaiting(TeamState& state, bool byContent = false);
-ScheduleEdit::DeleteResult leaveGameOneWaiting(const QString& folder, bool byContent = false);
+// is still listed, and the record waits with that rename.
+ScheduleEdit::DeleteResult leaveGameOneWaiting(TeamState& state);
+ScheduleEdit::DeleteResult leaveGameOneWaiting(const QString& folder);
+// The game of the season whose statistics or lineup a save is refused for while a delete
+// in `folder` waits (TeamChanges::waitingDeleteOf); 0 when none is.
+int refusedGame(const QString& folder);
 // The bytes of such a journal, left by a season of its own elsewhere.
 QByteArray waitingJournal();
 // The same delete in a child process, killed at the n-th call that changes the files.

@@ -346,7 +346,6 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
         settled.told = unusable.arg(shape, setAside(path, ops), describe(folder, nullptr));
         return settled;
     }
-    settled.game = record->game;
     if (!record->committed) {
         // Nothing of the team was changed yet: only the new files were made.
         for (const QString& name : {NewStatsFile, NewScheduleFile})

@@ -80,7 +80,6 @@ struct Settled {
         SetAside, // damaged, not this change's, or a file holds neither: nothing changed
     } how = How::None;
     QString told; // for the coach
-    int game = 0; // the game being deleted, when the record could be read
 };
 // The delete of the team in `teamFolder`, when its record waits: undone, finished, or
 // set aside with what the team's files now hold.

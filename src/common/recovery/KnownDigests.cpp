@@ -37,7 +37,6 @@ constexpr qsizetype MostKept = 1 << 16;
 struct Table {
     QMutex lock;
     QHash<Key, Known> byFile;
-    qint64 answered = 0;
 };
 
 Table& table() {
@@ -79,7 +78,6 @@ std::optional<Digest> KnownDigests::known(const struct stat& st) {
     const QMutexLocker locked(&t.lock);
     const auto at = t.byFile.constFind(keyOf(st));
     if (at == t.byFile.cend() || !S_ISREG(st.st_mode) || !unchanged(*at, st)) return std::nullopt;
-    ++t.answered;
     return at->digest;
 }
 
@@ -88,11 +86,4 @@ void KnownDigests::forgetAll() {
     Table& t = table();
     const QMutexLocker locked(&t.lock);
     t.byFile.clear();
-}
-
-qint64 KnownDigests::answered() {
-    using namespace knownDigests;
-    Table& t = table();
-    const QMutexLocker locked(&t.lock);
-    return t.answered;
 }

@@ -44,8 +44,6 @@ public:
     // a link, or the record names a file a restore never touches. Empty when it may.
     QString refusal() const;
 
-    // Where each file of a committed change stands, by what its names hold.
-    enum class State { Done, ToDo, Neither };
     // The first file that holds neither what it held before nor what the restore puts
     // there, as the coach reads it; empty when every file is done or still to do. `toDo`
     // gets, per file, whether it is still to do.

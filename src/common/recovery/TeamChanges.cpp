@@ -31,7 +31,7 @@ QStringList filesIn(const QString& folder) {
                                   QDir::Name);
 }
 
-// What a journal's own write cut off by a kill left beside it.
+// What a record's own write cut off by a kill left beside it.
 void removeWriteLeftovers(const QString& folder, FileOps& ops) {
     for (const QString& name : filesIn(folder))
         if (RecordFile::isTemporaryName(name) && name.contains(QStringLiteral(".journal")))
@@ -50,10 +50,6 @@ QStringList restoresOf(const QString& backup, const QString& name) {
 
 } // namespace
 
-GameDeleteChange::Settled TeamChanges::settleDelete(const QString& teamFolder, FileOps& ops) {
-    return GameDeleteChange::settle(teamFolder, ops);
-}
-
 QStringList TeamChanges::settleAll(const QString& programFolder, FileOps& ops) {
     QStringList told;
     const QString program = cleanFolder(programFolder);
@@ -65,7 +61,8 @@ QStringList TeamChanges::settleAll(const QString& programFolder, FileOps& ops) {
             continue;
         removeWriteLeftovers(f.filePath(), ops);
         told.append(TeamDeleteChange::settle(program, f.filePath(), ops).told);
-        if (const GameDeleteChange::Settled s = settleDelete(f.filePath(), ops); !s.told.isEmpty())
+        if (const GameDeleteChange::Settled s = GameDeleteChange::settle(f.filePath(), ops);
+            !s.told.isEmpty())
             told.append(s.told);
     }
     const QString backup = backupFolderOf(program);
@@ -88,8 +85,10 @@ TeamChanges::Settled TeamChanges::settleTeam(const QString& programFolder, const
         const bool waits = deleted.how == TeamDeleteChange::Settled::How::Waiting;
         (waits ? out.waiting : out.told).append(deleted.told);
         out.changed = out.changed || deleted.teamGone();
+        out.teamGone = deleted.teamGone();
+        if (out.teamGone) return out;
     }
-    if (const GameDeleteChange::Settled s = settleDelete(folder, ops); !s.told.isEmpty()) {
+    if (const GameDeleteChange::Settled s = GameDeleteChange::settle(folder, ops); !s.told.isEmpty()) {
         const bool waits = s.how == GameDeleteChange::Settled::How::Waiting;
         (waits ? out.waiting : out.told).append(s.told);
         out.changed = out.changed || !waits;
@@ -134,12 +133,6 @@ FileResult TeamChanges::waitingDelete(const QString& teamFolder) {
                        "and lineups can be saved meanwhile.")
             .arg(GameDeleteChange::what(*record), info.fileName(), QDir::toNativeSeparators(info.path()),
                  replaced ? QStringLiteral("replaced") : QStringLiteral("removed"))};
-}
-
-int TeamChanges::waitingDeleteGame(const QString& teamFolder) {
-    // Once every file is in place its game is listed no more: nothing of a game conflicts.
-    const std::optional<ChangeRecord> record = GameDeleteChange::waiting(teamFolder);
-    return record && !GameDeleteChange::firstToDo(*record, teamFolder).isEmpty() ? record->game : 0;
 }
 
 FileResult TeamChanges::waitingDeleteOf(const QString& teamFolder, int game) {
