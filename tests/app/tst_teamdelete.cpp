@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,17 +38,35 @@ namespace {
 const QString Record = TeamDeleteChange::RecordName;
 const QString StartHeader = ExpectedTexts::Unfinished;
 
-QString finished(const QString& team) {
-    return QStringLiteral("Deleting the team %1 has now been finished.").arg(team);
+// What a start says of a delete it finished; `kept`: where it kept the files it removed.
+QString finished(const QString& team, const QString& kept = QString()) {
+    return QStringLiteral("Deleting the team %1 has now been finished.").arg(team) +
+           (kept.isEmpty() ? QString()
+                           : QStringLiteral(" The files it deleted now are kept in %1.").arg(kept));
+}
+
+// What a start says of a delete whose record names files that hold other bytes now, or
+// that meets files it does not name: those stay.
+QString leftWith(const QString& team, const QString& kept, const QString& folder, const QStringList& left) {
+    return (kept.isEmpty()
+                ? QStringLiteral("Deleting the team %1 was ended without deleting any of its files.")
+                      .arg(team)
+                : QStringLiteral("Deleting the team %1 has now been finished only for the files that still "
+                                 "held what they held when the delete began. The files it deleted now are "
+                                 "kept in %2.")
+                      .arg(team, kept)) +
+           QStringLiteral(" These files in %1 were left as they are, as the delete did not name them or they "
+                          "hold other bytes now: %2. Check the team %3 before you go on with it; to delete "
+                          "it, choose Teams > Delete again.")
+               .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), left.join(QStringLiteral(", ")), team);
 }
 
 // What the start says of a record that cannot be used (`why`: "it is damaged"), set aside.
 QString unusable(const QString& team, const QString& folder, const QString& why) {
     return QStringLiteral("Deleting the team %1 had not been finished, but its record in %2 %3, so what the "
                           "delete had done cannot be told from it. The record was set aside, and the team's "
-                          "files were left as they are. The team may have lost some of its files. To delete "
-                          "it, choose Teams > Delete again; if it is not listed there, add the team %1 with "
-                          "Teams > Add first.")
+                          "files were left as they are. To delete it, choose Teams > Delete again; if it is "
+                          "not listed there, add the team %1 with Teams > Add first.")
         .arg(team, QDir::toNativeSeparators(QDir::cleanPath(folder)), why.mid(3));
 }
 
@@ -65,14 +84,67 @@ QMap<QString, QByteArray> moved(QMap<QString, QByteArray> tree, const QString& f
     return out;
 }
 
-// The record a team delete writes, as a hand would make it.
-QByteArray recordNaming(const QString& team, bool committed = true, bool withFile = false) {
+// A team delete's record as a hand would make it, naming `files`.
+QByteArray recordNaming(const QString& team, bool committed = true,
+                        const QList<ChangeRecord::File>& files = {}) {
     ChangeRecord r;
     r.kind = ChangeRecord::Kind::TeamDelete;
     r.team = team;
     r.committed = committed;
-    if (withFile) r.files.append({QStringLiteral("admin.dah"), Digest::of("x"), Digest::none()});
+    r.files = files;
     return r.bytes();
+}
+
+// Each *.dah file of `folder` with the bytes read through its name (a link followed), as
+// a delete's record names what it removes.
+QList<ChangeRecord::File> filesOf(const QString& folder) {
+    QList<ChangeRecord::File> files;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.dah")}, QDir::Files, QDir::Name))
+        files.append({name, Digest::of(TeamFixture::readFile(folder + u'/' + name)), Digest::none()});
+    return files;
+}
+
+// The record of the delete of the team in `folder` as a hand would make it: its own files.
+QByteArray recordOfTeam(const QString& folder) {
+    return recordNaming(QFileInfo(QDir::cleanPath(folder)).fileName(), true, filesOf(folder));
+}
+
+// The *.dah files of `team` in a snapshot, by name.
+QMap<QString, QByteArray> teamFilesIn(const QMap<QString, QByteArray>& tree, const QString& team) {
+    QMap<QString, QByteArray> files;
+    for (auto it = tree.cbegin(); it != tree.cend(); ++it)
+        if (it.key().startsWith(team + u'/') && it.key().endsWith(QStringLiteral(".dah")) &&
+            !it.key().mid(team.size() + 1).contains(u'/'))
+            files.insert(it.key().mid(team.size() + 1), it.value());
+    return files;
+}
+
+using KeptFolders = QMap<QString, QMap<QString, QByteArray>>;
+
+// The kept folder of `now` that was not among those `before`; empty when none.
+QString keptSince(const KeptFolders& before, const KeptFolders& now) {
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        if (!before.contains(it.key())) return it.key();
+    return QString();
+}
+
+// What starts kept of the deletes they finished, taken out of `tree`: each folder
+// "BACKUP/delete-<stamp>/<team>" with its files by name.
+KeptFolders takeKept(QMap<QString, QByteArray>& tree) {
+    KeptFolders kept;
+    const QString prefix = QStringLiteral("BACKUP/") + TeamDeleteChange::keptName(QString());
+    for (auto it = tree.begin(); it != tree.end();) {
+        if (!it.key().startsWith(prefix)) {
+            ++it;
+            continue;
+        }
+        if (!it.key().endsWith(u'/')) {
+            const qsizetype slash = it.key().lastIndexOf(u'/');
+            kept[it.key().left(slash)].insert(it.key().mid(slash + 1), it.value());
+        }
+        it = tree.erase(it);
+    }
+    return kept;
 }
 
 // The test's program over a program folder holding the active team Eagles (DeleteFixture's
@@ -131,6 +203,10 @@ struct Program : ProgramHarness {
         TeamState state;
         return StartupLoader::run(state, fx.paths(), clock);
     }
+    // A path of the program folder as the coach reads it.
+    QString shown(const QString& relative) const {
+        return QDir::toNativeSeparators(QDir::cleanPath(program + u'/' + relative));
+    }
 };
 
 } // namespace
@@ -146,8 +222,8 @@ private slots:
     // before the delete, byte for byte, and Eagles opens; or it is as a whole delete
     // leaves it: Eagles' files gone (its folder too, unless a file of the coach's keeps
     // it), Teams.ini naming no team, Hawks untouched. The start says "finished" exactly
-    // when it found the record in place, and the second start says nothing and changes
-    // nothing.
+    // when it found the record in place, and the files it removed then are in BACKUP byte
+    // for byte; the second start says nothing and changes nothing.
     void cutOffAtEveryCall_data() {
         QTest::addColumn<bool>("note");
         QTest::newRow("the folder goes") << false;
@@ -163,9 +239,6 @@ private slots:
         QCOMPARE(all.output, QByteArray());
         const QMap<QString, QByteArray> gone = snapshot(p.program);
         QCOMPARE(gone.contains(QStringLiteral("Eagles/")), note);
-        // Killed between the record's removal and the folder's: an empty folder, no team.
-        QMap<QString, QByteArray> goneButTheFolder = gone;
-        goneButTheFolder.insert(QStringLiteral("Eagles/"), {});
         QVERIFY(!gone.contains(QStringLiteral("Eagles/admin.dah")));
         QCOMPARE(activeTeamValue(p.fx.paths()), QString());
 
@@ -182,19 +255,26 @@ private slots:
             ++cuts;
             const QString at = QStringLiteral("killed at call %1").arg(n);
             const bool recorded = QFileInfo(p.eagles + Record).isFile();
+            // What the kill left of the team: the start keeps what it removes of it.
+            const QMap<QString, QByteArray> left = teamFilesIn(snapshot(p.program), QStringLiteral("Eagles"));
             const StartupLoader::Result first = p.start();
-            const QMap<QString, QByteArray> after = snapshot(p.program);
-            QVERIFY2(after == whole || after == gone || (after == goneButTheFolder && !recorded),
-                     qPrintable(at + ": " + treeOf(p.program).join(u' ')));
+            const QMap<QString, QByteArray> afterAll = snapshot(p.program);
+            QMap<QString, QByteArray> after = afterAll;
+            const auto kept = takeKept(after);
+            // Killed between the record's removal and the folder's, the empty folder goes too.
+            QVERIFY2(after == whole || after == gone, qPrintable(at + ": " + treeOf(p.program).join(u' ')));
             QCOMPARE(first.teamLoaded, after == whole);
+            QCOMPARE(kept.size(), recorded && !left.isEmpty() ? 1 : 0);
+            if (!kept.isEmpty()) QCOMPARE(kept.first(), left);
+            const QString keptIn = kept.isEmpty() ? QString() : p.shown(kept.firstKey());
             QVERIFY2(first.problems ==
-                         (recorded ? StartHeader + finished(QStringLiteral("Eagles")) : QString()),
+                         (recorded ? StartHeader + finished(QStringLiteral("Eagles"), keptIn) : QString()),
                      qPrintable(at + ": " + first.problems));
             // Told at most once.
             const StartupLoader::Result second = p.start();
             QVERIFY2(second.problems.isEmpty(), qPrintable(at + ": " + second.problems));
             QCOMPARE(second.teamLoaded, first.teamLoaded);
-            QVERIFY2(snapshot(p.program) == after, qPrintable(at));
+            QVERIFY2(snapshot(p.program) == afterAll, qPrintable(at));
             told += recorded;
         }
         qInfo("%d kill points, %d of them finished by the start", cuts, told);
@@ -256,8 +336,12 @@ private slots:
                                         << "it belongs to the folder of another team";
         QTest::newRow("not committed") << "uncommitted"
                                        << "it is damaged";
-        QTest::newRow("with a file") << "file"
-                                     << "it is damaged";
+        QTest::newRow("naming the team alone") << "alone"
+                                               << "it was written by an earlier version of Puckbook";
+        QTest::newRow("naming a file that is not the team's") << "notes"
+                                                              << "it is damaged";
+        QTest::newRow("naming a file it would put in place") << "puts"
+                                                             << "it is damaged";
         QTest::newRow("a schedule delete's") << "game"
                                              << "it is not a record Puckbook keeps there";
     }
@@ -268,22 +352,33 @@ private slots:
         p.makeTeams();
         QTemporaryDir outside;
         const QString path = p.eagles + Record;
-        TeamFixture::writeFile(outside.filePath(Record), recordNaming(QStringLiteral("Eagles")));
+        const QByteArray whole = recordOfTeam(p.eagles);
+        TeamFixture::writeFile(outside.filePath(Record), whole);
         if (shape == u"empty") TeamFixture::writeFile(path, {});
         if (shape == u"folder") {
             QVERIFY(QDir().mkpath(path));
-            TeamFixture::writeFile(path + u'/' + Record, recordNaming(QStringLiteral("Eagles")));
+            TeamFixture::writeFile(path + u'/' + Record, whole);
         }
         if (shape == u"link") QVERIFY(QFile::link(outside.filePath(Record), path));
         if (shape == u"pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         if (shape == u"earlier")
             TeamFixture::writeFile(path,
                                    SealedText::seal(R"({"format":"puckbook-journal-2","kind":"delete"})"));
-        if (shape == u"Hawks") TeamFixture::writeFile(path, recordNaming(QStringLiteral("Hawks")));
+        if (shape == u"Hawks")
+            TeamFixture::writeFile(path, recordNaming(QStringLiteral("Hawks"), true, filesOf(p.eagles)));
         if (shape == u"uncommitted")
-            TeamFixture::writeFile(path, recordNaming(QStringLiteral("Eagles"), false));
-        if (shape == u"file")
-            TeamFixture::writeFile(path, recordNaming(QStringLiteral("Eagles"), true, true));
+            TeamFixture::writeFile(path, recordNaming(QStringLiteral("Eagles"), false, filesOf(p.eagles)));
+        if (shape == u"alone") TeamFixture::writeFile(path, recordNaming(QStringLiteral("Eagles")));
+        QList<ChangeRecord::File> files = filesOf(p.eagles);
+        if (shape == u"notes") {
+            TeamFixture::writeFile(p.eagles + QStringLiteral("notes.txt"), "bring pucks");
+            files.append({QStringLiteral("notes.txt"), Digest::of("bring pucks"), Digest::none()});
+            TeamFixture::writeFile(path, recordNaming(QStringLiteral("Eagles"), true, files));
+        }
+        if (shape == u"puts") {
+            files.first().after = Digest::of("x");
+            TeamFixture::writeFile(path, recordNaming(QStringLiteral("Eagles"), true, files));
+        }
         if (shape == u"game") {
             ChangeRecord r;
             r.team = QStringLiteral("Eagles");
@@ -305,7 +400,8 @@ private slots:
         QCOMPARE(p.deleteTeam(QStringLiteral("Eagles")), QString());
         const QStringList left = shape == u"folder"
                                      ? QStringList{Record + ".set-aside/", Record + ".set-aside/" + Record}
-                                     : QStringList();
+                                 : shape == u"notes" ? QStringList{"notes.txt"}
+                                                     : QStringList();
         QCOMPARE(treeOf(p.eagles), left);
         QCOMPARE(snapshot(outside.path()), elsewhere);
     }
@@ -321,10 +417,10 @@ private slots:
         const QStringList hawksFiles{"Hawks/ 1.dah",       "Hawks/ 2.dah",     "Hawks/.team-delete.journal",
                                      "Hawks/admin.dah",    "Hawks/fields.dah", "Hawks/playercnt.dah",
                                      "Hawks/schedule.dah", "Hawks/stats.dah",  "Hawks/teammem.dah"};
-        // Among Hawks' files, lineup.dah is a link to Eagles' admin.dah: only the link goes.
+        // Among Hawks' files, lineup.dah is a link to Eagles' admin.dah, named with the bytes
+        // it leads to: no file of the team's, it stays, and what it names too.
         QTest::newRow("Hawks' own") << "Hawks"
-                                    << "Hawks" << hawksFiles + QStringList{"Hawks/lineup.dah"}
-                                    << finished(QStringLiteral("Hawks"));
+                                    << "Hawks" << hawksFiles << "left";
         QTest::newRow("naming Eagles in Hawks' folder") << "Hawks"
                                                         << "Eagles" << QStringList() << "set aside";
         QTest::newRow("in BACKUP") << "BACKUP"
@@ -352,25 +448,37 @@ private slots:
         QVERIFY(QFile::link(outside.filePath("team"), p.program + "/Linked"));
         QVERIFY(QFile::link(p.eagles + "admin.dah", p.hawks + "lineup.dah"));
         const QString folder = where == u"Linked" ? outside.filePath("team") : p.program + u'/' + where;
-        TeamFixture::writeFile(folder + u'/' + Record, recordNaming(team));
+        TeamFixture::writeFile(folder + u'/' + Record, recordNaming(team, true, filesOf(folder)));
         QMap<QString, QByteArray> expected = snapshot(p.program);
         const QMap<QString, QByteArray> elsewhere = snapshot(outside.path());
-        for (const QString& path : gone)
+        QMap<QString, QByteArray> removed;
+        for (const QString& path : gone) {
+            if (path.endsWith(QStringLiteral(".dah")))
+                removed.insert(path.mid(where.size() + 1), expected[path]);
             QVERIFY2(expected.remove(path) == 1, qPrintable(path));
-        QString said = told.isEmpty() ? QString() : StartHeader + told;
+        }
+
+        const StartupLoader::Result first = p.start();
+        QMap<QString, QByteArray> found = snapshot(p.program);
+        const auto kept = takeKept(found);
+        QCOMPARE(kept.size(), removed.isEmpty() ? 0 : 1);
+        if (!removed.isEmpty()) QCOMPARE(kept.first(), removed);
+        QString said;
+        if (told == u"left")
+            said = StartHeader + leftWith(team, p.shown(kept.firstKey()), folder, {"lineup.dah"});
         if (told == u"set aside") {
             expected = moved(expected, where + u'/' + Record, where + u'/' + Record + ".set-aside");
             said = StartHeader +
                    unusable(where, folder, QStringLiteral("it belongs to the folder of another team"));
         }
-
-        const StartupLoader::Result first = p.start();
         QCOMPARE(first.problems, said);
         QVERIFY(first.teamLoaded);
-        QCOMPARE(snapshot(p.program), expected);
+        QCOMPARE(found, expected);
         QCOMPARE(snapshot(outside.path()), elsewhere);
         QCOMPARE(p.start().problems, QString());
-        QCOMPARE(snapshot(p.program), expected);
+        found = snapshot(p.program);
+        takeKept(found);
+        QCOMPARE(found, expected);
     }
 
     // Before any start, Teams > Add of a team of the same name finishes the delete first,
@@ -385,14 +493,24 @@ private slots:
             if (run.outcome == TracedRun::Outcome::Ended) break;
             if (!QFileInfo(p.eagles + Record).isFile()) continue;
             ++tried;
+            const QMap<QString, QByteArray> left = teamFilesIn(snapshot(p.program), QStringLiteral("Eagles"));
             Filefrm* dialog = p.open(2);
             dialog->Text1->setText(QStringLiteral("Eagles"));
             p.prompter.expect({.text = ExpectedTexts::Unfinished + finished(QStringLiteral("Eagles")),
+                               .part = true,
                                .style = Prompter::Exclamation,
                                .title = QStringLiteral("Add Team")});
             QTest::mouseClick(dialog->Command1, Qt::LeftButton);
             QVERIFY2(p.prompter.clean(),
                      qPrintable(QStringLiteral("killed at %1: %2").arg(n).arg(p.prompter.report())));
+            QMap<QString, QByteArray> found = snapshot(p.program);
+            const auto kept = takeKept(found);
+            QCOMPARE(kept.size(), left.isEmpty() ? 0 : 1);
+            if (!left.isEmpty()) QCOMPARE(kept.first(), left);
+            QCOMPARE(p.prompter.shown.last().text,
+                     ExpectedTexts::Unfinished +
+                         finished(QStringLiteral("Eagles"),
+                                  left.isEmpty() ? QString() : p.shown(kept.firstKey())));
             QCOMPARE(p.ctx->state.dataFolder, p.eagles);
             QCOMPARE(p.ctx->state.scheduleCount(), 0);
             QCOMPARE(QDir(p.eagles).entryList(QDir::Files | QDir::Hidden),
@@ -413,28 +531,52 @@ private slots:
         const TracedRun all = p.deleteKilledAt(0);
         if (all.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
         const QMap<QString, QByteArray> gone = snapshot(p.program);
-        QMap<QString, QByteArray> goneButTheFolder = gone;
-        goneButTheFolder.insert(QStringLiteral("Eagles/"), {});
         int cuts = 0;
         for (int n = 1;; ++n) {
             p.makeTeams();
-            TeamFixture::writeFile(p.eagles + Record, recordNaming(QStringLiteral("Eagles")));
+            const QMap<QString, QByteArray> team = teamFilesIn(snapshot(p.program), QStringLiteral("Eagles"));
+            TeamFixture::writeFile(p.eagles + Record, recordOfTeam(p.eagles));
             const TracedRun run =
                 traceRun([&p] { return p.start().problems.toUtf8(); }, TraceRules{.killAtChange = n});
             if (run.outcome == TracedRun::Outcome::Ended) {
-                QCOMPARE(run.output, (StartHeader + finished(QStringLiteral("Eagles"))).toUtf8());
+                QMap<QString, QByteArray> found = snapshot(p.program);
+                const auto kept = takeKept(found);
+                QCOMPARE(found, gone);
+                QCOMPARE(kept.size(), 1);
+                QCOMPARE(kept.first(), team);
+                QCOMPARE(
+                    run.output,
+                    (StartHeader + finished(QStringLiteral("Eagles"), p.shown(kept.firstKey()))).toUtf8());
                 break;
             }
             ++cuts;
             const QString at = QStringLiteral("start killed at call %1").arg(n);
             const bool recorded = QFileInfo(p.eagles + Record).isFile();
+            QMap<QString, QByteArray> before = snapshot(p.program);
+            const auto keptBefore = takeKept(before);
             const StartupLoader::Result next = p.start();
+            QMap<QString, QByteArray> after = snapshot(p.program);
+            const auto kept = takeKept(after);
+            // Killed between the record's removal and the folder's, the empty folder goes too.
+            QVERIFY2(after == gone, qPrintable(at + ": " + treeOf(p.program).join(u' ')));
+            // The next start keeps what it removes in a folder of its own.
+            QVERIFY2(kept.size() <= keptBefore.size() + 1, qPrintable(at));
+            QString keptNow = keptSince(keptBefore, kept);
+            if (!keptNow.isEmpty() && !kept[keptNow].isEmpty())
+                keptNow = p.shown(keptNow);
+            else
+                keptNow.clear();
             QVERIFY2(next.problems ==
-                         (recorded ? StartHeader + finished(QStringLiteral("Eagles")) : QString()),
+                         (recorded ? StartHeader + finished(QStringLiteral("Eagles"), keptNow) : QString()),
                      qPrintable(at + ": " + next.problems));
-            const QMap<QString, QByteArray> after = snapshot(p.program);
-            QVERIFY2(after == gone || (!recorded && after == goneButTheFolder),
-                     qPrintable(at + ": " + treeOf(p.program).join(u' ')));
+            // Every file of the team is kept, byte for byte, by one start or the other.
+            QMap<QString, QByteArray> all;
+            for (const auto& files : kept)
+                for (auto it = files.cbegin(); it != files.cend(); ++it) {
+                    QVERIFY2(team.value(it.key()) == it.value(), qPrintable(at + ": " + it.key()));
+                    all.insert(it.key(), it.value());
+                }
+            QVERIFY2(all == team, qPrintable(at));
             QCOMPARE(p.start().problems, QString());
         }
         qInfo("%d kill points", cuts);
@@ -446,15 +588,23 @@ private slots:
     void applyOfATeamBeingDeleted() {
         Program p(program());
         p.makeTeams();
-        TeamFixture::writeFile(p.eagles + Record, recordNaming(QStringLiteral("Eagles")));
+        const QMap<QString, QByteArray> team = teamFilesIn(snapshot(p.program), QStringLiteral("Eagles"));
+        TeamFixture::writeFile(p.eagles + Record, recordOfTeam(p.eagles));
         const QMap<QString, QByteArray> hawks = snapshot(p.hawks);
         Filefrm* dialog = p.open(1);
         p.select(dialog, QStringLiteral("Eagles"));
         p.prompter.expect({.text = ExpectedTexts::Unfinished + finished(QStringLiteral("Eagles")),
+                           .part = true,
                            .style = Prompter::Exclamation,
                            .title = QStringLiteral("Teams")});
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QMap<QString, QByteArray> found = snapshot(p.program);
+        const auto kept = takeKept(found);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first(), team);
+        QCOMPARE(p.prompter.shown.last().text,
+                 ExpectedTexts::Unfinished + finished(QStringLiteral("Eagles"), p.shown(kept.firstKey())));
         QVERIFY(!QFileInfo::exists(p.eagles));
         QCOMPARE(p.ctx->state.noTeam, true);
         QVERIFY(p.ctx->state.dataFolder.isEmpty());
@@ -494,9 +644,219 @@ private slots:
         QCOMPARE(p.ctx->state.noTeam, true);
         p.ctx->setFileOps(nullptr);
 
-        QCOMPARE(p.start().problems, StartHeader + finished(QStringLiteral("Eagles")));
+        const QByteArray stats = TeamFixture::readFile(p.eagles + QStringLiteral("stats.dah"));
+        QMap<QString, QByteArray> before = snapshot(p.program);
+        const auto keptBefore = takeKept(before);
+        const QString problems = p.start().problems;
+        QMap<QString, QByteArray> after = snapshot(p.program);
+        const auto kept = takeKept(after);
+        QCOMPARE(kept.size(), keptBefore.size() + 1);
+        const QString keptNow = keptSince(keptBefore, kept);
+        QCOMPARE(kept[keptNow], (QMap<QString, QByteArray>{{"stats.dah", stats}}));
+        QCOMPARE(problems, StartHeader + finished(QStringLiteral("Eagles"), p.shown(keptNow)));
         QVERIFY(!QFileInfo::exists(p.eagles));
         QCOMPARE(p.start().problems, QString());
+    }
+
+    // A colleague's Teams > Delete of Eagles killed with two of its files left; that folder
+    // copied over the coach's own Eagles (cp -a FOLDER/. over it). The next start removes
+    // only the files that still hold what the colleague's record names, keeps them in
+    // BACKUP byte for byte, and names every file it left; the coach's team stays active.
+    // The same season under the record goes whole, and is kept whole.
+    void aCopiedCutOffDeleteRemovesOnlyItsOwnBytes_data() {
+        QTest::addColumn<bool>("own"); // the coach's Eagles holds other bytes than the colleague's
+        QTest::newRow("over the coach's own team") << true;
+        QTest::newRow("over the same season") << false;
+    }
+    void aCopiedCutOffDeleteRemovesOnlyItsOwnBytes() {
+        QFETCH(bool, own);
+        Program p(program());
+        p.makeTeams();
+        const QMap<QString, QByteArray> colleagues =
+            teamFilesIn(snapshot(p.program), QStringLiteral("Eagles"));
+        // The colleague's folder as the kill left it: the record and two of the team's files.
+        QTemporaryDir carried;
+        for (int n = 1;; ++n) {
+            p.makeTeams();
+            const TracedRun run = p.deleteKilledAt(n);
+            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+            QVERIFY(run.outcome == TracedRun::Outcome::Killed);
+            if (QFileInfo(p.eagles + Record).isFile() &&
+                teamFilesIn(snapshot(p.program), QStringLiteral("Eagles")).size() == 2)
+                break;
+        }
+        QCOMPARE(QProcess::execute("cp", {"-a", p.eagles + u'.', carried.path()}), 0);
+
+        p.makeTeams();
+        if (own) {
+            QDir(p.eagles).removeRecursively();
+            DeleteFixture::writeSeason(p.eagles, 'k');
+            TeamFixture::writeFile(
+                p.eagles + QStringLiteral("admin.dah"),
+                TeamFixture::bytesOf(QList{TeamFixture::teamInfo(QStringLiteral("Eagles"))}));
+            TeamFixture::writeFile(p.eagles + QStringLiteral("teammem.dah"),
+                                   TeamFixture::bytesOf(QList{TeamFixture::player("Ann", "Lee", 1)}));
+            TeamFixture::writeFile(p.eagles + QStringLiteral(" 7.dah"), TeamFixture::lineupFile(7));
+        }
+        QCOMPARE(QProcess::execute("cp", {"-a", carried.path() + QStringLiteral("/."), p.eagles}), 0);
+        const QMap<QString, QByteArray> met = snapshot(p.program);
+        const QMap<QString, QByteArray> files = teamFilesIn(met, QStringLiteral("Eagles"));
+        QMap<QString, QByteArray> removed;
+        QStringList left;
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            if (colleagues.contains(it.key()) && colleagues[it.key()] == it.value())
+                removed.insert(it.key(), it.value());
+            else
+                left.append(it.key());
+        QVERIFY(!removed.isEmpty());
+        QCOMPARE(left.isEmpty(), !own);
+
+        const StartupLoader::Result first = p.start();
+        QMap<QString, QByteArray> found = snapshot(p.program);
+        const auto kept = takeKept(found);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first(), removed);
+        QMap<QString, QByteArray> expected = met;
+        expected.remove("Eagles/" + Record);
+        // The team stays active, and its load makes the files it misses anew, empty.
+        for (const QString& name : removed.keys())
+            if (own)
+                expected.insert("Eagles/" + name, {});
+            else
+                expected.remove("Eagles/" + name);
+        if (!own) {
+            expected.remove(QStringLiteral("Eagles/"));
+            QVERIFY(expected.remove(QStringLiteral("Teams.ini")) == 1);
+            QVERIFY(found.remove(QStringLiteral("Teams.ini")) == 1);
+            QCOMPARE(activeTeamValue(p.fx.paths()), QString());
+        }
+        QVERIFY2(found == expected, qPrintable(differences(expected, found)));
+        const QString keptIn = p.shown(kept.firstKey());
+        QCOMPARE(first.problems,
+                 StartHeader + (own ? leftWith(QStringLiteral("Eagles"), keptIn, p.eagles, left)
+                                    : finished(QStringLiteral("Eagles"), keptIn)));
+        QCOMPARE(first.teamLoaded, own);
+        QCOMPARE(p.start().problems, QString());
+    }
+
+    // Records made by hand, sealed and whole, naming the team's files with bytes they do not
+    // hold, or files that are not there: nothing is removed, and the start names every file
+    // it left; the team stays the active one.
+    void aRecordOfOtherBytesRemovesNothing_data() {
+        QTest::addColumn<QString>("names");
+        QTest::newRow("each file with other bytes") << "other";
+        QTest::newRow("each file with its size and other bytes") << "size";
+        QTest::newRow("files that are not there") << "absent";
+    }
+    void aRecordOfOtherBytesRemovesNothing() {
+        QFETCH(QString, names);
+        Program p(program());
+        p.makeTeams();
+        QList<ChangeRecord::File> files = filesOf(p.eagles);
+        for (ChangeRecord::File& f : files) {
+            const QByteArray bytes = TeamFixture::readFile(p.eagles + f.name);
+            if (names == u"other") f.before = Digest::of(bytes + 'x');
+            if (names == u"size") f.before = Digest::of(QByteArray(bytes.size(), 'z') + bytes.left(0));
+            if (names == u"absent") f.name = u'x' + f.name;
+        }
+        // Empty files hold no other bytes of their size.
+        if (names == u"size")
+            files.erase(
+                std::remove_if(files.begin(), files.end(), [](const auto& f) { return f.before.size == 0; }),
+                files.end());
+        const QMap<QString, QByteArray> before = snapshot(p.program);
+        const QByteArray record = recordNaming(QStringLiteral("Eagles"), true, files);
+        TeamFixture::writeFile(p.eagles + Record, record);
+
+        const StartupLoader::Result first = p.start();
+        QCOMPARE(first.problems,
+                 StartHeader + leftWith(QStringLiteral("Eagles"), QString(), p.eagles,
+                                        teamFilesIn(before, QStringLiteral("Eagles")).keys()));
+        QVERIFY(first.teamLoaded);
+        QCOMPARE(snapshot(p.program), before);
+        QCOMPARE(p.start().problems, QString());
+    }
+
+    // Teams > Delete killed while its folder, holding nothing but the record, goes: the
+    // team's name is free at once, and Teams > Add makes the team anew; the start before
+    // it removes what is left without a word, and never leaves an empty team folder.
+    void aDeleteKilledAsItsFolderGoesLeavesTheNameFree_data() {
+        QTest::addColumn<bool>("started"); // a start comes before Teams > Add
+        QTest::newRow("Teams > Add at once") << false;
+        QTest::newRow("after a start") << true;
+    }
+    void aDeleteKilledAsItsFolderGoesLeavesTheNameFree() {
+        QFETCH(bool, started);
+        Program p(program());
+        p.makeTeams();
+        const TracedRun all = p.deleteKilledAt(0);
+        if (all.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+        const QMap<QString, QByteArray> gone = snapshot(p.program);
+        const QString hidden = TeamDeleteChange::GoneName + u'1';
+        int met = 0;
+        for (int n = 1;; ++n) {
+            p.makeTeams();
+            const TracedRun run = p.deleteKilledAt(n);
+            if (run.outcome == TracedRun::Outcome::Ended) break;
+            if (!QFileInfo(p.program + u'/' + hidden).isDir()) continue;
+            ++met;
+            QVERIFY(!isThere(p.eagles));
+            if (started) {
+                const StartupLoader::Result first = p.start();
+                QCOMPARE(first.problems, QString());
+                QCOMPARE(snapshot(p.program), gone);
+            }
+            Filefrm* dialog = p.open(2);
+            dialog->Text1->setText(QStringLiteral("Eagles"));
+            QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+            QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+            QCOMPARE(p.ctx->state.dataFolder, p.eagles);
+            QCOMPARE(listed(dialog), (QStringList{"Eagles", "Hawks"}));
+            QCOMPARE(activeTeamValue(p.fx.paths()), QStringLiteral("\\Eagles\\"));
+            p.ctx->leaveNoTeam();
+            QCOMPARE(p.start().problems, QString());
+            QVERIFY(!isThere(p.program + u'/' + hidden));
+        }
+        QVERIFY(met >= 2);
+    }
+
+    // A start that cannot keep in BACKUP what it would remove removes nothing: the delete
+    // waits, with the reason, and nothing is written where a link in BACKUP's place leads.
+    void aStartThatCannotKeepRemovesNothing_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("a file in BACKUP's place") << "file";
+        QTest::newRow("a link in BACKUP's place") << "link";
+    }
+    void aStartThatCannotKeepRemovesNothing() {
+        QFETCH(QString, shape);
+        Program p(program());
+        p.makeTeams();
+        QTemporaryDir outside;
+        const QString backup = p.program + QStringLiteral("/BACKUP");
+        QVERIFY(QDir(backup).removeRecursively());
+        if (shape == u"file") TeamFixture::writeFile(backup, "not a folder");
+        if (shape == u"link") QVERIFY(QFile::link(outside.path(), backup));
+        TeamFixture::writeFile(p.eagles + Record, recordOfTeam(p.eagles));
+        QMap<QString, QByteArray> before = snapshot(p.program);
+
+        const StartupLoader::Result first = p.start();
+        const QString waits =
+            QStringLiteral(
+                "Deleting the team Eagles could not be finished now: these of its files could not be "
+                "kept in %1 before they go (%1 is not a folder): %2. Make sure Puckbook may write "
+                "there and the disk is not full: Puckbook tries again when the team is next opened "
+                "or added, and at the next start.")
+                .arg(p.shown(QStringLiteral("BACKUP")),
+                     teamFilesIn(before, QStringLiteral("Eagles")).keys().join(QStringLiteral(", ")));
+        QCOMPARE(first.problems, StartHeader + waits);
+        QVERIFY(!first.teamLoaded);
+        // Teams.ini names the team no more: the delete goes on at the next start.
+        QMap<QString, QByteArray> after = snapshot(p.program);
+        QVERIFY(after.remove(QStringLiteral("Teams.ini")) == 1);
+        QVERIFY(before.remove(QStringLiteral("Teams.ini")) == 1);
+        QCOMPARE(after, before);
+        QCOMPARE(activeTeamValue(p.fx.paths()), QString());
+        QCOMPARE(treeOf(outside.path()), QStringList());
     }
 
     // A delete that cannot write its record deletes nothing, and says why.

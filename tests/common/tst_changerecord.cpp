@@ -134,6 +134,9 @@ private slots:
         team.team = QStringLiteral("Les Aigles d'été");
         team.committed = true;
         QTest::newRow("team delete") << team;
+        team.files = {{QStringLiteral(" 7.dah"), Digest::of("lineup"), Digest::none()},
+                      {QStringLiteral("stats.dah"), Digest::of("stats"), Digest::none()}};
+        QTest::newRow("team delete naming its files") << team;
         // A folder made outside the program may end in a blank, and the program opens it.
         ChangeRecord blanks = gameDelete();
         blanks.team = QStringLiteral(" Eagles ");

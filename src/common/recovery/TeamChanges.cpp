@@ -65,6 +65,7 @@ QStringList TeamChanges::settleAll(const QString& programFolder, FileOps& ops) {
             !s.told.isEmpty())
             told.append(s.told);
     }
+    TeamDeleteChange::removeGone(program, ops);
     const QString backup = backupFolderOf(program);
     if (backup.isEmpty()) return told;
     removeWriteLeftovers(backup, ops);
@@ -84,7 +85,7 @@ TeamChanges::Settled TeamChanges::settleTeam(const QString& programFolder, const
     if (deleted.how != TeamDeleteChange::Settled::How::None) {
         const bool waits = deleted.how == TeamDeleteChange::Settled::How::Waiting;
         (waits ? out.waiting : out.told).append(deleted.told);
-        out.changed = out.changed || deleted.teamGone();
+        out.changed = out.changed || deleted.changed();
         out.teamGone = deleted.teamGone();
         if (out.teamGone) return out;
     }

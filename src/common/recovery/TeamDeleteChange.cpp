@@ -1,17 +1,25 @@
 #include "common/recovery/TeamDeleteChange.h"
 
 #include "common/IniFile.h"
+#include "common/RecordFile.h"
 #include "common/TeamFolder.h"
 #include "common/recovery/ChangeRecord.h"
 #include "common/recovery/TeamChanges.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
+
+#include <cerrno>
 
 namespace {
 namespace teamDelete {
 
 using Kind = ChangeRecord::Kind;
+
+const QString KeptPrefix = QStringLiteral("delete-");
+const QString TeamFileSuffix = QStringLiteral(".dah");
 
 QString recordOf(const QString& folder) {
     return folder + u'/' + TeamDeleteChange::RecordName;
@@ -19,6 +27,10 @@ QString recordOf(const QString& folder) {
 
 QString teamsIniOf(const QString& program) {
     return program + QStringLiteral("/Teams.ini");
+}
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
 }
 
 // True when Teams.ini names the team of the folder `name` as the start finds it: that
@@ -30,49 +42,200 @@ bool namedForStart(const QString& program, const QString& name) {
                                                       TeamFolder::nameFromStoredValue(stored)) == name;
 }
 
+// The team's files as a delete names them: the folder's plain, visible *.dah files. A
+// link, a pipe or a hidden name is no file of the team's: it stays, and keeps the folder.
+QFileInfoList teamFiles(const QString& folder) {
+    QFileInfoList files;
+    for (const QFileInfo& f : QDir(folder).entryInfoList({u'*' + TeamFileSuffix}, QDir::Files, QDir::Name))
+        if (!f.isSymLink()) files.append(f);
+    return files;
+}
+
+// Where a delete finished by a later start keeps what it removes, in the program folder's
+// BACKUP: "delete-<stamp>/<team>/", made for the first file it keeps.
+class Keeper {
+public:
+    Keeper(const QString& program, const QString& team)
+        : m_backup(program + u'/' + TeamFolder::BackupFolder), m_program(program), m_team(team) {}
+
+    const QString& folder() const { return m_folder; }
+
+    // Keeps `path` as `name` in the kept folder (a second name on the same volume, else a
+    // copy written whole), then removes it: a file that cannot go waits, kept or not.
+    FileOpResult keep(const QString& path, const QString& name, FileOps& ops) {
+        if (const FileOpResult r = ready(ops); !r) return r;
+        const QString kept = m_folder + u'/' + name;
+        if (!isThere(kept)) {
+            m_kept = true;
+            FileOpResult r = ops.keep(path, kept);
+            // BACKUP on another volume: a copy written whole and synced before the file goes.
+            if (!r && r.error == EXDEV) {
+                const FileResult copied = RecordFile::copyWhole(path, kept);
+                r = copied ? FileOpResult{} : FileOpResult::failure(copied.error);
+            }
+            if (!r) {
+                (void)ops.remove(kept);
+                return r;
+            }
+        }
+        if (!ops.remove(path) && isThere(path)) return FileOpResult{false};
+        return {};
+    }
+
+    // Makes the new names last through a power cut.
+    void sync(FileOps& ops) const {
+        for (const QString& folder : m_made)
+            (void)ops.syncFolder(folder);
+        if (m_kept) (void)ops.syncFolder(m_folder);
+    }
+
+private:
+    // The kept folder made once; a failure is the answer for every file after it.
+    FileOpResult ready(FileOps& ops) {
+        if (!m_folder.isEmpty()) return {};
+        if (!m_failed.ok) return m_failed;
+        m_failed = make(ops);
+        return m_failed;
+    }
+    FileOpResult make(FileOps& ops) {
+        const QFileInfo backup(m_backup);
+        if (backup.isSymLink() || (backup.exists() && !backup.isDir()))
+            return FileOpResult::failure(QStringLiteral("%1 is not a folder").arg(shown(m_backup)));
+        if (!backup.exists()) {
+            if (const FileOpResult r = ops.makeFolder(m_backup); !r) return r;
+            m_made.append(m_program);
+        }
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString run = m_backup + u'/' + TeamDeleteChange::keptName(stamp);
+        for (int k = 2; isThere(run); ++k)
+            run = m_backup + u'/' + TeamDeleteChange::keptName(stamp + u'-' + QString::number(k));
+        if (const FileOpResult r = ops.makeFolder(run); !r) return r;
+        m_made.append(m_backup);
+        if (const FileOpResult r = ops.makeFolder(run + u'/' + m_team); !r) return r;
+        m_made.append(run);
+        m_folder = run + u'/' + m_team;
+        return {};
+    }
+
+    QString m_backup, m_program, m_team, m_folder;
+    QStringList m_made;
+    bool m_kept = false;
+    FileOpResult m_failed;
+};
+
 struct Done {
-    QStringList failed;
+    QStringList removed; // the files the record named that went now
+    QStringList left;    // the team's files it leaves: not named, or holding other bytes
+    QStringList failed;  // the files it named that could not go
+    QString why;         // why they could not be kept first, when that was it
     FileResult cleared;
 };
 
 // What the delete does once its record is in place, the same whether Teams > Delete runs
-// it or a later start finishes it: each step may have been done already. The record goes
-// once every file of the team is gone for good.
-Done finish(const QString& program, const QString& folder, FileOps& ops) {
+// it or a later start finishes it (`keeper` then keeps what goes): each step may have been
+// done already. A file goes only while it holds what the record names; Teams > Delete
+// itself read them just now. The record goes once every file it names is gone for good;
+// the team's other records go with it only when no file of the team is left.
+Done finish(const QString& program, const QString& folder, const ChangeRecord& record, Keeper* keeper,
+            FileOps& ops) {
     Done done;
-    if (namedForStart(program, QFileInfo(folder).fileName()))
+    // What a later start meets may be another computer's team, or the coach's own under
+    // the same names: only the bytes the record names go.
+    QSet<QString> named;
+    QList<bool> goes;
+    for (const ChangeRecord::File& f : record.files) {
+        named.insert(f.name);
+        const QString path = folder + u'/' + f.name;
+        const bool there = isThere(path);
+        const bool same = there && (!keeper || f.before.isAt(path));
+        if (there && !same) done.left.append(f.name);
+        goes.append(same);
+    }
+    for (const QFileInfo& f : teamFiles(folder))
+        if (!named.contains(f.fileName())) done.left.append(f.fileName());
+    done.left.sort();
+    // A team left with files stays the one Teams.ini names.
+    if (done.left.isEmpty() && namedForStart(program, QFileInfo(folder).fileName()))
         done.cleared =
             PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(), teamsIniOf(program));
-    const QDir dir(folder);
-    const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::System;
-    for (const QFileInfo& f : dir.entryInfoList({QStringLiteral("*.dah")}, files, QDir::Name))
-        if (!ops.remove(f.filePath()) && isThere(f.filePath())) done.failed.append(f.fileName());
-    // Records of earlier deletes of the team that could not be used go with it.
-    const QString setAside = TeamDeleteChange::RecordName + u'.';
-    for (const QString& name : dir.entryList(files))
-        if (name.startsWith(setAside)) (void)ops.remove(dir.filePath(name));
-    TeamChanges::dropTeam(program, folder, ops);
+    for (qsizetype i = 0; i < record.files.size(); ++i) {
+        if (!goes[i]) continue;
+        const QString& name = record.files[i].name;
+        const QString path = folder + u'/' + name;
+        if (keeper) {
+            if (const FileOpResult r = keeper->keep(path, name, ops); !r) {
+                if (done.why.isEmpty()) done.why = r.reason;
+                done.failed.append(name);
+                continue;
+            }
+        } else if (!ops.remove(path) && isThere(path)) {
+            done.failed.append(name);
+            continue;
+        }
+        done.removed.append(name);
+    }
+    if (done.left.isEmpty()) {
+        // Records of earlier deletes of the team that could not be used go with it.
+        const QDir dir(folder);
+        const QString setAside = TeamDeleteChange::RecordName + u'.';
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (name.startsWith(setAside)) (void)ops.remove(dir.filePath(name));
+        TeamChanges::dropTeam(program, folder, ops);
+    }
     if (!done.failed.isEmpty()) return done;
     (void)ops.syncFolder(folder);
-    if (!ChangeRecord::remove(recordOf(folder), ops)) return done;
-    // A file of the coach's keeps the folder.
-    (void)ops.removeFolder(folder);
+    if (keeper) keeper->sync(ops);
+    // A file of the coach's keeps the folder. A folder holding the record alone first goes
+    // out of the team's name in one rename, so that no kill leaves an empty team folder.
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    QString gone = folder;
+    if (QDir(folder).entryList(all) == QStringList{TeamDeleteChange::RecordName}) {
+        QString hidden;
+        for (int n = 1; hidden.isEmpty() || isThere(hidden); ++n)
+            hidden = program + u'/' + TeamDeleteChange::GoneName + QString::number(n);
+        if (ops.move(folder, hidden)) {
+            (void)ops.syncFolder(program);
+            gone = hidden;
+        }
+    }
+    if (!ChangeRecord::remove(recordOf(gone), ops)) return done;
+    if (ops.removeFolder(gone) && gone != folder) (void)ops.syncFolder(program);
     return done;
 }
 
-QString shown(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
-QString toldOf(const QString& team, const Done& done) {
-    QString told =
-        done.failed.isEmpty()
-            ? QStringLiteral("Deleting the team %1 has now been finished.").arg(team)
-            : QStringLiteral(
-                  "Deleting the team %1 could not be finished now: these of its files could not be "
-                  "deleted: %2. Close any program that may be using them: Puckbook tries again when "
-                  "the team is next opened or added, and at the next start.")
-                  .arg(team, done.failed.join(QStringLiteral(", ")));
+QString toldOf(const QString& team, const QString& folder, const Done& done, const QString& kept) {
+    const QString keptThere =
+        done.removed.isEmpty() ? QString()
+                               : QStringLiteral(" The files it deleted now are kept in %1.").arg(shown(kept));
+    QString told;
+    if (!done.failed.isEmpty() && !done.why.isEmpty())
+        told =
+            QStringLiteral("Deleting the team %1 could not be finished now: these of its files could not be "
+                           "kept in %2 before they go (%3): %4. Make sure Puckbook may write there and the "
+                           "disk is not full: Puckbook tries again when the team is next opened or added, "
+                           "and at the next start.")
+                .arg(team, shown(QFileInfo(folder).path() + u'/' + TeamFolder::BackupFolder), done.why,
+                     done.failed.join(QStringLiteral(", ")));
+    else if (!done.failed.isEmpty())
+        told =
+            QStringLiteral("Deleting the team %1 could not be finished now: these of its files could not be "
+                           "deleted: %2. Close any program that may be using them: Puckbook tries again when "
+                           "the team is next opened or added, and at the next start.")
+                .arg(team, done.failed.join(QStringLiteral(", ")));
+    else if (!done.left.isEmpty())
+        told = (done.removed.isEmpty()
+                    ? QStringLiteral("Deleting the team %1 was ended without deleting any of its files.")
+                          .arg(team)
+                    : QStringLiteral("Deleting the team %1 has now been finished only for the files that "
+                                     "still held what they held when the delete began.")
+                              .arg(team) +
+                          keptThere) +
+               QStringLiteral(" These files in %1 were left as they are, as the delete did not name them or "
+                              "they hold other bytes now: %2. Check the team %3 before you go on with it; to "
+                              "delete it, choose Teams > Delete again.")
+                   .arg(shown(folder), done.left.join(QStringLiteral(", ")), team);
+    else
+        told = QStringLiteral("Deleting the team %1 has now been finished.").arg(team) + keptThere;
     if (!done.cleared)
         told +=
             QStringLiteral(" The active team could not be cleared in Teams.ini: %1.").arg(done.cleared.error);
@@ -81,6 +244,10 @@ QString toldOf(const QString& team, const Done& done) {
 
 } // namespace teamDelete
 } // namespace
+
+QString TeamDeleteChange::keptName(const QString& stamp) {
+    return teamDelete::KeptPrefix + stamp;
+}
 
 TeamDeleteChange::Deleted TeamDeleteChange::run(const QString& programFolder, const QString& teamFolder,
                                                 FileOps& ops) {
@@ -92,22 +259,38 @@ TeamDeleteChange::Deleted TeamDeleteChange::run(const QString& programFolder, co
     record.team = QFileInfo(folder).fileName();
     record.committed = true;
     Deleted deleted;
+    const auto refuse = [&deleted](const QString& what) {
+        deleted.begun = FileResult{
+            QStringLiteral("Puckbook cannot keep the name of %1 in the record that finishes the delete when "
+                           "Puckbook is stopped midway. Rename the %2 and try again.")
+                .arg(what, what.startsWith(QStringLiteral("its folder")) ? QStringLiteral("folder")
+                                                                         : QStringLiteral("file"))};
+        return deleted;
+    };
     // A record the start could not read back would leave a half team for good.
     QString why;
-    if (!ChangeRecord::parse(record.bytes(), Kind::TeamDelete, &why)) {
-        deleted.begun = FileResult{
-            QStringLiteral(
-                "Puckbook cannot keep the name of its folder %1 in the record that finishes the delete "
-                "when Puckbook is stopped midway. Rename the folder and try again.")
-                .arg(shown(folder))};
-        return deleted;
+    if (!ChangeRecord::parse(record.bytes(), Kind::TeamDelete, &why))
+        return refuse(QStringLiteral("its folder %1").arg(shown(folder)));
+    for (const QFileInfo& f : teamFiles(folder)) {
+        const std::optional<Digest> digest = Digest::ofFile(f.filePath(), &why);
+        if (!digest) {
+            deleted.begun = FileResult{QStringLiteral("%1 in %2 could not be read (%3).")
+                                           .arg(FileResult::shownName(f.fileName()), shown(folder), why)};
+            return deleted;
+        }
+        record.files.append({f.fileName(), *digest, Digest::none()});
     }
-    deleted.begun = record.write(recordOf(folder));
-    if (!deleted.begun) {
-        deleted.begun.error += u'.';
-        return deleted;
+    // With no file of the team's there is nothing a kill could leave half deleted.
+    if (!record.files.isEmpty()) {
+        if (!ChangeRecord::parse(record.bytes(), Kind::TeamDelete, &why))
+            return refuse(QStringLiteral("one of its files in %1").arg(shown(folder)));
+        deleted.begun = record.write(recordOf(folder));
+        if (!deleted.begun) {
+            deleted.begun.error += u'.';
+            return deleted;
+        }
     }
-    const Done done = finish(program, folder, ops);
+    const Done done = finish(program, folder, record, nullptr, ops);
     deleted.failed = done.failed;
     deleted.cleared = done.cleared;
     return deleted;
@@ -126,13 +309,24 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
         return {};
     QString why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(recordOf(folder), Kind::TeamDelete, &why);
+    const auto removes = [](const ChangeRecord::File& f) {
+        return f.after.present || !f.name.endsWith(TeamFileSuffix, Qt::CaseInsensitive);
+    };
     if (record && record->team != team)
         why = QStringLiteral("it belongs to the folder of another team");
-    else if (record && (!record->committed || !record->files.isEmpty()))
+    else if (record &&
+             (!record->committed || std::any_of(record->files.cbegin(), record->files.cend(), removes)))
         why = QStringLiteral("it is damaged");
+    // The versions before named the team alone, and deleted whatever its folder held.
+    else if (record && record->files.isEmpty())
+        why = QStringLiteral("it was written by an earlier version of Puckbook");
     if (record && why.isEmpty()) {
-        const Done done = finish(program, folder, ops);
-        return {done.failed.isEmpty() ? Settled::How::Finished : Settled::How::Waiting, {toldOf(team, done)}};
+        Keeper keeper(program, team);
+        const Done done = finish(program, folder, *record, &keeper, ops);
+        const Settled::How how = !done.failed.isEmpty() ? Settled::How::Waiting
+                                 : !done.left.isEmpty() ? Settled::How::Left
+                                                        : Settled::How::Finished;
+        return {how, {toldOf(team, folder, done, keeper.folder())}};
     }
     // What the delete had done when it was cut off cannot be told from a record that cannot
     // be read: the team stays as it is.
@@ -143,12 +337,24 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
     return {
         Settled::How::SetAside,
         {QStringLiteral("Deleting the team %1 had not been finished, but its record in %2 %3, so what the "
-                        "delete had done cannot be told from it. %4 The team may have lost some of its "
-                        "files. To delete it, choose Teams > Delete again; if it is not listed there, add "
-                        "the team %1 with Teams > Add first.")
+                        "delete had done cannot be told from it. %4 To delete it, choose Teams > Delete "
+                        "again; if it is not listed there, add the team %1 with Teams > Add first.")
              .arg(team, shown(folder), state,
                   aside.isEmpty() ? QStringLiteral("The record could not be set aside, and the team's files "
                                                    "were left as they are.")
                                   : QStringLiteral("The record was set aside, and the team's files were "
                                                    "left as they are."))}};
+}
+
+void TeamDeleteChange::removeGone(const QString& programFolder, FileOps& ops) {
+    const QString program = QDir::cleanPath(programFolder);
+    const QFileInfoList folders = QDir(program).entryInfoList(
+        {TeamDeleteChange::GoneName + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& f : folders) {
+        if (f.isSymLink()) continue;
+        // Only the record, and never what a link it may be names; anything else keeps it.
+        const QString record = teamDelete::recordOf(f.filePath());
+        if (QFileInfo(record).isFile() && !QFileInfo(record).isSymLink()) (void)ops.remove(record);
+        if (ops.removeFolder(f.filePath())) (void)ops.syncFolder(program);
+    }
 }
