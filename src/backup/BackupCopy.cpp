@@ -34,9 +34,9 @@ BackupCopy::Result failed(const QString& file, const QString& reason, bool diskF
     return {false, diskFull, file, reason};
 }
 
-// Makes the folder of the journals when it is missing, and syncs its own folder so that
+// Makes the folder of the records when it is missing, and syncs its own folder so that
 // it lasts; the failure otherwise.
-FileOpResult ensureJournalFolder(FileOps& ops, const QString& folder) {
+FileOpResult ensureRecordFolder(FileOps& ops, const QString& folder) {
     if (!isThere(folder)) {
         if (FileOpResult r = ops.makeFolder(folder); !r) return r;
         return ops.syncFolder(QFileInfo(folder).path());
@@ -108,7 +108,7 @@ QString putBack(FileOps& ops, const QString& target, const QFileInfoList& files,
 
 } // namespace
 
-BackupCopy::Run::Run(FileOps& ops, QString journalFolder) : m_ops(ops), m_folder(std::move(journalFolder)) {
+BackupCopy::Run::Run(FileOps& ops, QString recordFolder) : m_ops(ops), m_folder(std::move(recordFolder)) {
     m_record.kind = ChangeRecord::Kind::BackupRun;
 }
 
@@ -119,7 +119,7 @@ BackupCopy::Run::~Run() {
 
 BackupCopy::Result BackupCopy::Run::begin(const QList<Planned>& teams) {
     m_teams = teams;
-    if (FileOpResult r = ensureJournalFolder(m_ops, m_folder); !r)
+    if (FileOpResult r = ensureRecordFolder(m_ops, m_folder); !r)
         return failed(m_folder, r.reason, r.diskFull);
     for (const Planned& p : teams)
         m_record.run.append(
@@ -295,9 +295,9 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
 }
 
 BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, const QString& target,
-                                        const QString& journalFolder) {
+                                        const QString& recordFolder) {
     if (const QString problem = folderProblem(source); !problem.isEmpty()) return failed(source, problem);
-    Run run(ops, journalFolder);
+    Run run(ops, recordFolder);
     if (Result begun = run.begin({{source, target}}); !begun.ok) return begun;
     return run.copy(0);
 }

@@ -51,7 +51,7 @@ struct Planned {
 // not backed up or was left unfinished.
 class Run {
 public:
-    Run(FileOps& ops, QString journalFolder);
+    Run(FileOps& ops, QString recordFolder);
     // The record goes: what the run did has been told.
     ~Run();
     Run(const Run&) = delete;
@@ -76,6 +76,6 @@ private:
 };
 
 // A run of one team.
-Result copyTeam(FileOps& ops, const QString& source, const QString& target, const QString& journalFolder);
+Result copyTeam(FileOps& ops, const QString& source, const QString& target, const QString& recordFolder);
 
 } // namespace BackupCopy

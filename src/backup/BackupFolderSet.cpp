@@ -12,10 +12,6 @@
 namespace {
 namespace backupFolderSet {
 
-QString partOf(const QString& folder, const QString& name) {
-    return folder + QStringLiteral("/.") + name + QStringLiteral(".part");
-}
-
 bool isPlainFile(const QFileInfo& f) {
     return f.isFile() && !f.isSymLink();
 }
@@ -148,7 +144,7 @@ BackupFolderSet BackupFolderSet::read(const QString& folder) {
         const ChangeRecord::File& f = *it.value();
         if (!f.after.present) continue; // the finished backup lacks it
         QStringList candidates;
-        for (const QString& path : {partOf(folder, f.name), folder + u'/' + f.name}) {
+        for (const QString& path : {BackupChange::partIn(folder, f.name), folder + u'/' + f.name}) {
             const QFileInfo info(path);
             if (isPlainFile(info) && info.size() == f.after.size) candidates << path;
         }

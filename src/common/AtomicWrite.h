@@ -16,7 +16,7 @@
 // write of the same file is removed first. A folder in the file's place refuses the
 // write before anything is written.
 // A change over several files (src/common/recovery) writes its new files under names of its own
-// (`prepared`, beside the file the link names) and stops at prepare(): the journal renames
+// (`prepared`, beside the file the link names) and stops at prepare(): the change renames
 // them over the files once all of them are written.
 class AtomicWrite {
 public:

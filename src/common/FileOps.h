@@ -18,7 +18,7 @@ struct [[nodiscard]] FileOpResult {
     }
 };
 
-// The file operations that backup, restore and the journal of a change over several files
+// The file operations that backup, restore and the record of a change over several files
 // (src/common/recovery) make, one call per file or folder, so that a test can make any one of them
 // fail the way a full disk or a pulled stick does.
 class FileOps {

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
-// A text as a JSON string, quotes included, appended to `out`: the journals are written
+// A text as a JSON string, quotes included, appended to `out`: the records of changes are written
 // by hand, since building a QJsonDocument of thousands of steps costs more than the steps.
 inline void appendJsonString(QString& out, const QString& text) {
     out += u'"';

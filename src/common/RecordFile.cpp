@@ -23,6 +23,10 @@ QString FileResult::shownName(const QString& path) {
     return blankAtAnEnd ? u'"' + name + u'"' : name;
 }
 
+QString FileResult::shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
 FileResult FileResult::failure(const QString& path, const QString& why) {
     return FileResult{QStringLiteral("%1: %2").arg(shownName(path), why)};
 }

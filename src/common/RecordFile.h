@@ -23,6 +23,8 @@ struct [[nodiscard]] FileResult {
     static FileResult failure(const QString& path, const QString& why);
     // The file's name as messages show it: quoted when it has a blank at either end.
     static QString shownName(const QString& path);
+    // A path as messages show it: in the system's separators.
+    static QString shownPath(const QString& path);
 };
 
 // The reason told when a folder stands where a file should be read or written.

@@ -8,7 +8,7 @@
 namespace TeamFolder {
 
 // The folder of the program folder where restore keeps the files it replaced and the
-// journals of restores and backups; never a team.
+// records of restores and backups; never a team.
 inline const QString BackupFolder = QStringLiteral("BACKUP");
 
 // True when the name can be one folder: not blank, not "." or "..", no '/', '\', NUL or

@@ -13,10 +13,6 @@ const QString Suffix = QStringLiteral(".journal");
 
 using State = ChangeRecord::RunTeam::State;
 
-QString shown(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
 // A record that cannot be used: set aside, and the coach reads what to do. A folder at its
 // name may hold files of the coach's: where it went is named.
 QString setAside(const QString& path, const QString& why, FileOps& ops) {
@@ -26,13 +22,13 @@ QString setAside(const QString& path, const QString& why, FileOps& ops) {
     const bool folder = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink();
     const QString aside = ChangeRecord::setAside(path, ops);
     const QString done = aside.isEmpty() ? QStringLiteral("It could not be set aside.")
-                         : folder        ? QStringLiteral("It was moved to %1.").arg(shown(aside))
-                                         : QStringLiteral("It was set aside.");
+                         : folder ? QStringLiteral("It was moved to %1.").arg(FileResult::shownPath(aside))
+                                  : QStringLiteral("It was set aside.");
     return QStringLiteral("A Backup had not been finished, but its record in %1 %2, so which teams it was "
                           "backing up, and to which folders, cannot be told from it. %3 No backup folder was "
                           "changed. Make the backup of the teams you were backing up again to be sure that "
                           "each is whole.")
-        .arg(shown(QFileInfo(path).path()), what, done);
+        .arg(FileResult::shownPath(QFileInfo(path).path()), what, done);
 }
 
 // What each team of a run cut off came to, in the coach's words. The teams are backed up
@@ -42,7 +38,7 @@ QStringList undone(const ChangeRecord& record) {
     QStringList told;
     bool cut = false;
     for (const ChangeRecord::RunTeam& t : record.run) {
-        const QString folder = shown(t.folder);
+        const QString folder = FileResult::shownPath(t.folder);
         switch (t.state) {
         case State::Done:
             break;

@@ -19,16 +19,8 @@ namespace gameDelete {
 using File = ChangeRecord::File;
 using namespace GameDeleteChange;
 
-QString cleanFolder(const QString& teamFolder) {
-    return QDir::cleanPath(teamFolder);
-}
-
 QString fileIn(const QString& folder, const QString& name) {
     return folder + u'/' + name;
-}
-
-QString shown(const QString& path) {
-    return QDir::toNativeSeparators(path);
 }
 
 QString teamOf(const QString& folder) {
@@ -194,7 +186,7 @@ QString describe(const QString& folder, const ChangeRecord* record) {
 QString removed(const QString& path, FileOps& ops) {
     if (ChangeRecord::remove(path, ops)) return QString();
     return QStringLiteral(" Its record in %1 could not be removed; Puckbook removes it at the next start.")
-        .arg(shown(QFileInfo(path).path()));
+        .arg(FileResult::shownPath(QFileInfo(path).path()));
 }
 
 // Moves the record out of the way, the team's files left as they are, the delete's new
@@ -229,7 +221,7 @@ QString recordState(const QString& why) {
 } // namespace
 
 QString GameDeleteChange::recordPath(const QString& teamFolder) {
-    return gameDelete::fileIn(gameDelete::cleanFolder(teamFolder), RecordName);
+    return gameDelete::fileIn(QDir::cleanPath(teamFolder), RecordName);
 }
 
 QString GameDeleteChange::what(const ChangeRecord& record) {
@@ -239,7 +231,7 @@ QString GameDeleteChange::what(const ChangeRecord& record) {
 ChangeRecord GameDeleteChange::begun(const QString& teamFolder, qint16 game, const QString& entry) {
     ChangeRecord record;
     record.kind = ChangeRecord::Kind::GameDelete;
-    record.team = gameDelete::teamOf(gameDelete::cleanFolder(teamFolder));
+    record.team = gameDelete::teamOf(QDir::cleanPath(teamFolder));
     record.game = game;
     record.entry = entry;
     return record;
@@ -252,7 +244,7 @@ FileResult GameDeleteChange::write(const ChangeRecord& record, const QString& te
 GameDeleteChange::Outcome GameDeleteChange::carryOut(const ChangeRecord& record, const QString& teamFolder,
                                                      FileOps& ops, const QStringList& skip) {
     using namespace gameDelete;
-    const QString folder = cleanFolder(teamFolder);
+    const QString folder = QDir::cleanPath(teamFolder);
     Outcome out;
     bool changed = false;
     for (const File* f : inOrder(record)) {
@@ -277,7 +269,7 @@ GameDeleteChange::Outcome GameDeleteChange::carryOut(const ChangeRecord& record,
     if (changed)
         if (const FileOpResult r = ops.syncFolder(folder); !r && out.whole())
             out.failure = QStringLiteral("the folder %1 could not be written to the disk (%2)")
-                              .arg(shown(folder), r.reason);
+                              .arg(FileResult::shownPath(folder), r.reason);
     return out;
 }
 
@@ -290,7 +282,7 @@ FileResult GameDeleteChange::keepToDo(ChangeRecord& record, const QStringList& d
 
 QString GameDeleteChange::firstToDo(const ChangeRecord& record, const QString& teamFolder) {
     using namespace gameDelete;
-    const QString folder = cleanFolder(teamFolder);
+    const QString folder = QDir::cleanPath(teamFolder);
     for (const File* f : inOrder(record))
         if (!f->after.isAt(fileIn(folder, f->name))) return f->name;
     return QString();
@@ -298,7 +290,7 @@ QString GameDeleteChange::firstToDo(const ChangeRecord& record, const QString& t
 
 void GameDeleteChange::undo(const ChangeRecord& record, const QString& teamFolder, FileOps& ops) {
     using namespace gameDelete;
-    const QString folder = cleanFolder(teamFolder);
+    const QString folder = QDir::cleanPath(teamFolder);
     const QString path = recordPath(folder);
     // A committed record left behind would have the next start finish the change over new
     // files that are gone.
@@ -314,19 +306,20 @@ void GameDeleteChange::undo(const ChangeRecord& record, const QString& teamFolde
 
 FileResult GameDeleteChange::end(const QString& teamFolder, FileOps& ops) {
     using namespace gameDelete;
-    const QString folder = cleanFolder(teamFolder);
+    const QString folder = QDir::cleanPath(teamFolder);
     const QString path = recordPath(folder);
     if (!ops.remove(path) && isThere(path))
-        return FileResult{QStringLiteral("its record in %1 could not be removed").arg(shown(folder))};
+        return FileResult{
+            QStringLiteral("its record in %1 could not be removed").arg(FileResult::shownPath(folder))};
     if (const FileOpResult r = ops.syncFolder(folder); !r)
         return FileResult{QStringLiteral("the folder %1 could not be written to the disk (%2)")
-                              .arg(shown(folder), r.reason)};
+                              .arg(FileResult::shownPath(folder), r.reason)};
     return {};
 }
 
 GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, FileOps& ops) {
     using namespace gameDelete;
-    const QString folder = cleanFolder(teamFolder);
+    const QString folder = QDir::cleanPath(teamFolder);
     const QString path = recordPath(folder);
     Settled settled;
     if (!isThere(path)) return settled;
@@ -334,7 +327,7 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
     const QString unusable =
         QStringLiteral("A delete in the schedule of %1 had not been finished, but its record in %2 %3, so "
                        "what the delete had done cannot be told from it. %4 %5")
-            .arg(teamOf(folder), shown(folder));
+            .arg(teamOf(folder), FileResult::shownPath(folder));
     QString why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
     if (!record) {
@@ -372,8 +365,8 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
         settled.told =
             QStringLiteral("%1 had not been finished, and it cannot be finished: %2 in %3 holds neither what "
                            "it held before nor what the delete put there. %4 %5")
-                .arg(what(*record), FileResult::shownName(found.name), shown(folder), setAside(path, ops),
-                     holding);
+                .arg(what(*record), FileResult::shownName(found.name), FileResult::shownPath(folder),
+                     setAside(path, ops), holding);
         return settled;
     }
     const Outcome outcome = carryOut(*record, folder, ops, done);
@@ -397,7 +390,7 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
 
 std::optional<ChangeRecord> GameDeleteChange::waiting(const QString& teamFolder) {
     using namespace gameDelete;
-    const QString folder = cleanFolder(teamFolder);
+    const QString folder = QDir::cleanPath(teamFolder);
     const QString path = recordPath(folder);
     if (!isThere(path)) return std::nullopt;
     QString why;

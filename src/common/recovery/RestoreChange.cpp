@@ -17,10 +17,6 @@ const QString StagingPrefix = QStringLiteral("staging-");
 const QString SafetyPrefix = QStringLiteral("restore-");
 const QString EarlierVersion = QStringLiteral("it was written by an earlier version of Puckbook");
 
-QString shown(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
 // A file as the coach reads it: its name, quoted when a blank stands at either end.
 QString named(const QString& name) {
     return FileResult::shownName(name);
@@ -30,8 +26,9 @@ QString named(const QString& name) {
 // it is a real folder or nothing has the name.
 QString notAFolder(const QString& path) {
     const QFileInfo info(path);
-    if (info.isSymLink()) return QStringLiteral("the folder %1 is a link").arg(shown(path));
-    if (info.exists() && !info.isDir()) return QStringLiteral("%1 is not a folder").arg(shown(path));
+    if (info.isSymLink()) return QStringLiteral("the folder %1 is a link").arg(FileResult::shownPath(path));
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("%1 is not a folder").arg(FileResult::shownPath(path));
     return QString();
 }
 
@@ -40,7 +37,8 @@ QString ensureFolder(FileOps& ops, const QString& path) {
     if (const QString problem = notAFolder(path); !problem.isEmpty()) return problem;
     if (QFileInfo(path).isDir()) return QString();
     if (const FileOpResult r = ops.makeFolder(path); !r)
-        return QStringLiteral("the folder %1 could not be made (%2)").arg(shown(path), r.reason);
+        return QStringLiteral("the folder %1 could not be made (%2)")
+            .arg(FileResult::shownPath(path), r.reason);
     return QString();
 }
 
@@ -105,22 +103,19 @@ QString RestoreChange::safetyName(const QString& stamp) {
     return restoreChange::SafetyPrefix + stamp;
 }
 
-bool RestoreChange::touches(const QString& name) {
-    return TeamFiles::isData(name);
-}
-
 QString RestoreChange::refusal() const {
     using namespace restoreChange;
     // The team's folder directly in the program folder, never a file or a link: the
     // record's team may be any name a folder can have, "Teams.ini" included.
     const QFileInfo team(m_team);
     if (team.isSymLink() || (team.exists() && !team.isDir()))
-        return QStringLiteral("%1 is not a team's folder").arg(shown(m_team));
+        return QStringLiteral("%1 is not a team's folder").arg(FileResult::shownPath(m_team));
     for (const QString& folder : {m_backup, stagingFolder(), m_staged, safetyFolder(), m_kept})
         if (const QString problem = notAFolder(folder); !problem.isEmpty()) return problem;
     for (const ChangeRecord::File& f : m_record.files)
-        if (!touches(f.name))
-            return QStringLiteral("its record in %1 does not match the team's files").arg(shown(m_backup));
+        if (!TeamFiles::isData(f.name))
+            return QStringLiteral("its record in %1 does not match the team's files")
+                .arg(FileResult::shownPath(m_backup));
     return QString();
 }
 
@@ -136,13 +131,13 @@ QString RestoreChange::conflict(QList<bool>* toDo) const {
         if (!f.before.isAt(target))
             return QStringLiteral(
                        "%1 in %2 holds neither what it held before nor what the restore puts there")
-                .arg(named(f.name), shown(m_team));
+                .arg(named(f.name), FileResult::shownPath(m_team));
         if (f.after.present && !f.after.isAt(staged(f.name)))
             return QStringLiteral("the copy of %1 that the restore made in %2 is missing or was changed")
-                .arg(named(f.name), shown(m_staged));
+                .arg(named(f.name), FileResult::shownPath(m_staged));
         if (f.before.present && isThere(kept(f.name)) && !f.before.isAt(kept(f.name)))
             return QStringLiteral("%1 in %2 is not the file the restore kept there")
-                .arg(named(f.name), shown(m_kept));
+                .arg(named(f.name), FileResult::shownPath(m_kept));
         toDo->append(true);
     }
     return QString();
@@ -159,7 +154,7 @@ RestoreChange::Progress RestoreChange::carryOut(FileOps& ops, const QList<bool>&
                 continue;
             else if (FileOpResult r = ops.syncFolder(folder); !r && p.failure.isEmpty())
                 p.failure = QStringLiteral("the folder %1 could not be written to the disk (%2)")
-                                .arg(shown(folder), r.reason);
+                                .arg(FileResult::shownPath(folder), r.reason);
         return p;
     };
     const auto stop = [&](const QString& why) {
@@ -187,8 +182,8 @@ RestoreChange::Progress RestoreChange::carryOut(FileOps& ops, const QList<bool>&
         const QString name = files[i].name;
         if (isThere(kept(name))) continue; // kept before a kill: it holds the old bytes
         if (const FileOpResult r = ops.keep(inTeam(name), kept(name)); !r)
-            return stop(
-                QStringLiteral("%1 could not be kept in %2 (%3)").arg(named(name), shown(m_kept), r.reason));
+            return stop(QStringLiteral("%1 could not be kept in %2 (%3)")
+                            .arg(named(name), FileResult::shownPath(m_kept), r.reason));
         p.keptCopies.append(int(i));
         touched.add(m_kept);
     }
@@ -240,7 +235,8 @@ QString whatOf(const RestoreChange& c) {
 // Where the files the change replaced are, when it kept any.
 QString keptSentence(const RestoreChange& c) {
     if (!holdsAnything(c.keptFolder())) return QString();
-    return QStringLiteral(" The files it replaced are kept in %1.").arg(shown(c.keptFolder()));
+    return QStringLiteral(" The files it replaced are kept in %1.")
+        .arg(FileResult::shownPath(c.keptFolder()));
 }
 
 // The folders in `folder`, by name.
@@ -264,9 +260,9 @@ QString unreadable(const QString& path, const std::optional<QString>& stamp, con
                        ? QStringLiteral("A restore from a backup had not been finished")
                        : QStringLiteral("Restoring %1 from a backup had not been finished").arg(team);
     told += QStringLiteral(", but its record in %1 %2, so what the restore had done cannot be told from it. ")
-                .arg(shown(backup), why == EarlierVersion
-                                        ? QStringLiteral("was written by an earlier version of Puckbook")
-                                        : QStringLiteral("is damaged"));
+                .arg(FileResult::shownPath(backup),
+                     why == EarlierVersion ? QStringLiteral("was written by an earlier version of Puckbook")
+                                           : QStringLiteral("is damaged"));
     told += aside.isEmpty()
                 ? QStringLiteral("The record could not be set aside, and the team's files were left "
                                  "as they are.")
@@ -279,18 +275,18 @@ QString unreadable(const QString& path, const std::optional<QString>& stamp, con
                                  "restore it again to be sure.")
                       .arg(team);
     if (const QString kept = safety + u'/' + team; !team.isEmpty() && holdsAnything(kept))
-        told += QStringLiteral(" The files it replaced are kept in %1.").arg(shown(kept));
+        told += QStringLiteral(" The files it replaced are kept in %1.").arg(FileResult::shownPath(kept));
     else if (holdsAnything(safety))
-        told += QStringLiteral(" The files it replaced are kept in %1.").arg(shown(safety));
+        told += QStringLiteral(" The files it replaced are kept in %1.").arg(FileResult::shownPath(safety));
     else
         told += QStringLiteral(" The files a restore replaces are kept in %1, in a folder named after the "
                                "restore's date and time.")
-                    .arg(shown(backup));
+                    .arg(FileResult::shownPath(backup));
     if (holdsAnything(staging))
         told +=
             QStringLiteral(" The copies it had made of the backup are left in %1; once the team is restored "
                            "again they are not needed.")
-                .arg(shown(staging));
+                .arg(FileResult::shownPath(staging));
     return told;
 }
 
@@ -353,7 +349,7 @@ RestoreChange::Settled RestoreChange::settle(const QString& programFolder, const
                 .arg(what);
         if (holdsAnything(change.keptFolder()))
             settled.told += QStringLiteral(" What it had moved out of the team's folder is kept in %1.")
-                                .arg(shown(change.keptFolder()));
+                                .arg(FileResult::shownPath(change.keptFolder()));
         return settled;
     }
     QList<bool> toDo;
@@ -375,7 +371,7 @@ RestoreChange::Settled RestoreChange::settle(const QString& programFolder, const
     if (!ChangeRecord::remove(recordPath, ops))
         settled.told +=
             QStringLiteral(" Its record in %1 could not be removed; Puckbook removes it at the next start.")
-                .arg(shown(QFileInfo(recordPath).path()));
+                .arg(FileResult::shownPath(QFileInfo(recordPath).path()));
     return settled;
 }
 

@@ -71,8 +71,6 @@ public:
     static bool isRecordName(const QString& fileName);
     static QString stagingName(const QString& stamp);
     static QString safetyName(const QString& stamp);
-    // A file a restore puts in place or removes: a team's ".dah" file (TeamFiles::isData).
-    static bool touches(const QString& name);
 
     // What a record found later comes to (at a start, or before its team is read).
     struct Settled {

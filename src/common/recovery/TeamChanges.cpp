@@ -14,13 +14,9 @@
 
 namespace {
 
-QString cleanFolder(const QString& folder) {
-    return QDir::cleanPath(folder);
-}
-
 // The program folder's BACKUP, when it is a folder of its own.
 QString backupFolderOf(const QString& programFolder) {
-    const QString folder = cleanFolder(programFolder) + u'/' + TeamFolder::BackupFolder;
+    const QString folder = QDir::cleanPath(programFolder) + u'/' + TeamFolder::BackupFolder;
     const QFileInfo info(folder);
     return info.isDir() && !info.isSymLink() ? folder : QString();
 }
@@ -52,7 +48,7 @@ QStringList restoresOf(const QString& backup, const QString& name) {
 
 QStringList TeamChanges::settleAll(const QString& programFolder, FileOps& ops) {
     QStringList told;
-    const QString program = cleanFolder(programFolder);
+    const QString program = QDir::cleanPath(programFolder);
     const QFileInfoList folders = QDir(program).entryInfoList(
         QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& f : folders) {
@@ -80,7 +76,7 @@ QStringList TeamChanges::settleAll(const QString& programFolder, FileOps& ops) {
 TeamChanges::Settled TeamChanges::settleTeam(const QString& programFolder, const QString& teamFolder,
                                              FileOps& ops) {
     Settled out;
-    const QString folder = cleanFolder(teamFolder);
+    const QString folder = QDir::cleanPath(teamFolder);
     const TeamDeleteChange::Settled deleted = TeamDeleteChange::settle(programFolder, folder, ops);
     if (deleted.how != TeamDeleteChange::Settled::How::None) {
         const bool waits = deleted.how == TeamDeleteChange::Settled::How::Waiting;
@@ -103,7 +99,7 @@ TeamChanges::Settled TeamChanges::settleTeam(const QString& programFolder, const
 }
 
 void TeamChanges::dropTeam(const QString& programFolder, const QString& teamFolder, FileOps& ops) {
-    const QString folder = cleanFolder(teamFolder);
+    const QString folder = QDir::cleanPath(teamFolder);
     for (const QString& name : filesIn(folder))
         if (name.startsWith(GameDeleteChange::RecordName) || name == GameDeleteChange::NewStatsFile ||
             name == GameDeleteChange::NewScheduleFile)
@@ -123,7 +119,7 @@ FileResult TeamChanges::waitingDelete(const QString& teamFolder) {
     // that could not be.
     QString file = GameDeleteChange::firstToDo(*record, teamFolder);
     if (file.isEmpty()) file = GameDeleteChange::ScheduleFile;
-    const QFileInfo info(cleanFolder(teamFolder) + u'/' + file);
+    const QFileInfo info(QDir::cleanPath(teamFolder) + u'/' + file);
     const bool replaced = record->file(file) && record->file(file)->after.present;
     return FileResult{
         QStringLiteral("%1 could not be finished: \"%2\" in %3 could not be %4. Close any program that "

@@ -29,10 +29,6 @@ QString teamsIniOf(const QString& program) {
     return program + QStringLiteral("/Teams.ini");
 }
 
-QString shown(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
 // True when Teams.ini names the team of the folder `name` as the start finds it: that
 // name, else the folder whose name differs from it only in case.
 bool namedForStart(const QString& program, const QString& name) {
@@ -100,7 +96,8 @@ private:
     FileOpResult make(FileOps& ops) {
         const QFileInfo backup(m_backup);
         if (backup.isSymLink() || (backup.exists() && !backup.isDir()))
-            return FileOpResult::failure(QStringLiteral("%1 is not a folder").arg(shown(m_backup)));
+            return FileOpResult::failure(
+                QStringLiteral("%1 is not a folder").arg(FileResult::shownPath(m_backup)));
         if (!backup.exists()) {
             if (const FileOpResult r = ops.makeFolder(m_backup); !r) return r;
             m_made.append(m_program);
@@ -205,8 +202,9 @@ Done finish(const QString& program, const QString& folder, const ChangeRecord& r
 
 QString toldOf(const QString& team, const QString& folder, const Done& done, const QString& kept) {
     const QString keptThere =
-        done.removed.isEmpty() ? QString()
-                               : QStringLiteral(" The files it deleted now are kept in %1.").arg(shown(kept));
+        done.removed.isEmpty()
+            ? QString()
+            : QStringLiteral(" The files it deleted now are kept in %1.").arg(FileResult::shownPath(kept));
     QString told;
     if (!done.failed.isEmpty() && !done.why.isEmpty())
         told =
@@ -214,8 +212,8 @@ QString toldOf(const QString& team, const QString& folder, const Done& done, con
                            "kept in %2 before they go (%3): %4. Make sure Puckbook may write there and the "
                            "disk is not full: Puckbook tries again when the team is next opened or added, "
                            "and at the next start.")
-                .arg(team, shown(QFileInfo(folder).path() + u'/' + TeamFolder::BackupFolder), done.why,
-                     done.failed.join(QStringLiteral(", ")));
+                .arg(team, FileResult::shownPath(QFileInfo(folder).path() + u'/' + TeamFolder::BackupFolder),
+                     done.why, done.failed.join(QStringLiteral(", ")));
     else if (!done.failed.isEmpty())
         told =
             QStringLiteral("Deleting the team %1 could not be finished now: these of its files could not be "
@@ -233,7 +231,7 @@ QString toldOf(const QString& team, const QString& folder, const Done& done, con
                QStringLiteral(" These files in %1 were left as they are, as the delete did not name them or "
                               "they hold other bytes now: %2. Check the team %3 before you go on with it; to "
                               "delete it, choose Teams > Delete again.")
-                   .arg(shown(folder), done.left.join(QStringLiteral(", ")), team);
+                   .arg(FileResult::shownPath(folder), done.left.join(QStringLiteral(", ")), team);
     else
         told = QStringLiteral("Deleting the team %1 has now been finished.").arg(team) + keptThere;
     if (!done.cleared)
@@ -270,12 +268,13 @@ TeamDeleteChange::Deleted TeamDeleteChange::run(const QString& programFolder, co
     // A record the start could not read back would leave a half team for good.
     QString why;
     if (!ChangeRecord::parse(record.bytes(), Kind::TeamDelete, &why))
-        return refuse(QStringLiteral("its folder %1").arg(shown(folder)));
+        return refuse(QStringLiteral("its folder %1").arg(FileResult::shownPath(folder)));
     for (const QFileInfo& f : teamFiles(folder)) {
         const std::optional<Digest> digest = Digest::ofFile(f.filePath(), &why);
         if (!digest) {
-            deleted.begun = FileResult{QStringLiteral("%1 in %2 could not be read (%3).")
-                                           .arg(FileResult::shownName(f.fileName()), shown(folder), why)};
+            deleted.begun =
+                FileResult{QStringLiteral("%1 in %2 could not be read (%3).")
+                               .arg(FileResult::shownName(f.fileName()), FileResult::shownPath(folder), why)};
             return deleted;
         }
         record.files.append({f.fileName(), *digest, Digest::none()});
@@ -283,7 +282,7 @@ TeamDeleteChange::Deleted TeamDeleteChange::run(const QString& programFolder, co
     // With no file of the team's there is nothing a kill could leave half deleted.
     if (!record.files.isEmpty()) {
         if (!ChangeRecord::parse(record.bytes(), Kind::TeamDelete, &why))
-            return refuse(QStringLiteral("one of its files in %1").arg(shown(folder)));
+            return refuse(QStringLiteral("one of its files in %1").arg(FileResult::shownPath(folder)));
         deleted.begun = record.write(recordOf(folder));
         if (!deleted.begun) {
             deleted.begun.error += u'.';
@@ -339,7 +338,7 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
         {QStringLiteral("Deleting the team %1 had not been finished, but its record in %2 %3, so what the "
                         "delete had done cannot be told from it. %4 To delete it, choose Teams > Delete "
                         "again; if it is not listed there, add the team %1 with Teams > Add first.")
-             .arg(team, shown(folder), state,
+             .arg(team, FileResult::shownPath(folder), state,
                   aside.isEmpty() ? QStringLiteral("The record could not be set aside, and the team's files "
                                                    "were left as they are.")
                                   : QStringLiteral("The record was set aside, and the team's files were "
