@@ -8,6 +8,7 @@
 #include "common/Sentence.h"
 #include "common/TeamFolder.h"
 #include "common/TeamInfoRecord.h"
+#include "common/recovery/ChangeTexts.h"
 #include "common/recovery/TeamChanges.h"
 #include "common/recovery/TeamDeleteChange.h"
 #include "common/recovery/UnfinishedChanges.h"
@@ -293,9 +294,8 @@ void Filefrm::Command3_Click() {
         warn(QStringLiteral("These files of the team %1 could not be deleted:\n%2")
                      .arg(name, failed.join(u'\n')) +
                  (link ? QString()
-                       : QStringLiteral(
-                             "\n\nClose any program that may be using them: Puckbook tries again to "
-                             "delete them at the next start.")),
+                       : QStringLiteral("\n\n") + ChangeTexts::closePrograms(QStringLiteral("them"), false) +
+                             QStringLiteral(": Puckbook tries again to delete them at the next start.")),
              QStringLiteral("Delete Team"));
     if (!cleared)
         warn(QStringLiteral("The active team could not be cleared in Teams.ini:\n") +

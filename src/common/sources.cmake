@@ -23,6 +23,7 @@ target_sources(puckbook_core PRIVATE
   src/common/recovery/BackupChange.cpp
   src/common/recovery/BackupRunRecord.cpp
   src/common/recovery/TeamChanges.cpp
+  src/common/recovery/ChangeTexts.cpp
   src/common/recovery/UnfinishedChanges.cpp
   src/common/DamagedCopy.cpp
   src/common/IniFile.cpp

@@ -337,6 +337,8 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, Fil
         (void)GameDeleteChange::keepToDo(record, outcome.done, state.dataFolder);
         result.done = DeleteResult::Done::Part;
         result.file = FileResult{outcome.failure};
+        result.waiting = GameDeleteChange::waitingText(GameDeleteChange::what(record.team, result.entry),
+                                                       state.dataFolder, outcome);
         return result;
     }
     result.done = DeleteResult::Done::Whole;
@@ -394,10 +396,6 @@ ScheduleEdit::Told ScheduleEdit::deleteMessage(const DeleteResult& r) {
                     (removed.size() > 1 ? QStringLiteral(" were") : QStringLiteral(" was")) +
                     QStringLiteral(" removed, and the entry stays in the schedule for now.");
     if (!lineupLeft.isEmpty()) text << lineupLeft;
-    text << QStringLiteral("The delete stopped: %1.").arg(r.file.error)
-         << QStringLiteral("Close any program that may be using the team's files and make sure the disk is "
-                           "not full: the next save of the team finishes the delete first, and so does the "
-                           "next start. Until then the schedule cannot be changed, and the statistics and "
-                           "lineup of that game cannot be saved; the other games' can.");
+    text << r.waiting;
     return {text.join(u'\n'), Prompter::Critical};
 }

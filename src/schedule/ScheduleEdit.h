@@ -111,6 +111,7 @@ struct DeleteResult {
     bool lineupRemoved = false;   // its lineup file is gone
     QStringList left;             // what could not be removed and was left as it is, and why
     QString settled;              // an earlier delete settled first (unfinishedDelete), as told
+    QString waiting;              // Part: the delete that waits, as it is told wherever it is
 };
 // Deletes entry `index` (0-based) with its statistics records and its lineup file as one
 // change (GameDeleteChange, its record ".delete.journal" in the team folder): the new

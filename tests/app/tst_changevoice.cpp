@@ -19,6 +19,7 @@
 #include "backup/Restore.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -69,8 +70,10 @@ private slots:
         QTest::addColumn<QString>("told"); // what the box holds of it
         const QString finished =
             ExpectedTexts::Unfinished + Deleting + QStringLiteral(" has now been finished.");
-        const QString refused = ExpectedTexts::refusedForWaiting(ExpectedTexts::deleteNotFinishedNow(
-            Deleting, QStringLiteral("schedule.dah could not be replaced ") + IoError));
+        // The team's folder, known once the test runs, stands as @EAGLES@.
+        const QString refused = ExpectedTexts::refusedForWaiting(
+            ExpectedTexts::waitingDelete(Deleting, QStringLiteral("@EAGLES@"), QStringLiteral("schedule.dah"),
+                                         QStringLiteral("replaced"), IoError.mid(1).chopped(1)));
         QTest::newRow("the start") << "start" << false << finished;
         QTest::newRow("Teams > Select") << "load" << false << finished;
         QTest::newRow("Teams > Add, finished") << "add" << false << finished;
@@ -89,6 +92,7 @@ private slots:
         TestProgram& test = program();
         Program p(test);
         const QString eagles = p.fx.makeTeam(QStringLiteral("Eagles"));
+        told.replace(QStringLiteral("@EAGLES@"), QDir::toNativeSeparators(QDir::cleanPath(eagles)));
         DeleteFixture::writeSeason(eagles, 'e');
         DeleteFixture::writeSeason(p.backups + QStringLiteral("/Eagles"), 'b');
         p.fx.activate(QStringLiteral("Eagles"));

@@ -13,6 +13,7 @@
 #include "backup/RestoreCopy.h"
 #include "common/LineRecord.h"
 #include "common/LineupFileName.h"
+#include "common/RecordFile.h"
 #include "common/StartupLoader.h"
 #include "common/TeamLoader.h"
 #include "schedule/Schedule.h"
@@ -141,6 +142,10 @@ private slots:
             if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
             if (run.outcome == TracedRun::Outcome::Ended) break;
             ++cuts;
+            // The entry is named while the schedule the start finds lists it.
+            const bool named = Schedule::positionOfGame(RecordFile::loadToEnd<ScheduleRecord>(
+                                                            team.folder + QStringLiteral("schedule.dah")),
+                                                        1) >= 0;
             TeamState state;
             const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
             QVERIFY(started.teamLoaded);
@@ -155,10 +160,12 @@ private slots:
             if (started.problems.isEmpty())
                 continue; // killed before the journal had its name or after it went
             QCOMPARE(started.problems,
-                     kCutOff + (listed
-                                    ? QStringLiteral(" had not changed any of the team's files yet; it was "
-                                                     "undone, and they are as they were before.")
-                                    : QStringLiteral(" has now been finished.")));
+                     (named ? kCutOff
+                            : ExpectedTexts::Unfinished +
+                                  QStringLiteral("Deleting a game from the schedule of Eagles")) +
+                         (listed ? QStringLiteral(" had not changed any of the team's files yet; it was "
+                                                  "undone, and they are as they were before.")
+                                 : QStringLiteral(" has now been finished.")));
             if (!listed && !finishedAt) finishedAt = n;
         }
         qInfo("%d kill points", cuts);
@@ -204,9 +211,8 @@ private slots:
         QTest::newRow("the team restored since from another season")
             << "restore of games 7, 8 and 9"
             << "schedule.dah"
-            << "The schedule no longer lists the game of Jan. 01, 2003 against Lions; its statistics are "
-               "still "
-               "there, and its lineup is still there.";
+            << "The schedule does not list the game the record names; its statistics are still there, and "
+               "its lineup is still there.";
         QTest::newRow("stats.dah saved before the delete replaced it")
             << "stats save before"
             << "stats.dah" << gameOne.arg("its statistics are still there, and its lineup is still there");
@@ -267,8 +273,11 @@ private slots:
                      QStringLiteral(
                          "%1 had not been finished, and it cannot be finished: %2 in %3 holds neither what "
                          "it held before nor what the delete put there. %4 %5")
-                         .arg(DeleteFixture::deleting(QStringLiteral("Eagles")), file,
-                              QDir::cleanPath(team->folder),
+                         // The entry is named only as the schedule lists it.
+                         .arg(holds.startsWith(QStringLiteral("The schedule still lists"))
+                                  ? DeleteFixture::deleting(QStringLiteral("Eagles"))
+                                  : QStringLiteral("Deleting a game from the schedule of Eagles"),
+                              file, QDir::cleanPath(team->folder),
                               DeleteFixture::setAsideTold(DeleteFixture::madeIn(team->folder)), holds));
         QCOMPARE(snapshot(team->folder), team->setAsideFrom(changed));
         QCOMPARE(state.scheduleCount(), 3);
@@ -339,6 +348,47 @@ private slots:
         QVERIFY(QFileInfo::exists(team.setAside) || QFileInfo(team.setAside).isSymLink());
     }
 
+    // A record sealed as the program seals it, whose entry is no entry of the schedule:
+    // naming a game the schedule does not list, it is set aside and every file of the team
+    // keeps its bytes; naming game 1 with the delete's own files, the delete is finished and
+    // told as the schedule lists the entry.
+    void aRecordIsToldAsTheScheduleListsIt_data() {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a game the schedule does not list")
+            << 99
+            << DeleteFixture::unusableTold(
+                   QStringLiteral("Eagles"), QStringLiteral("@TEAM@"),
+                   QStringLiteral("does not match this team's files"),
+                   QStringLiteral("The schedule does not list the game the record names; "
+                                  "it has no statistics now, and it has no lineup now."),
+                   {QStringLiteral("statso.dap"), QStringLiteral("schedule.dap")});
+        QTest::newRow("game 1, named otherwise")
+            << 1
+            << DeleteFixture::deleting(QStringLiteral("Eagles")) + QStringLiteral(" has now been finished.");
+    }
+    void aRecordIsToldAsTheScheduleListsIt() {
+        QFETCH(int, game);
+        QFETCH(QString, told);
+        SeasonTeam team;
+        TeamFixture::writeFile(team.journal, DeleteFixture::handMadeRecord(
+                                                 team.folder, 'e', game,
+                                                 QStringLiteral("the game of Oct. 05, 2024 against Hawks")));
+        const QMap<QString, QByteArray> before = snapshot(team.folder);
+        TeamState state;
+        const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
+        QVERIFY(started.teamLoaded);
+        QCOMPARE(started.problems, ExpectedTexts::Unfinished +
+                                       told.replace(QStringLiteral("@TEAM@"), QDir::cleanPath(team.folder)));
+        if (game == 1) {
+            QCOMPARE(snapshot(team.folder), DeleteFixture::seasonWithoutGameOne('e'));
+            return;
+        }
+        QCOMPARE(snapshot(team.folder), team.setAsideFrom(before));
+        QCOMPARE(state.scheduleCount(), 3);
+        QCOMPARE(state.statsCount(), 3);
+    }
+
     // What the team holds is told from the files that can be read without waiting: a pipe
     // in the place of the delete's new schedule or of the statistics (from a team folder
     // copied in off an archive) never holds the start up; the coach reads what can be
@@ -362,9 +412,10 @@ private slots:
         TeamState state;
         const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
         QCOMPARE(started.problems, ExpectedTexts::Unfinished +
-                                       DeleteFixture::unusableTold(
-                                           QStringLiteral("Eagles"), team.folder, QStringLiteral("is empty"),
-                                           DeleteFixture::kMayBeListed, {QStringLiteral("schedule.dap")}) +
+                                       DeleteFixture::unusableTold(QStringLiteral("Eagles"), team.folder,
+                                                                   QStringLiteral("is empty"),
+                                                                   DeleteFixture::kLookAtTheSchedule,
+                                                                   {QStringLiteral("schedule.dap")}) +
                                        load.arg(team.folder));
         // Nothing was done with the record: the delete's new schedule stays as it is.
         QVERIFY(isThere(team.folder + QStringLiteral("schedule.dap")));

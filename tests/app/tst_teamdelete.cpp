@@ -18,6 +18,7 @@
 #include "common/IniFile.h"
 #include "common/SealedText.h"
 #include "common/StartupLoader.h"
+#include "common/TeamFiles.h"
 #include "common/recovery/ChangeRecord.h"
 #include "common/recovery/TeamDeleteChange.h"
 #include "shell/WindowHelpers.h"
@@ -113,8 +114,8 @@ QByteArray recordOfTeam(const QString& folder) {
 QMap<QString, QByteArray> teamFilesIn(const QMap<QString, QByteArray>& tree, const QString& team) {
     QMap<QString, QByteArray> files;
     for (auto it = tree.cbegin(); it != tree.cend(); ++it)
-        if (it.key().startsWith(team + u'/') && it.key().endsWith(QStringLiteral(".dah")) &&
-            !it.key().mid(team.size() + 1).contains(u'/'))
+        if (const QString name = it.key().mid(team.size() + 1);
+            it.key().startsWith(team + u'/') && !name.contains(u'/') && TeamFiles::isData(name))
             files.insert(it.key().mid(team.size() + 1), it.value());
     return files;
 }
@@ -160,12 +161,18 @@ struct Program : ProgramHarness {
         ctx->state.noTeam = true;
     }
 
-    // The program folder as the test begins, `note` a file of the coach's in Eagles' folder.
-    void makeTeams(bool note = false) {
+    // The program folder as the test begins, `note` a file of the coach's in Eagles' folder,
+    // `strays` files of other names beside the team's.
+    void makeTeams(bool note = false, bool strays = false) {
         for (const QString& f : {eagles, hawks, program + QStringLiteral("/BACKUP")})
             QDir(f).removeRecursively();
         DeleteFixture::writeSeason(eagles, 'e');
         if (note) TeamFixture::writeFile(eagles + QStringLiteral("notes.txt"), "bring pucks");
+        if (strays) {
+            // Names that are no team file: a Mac's, and one no record can hold.
+            TeamFixture::writeFile(eagles + QStringLiteral("._admin.dah"), "mac");
+            TeamFixture::writeFile(eagles + QStringLiteral("tab\t.dah"), "tab");
+        }
         DeleteFixture::writeSeason(hawks, 'h');
         TeamFixture::writeFile(hawks + QStringLiteral("notes.txt"), "hawks' own");
         fx.activate(QStringLiteral("Eagles"));
@@ -221,7 +228,8 @@ private slots:
     // a start, then another. At the first start the whole program folder is as it was
     // before the delete, byte for byte, and Eagles opens; or it is as a whole delete
     // leaves it: Eagles' files gone (its folder too, unless a file of the coach's keeps
-    // it), Teams.ini naming no team, Hawks untouched. The start says "finished" exactly
+    // it, or names beside them that are no team file), Teams.ini naming no team, Hawks
+    // untouched. The start says "finished" exactly
     // when it found the record in place, and the files it removed then are in BACKUP byte
     // for byte; the second start says nothing and changes nothing.
     void cutOffAtEveryCall_data() {
@@ -232,7 +240,7 @@ private slots:
     void cutOffAtEveryCall() {
         QFETCH(bool, note);
         Program p(program());
-        p.makeTeams(note);
+        p.makeTeams(note, note);
         const QMap<QString, QByteArray> whole = snapshot(p.program);
         const TracedRun all = p.deleteKilledAt(0);
         if (all.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
@@ -244,7 +252,7 @@ private slots:
 
         int cuts = 0, told = 0;
         for (int n = 1;; ++n) {
-            p.makeTeams(note);
+            p.makeTeams(note, note);
             const TracedRun run = p.deleteKilledAt(n);
             if (run.outcome == TracedRun::Outcome::Ended) {
                 QCOMPARE(run.output, QByteArray());

@@ -825,8 +825,8 @@ private slots:
         dialog->Text1->setText("Eagles");
         QCOMPARE(listed(dialog).contains("Eagles"), team);
         p.prompter.expect(
-            {.text = notApplied + ExpectedTexts::refusedForWaiting(ExpectedTexts::deleteNotFinishedNow(
-                                      deleting, "schedule.dah could not be replaced (Input/output error)")),
+            {.text = notApplied + ExpectedTexts::refusedForWaiting(ExpectedTexts::waitingDelete(
+                                      deleting, folder, "schedule.dah", "replaced", "Input/output error")),
              .style = Prompter::Exclamation,
              .title = QStringLiteral("Add Team")});
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);

@@ -127,22 +127,23 @@ struct Program : Harness {
         prompter
             .expect({.text = QStringLiteral("Are you sure you want to Delete this Game/Practice?"),
                      .answer = Prompter::Ok})
-            .expect({.text = QStringLiteral(
-                         "The game of Jan. 01, 2003 against Lions is only partly deleted: its statistics "
-                         "and its lineup were removed, and the entry stays in the schedule for now.\nThe "
-                         "delete stopped: schedule.dah could not be replaced (Input/output error).\nClose "
-                         "any program that may be using the team's files and make sure the disk is not "
-                         "full: the next save of the team finishes the delete first, and so does the next "
-                         "start. Until then the schedule cannot be changed, and the statistics and lineup "
-                         "of that game cannot be saved; the other games' can."),
-                     .style = Prompter::Critical,
-                     .title = QStringLiteral("Schedule Manager")});
+            .expect(
+                {.text = QStringLiteral(
+                             "The game of Jan. 01, 2003 against Lions is only partly deleted: its statistics "
+                             "and its lineup were removed, and the entry stays in the schedule for now.\n") +
+                         waiting(),
+                 .style = Prompter::Critical,
+                 .title = QStringLiteral("Schedule Manager")});
         click(WindowName::frmSchedule, QStringLiteral("Command4"));
         return prompter.clean() && waits() && list->count() == 3 && scheduled() == QList<qint16>{1, 2, 3};
     }
 
     // What a save refused while the delete waits says after what was not saved.
-    QString waiting() const { return ExpectedTexts::waitingDelete(kDeleting, folder); }
+    // The same as the delete's own box and the start tell it, with the system's reason.
+    QString waiting() const {
+        return ExpectedTexts::waitingDelete(kDeleting, folder, QStringLiteral("schedule.dah"),
+                                            QStringLiteral("replaced"), QStringLiteral("Input/output error"));
+    }
 
     // Opens the Stats Manager, or the Lineup Manager, on game `game` and makes an edit there.
     void editGame(bool stats, int game) {

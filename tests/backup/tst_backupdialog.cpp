@@ -555,8 +555,8 @@ private slots:
         if (stillFails)
             p.prompter.expect(
                 {.text = "The team Eagles could not be backed up to " + p.backups + "/Eagles.\nEagles: " +
-                         ExpectedTexts::refusedForWaiting(ExpectedTexts::deleteNotFinishedNow(
-                             deleting, "schedule.dah could not be replaced (Input/output error)")),
+                         ExpectedTexts::refusedForWaiting(ExpectedTexts::waitingDelete(
+                             deleting, eagles, "schedule.dah", "replaced", "Input/output error")),
                  .style = Prompter::Question,
                  .title = "Backup Failed",
                  .beep = true});

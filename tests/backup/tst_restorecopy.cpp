@@ -11,6 +11,7 @@
 #include "backup/TeamList.h"
 #include "common/RecordFile.h"
 #include "common/recovery/TeamChanges.h"
+#include "schedule/Schedule.h"
 
 #include <QDir>
 #include <QFile>
@@ -631,6 +632,10 @@ private slots:
             const bool waited = QFileInfo::exists(journal);
             const std::optional<ChangeRecord> j = DeleteFixture::recordAt(journal);
             QVERIFY(!waited || j);
+            // The entry is named while the schedule lists it.
+            const bool named =
+                Schedule::positionOfGame(
+                    RecordFile::loadToEnd<ScheduleRecord>(folder + QStringLiteral("schedule.dah")), 1) >= 0;
 
             RestoreCopy::Outcome o;
             {
@@ -647,7 +652,10 @@ private slots:
                                                 "undone, and they are as they were before."});
             } else {
                 ++finished;
-                QCOMPARE(o.settled, QStringList{deleting + " has now been finished."});
+                QCOMPARE(o.settled,
+                         QStringList{(named ? deleting
+                                            : QStringLiteral("Deleting a game from the schedule of Eagles")) +
+                                     " has now been finished."});
             }
             // What a journal's own write cut off left (hidden, ours) goes at the start.
             auto now = snapshot(folder);

@@ -436,8 +436,8 @@ private slots:
         QCOMPARE(selected(dialog->filelist), QStringList{"Eagles"});
         p.expectConfirmation(p.backups, Prompter::Yes);
         const QString deleting = DeleteFixture::deleting("Eagles");
-        const QString stillWaiting = ExpectedTexts::deleteNotFinishedNow(
-            deleting, "schedule.dah could not be replaced (" + stillFails + ")");
+        const QString stillWaiting =
+            ExpectedTexts::waitingDelete(deleting, p.eagles, "schedule.dah", "replaced", stillFails);
         const QString safety = p.program + "/BACKUP/restore-20260315-103000";
         if (!stillFails.isEmpty())
             p.expectNotRestored({"Eagles: " + ExpectedTexts::refusedForWaiting(stillWaiting)});

@@ -10,9 +10,12 @@
 #include "FolderSnapshot.h"
 #include "HandMadeFiles.h"
 #include "TeamFixture.h"
+#include "common/GameStatsRecord.h"
 #include "common/LineupFileName.h"
+#include "common/ScheduleRecord.h"
 #include "common/SealedText.h"
 #include "common/recovery/GameDeleteChange.h"
+#include "common/recovery/KnownDigests.h"
 #include "common/recovery/TeamChanges.h"
 #include "schedule/ScheduleEdit.h"
 
@@ -103,6 +106,15 @@ QByteArray leaveWaiting(const QString& folder) {
     if (DeleteFixture::leaveGameOneWaiting(state).done != ScheduleEdit::DeleteResult::Done::Part)
         qFatal("the delete did not wait");
     return TeamFixture::readFile(folder + QStringLiteral("/.delete.journal"));
+}
+
+// The bytes this process has read so far, as the system counts them.
+qint64 bytesRead() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar: ")) return line.mid(7).toLongLong();
+    return -1;
 }
 
 const QString Deleting =
@@ -255,9 +267,9 @@ private slots:
             const QString at = atStart ? QStringLiteral("start: ") : QStringLiteral("team: ");
             Home h;
             // A real delete's new schedule, as a delete of game 1 prepares it.
-            TeamFixture::writeFile(
-                h.eagles + QStringLiteral("/schedule.dap"),
-                TeamFixture::readFile(h.eagles + QStringLiteral("/schedule.dah")).mid(380));
+            TeamFixture::writeFile(h.eagles + QStringLiteral("/schedule.dap"),
+                                   TeamFixture::readFile(h.eagles + QStringLiteral("/schedule.dah"))
+                                       .mid(ScheduleRecord::Length));
             QVERIFY(h.make(made));
             const QString path = h.resolve(where);
             if (!record.isEmpty()) TeamFixture::writeFile(path, h.record(record));
@@ -278,6 +290,177 @@ private slots:
             // Told once: what is set aside is read no more.
             QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()), QStringList());
         }
+    }
+
+    // Records sealed as the program seals them, of this team, naming only the delete's own
+    // files with the digests they hold: the delete is finished only while the schedule it
+    // began from lists its game, and its new files are the old ones less that game's entry
+    // and statistics, in the order the delete leaves them. Anything else is set aside and
+    // told, and every file keeps its bytes; the entry is never named as the record names it.
+    void aRecordIsFinishedOnlyForAGameListed_data() {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("stats");    // what statso.dap holds: see newFiles
+        QTest::addColumn<QString>("schedule"); // what schedule.dap holds
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<bool>("torn"); // the old files end inside a record, which the delete leaves out
+        QTest::newRow("the delete's own files") << 1 << "less"
+                                                << "less" << true << false;
+        QTest::newRow("the delete's own files, the old ones torn at their end") << 1 << "less"
+                                                                                << "less" << true << true;
+        QTest::newRow("a game the schedule does not list") << 99 << "less"
+                                                           << "less" << false << false;
+        QTest::newRow("a game not listed, its statistics the old ones") << 99 << "old"
+                                                                        << "less" << false << false;
+        QTest::newRow("the statistics of another game removed") << 1 << "less game 2"
+                                                                << "less" << false << false;
+        QTest::newRow("a statistics record changed") << 1 << "less, changed"
+                                                     << "less" << false << false;
+        QTest::newRow("the statistics in another order") << 1 << "less, reordered"
+                                                         << "less" << false << false;
+        QTest::newRow("the statistics cut inside a record") << 1 << "less, cut"
+                                                            << "less" << false << false;
+        QTest::newRow("no statistics left") << 1 << "none left"
+                                            << "less" << false << false;
+        QTest::newRow("the statistics removed whole, entries left") << 1 << "removed"
+                                                                    << "less" << false << false;
+        QTest::newRow("the schedule less another entry") << 1 << "less"
+                                                         << "less game 2" << false << false;
+        QTest::newRow("an entry of the schedule changed") << 1 << "less"
+                                                          << "less, changed" << false << false;
+        QTest::newRow("the schedule as it was") << 1 << "less"
+                                                << "old" << false << false;
+        QTest::newRow("the schedule cut inside an entry") << 1 << "less"
+                                                          << "less, cut" << false << false;
+    }
+    void aRecordIsFinishedOnlyForAGameListed() {
+        QFETCH(int, game);
+        QFETCH(QString, stats);
+        QFETCH(QString, schedule);
+        QFETCH(bool, finished);
+        QFETCH(bool, torn);
+        constexpr int S = GameStatsRecord::Length;
+        constexpr int E = ScheduleRecord::Length;
+        for (const bool atStart : {true, false}) {
+            Home h;
+            const QString at = atStart ? QStringLiteral("start") : QStringLiteral("team");
+            const QMap<QString, QByteArray> whole = DeleteFixture::seasonWithoutGameOne('e');
+            // The season's statistics are of games 2, 1 and 3; its entries 1, 2 and 3.
+            const QByteArray oldStats = TeamFixture::readFile(h.eagles + QStringLiteral("/stats.dah"));
+            const QByteArray oldSchedule = TeamFixture::readFile(h.eagles + QStringLiteral("/schedule.dah"));
+            if (torn) {
+                TeamFixture::writeFile(h.eagles + QStringLiteral("/stats.dah"), oldStats + "torn");
+                TeamFixture::writeFile(h.eagles + QStringLiteral("/schedule.dah"), oldSchedule + "torn");
+            }
+            const QByteArray lessStats = whole.value(QStringLiteral("stats.dah"));
+            const QByteArray lessSchedule = whole.value(QStringLiteral("schedule.dah"));
+            QCOMPARE(lessStats, oldStats.left(S) + oldStats.mid(2 * S));
+            QCOMPARE(lessSchedule, oldSchedule.mid(E));
+            QByteArray changedStats = lessStats;
+            changedStats[S + 100] = char(changedStats[S + 100] ^ 1);
+            QByteArray changedSchedule = lessSchedule;
+            changedSchedule[E + 50] = char(changedSchedule[E + 50] ^ 1);
+            const QMap<QString, QByteArray> statsMade = {
+                {QStringLiteral("less"), lessStats},
+                {QStringLiteral("old"), oldStats},
+                {QStringLiteral("less game 2"), oldStats.mid(S)},
+                {QStringLiteral("less, changed"), changedStats},
+                {QStringLiteral("less, reordered"), lessStats.mid(S) + lessStats.left(S)},
+                {QStringLiteral("less, cut"), lessStats.left(S + 7)},
+                {QStringLiteral("none left"), QByteArray()}};
+            const QMap<QString, QByteArray> scheduleMade = {
+                {QStringLiteral("less"), lessSchedule},
+                {QStringLiteral("old"), oldSchedule},
+                {QStringLiteral("less game 2"), oldSchedule.left(E) + oldSchedule.mid(2 * E)},
+                {QStringLiteral("less, changed"), changedSchedule},
+                {QStringLiteral("less, cut"), lessSchedule.left(E + 9)}};
+            QStringList rows = {QStringLiteral("Eagles %1 committed").arg(game)};
+            if (stats == u"removed") {
+                rows << QStringLiteral("stats.dah|@P@/Eagles/stats.dah|none");
+            } else {
+                TeamFixture::writeFile(h.eagles + QStringLiteral("/statso.dap"), statsMade.value(stats));
+                rows << QStringLiteral("stats.dah|@P@/Eagles/stats.dah|@P@/Eagles/statso.dap");
+            }
+            if (game == 1) rows << QStringLiteral(" 1.dah|@P@/Eagles/ 1.dah|none");
+            TeamFixture::writeFile(h.eagles + QStringLiteral("/schedule.dap"), scheduleMade.value(schedule));
+            rows << QStringLiteral("schedule.dah|@P@/Eagles/schedule.dah|@P@/Eagles/schedule.dap");
+            // The record names the entry as no schedule lists it.
+            QString why;
+            std::optional<ChangeRecord> made =
+                ChangeRecord::parse(h.record(rows), ChangeRecord::Kind::GameDelete, &why);
+            QVERIFY2(made, qPrintable(why));
+            made->entry = QStringLiteral("the game of Oct. 05, 2024 against Hawks");
+            const QString record = h.eagles + QStringLiteral("/.delete.journal");
+            TeamFixture::writeFile(record, made->bytes());
+            QMap<QString, QByteArray> expected = snapshot(h.home);
+
+            QCOMPARE(DeleteFixture::refusedGame(h.eagles), finished ? 1 : 0);
+            const QString refused = TeamChanges::waitingDelete(h.eagles).error;
+            QVERIFY2(finished != refused.isEmpty(), qPrintable(refused));
+            if (finished)
+                QCOMPARE(refused, ExpectedTexts::waitingDelete(Deleting + QStringLiteral("Eagles"), h.eagles,
+                                                               QStringLiteral("stats.dah")));
+            const QStringList said =
+                atStart ? TeamChanges::settleAll(h.program, SystemFileOps::instance())
+                        : TeamChanges::settleTeam(h.program, h.eagles, SystemFileOps::instance()).told;
+            QVERIFY2(said.size() == 1 && !said[0].contains(QStringLiteral("Oct. 05")),
+                     qPrintable(at + said.join(u'|')));
+            if (finished) {
+                QCOMPARE(said[0], Deleting + QStringLiteral("Eagles has now been finished."));
+                for (auto it = whole.cbegin(); it != whole.cend(); ++it)
+                    expected.insert(QStringLiteral(".local/share/Puckbook/Eagles/") + it.key(), it.value());
+                for (const char* gone : {" 1.dah", "statso.dap", "schedule.dap", ".delete.journal"})
+                    expected.remove(h.relative(h.eagles + u'/' + QLatin1String(gone)));
+            } else {
+                QVERIFY2(toldSetAside(said[0], NotOurs), qPrintable(at + said[0]));
+                moveIn(expected, h.relative(record), h.relative(record) + SetAside);
+            }
+            const QMap<QString, QByteArray> now = snapshot(h.home);
+            QVERIFY2(now == expected, qPrintable(at + differences(expected, now)));
+            QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()), QStringList());
+        }
+    }
+
+    // What the check of a delete costs: a start reads the old and the new statistics once
+    // each to know the new ones are the old less the game, and the run that checked them,
+    // or made them, reads them no more while the delete waits; the schedule is read once.
+    void aDeleteIsCheckedReadingEachFileOnce() {
+        if (bytesRead() < 0) QSKIP("the system does not count what a process reads");
+        Home h;
+        constexpr int S = GameStatsRecord::Length;
+        // The season's statistics (games 2, 1 and 3) and 2,000 more of game 2: about 8 MB.
+        QByteArray old = TeamFixture::readFile(h.eagles + QStringLiteral("/stats.dah"));
+        for (int k = 0; k < 2000; ++k) {
+            QByteArray more = old.left(S);
+            more[S - 1] = char(k);
+            old += more;
+        }
+        TeamFixture::writeFile(h.eagles + QStringLiteral("/stats.dah"), old);
+        // Game 1's record, at 1, takes the last one's place.
+        const QByteArray made = old.left(S) + old.right(S) + old.mid(2 * S, old.size() - 3 * S);
+        TeamFixture::writeFile(h.eagles + QStringLiteral("/statso.dap"), made);
+        const QByteArray schedule = TeamFixture::readFile(h.eagles + QStringLiteral("/schedule.dah"));
+        TeamFixture::writeFile(h.eagles + QStringLiteral("/schedule.dap"),
+                               schedule.mid(ScheduleRecord::Length));
+        TeamFixture::writeFile(
+            h.eagles + QStringLiteral("/.delete.journal"),
+            h.record({"Eagles 1 committed", "stats.dah|@P@/Eagles/stats.dah|@P@/Eagles/statso.dap",
+                      "schedule.dah|@P@/Eagles/schedule.dah|@P@/Eagles/schedule.dap"}));
+        // A new run knows no digest. The lineup is left out of the record: it stays.
+        QVERIFY(QFile::remove(h.eagles + QStringLiteral("/ 1.dah")));
+        KnownDigests::forgetAll();
+        const qint64 files = old.size() + made.size();
+        const qint64 first = bytesRead();
+        QCOMPARE(DeleteFixture::refusedGame(h.eagles), 1);
+        const qint64 checked = bytesRead() - first;
+        QVERIFY2(checked >= files && checked < files + files / 4, qPrintable(QString::number(checked)));
+        // Checked once: the saves that ask again read the schedule alone.
+        const qint64 again = bytesRead();
+        QCOMPARE(DeleteFixture::refusedGame(h.eagles), 1);
+        QVERIFY(!TeamChanges::waitingDelete(h.eagles));
+        const QStringList told = TeamChanges::settleAll(h.program, SystemFileOps::instance());
+        QVERIFY2(bytesRead() - again < files / 4, qPrintable(QString::number(bytesRead() - again)));
+        QCOMPARE(told, QStringList{Deleting + QStringLiteral("Eagles has now been finished.")});
+        QCOMPARE(TeamFixture::readFile(h.eagles + QStringLiteral("/stats.dah")), made);
     }
 
     // A pipe in the record's place, or in the place of a file read to tell the coach what
@@ -455,10 +638,9 @@ private slots:
         ops.failMove(1);
         const GameDeleteChange::Settled settled = GameDeleteChange::settle(h.eagles, ops);
         QCOMPARE(settled.how, GameDeleteChange::Settled::How::Waiting);
-        QCOMPARE(settled.told,
-                 ExpectedTexts::deleteNotFinishedNow(
-                     Deleting + QStringLiteral("Eagles"),
-                     QStringLiteral("schedule.dah could not be replaced (%1)").arg(IoErrorReason)));
+        QCOMPARE(settled.told, ExpectedTexts::waitingDelete(Deleting + QStringLiteral("Eagles"), h.eagles,
+                                                            QStringLiteral("schedule.dah"),
+                                                            QStringLiteral("replaced"), IoErrorReason));
         QCOMPARE(snapshot(h.home), waiting);
         QCOMPARE(DeleteFixture::refusedGame(h.eagles), 1);
         const GameDeleteChange::Settled later = GameDeleteChange::settle(h.eagles, SystemFileOps::instance());

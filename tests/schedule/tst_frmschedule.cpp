@@ -643,12 +643,12 @@ private slots:
             << "rename"
             << "The game of Jan. 04, 2003 against Lions is only partly deleted: its statistics and its "
                "lineup were "
-               "removed, and the entry stays in the schedule for now.\nThe delete stopped: schedule.dah "
-               "could "
-               "not be replaced (Input/output error).\nClose any program that may be using the team's "
-               "files and make sure the disk is not full: the next save of the team finishes the delete "
-               "first, and so does the next start. Until then the schedule cannot be changed, and the "
-               "statistics and lineup of that game cannot be saved; the other games' can."
+               "removed, and the entry stays in the schedule for now.\n" +
+                   ExpectedTexts::waitingDelete(
+                       QStringLiteral(
+                           "Deleting the game of Jan. 04, 2003 against Lions from the schedule of Hawks"),
+                       QStringLiteral("%2"), QStringLiteral("schedule.dah"), QStringLiteral("replaced"),
+                       QStringLiteral("Input/output error"))
             << int(Prompter::Critical) << 20;
     }
     void aDeleteThatCannotRunWholeIsToldAsItIs() {
@@ -670,7 +670,9 @@ private slots:
         const QMap<QString, QByteArray> before = snapshot(h.folder);
         h.clickRow(0);
         h.prompter.expect(kDeleteQuestion, Prompter::Ok)
-            .expect({.text = QString(told).replace(QStringLiteral("%1"), h.folder),
+            .expect({.text = QString(told)
+                                 .replace(QStringLiteral("%1"), h.folder)
+                                 .replace(QStringLiteral("%2"), QDir::cleanPath(h.folder)),
                      .style = style,
                      .title = QStringLiteral("Schedule Manager")});
         // 20 entries of 393 bytes, and two statistics records of 4,142: the new
@@ -705,8 +707,11 @@ private slots:
             QFileInfo(team).fileName();
         ops.failMove(3); // the save tries to finish it first, in vain
         h.type("txtAScore", QStringLiteral("9"));
+        // Told as the delete's own box told it: the file, its folder and the system's reason.
         h.prompter.expect({.text = QStringLiteral("The game/practice was not saved.\n") +
-                                   ExpectedTexts::waitingDelete(deleting, team),
+                                   ExpectedTexts::waitingDelete(
+                                       deleting, team, QStringLiteral("schedule.dah"),
+                                       QStringLiteral("replaced"), QStringLiteral("Input/output error")),
                            .style = Prompter::Critical,
                            .title = QStringLiteral("Schedule Manager")});
         h.click("Command7");
@@ -751,8 +756,9 @@ private slots:
         const QByteArray real = DeleteFixture::waitingJournal();
         const QString outside = h.fx.paths().programFolder + QStringLiteral("/../outside.journal");
         const ScriptedPrompter::Box told = {
-            .text = ExpectedTexts::Unfinished + DeleteFixture::unusableTold(QStringLiteral("Hawks"), h.folder,
-                                                                            why, DeleteFixture::kMayBeListed),
+            .text = ExpectedTexts::Unfinished +
+                    DeleteFixture::unusableTold(QStringLiteral("Hawks"), h.folder, why,
+                                                DeleteFixture::kLookAtTheSchedule),
             .style = Prompter::Exclamation,
             .title = QStringLiteral("Schedule Manager")};
         const auto setAside = [&journal](const QString& suffix) {

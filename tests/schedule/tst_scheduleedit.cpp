@@ -89,11 +89,10 @@ std::unique_ptr<Team> killedTeam(bool lastEntry) {
     return t;
 }
 
-// What the coach is told to do once a delete stopped half-way.
-const QString kWhatToDo = QStringLiteral(
-    "Close any program that may be using the team's files and make sure the disk is not full: the next "
-    "save of the team finishes the delete first, and so does the next start. Until then the schedule "
-    "cannot be changed, and the statistics and lineup of that game cannot be saved; the other games' can.");
+const QString kDeletingHawks =
+    QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule of Hawks");
+// Once the schedule lists it no more, the entry is not named.
+const QString kDeletingFromHawks = QStringLiteral("Deleting a game from the schedule of Hawks");
 
 } // namespace
 
@@ -402,9 +401,10 @@ private slots:
                 qPrintable(QStringLiteral("kill %1: %2").arg(n).arg(QStringList(team.keys()).join(u','))));
             if (told.isEmpty()) continue; // killed before the journal had its name or after it went
             QCOMPARE(told.size(), 1);
-            QVERIFY2(told[0].startsWith(
-                         QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule "
-                                        "of Hawks ")),
+            // The entry is named while the schedule lists it: once its new schedule is in
+            // place, only the finish is left.
+            QVERIFY2(told[0].startsWith(kDeletingHawks + u' ') ||
+                         (team == after && told[0].startsWith(kDeletingFromHawks + u' ')),
                      qPrintable(told[0]));
             if (team == after) {
                 ++finished;
@@ -461,6 +461,8 @@ private slots:
             state.lastGameId = 3;
             const bool listed = Schedule::positionOfGame(state.scheduleRecords, 1) >= 0;
             const bool waited = QFileInfo::exists(folder + QStringLiteral(".delete.journal"));
+            const QString named =
+                listed ? deleting : QStringLiteral("Deleting a game from the schedule of Eagles");
             FileResult file;
             QString settled;
             if (deleteGameThree) {
@@ -492,10 +494,13 @@ private slots:
                 const bool statsNew = TeamFixture::readFile(folder + QStringLiteral("stats.dah")) ==
                                       after.value(QStringLiteral("stats.dah"));
                 const bool lineupThere = QFileInfo::exists(folder + QStringLiteral(" 1.dah"));
+                // Every file in place: only the folder's names are left to be made lasting, and
+                // the schedule lists the entry no more.
                 const QString waitsOn = !statsNew     ? QStringLiteral("stats.dah")
                                         : lineupThere ? QStringLiteral(" 1.dah")
-                                                      : QStringLiteral("schedule.dah");
-                QCOMPARE(file.error, ExpectedTexts::waitingDelete(deleting, folder, waitsOn,
+                                        : listed      ? QStringLiteral("schedule.dah")
+                                                      : QString();
+                QCOMPARE(file.error, ExpectedTexts::waitingDelete(named, folder, waitsOn,
                                                                   waitsOn == QStringLiteral(" 1.dah")
                                                                       ? QStringLiteral("removed")
                                                                       : QStringLiteral("replaced")));
@@ -507,7 +512,7 @@ private slots:
             RecordFile::removeLeftovers(folder);
             QVERIFY2(snapshot(folder) == expected,
                      qPrintable(at + u' ' + QStringList(snapshot(folder).keys()).join(u',')));
-            QCOMPARE(told, file ? QStringList() : QStringList{deleting + " has now been finished."});
+            QCOMPARE(told, file ? QStringList() : QStringList{named + " has now been finished."});
         }
         qInfo("%d kill points, each followed by the change: %d refused, %d done", cuts, refused, done);
         QVERIFY(cuts > 10);
@@ -527,8 +532,9 @@ private slots:
                                             << "stats.dah: a folder has its name";
         QTest::newRow("schedule.dah a folder") << "schedule.dah"
                                                << "schedule.dah: a folder has its name";
+        // Its record says "against Owls": the entry is named as the schedule lists it.
         QTest::newRow("a delete not finished") << "journal"
-                                               << "Deleting the game of Jan. 02, 2003 against Owls from the "
+                                               << "Deleting the game of Jan. 02, 2003 against Lions from the "
                                                   "schedule of Hawks";
     }
     void refusedBeforeAnythingChanges() {
@@ -576,6 +582,37 @@ private slots:
 
     // A lineup file that cannot be removed (a folder) is left and named; the statistics
     // and the entry go.
+    // A record of a delete of a game the schedule does not list, sealed as the program seals
+    // it and naming the delete's own files with the digests they hold, never stops a save:
+    // it is set aside and told, and no file but the schedule the save writes changes.
+    void aRecordOfAGameNotListedNeverStopsASave() {
+        TeamFixture fx;
+        const QString folder = fx.makeTeam(QStringLiteral("Eagles"));
+        DeleteFixture::writeSeason(folder, 'e');
+        // Found after the team was read, as one copied in while it is open.
+        TeamState state = DeleteFixture::loaded(folder);
+        TeamFixture::writeFile(
+            folder + QStringLiteral(".delete.journal"),
+            DeleteFixture::handMadeRecord(folder, 'e', 99,
+                                          QStringLiteral("the game of Jan. 01, 2003 against Lions")));
+        QMap<QString, QByteArray> expected = snapshot(folder);
+        QCOMPARE(DeleteFixture::refusedGame(folder), 0);
+        ScheduleBoxes boxes = ScheduleEdit::boxesOf(state.scheduleRecords[1]);
+        boxes.time = QStringLiteral("8:15 PM");
+        const ScheduleEdit::SaveResult saved = ScheduleEdit::saveEdited(state, 1, boxes);
+        QVERIFY2(saved.ok(), qPrintable(saved.file.error));
+        QCOMPARE(saved.settled,
+                 DeleteFixture::unusableTold(
+                     QStringLiteral("Eagles"), folder, QStringLiteral("does not match this team's files"),
+                     QStringLiteral("The schedule does not list the game the record names; it "
+                                    "has no statistics now, and it has no lineup now."),
+                     {QStringLiteral("statso.dap"), QStringLiteral("schedule.dap")}));
+        moveIn(expected, QStringLiteral(".delete.journal"), QStringLiteral(".delete.journal.set-aside"));
+        expected.insert(QStringLiteral("schedule.dah"), TeamFixture::bytesOf(state.scheduleRecords));
+        QCOMPARE(snapshot(folder), expected);
+        QCOMPARE(state.scheduleCount(), 3);
+    }
+
     void aLineupThatCannotBeRemovedIsLeft_data() {
         QTest::addColumn<bool>("lastEntry");
         QTest::newRow("a game") << false;
@@ -647,10 +684,8 @@ private slots:
         QCOMPARE(message.style, int(Prompter::Exclamation));
         QCOMPARE(isThere(t->file(QStringLiteral(".delete.journal"))), recordStays);
         QCOMPARE(TeamChanges::settleAll(t->fx.paths().programFolder, SystemFileOps::instance()),
-                 recordStays
-                     ? QStringList{QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from "
-                                                  "the schedule of Hawks has now been finished.")}
-                     : QStringList());
+                 recordStays ? QStringList{kDeletingFromHawks + QStringLiteral(" has now been finished.")}
+                             : QStringList());
         QVERIFY(!isThere(t->file(QStringLiteral(".delete.journal"))));
     }
 
@@ -672,16 +707,15 @@ private slots:
             << 2 << 0 << int(ScheduleEdit::DeleteResult::Done::Part) << true << false
             << "The game of Jan. 01, 2003 against Lions is only partly deleted: its statistics and its "
                "lineup were "
-               "removed, and the entry stays in the schedule for now.\nThe delete stopped: schedule.dah "
-               "could "
-               "not be replaced (Input/output error).\n" +
-                   kWhatToDo;
+               "removed, and the entry stays in the schedule for now.\n" +
+                   ExpectedTexts::waitingDelete(kDeletingHawks, QStringLiteral("%2"),
+                                                QStringLiteral("schedule.dah"), QStringLiteral("replaced"),
+                                                QStringLiteral("Input/output error"));
         QTest::newRow("the team folder's sync")
             << 0 << 1 << int(ScheduleEdit::DeleteResult::Done::Part) << true << true
-            << "The game of Jan. 01, 2003 against Lions was deleted with its statistics and its lineup.\nThe "
-               "delete "
-               "stopped: the folder %2 could not be written to the disk (Input/output error).\n" +
-                   kWhatToDo;
+            << "The game of Jan. 01, 2003 against Lions was deleted with its statistics and its lineup.\n" +
+                   ExpectedTexts::waitingDelete(kDeletingHawks, QStringLiteral("%2"), QString(), QString(),
+                                                QStringLiteral("Input/output error"));
     }
     void aStepThatFailsIsFinishedAtTheNextStart() {
         QFETCH(int, failedMove);
@@ -717,9 +751,11 @@ private slots:
         }
         // Until it is finished no save and no delete of the schedule may run: finishing it
         // would put the delete's new files over what they wrote.
+        // Told as the delete's own box told it, the system's reason with it.
+        const QString deleting = entryGone ? kDeletingFromHawks : kDeletingHawks;
         const QString waiting = ExpectedTexts::waitingDelete(
-            QStringLiteral("Deleting the game of Jan. 01, 2003 against Lions from the schedule of Hawks"),
-            folder);
+            deleting, folder, entryGone ? QString() : QStringLiteral("schedule.dah"),
+            QStringLiteral("replaced"), QStringLiteral("Input/output error"));
         // Its game, while the schedule still lists it; once every step is done, none.
         QCOMPARE(DeleteFixture::refusedGame(folder), entryGone ? 0 : 1);
         const TeamState now = t->state;
@@ -751,9 +787,7 @@ private slots:
         // The next start finishes it.
         const QStringList settled =
             TeamChanges::settleAll(t->fx.paths().programFolder, SystemFileOps::instance());
-        QCOMPARE(settled, QStringList{QStringLiteral(
-                              "Deleting the game of Jan. 01, 2003 against Lions from the schedule of Hawks "
-                              "has now been finished.")});
+        QCOMPARE(settled, QStringList{deleting + QStringLiteral(" has now been finished.")});
         const std::unique_ptr<Team> whole = killedTeam(false);
         QVERIFY(ScheduleEdit::remove(whole->state, 0).file.ok());
         QCOMPARE(snapshot(folder), snapshot(whole->state.dataFolder));

@@ -7,6 +7,7 @@
 #include "common/LineRecord.h"
 #include "common/LineupFileName.h"
 #include "common/TeamLoader.h"
+#include "common/recovery/GameDeleteChange.h"
 #include "common/recovery/TeamChanges.h"
 
 #include <QDir>
@@ -94,9 +95,10 @@ ScheduleEdit::DeleteResult DeleteFixture::leaveGameOneWaiting(const QString& fol
 }
 
 int DeleteFixture::refusedGame(const QString& folder) {
-    for (int game = 1; game <= 3; ++game)
-        if (!TeamChanges::waitingDeleteOf(folder, game).error.isEmpty()) return game;
-    return 0;
+    // Only the game a record names can be refused.
+    const std::optional<ChangeRecord> record = recordAt(GameDeleteChange::recordPath(folder));
+    if (!record || TeamChanges::waitingDeleteOf(folder, record->game).error.isEmpty()) return 0;
+    return record->game;
 }
 
 QByteArray DeleteFixture::waitingJournal() {
@@ -165,10 +167,9 @@ void DeleteFixture::makeUnusable(const QString& path, const QString& name, const
     }
 }
 
-const QString DeleteFixture::kMayBeListed =
-    QStringLiteral("Each of the team's files is whole, but the entry being deleted may still be listed with "
-                   "its statistics or "
-                   "its lineup gone: look at the schedule, and delete the entry again if it should go.");
+const QString DeleteFixture::kLookAtTheSchedule = QStringLiteral(
+    "Each of the team's files is whole. Look at the schedule, and delete again any entry you had "
+    "deleted that is still listed.");
 
 QStringList DeleteFixture::madeIn(const QString& folder) {
     QStringList made;
@@ -192,6 +193,24 @@ QString DeleteFixture::unusableTold(const QString& team, const QString& folder, 
                "A delete in the schedule of %1 had not been finished, but its record in %2 %3, so what "
                "the delete had done cannot be told from it. %4 %5")
         .arg(team, QDir::toNativeSeparators(QDir::cleanPath(folder)), why, setAsideTold(made), holds);
+}
+
+QByteArray DeleteFixture::handMadeRecord(const QString& folder, char mark, int game, const QString& entry) {
+    const QString f = withSlash(folder);
+    const QMap<QString, QByteArray> whole = seasonWithoutGameOne(mark);
+    TeamFixture::writeFile(f + QStringLiteral("statso.dap"), whole.value(QStringLiteral("stats.dah")));
+    TeamFixture::writeFile(f + QStringLiteral("schedule.dap"), whole.value(QStringLiteral("schedule.dah")));
+    ChangeRecord r;
+    r.kind = ChangeRecord::Kind::GameDelete;
+    r.team = QFileInfo(QDir::cleanPath(folder)).fileName();
+    r.game = game;
+    r.entry = entry;
+    r.committed = true;
+    const auto digest = [&f](const char* name) { return *Digest::ofFile(f + QLatin1String(name)); };
+    r.files.append({QStringLiteral("stats.dah"), digest("stats.dah"), digest("statso.dap")});
+    if (game == 1) r.files.append({QStringLiteral(" 1.dah"), digest(" 1.dah"), Digest::none()});
+    r.files.append({QStringLiteral("schedule.dah"), digest("schedule.dah"), digest("schedule.dap")});
+    return r.bytes();
 }
 
 std::optional<ChangeRecord> DeleteFixture::recordAt(const QString& path) {

@@ -38,8 +38,8 @@ TeamState loaded(const QString& folder);
 // is still listed, and the record waits with that rename.
 ScheduleEdit::DeleteResult leaveGameOneWaiting(TeamState& state);
 ScheduleEdit::DeleteResult leaveGameOneWaiting(const QString& folder);
-// The game of the season whose statistics or lineup a save is refused for while a delete
-// in `folder` waits (TeamChanges::waitingDeleteOf); 0 when none is.
+// The game whose statistics or lineup a save is refused for while a delete in `folder`
+// waits (TeamChanges::waitingDeleteOf); 0 when none is.
 int refusedGame(const QString& folder);
 // The bytes of such a journal, left by a season of its own elsewhere.
 QByteArray waitingJournal();
@@ -63,7 +63,13 @@ QStringList madeIn(const QString& folder);
 // What the coach reads of a delete's record set aside, the delete's new files `made` kept.
 QString setAsideTold(const QStringList& made);
 // What the team's files hold when the record cannot tell it.
-extern const QString kMayBeListed;
+extern const QString kLookAtTheSchedule;
+
+// Puts beside the season of `mark` in `folder` the new files of game 1's delete
+// (statso.dap and schedule.dap, as the delete makes them) and gives a committed record
+// sealed as the program seals it that names game `game` and the entry `entry`, each file
+// with the digests it holds: a record of game 1 is the delete's own but for its entry.
+QByteArray handMadeRecord(const QString& folder, char mark, int game, const QString& entry);
 
 // The record at `path`, when it is one of a delete that can be read.
 std::optional<ChangeRecord> recordAt(const QString& path);

@@ -16,30 +16,27 @@ inline const QString PrintFailure =
 inline const QString SaveQuestion = QStringLiteral("Changes have been made...Do you want to save Changes?");
 inline const QString SaveWarningTitle = QStringLiteral("Puckbook....Save Warning");
 
-// What a save refused while the schedule delete `deleting` ("Deleting the game of ... from
-// the schedule of Eagles") of the team in `folder` waits says.
+// What is told of the schedule delete `deleting` ("Deleting the game of ... from the
+// schedule of Eagles") of the team in `folder` that waits on `file`, which could not be
+// `done` for the system's `reason` (none: left out), wherever it is told: its own box, a
+// save refused, the start and the commands that meet it. No `file`: the team's folder could
+// not be written to the disk.
 inline QString waitingDelete(const QString& deleting, const QString& folder,
                              const QString& file = QStringLiteral("schedule.dah"),
-                             const QString& done = QStringLiteral("replaced")) {
-    return deleting +
-           QStringLiteral(" could not be finished: \"%2\" in %1 could not be %3. Close "
-                          "any program that may be using that file and make sure the disk is not "
-                          "full, then try again: the delete is finished first. Puckbook also tries "
-                          "it at the next start. Until then the "
-                          "schedule cannot be changed, and the statistics and lineup of that game "
-                          "cannot be saved. The other games' statistics and lineups can be saved "
-                          "meanwhile.")
-               .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), file, done);
-}
-
-// What a schedule delete `deleting` that had not been finished and could not be finished
-// now, stopped by `failure`, says.
-inline QString deleteNotFinishedNow(const QString& deleting, const QString& failure) {
-    return deleting + QStringLiteral(" could not be finished now: ") + failure +
+                             const QString& done = QStringLiteral("replaced"),
+                             const QString& reason = QString()) {
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    const QString stop = file.isEmpty()
+                             ? QStringLiteral("the folder %1 could not be written to the disk").arg(shown)
+                             : QStringLiteral("\"%1\" in %2 could not be %3").arg(file, shown, done);
+    return deleting + QStringLiteral(" could not be finished now: ") + stop +
+           (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)) +
            QStringLiteral(
                ". Close any program that may be using the team's files and make sure the disk is not "
                "full: Puckbook tries again before the team's schedule, statistics or lineups are next "
-               "saved, and at the next start.");
+               "saved, and at the next start. Until then the schedule cannot be changed, and the "
+               "statistics and lineup of that game cannot be saved; the other games' statistics and "
+               "lineups can.");
 }
 
 // The header over every list of changes to the files that had not been finished: at a

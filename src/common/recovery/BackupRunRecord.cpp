@@ -1,5 +1,7 @@
 #include "common/recovery/BackupRunRecord.h"
 
+#include "common/recovery/ChangeTexts.h"
+
 #include "common/TeamFolder.h"
 
 #include <QDir>
@@ -16,19 +18,18 @@ using State = ChangeRecord::RunTeam::State;
 // A record that cannot be used: set aside, and the coach reads what to do. A folder at its
 // name may hold files of the coach's: where it went is named.
 QString setAside(const QString& path, const QString& why, FileOps& ops) {
-    // "it is damaged" reads "its record in ... is damaged".
-    const QString what =
-        why.startsWith(QStringLiteral("it ")) ? why.mid(3) : QStringLiteral("cannot be read: ") + why;
     const bool folder = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink();
     const QString aside = ChangeRecord::setAside(path, ops);
     const QString done = aside.isEmpty() ? QStringLiteral("It could not be set aside.")
                          : folder ? QStringLiteral("It was moved to %1.").arg(FileResult::shownPath(aside))
                                   : QStringLiteral("It was set aside.");
-    return QStringLiteral("A Backup had not been finished, but its record in %1 %2, so which teams it was "
-                          "backing up, and to which folders, cannot be told from it. %3 No backup folder was "
-                          "changed. Make the backup of the teams you were backing up again to be sure that "
-                          "each is whole.")
-        .arg(FileResult::shownPath(QFileInfo(path).path()), what, done);
+    return ChangeTexts::cannotBeUsed(QStringLiteral("A Backup"), QFileInfo(path).path(),
+                                     ChangeTexts::recordState(why),
+                                     QStringLiteral("which teams it was backing up, and to which folders,")) +
+           QStringLiteral(
+               " %1 No backup folder was changed. Make the backup of the teams you were backing up "
+               "again to be sure that each is whole.")
+               .arg(done);
 }
 
 // What each team of a run cut off came to, in the coach's words. The teams are backed up

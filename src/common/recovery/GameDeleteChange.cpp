@@ -3,15 +3,20 @@
 #include "common/GameStatsRecord.h"
 #include "common/LineupFileName.h"
 #include "common/ScheduleRecord.h"
+#include "common/recovery/ChangeTexts.h"
 #include "common/recovery/KnownDigests.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace {
 namespace gameDelete {
@@ -57,44 +62,141 @@ QString problem(const ChangeRecord& record, const QString& folder) {
         if (f.name == lineup && (!f.before.present || f.after.present)) return notOurs;
         if (f.name != lineup && f.name != StatsFile && f.name != ScheduleFile) return notOurs;
         if (schedule && !schedule->after.present && f.after.present) return notOurs;
+        // The statistics go whole only with the last entry.
+        if (f.name == StatsFile && !f.after.present && schedule && schedule->after.present) return notOurs;
     }
     return QString();
 }
 
-// The bytes of a plain file that holds exactly `digest`; nothing otherwise.
-std::optional<QByteArray> bytesHolding(const QString& path, const Digest& digest) {
-    // A plain file of the digest's size is read once, never through a link or from a pipe.
+// The bytes of the plain file at `path`, read once, never through a link or from a pipe;
+// their digest is known afterwards (KnownDigests), so that the file's state is told without
+// reading it again. Nothing when it is not a plain file or cannot be read.
+std::optional<QByteArray> readOnce(const QString& path) {
     const QFileInfo info(path);
-    if (!digest.present || !info.isFile() || info.isSymLink() || info.size() != digest.size)
-        return std::nullopt;
+    if (!info.isFile() || info.isSymLink()) return std::nullopt;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    struct stat before {};
+    if (!f.open(QIODevice::ReadOnly) || ::fstat(f.handle(), &before) != 0 || !S_ISREG(before.st_mode))
+        return std::nullopt;
     QByteArray bytes = f.readAll();
-    if (Digest::of(bytes) != digest) return std::nullopt;
+    KnownDigests::rememberRead(f.handle(), before, Digest::of(bytes));
     return bytes;
 }
 
-bool lists(const QByteArray& schedule, int game) {
-    for (qsizetype at = 0; at + ScheduleRecord::Length <= schedule.size(); at += ScheduleRecord::Length)
-        if (qFromLittleEndian<qint16>(schedule.constData() + at) == game) return true;
-    return false;
+QList<QByteArray> recordsOf(const QByteArray& schedule) {
+    return RecordFile::splitRecords(schedule, ScheduleRecord::Length);
 }
 
-// True when the schedule the change leaves (the new one, where it is now) still lists its
-// game: a delete never removes what an entry still listed owns. A schedule the change
-// leaves that is nowhere is found by the check of the files, which stops the change.
-bool leavesItsGameListed(const ChangeRecord& record, const QString& folder) {
-    const File* schedule = record.file(ScheduleFile);
-    if (!schedule) return false;
-    if (!schedule->after.present) {
-        // The last entry's delete: the schedule it removes lists that game alone.
-        const std::optional<QByteArray> before = bytesHolding(fileIn(folder, ScheduleFile), schedule->before);
-        return before && (before->size() / ScheduleRecord::Length != 1 || !lists(*before, record.game));
+qint16 gameOf(const QByteArray& record) {
+    return qFromLittleEndian<qint16>(record.constData());
+}
+
+// True when `after` holds the entries of `before` less the one entry of `game`, in any
+// order (the delete sorts what is left), and ends at a whole entry. A torn end of `before`
+// is no entry: the delete kept it aside and leaves it out.
+bool scheduleLess(const QByteArray& before, const QByteArray& after, int game) {
+    if (after.size() % ScheduleRecord::Length != 0) return false;
+    QList<QByteArray> kept;
+    int dropped = 0;
+    for (const QByteArray& r : recordsOf(before))
+        (gameOf(r) == game ? ++dropped : (kept.append(r), 0));
+    QList<QByteArray> left = recordsOf(after);
+    std::sort(kept.begin(), kept.end());
+    std::sort(left.begin(), left.end());
+    return dropped == 1 && kept == left;
+}
+
+// True when the file at `afterPath` holds the statistics records of `beforePath` less every
+// record of `game`, in the order the delete leaves them: each record of the game that goes
+// takes, in turn, the last record that stays, so a record before the new end keeps its
+// place unless it was the game's. Both files are read once, side by side; their digests
+// are known afterwards.
+bool statsLess(const QString& beforePath, const QString& afterPath, int game) {
+    constexpr int L = GameStatsRecord::Length;
+    QFile in(beforePath);
+    QFile out(afterPath);
+    for (const QString& path : {beforePath, afterPath})
+        if (const QFileInfo info(path); !info.isFile() || info.isSymLink()) return false;
+    struct stat inStat {
+    }, outStat{};
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::ReadOnly) ||
+        ::fstat(in.handle(), &inStat) != 0 || ::fstat(out.handle(), &outStat) != 0 ||
+        !S_ISREG(inStat.st_mode) || !S_ISREG(outStat.st_mode))
+        return false;
+    const qint64 n = inStat.st_size / L;
+    const qint64 m = outStat.st_size / L;
+    if (outStat.st_size % L != 0 || m > n) return false;
+    DigestBuilder inDigest;
+    DigestBuilder outDigest;
+    QList<QByteArray> taken; // the new file's records in the places of the game's, in order
+    QList<QByteArray> moved; // the records past the new end that stay, in order
+    qint64 games = 0;
+    QByteArray a(L, Qt::Uninitialized);
+    QByteArray b(L, Qt::Uninitialized);
+    for (qint64 i = 0; i < n; ++i) {
+        if (in.read(a.data(), L) != L) return false;
+        inDigest.add(a);
+        const bool ofGame = gameOf(a) == game;
+        games += ofGame ? 1 : 0;
+        if (i >= m) {
+            if (!ofGame) moved.append(a);
+            continue;
+        }
+        if (out.read(b.data(), L) != L) return false;
+        outDigest.add(b);
+        if (ofGame)
+            taken.append(b);
+        else if (a != b)
+            return false;
     }
-    for (const QString& name : {ScheduleFile, NewScheduleFile})
-        if (const std::optional<QByteArray> bytes = bytesHolding(fileIn(folder, name), schedule->after))
-            return lists(*bytes, record.game);
-    return false;
+    // A torn end of the old file is no record: the delete leaves it out.
+    inDigest.add(in.readAll());
+    if (games != n - m || taken.size() != moved.size()) return false;
+    for (qsizetype j = 0; j < taken.size(); ++j)
+        if (taken.at(j) != moved.at(moved.size() - 1 - j)) return false;
+    KnownDigests::rememberRead(in.handle(), inStat, inDigest.result());
+    KnownDigests::rememberRead(out.handle(), outStat, outDigest.result());
+    return true;
+}
+
+// The records this run wrote itself, or found to be a delete's own by reading every file
+// they name: what their new files hold was made from their old files, and is not read
+// again to know it. Kept in memory for the run by their bytes' digest, never written down.
+struct KnownOwn {
+    QMutex lock;
+    QSet<QByteArray> records;
+};
+KnownOwn& knownOwn() {
+    static KnownOwn known;
+    return known;
+}
+bool isKnownOwn(const ChangeRecord& record) {
+    KnownOwn& k = knownOwn();
+    const QMutexLocker locked(&k.lock);
+    return k.records.contains(Digest::of(record.bytes()).hash);
+}
+void knowOwn(const ChangeRecord& record) {
+    KnownOwn& k = knownOwn();
+    const QMutexLocker locked(&k.lock);
+    k.records.insert(Digest::of(record.bytes()).hash);
+}
+
+// What stopped the last try of each team folder's delete in this run, for the coach.
+struct Stops {
+    QMutex lock;
+    QHash<QString, Outcome> byFolder;
+};
+Stops& stops() {
+    static Stops s;
+    return s;
+}
+void rememberStop(const QString& folder, const Outcome& out) {
+    Stops& s = stops();
+    const QMutexLocker locked(&s.lock);
+    if (out.whole())
+        s.byFolder.remove(folder);
+    else
+        s.byFolder.insert(folder, out);
 }
 
 // Where a file of the change stands now.
@@ -112,6 +214,76 @@ Found stateOf(const File& f, const QString& folder) {
     return f.after.isAt(fileIn(folder, made)) ? Found{State::ToDo, {}} : Found{State::Neither, made};
 }
 
+// What the files of a committed record hold, against what a delete of its game does.
+struct Checked {
+    enum class Is {
+        Fit,     // every file as it was or as the delete leaves it, the new ones made from the old
+        NotOurs, // no delete of a game the schedule lists leaves these files
+        Neither, // `file` holds neither what it held nor what the delete put there
+    } is = Is::Fit;
+    QString file;
+    QString entry;       // the game's entry as the schedule lists it; empty once it lists it no more
+    QList<State> states; // each file's, in the change's order (Fit)
+};
+
+// Checks a committed record against the team's files: a delete is finished only while the
+// schedule it began from lists its game and its new files are the old ones less that
+// game's entry, statistics and lineup. The schedule is read once; the statistics only when
+// they are still to be replaced by a record this run did not make or check before.
+Checked check(const ChangeRecord& record, const QString& folder) {
+    Checked out;
+    const bool own = isKnownOwn(record);
+    const File& schedule = *record.file(ScheduleFile);
+    const File* stats = record.file(StatsFile);
+    const QString statsAt = fileIn(folder, StatsFile);
+    const QString newStatsAt = fileIn(folder, NewStatsFile);
+    // Read before the states are told, which then know their digests.
+    const std::optional<QByteArray> listed = readOnce(fileIn(folder, ScheduleFile));
+    std::optional<QByteArray> left;
+    if (schedule.after.present && !own && !(listed && Digest::of(*listed) == schedule.after))
+        left = readOnce(fileIn(folder, NewScheduleFile));
+    // The statistics still to be replaced: the old and the new read side by side.
+    bool statsFit = true;
+    if (stats && stats->after.present && !own && QFileInfo(statsAt).size() == stats->before.size &&
+        QFileInfo(newStatsAt).size() == stats->after.size)
+        statsFit = stats->before.size != stats->after.size && statsLess(statsAt, newStatsAt, record.game);
+
+    const QList<ScheduleRecord> entries =
+        RecordFile::decodeAll<ScheduleRecord>(recordsOf(listed.value_or(QByteArray())));
+    const auto at = std::find_if(entries.cbegin(), entries.cend(),
+                                 [&record](const ScheduleRecord& r) { return r.GameId == record.game; });
+    if (at != entries.cend()) out.entry = entryDescription(*at);
+
+    bool toDo = false;
+    for (const File* f : inOrder(record)) {
+        const Found found = stateOf(*f, folder);
+        if (found.state == State::Neither) {
+            out.is = Checked::Is::Neither;
+            out.file = found.name;
+            return out;
+        }
+        toDo = toDo || found.state == State::ToDo;
+        out.states.append(found.state);
+    }
+    const bool scheduleDone = schedule.after.isAt(fileIn(folder, ScheduleFile));
+    const bool fits =
+        scheduleDone
+            // The schedule goes in place last: once it has, so has every other file, and
+            // the schedule it leaves lists the game no more.
+            ? !toDo && at == entries.cend()
+            // The schedule it began from lists the game; what it leaves is the rest (none
+            // with the last entry), and so are the statistics.
+            : at != entries.cend() && statsFit &&
+                  (!schedule.after.present ? entries.size() == 1
+                                           : own || (left && scheduleLess(*listed, *left, record.game)));
+    if (!fits) {
+        out.is = Checked::Is::NotOurs;
+        return out;
+    }
+    if (!scheduleDone) knowOwn(record);
+    return out;
+}
+
 // The entries of a schedule file; nothing when it is not a plain file or ends inside a record.
 std::optional<QList<ScheduleRecord>> entriesOf(const QString& path) {
     const QFileInfo info(path);
@@ -120,6 +292,13 @@ std::optional<QList<ScheduleRecord>> entriesOf(const QString& path) {
     const QByteArray bytes = f.readAll();
     if (bytes.size() % ScheduleRecord::Length != 0) return std::nullopt;
     return RecordFile::decodeAll<ScheduleRecord>(RecordFile::splitRecords(bytes, ScheduleRecord::Length));
+}
+
+// The entry of game `game` as schedule.dah lists it; empty when it does not.
+QString listedEntry(const QString& folder, int game) {
+    for (const ScheduleRecord& r : entriesOf(fileIn(folder, ScheduleFile)).value_or(QList<ScheduleRecord>()))
+        if (r.GameId == game) return entryDescription(r);
+    return QString();
 }
 
 // The statistics records of a game in stats.dah, by their game numbers alone; none when the
@@ -136,33 +315,34 @@ std::optional<qsizetype> statsRecordsOf(const QString& path, int game) {
     return count;
 }
 
-// What the team's files hold of the entry `entry` (game `game`), and what the coach can do.
-QString holdingOf(const QString& folder, const QList<ScheduleRecord>& listed, int game,
-                  const QString& entry) {
+// What the team's files hold of game `game`, the entry as the schedule lists it, and what
+// the coach can do.
+QString holdingOf(const QString& folder, const QList<ScheduleRecord>& listed, int game) {
     const std::optional<qsizetype> stats = statsRecordsOf(fileIn(folder, StatsFile), game);
     if (!stats) return QString();
-    const bool isListed = std::any_of(listed.cbegin(), listed.cend(),
-                                      [game](const ScheduleRecord& r) { return r.GameId == game; });
+    const auto entry = std::find_if(listed.cbegin(), listed.cend(),
+                                    [game](const ScheduleRecord& r) { return r.GameId == game; });
     const QString parts = (*stats > 0 ? QStringLiteral("its statistics are still there")
                                       : QStringLiteral("it has no statistics now")) +
                           QStringLiteral(", and ") +
                           (isThere(LineupFileName::path(folder + u'/', qint16(game)))
                                ? QStringLiteral("its lineup is still there")
                                : QStringLiteral("it has no lineup now"));
-    if (isListed)
+    if (entry != listed.cend())
         return QStringLiteral("The schedule still lists %1; %2. Delete it again if it should go.")
-            .arg(entry, parts);
-    return QStringLiteral("The schedule no longer lists %1; %2.").arg(entry, parts);
+            .arg(entryDescription(*entry), parts);
+    return QStringLiteral("The schedule does not list the game the record names; %1.").arg(parts);
 }
 
-// What the team's files hold of the entry being deleted, as the coach reads it. A record
-// that can be trusted names the game; else it is found as the one entry of schedule.dah
-// that the new schedule.dap lacks. When neither tells it, what to check.
-QString describe(const QString& folder, const ChangeRecord* record) {
+// What the team's files hold of the entry being deleted, as the coach reads it in the
+// schedule. A record that can be trusted names the game (`game`, 0 when none can); else
+// it is found as the one entry of schedule.dah that the new schedule.dap lacks. When
+// neither tells it, what to check.
+QString describe(const QString& folder, int game) {
     const std::optional<QList<ScheduleRecord>> listed = entriesOf(fileIn(folder, ScheduleFile));
     QString told;
-    if (listed && record) {
-        told = holdingOf(folder, *listed, record->game, record->entry);
+    if (listed && game != 0) {
+        told = holdingOf(folder, *listed, game);
     } else if (const std::optional<QList<ScheduleRecord>> after = entriesOf(fileIn(folder, NewScheduleFile));
                listed && after && after->size() + 1 == listed->size()) {
         QSet<qint16> kept;
@@ -171,14 +351,12 @@ QString describe(const QString& folder, const ChangeRecord* record) {
         QList<const ScheduleRecord*> missing;
         for (const ScheduleRecord& r : *listed)
             if (!kept.contains(r.GameId)) missing.append(&r);
-        if (missing.size() == 1)
-            told = holdingOf(folder, *listed, missing.front()->GameId, entryDescription(*missing.front()));
+        if (missing.size() == 1) told = holdingOf(folder, *listed, missing.front()->GameId);
     }
+    // Nothing tells that a delete ran: only what to look at.
     if (told.isEmpty())
-        told = QStringLiteral(
-            "Each of the team's files is whole, but the entry being deleted may still be listed with its "
-            "statistics or its lineup gone: look at the schedule, and delete the entry again if it should "
-            "go.");
+        told = QStringLiteral("Each of the team's files is whole. Look at the schedule, and delete again "
+                              "any entry you had deleted that is still listed.");
     return told;
 }
 
@@ -197,24 +375,13 @@ QString setAside(const QString& path, FileOps& ops) {
     for (const QString& name : {NewStatsFile, NewScheduleFile})
         if (isThere(fileIn(folder, name))) made.append(name);
     const QString aside = ChangeRecord::setAside(path, ops);
-    QString told =
-        aside.isEmpty()
-            ? QStringLiteral("The record could not be set aside, and the team's files were left as "
-                             "they are.")
-            : QStringLiteral("The record was set aside, and the team's files were left as "
-                             "they are.");
+    QString told = ChangeTexts::recordSetAside(!aside.isEmpty());
     if (made.size() == 1)
         told += QStringLiteral(" The delete's new file %1 is kept there.").arg(made.front());
     else if (!made.isEmpty())
         told += QStringLiteral(" The delete's new files %1 are kept there.")
                     .arg(made.join(QStringLiteral(" and ")));
     return told;
-}
-
-// The state of a record that cannot be read, after "its record in <folder>".
-QString recordState(const QString& why) {
-    // "it is damaged" as "is damaged"; a reason of the system as it is.
-    return why.startsWith(QStringLiteral("it ")) ? why.mid(3) : QStringLiteral("cannot be read: ") + why;
 }
 
 } // namespace gameDelete
@@ -224,8 +391,9 @@ QString GameDeleteChange::recordPath(const QString& teamFolder) {
     return gameDelete::fileIn(QDir::cleanPath(teamFolder), RecordName);
 }
 
-QString GameDeleteChange::what(const ChangeRecord& record) {
-    return QStringLiteral("Deleting %1 from the schedule of %2").arg(record.entry, record.team);
+QString GameDeleteChange::what(const QString& team, const QString& entry) {
+    return QStringLiteral("Deleting %1 from the schedule of %2")
+        .arg(entry.isEmpty() ? QStringLiteral("a game") : entry, team);
 }
 
 ChangeRecord GameDeleteChange::begun(const QString& teamFolder, qint16 game, const QString& entry) {
@@ -238,6 +406,8 @@ ChangeRecord GameDeleteChange::begun(const QString& teamFolder, qint16 game, con
 }
 
 FileResult GameDeleteChange::write(const ChangeRecord& record, const QString& teamFolder) {
+    // Its new files were made here from the old ones: they need not be read to know it.
+    if (record.committed) gameDelete::knowOwn(record);
     return record.write(recordPath(teamFolder));
 }
 
@@ -254,12 +424,17 @@ GameDeleteChange::Outcome GameDeleteChange::carryOut(const ChangeRecord& record,
             if (const FileOpResult r = ops.move(fileIn(folder, newFileOf(f->name)), at); !r) {
                 out.failure =
                     QStringLiteral("%1 could not be replaced (%2)").arg(FileResult::shownName(at), r.reason);
+                out.file = f->name;
+                out.could = QStringLiteral("replaced");
+                out.reason = r.reason;
                 break;
             }
             // The next change of the file (the next delete) knows what it holds.
             KnownDigests::remember(QFile::encodeName(at), f->after);
         } else if (!ops.remove(at) && isThere(at)) {
             out.failure = QStringLiteral("%1 could not be removed").arg(FileResult::shownName(at));
+            out.file = f->name;
+            out.could = QStringLiteral("removed");
             break;
         }
         changed = true;
@@ -267,10 +442,27 @@ GameDeleteChange::Outcome GameDeleteChange::carryOut(const ChangeRecord& record,
     }
     // The new names last through a power cut only once the folder is synced.
     if (changed)
-        if (const FileOpResult r = ops.syncFolder(folder); !r && out.whole())
+        if (const FileOpResult r = ops.syncFolder(folder); !r && out.whole()) {
             out.failure = QStringLiteral("the folder %1 could not be written to the disk (%2)")
                               .arg(FileResult::shownPath(folder), r.reason);
+            out.reason = r.reason;
+        }
+    rememberStop(folder, out);
     return out;
+}
+
+std::optional<GameDeleteChange::Outcome> GameDeleteChange::lastStop(const QString& teamFolder) {
+    using namespace gameDelete;
+    Stops& s = stops();
+    const QMutexLocker locked(&s.lock);
+    const auto at = s.byFolder.constFind(QDir::cleanPath(teamFolder));
+    if (at == s.byFolder.cend()) return std::nullopt;
+    return *at;
+}
+
+QString GameDeleteChange::waitingText(const QString& deleting, const QString& teamFolder,
+                                      const Outcome& stop) {
+    return ChangeTexts::deleteWaiting(deleting, teamFolder, stop.file, stop.could, stop.reason);
 }
 
 FileResult GameDeleteChange::keepToDo(ChangeRecord& record, const QStringList& done,
@@ -324,19 +516,20 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
     Settled settled;
     if (!isThere(path)) return settled;
     settled.how = Settled::How::SetAside;
-    const QString unusable =
-        QStringLiteral("A delete in the schedule of %1 had not been finished, but its record in %2 %3, so "
-                       "what the delete had done cannot be told from it. %4 %5")
-            .arg(teamOf(folder), FileResult::shownPath(folder));
+    const auto unusable = [&](const QString& state, const QString& aside, const QString& holding) {
+        return ChangeTexts::cannotBeUsed(QStringLiteral("A delete in the schedule of %1").arg(teamOf(folder)),
+                                         folder, state, QStringLiteral("what the delete had done")) +
+               u' ' + aside + u' ' + holding;
+    };
     QString why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
     if (!record) {
-        settled.told = unusable.arg(recordState(why), setAside(path, ops), describe(folder, nullptr));
+        settled.told = unusable(ChangeTexts::recordState(why), setAside(path, ops), describe(folder, 0));
         return settled;
     }
     const QString shape = problem(*record, folder);
     if (!shape.isEmpty()) {
-        settled.told = unusable.arg(shape, setAside(path, ops), describe(folder, nullptr));
+        settled.told = unusable(shape, setAside(path, ops), describe(folder, 0));
         return settled;
     }
     if (!record->committed) {
@@ -347,43 +540,40 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
         settled.told =
             QStringLiteral("%1 had not changed any of the team's files yet; it was undone, and they are as "
                            "they were before.")
-                .arg(what(*record));
+                .arg(what(record->team, listedEntry(folder, record->game)));
         settled.told += removed(path, ops);
         return settled;
     }
-    if (leavesItsGameListed(*record, folder)) {
-        settled.told = unusable.arg(QStringLiteral("does not match this team's files"), setAside(path, ops),
-                                    describe(folder, &*record));
+    const Checked checked = check(*record, folder);
+    const QString deleting = what(record->team, checked.entry);
+    if (checked.is == Checked::Is::NotOurs) {
+        settled.told = unusable(QStringLiteral("does not match this team's files"), setAside(path, ops),
+                                describe(folder, record->game));
         return settled;
     }
-    QStringList done;
-    for (const File* f : inOrder(*record)) {
-        const Found found = stateOf(*f, folder);
-        if (found.state == State::Done) done.append(f->name);
-        if (found.state != State::Neither) continue;
-        const QString holding = describe(folder, &*record);
+    if (checked.is == Checked::Is::Neither) {
+        const QString holding = describe(folder, record->game);
         settled.told =
             QStringLiteral("%1 had not been finished, and it cannot be finished: %2 in %3 holds neither what "
                            "it held before nor what the delete put there. %4 %5")
-                .arg(what(*record), FileResult::shownName(found.name), FileResult::shownPath(folder),
+                .arg(deleting, FileResult::shownName(checked.file), FileResult::shownPath(folder),
                      setAside(path, ops), holding);
         return settled;
     }
+    QStringList done;
+    const QList<const File*> files = inOrder(*record);
+    for (qsizetype i = 0; i < files.size(); ++i)
+        if (checked.states.at(i) == State::Done) done.append(files.at(i)->name);
     const Outcome outcome = carryOut(*record, folder, ops, done);
     if (!outcome.whole()) {
         settled.how = Settled::How::Waiting;
         ChangeRecord left = *record;
         (void)keepToDo(left, done + outcome.done, folder);
-        settled.told =
-            QStringLiteral("%1 could not be finished now: %2. Close any program that may be using the "
-                           "team's files and make sure the disk is not full: Puckbook tries again before "
-                           "the team's schedule, statistics or lineups are next saved, and at the next "
-                           "start.")
-                .arg(what(*record), outcome.failure);
+        settled.told = waitingText(deleting, folder, outcome);
         return settled;
     }
     settled.how = Settled::How::Finished;
-    settled.told = QStringLiteral("%1 has now been finished.").arg(what(*record));
+    settled.told = QStringLiteral("%1 has now been finished.").arg(deleting);
     settled.told += removed(path, ops);
     return settled;
 }
@@ -395,10 +585,9 @@ std::optional<ChangeRecord> GameDeleteChange::waiting(const QString& teamFolder)
     if (!isThere(path)) return std::nullopt;
     QString why;
     std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
-    if (!record || !record->committed || !problem(*record, folder).isEmpty() ||
-        leavesItsGameListed(*record, folder))
-        return std::nullopt;
-    for (const File* f : inOrder(*record))
-        if (stateOf(*f, folder).state == State::Neither) return std::nullopt;
+    if (!record || !record->committed || !problem(*record, folder).isEmpty()) return std::nullopt;
+    const Checked checked = check(*record, folder);
+    if (checked.is != Checked::Is::Fit) return std::nullopt;
+    record->entry = checked.entry;
     return record;
 }

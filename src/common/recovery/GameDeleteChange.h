@@ -30,8 +30,9 @@ inline const QString NewScheduleFile = QStringLiteral("schedule.dap");
 QString recordPath(const QString& teamFolder);
 
 // What the change is, as the coach reads it: "Deleting the game of Oct. 05, 2024 from the
-// schedule of Eagles".
-QString what(const ChangeRecord& record);
+// schedule of Eagles", `entry` as the schedule lists it (never as a record tells it); "a
+// game" once the schedule lists it no more.
+QString what(const QString& team, const QString& entry);
 
 // --- The writing side ----------------------------------------------------------------
 
@@ -45,12 +46,25 @@ FileResult write(const ChangeRecord& record, const QString& teamFolder);
 struct Outcome {
     QString failure;  // the file that stopped the change and why; empty when it all ran
     QStringList done; // the names put in place (or removed), in the order done
+    // What stopped it: the file (empty: the folder's sync), what it could not be
+    // ("replaced", "removed") and the system's reason, when it gave one.
+    QString file;
+    QString could;
+    QString reason;
     bool whole() const { return failure.isEmpty(); }
 };
 // Puts each file of the record in place, in the change's order (statistics, lineup,
 // schedule), skipping `skip`, stopping at the first that fails, then syncs the team folder.
 Outcome carryOut(const ChangeRecord& record, const QString& teamFolder, FileOps& ops,
                  const QStringList& skip = {});
+
+// What stopped the last try in this run to carry out the delete of the team in
+// `teamFolder` (carryOut), for the coach; nothing when none stopped. Kept in memory only.
+std::optional<Outcome> lastStop(const QString& teamFolder);
+
+// The delete that waits after `stop`, in the words used wherever it is told
+// (ChangeTexts::deleteWaiting); `deleting` is what().
+QString waitingText(const QString& deleting, const QString& teamFolder, const Outcome& stop);
 
 // After a change stopped with the files `done` put in place, writes the record again with
 // only the files still to do (the schedule always stays: it names the change), so that a
@@ -77,7 +91,8 @@ struct Settled {
         Undone,   // not committed: its new files and its record removed
         Finished, // committed: every file now holds what the change put there
         Waiting,  // a file could not be put in place now: the record stays for a later try
-        SetAside, // damaged, not this change's, or a file holds neither: nothing changed
+        SetAside, // damaged, not this change's (its game not listed, its new files not the old
+                  // ones less that game's), or a file holds neither: nothing changed
     } how = How::None;
     QString told; // for the coach
 };
@@ -86,7 +101,9 @@ struct Settled {
 Settled settle(const QString& teamFolder, FileOps& ops);
 
 // The record of a delete of the team that waits to be finished: committed, this change's
-// own, and every file still as it was or already as the change left it. Nothing otherwise
+// own, every file still as it was or already as the change left it, the schedule it began
+// from listing its game and the new files made from the old ones. Its `entry` is the
+// game's as the schedule lists it (empty once it lists it no more). Nothing otherwise
 // (none, or one that settle would set aside or undo).
 std::optional<ChangeRecord> waiting(const QString& teamFolder);
 

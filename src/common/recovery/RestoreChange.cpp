@@ -1,5 +1,7 @@
 #include "common/recovery/RestoreChange.h"
 
+#include "common/recovery/ChangeTexts.h"
+
 #include "common/RecordFile.h"
 #include "common/TeamFiles.h"
 #include "common/TeamFolder.h"
@@ -256,18 +258,14 @@ QString unreadable(const QString& path, const std::optional<QString>& stamp, con
     QStringList teams = foldersIn(safety) + foldersIn(staging);
     teams.removeDuplicates();
     const QString team = teams.size() == 1 ? teams.front() : QString();
-    QString told = team.isEmpty()
-                       ? QStringLiteral("A restore from a backup had not been finished")
-                       : QStringLiteral("Restoring %1 from a backup had not been finished").arg(team);
-    told += QStringLiteral(", but its record in %1 %2, so what the restore had done cannot be told from it. ")
-                .arg(FileResult::shownPath(backup),
-                     why == EarlierVersion ? QStringLiteral("was written by an earlier version of Puckbook")
-                                           : QStringLiteral("is damaged"));
-    told += aside.isEmpty()
-                ? QStringLiteral("The record could not be set aside, and the team's files were left "
-                                 "as they are.")
-                : QStringLiteral("The record was set aside, and the team's files were left as "
-                                 "they are.");
+    QString told = team.isEmpty() ? QStringLiteral("A restore from a backup")
+                                  : QStringLiteral("Restoring %1 from a backup").arg(team);
+    told = ChangeTexts::cannotBeUsed(told, backup,
+                                     why == EarlierVersion
+                                         ? QStringLiteral("was written by an earlier version of Puckbook")
+                                         : QStringLiteral("is damaged"),
+                                     QStringLiteral("what the restore had done")) +
+           u' ' + ChangeTexts::recordSetAside(!aside.isEmpty());
     told += team.isEmpty()
                 ? QStringLiteral(" The team it was restoring may hold some of the backup's files and "
                                  "some of its own: restore it again to be sure.")
@@ -319,11 +317,7 @@ RestoreChange::Settled RestoreChange::settle(const QString& programFolder, const
         const QString aside = ChangeRecord::setAside(recordPath, ops);
         settled.told =
             QStringLiteral("%1 had not been finished, and it cannot be %2: %3. ").arg(what, state, problem);
-        settled.told += aside.isEmpty()
-                            ? QStringLiteral("Its record could not be set aside, and the team's files "
-                                             "were left as they are.")
-                            : QStringLiteral("Its record was set aside, and the team's files were "
-                                             "left as they are.");
+        settled.told += ChangeTexts::recordSetAside(!aside.isEmpty());
         settled.told += keptSentence(change);
         settled.told += QStringLiteral(" Restore the team again to be sure of its files.");
         return settled;
@@ -359,11 +353,9 @@ RestoreChange::Settled RestoreChange::settle(const QString& programFolder, const
     if (!p.failure.isEmpty()) {
         // Every file is still old or already new: the record stays for the next try.
         settled.waiting = true;
-        settled.told =
-            QStringLiteral("%1 could not be finished now: %2. Close any program that may be using the team's "
-                           "files and make sure the disk is not full: Puckbook tries again when the team is "
-                           "next opened, backed up or restored, and at the next start.")
-                .arg(what, p.failure);
+        settled.told = ChangeTexts::waiting(
+            what, p.failure,
+            QStringLiteral("when the team is next opened, backed up or restored, and at the next start"));
         return settled;
     }
     change.dropCopies(ops);

@@ -115,21 +115,19 @@ void TeamChanges::dropTeam(const QString& programFolder, const QString& teamFold
 FileResult TeamChanges::waitingDelete(const QString& teamFolder) {
     const std::optional<ChangeRecord> record = GameDeleteChange::waiting(teamFolder);
     if (!record) return {};
-    // The files are put in place in the change's order: the first still to do is the one
-    // that could not be.
-    QString file = GameDeleteChange::firstToDo(*record, teamFolder);
-    if (file.isEmpty()) file = GameDeleteChange::ScheduleFile;
-    const QFileInfo info(QDir::cleanPath(teamFolder) + u'/' + file);
-    const bool replaced = record->file(file) && record->file(file)->after.present;
-    return FileResult{
-        QStringLiteral("%1 could not be finished: \"%2\" in %3 could not be %4. Close any program that "
-                       "may be using that file and make sure the disk is not full, then try again: the "
-                       "delete is finished first. Puckbook also tries it at the next start. Until then the "
-                       "schedule cannot be changed, and the "
-                       "statistics and lineup of that game cannot be saved. The other games' statistics "
-                       "and lineups can be saved meanwhile.")
-            .arg(GameDeleteChange::what(*record), info.fileName(), QDir::toNativeSeparators(info.path()),
-                 replaced ? QStringLiteral("replaced") : QStringLiteral("removed"))};
+    const QString deleting = GameDeleteChange::what(record->team, record->entry);
+    // What stopped the last try, when it stopped on the file still to do; else that file,
+    // the first in the change's order not in place, with no reason of the system.
+    GameDeleteChange::Outcome stop;
+    stop.file = GameDeleteChange::firstToDo(*record, teamFolder);
+    if (const std::optional<GameDeleteChange::Outcome> last = GameDeleteChange::lastStop(teamFolder);
+        last && last->file == stop.file) {
+        stop = *last;
+    } else if (!stop.file.isEmpty()) {
+        stop.could =
+            record->file(stop.file)->after.present ? QStringLiteral("replaced") : QStringLiteral("removed");
+    }
+    return FileResult{GameDeleteChange::waitingText(deleting, teamFolder, stop)};
 }
 
 FileResult TeamChanges::waitingDeleteOf(const QString& teamFolder, int game) {

@@ -43,8 +43,10 @@ void dropTeam(const QString& programFolder, const QString& teamFolder, FileOps& 
 // While the schedule delete of the team in `teamFolder` waits to be finished (its record
 // committed, every file still as it was or already as the change leaves it), the refusal
 // of a save or delete of the team's schedule: finishing the delete would put its schedule
-// over the one saved now. It names the file that could not be put in place and says what
-// the coach can do. Empty when none waits; a record that cannot be used refuses nothing.
+// over the one saved now. It is the delete's one text (ChangeTexts::deleteWaiting): the file
+// that could not be put in place, its folder, the system's reason when this run tried it,
+// and what the coach can do. Empty when none waits; a record that cannot be used refuses
+// nothing.
 FileResult waitingDelete(const QString& teamFolder);
 
 // The refusal of a save of game `game`'s statistics or lineup while the delete of that game

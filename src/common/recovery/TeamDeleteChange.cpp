@@ -2,8 +2,10 @@
 
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
+#include "common/TeamFiles.h"
 #include "common/TeamFolder.h"
 #include "common/recovery/ChangeRecord.h"
+#include "common/recovery/ChangeTexts.h"
 #include "common/recovery/TeamChanges.h"
 
 #include <QDateTime>
@@ -19,7 +21,6 @@ namespace teamDelete {
 using Kind = ChangeRecord::Kind;
 
 const QString KeptPrefix = QStringLiteral("delete-");
-const QString TeamFileSuffix = QStringLiteral(".dah");
 
 QString recordOf(const QString& folder) {
     return folder + u'/' + TeamDeleteChange::RecordName;
@@ -38,12 +39,11 @@ bool namedForStart(const QString& program, const QString& name) {
                                                       TeamFolder::nameFromStoredValue(stored)) == name;
 }
 
-// The team's files as a delete names them: the folder's plain, visible *.dah files. A
+// The team's files as a delete names them: the data files of the one set (TeamFiles). A
 // link, a pipe or a hidden name is no file of the team's: it stays, and keeps the folder.
 QFileInfoList teamFiles(const QString& folder) {
-    QFileInfoList files;
-    for (const QFileInfo& f : QDir(folder).entryInfoList({u'*' + TeamFileSuffix}, QDir::Files, QDir::Name))
-        if (!f.isSymLink()) files.append(f);
+    QFileInfoList files = TeamFiles::listed(folder);
+    files.removeIf([](const QFileInfo& f) { return !TeamFiles::isData(f.fileName()); });
     return files;
 }
 
@@ -217,9 +217,10 @@ QString toldOf(const QString& team, const QString& folder, const Done& done, con
     else if (!done.failed.isEmpty())
         told =
             QStringLiteral("Deleting the team %1 could not be finished now: these of its files could not be "
-                           "deleted: %2. Close any program that may be using them: Puckbook tries again when "
-                           "the team is next opened or added, and at the next start.")
-                .arg(team, done.failed.join(QStringLiteral(", ")));
+                           "deleted: %2. %3: Puckbook tries again when the team is next opened or added, and "
+                           "at the next start.")
+                .arg(team, done.failed.join(QStringLiteral(", ")),
+                     ChangeTexts::closePrograms(QStringLiteral("them"), false));
     else if (!done.left.isEmpty())
         told = (done.removed.isEmpty()
                     ? QStringLiteral("Deleting the team %1 was ended without deleting any of its files.")
@@ -309,7 +310,7 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
     QString why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(recordOf(folder), Kind::TeamDelete, &why);
     const auto removes = [](const ChangeRecord::File& f) {
-        return f.after.present || !f.name.endsWith(TeamFileSuffix, Qt::CaseInsensitive);
+        return f.after.present || !TeamFiles::isData(f.name);
     };
     if (record && record->team != team)
         why = QStringLiteral("it belongs to the folder of another team");
@@ -330,19 +331,15 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
     // What the delete had done when it was cut off cannot be told from a record that cannot
     // be read: the team stays as it is.
     const QString aside = ChangeRecord::setAside(recordOf(folder), ops);
-    // "it is damaged" as "is damaged"; a reason of the system as it is.
-    const QString state =
-        why.startsWith(QStringLiteral("it ")) ? why.mid(3) : QStringLiteral("cannot be read: ") + why;
     return {
         Settled::How::SetAside,
-        {QStringLiteral("Deleting the team %1 had not been finished, but its record in %2 %3, so what the "
-                        "delete had done cannot be told from it. %4 To delete it, choose Teams > Delete "
-                        "again; if it is not listed there, add the team %1 with Teams > Add first.")
-             .arg(team, FileResult::shownPath(folder), state,
-                  aside.isEmpty() ? QStringLiteral("The record could not be set aside, and the team's files "
-                                                   "were left as they are.")
-                                  : QStringLiteral("The record was set aside, and the team's files were "
-                                                   "left as they are."))}};
+        {ChangeTexts::cannotBeUsed(QStringLiteral("Deleting the team %1").arg(team), folder,
+                                   ChangeTexts::recordState(why),
+                                   QStringLiteral("what the delete had done")) +
+         u' ' + ChangeTexts::recordSetAside(!aside.isEmpty()) +
+         QStringLiteral(" To delete it, choose Teams > Delete again; if it is not listed there, add the team "
+                        "%1 with Teams > Add first.")
+             .arg(team)}};
 }
 
 void TeamDeleteChange::removeGone(const QString& programFolder, FileOps& ops) {
