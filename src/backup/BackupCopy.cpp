@@ -189,16 +189,16 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
     record.committed = true;
     QList<bool> earlier; // per file: the target holds an earlier copy
     for (const QFileInfo& f : files) {
-        QString why;
+        FileFault why;
         const std::optional<Digest> before =
             made ? Digest::none() : Digest::ofFile(target + u'/' + f.fileName(), &why);
         if (!before)
             return failed(f.fileName(),
-                          why == QStringLiteral("it is a folder")
+                          why.is == FileFault::Is::Folder
                               ? QStringLiteral("A folder of the backup has its name.")
                               : QStringLiteral("Its name in the backup folder is taken, but not "
                                                "by a copy of a file: %1.")
-                                    .arg(why));
+                                    .arg(why.said()));
         record.files.append({f.fileName(), *before, Digest::none()});
         earlier.append(before->present);
     }

@@ -91,14 +91,10 @@ BackupFolderSet BackupFolderSet::read(const QString& folder) {
     // Anything in the record's place (a folder, a link, a pipe) is a record that cannot be
     // read: the copies beside it may hold two backups.
     if (recordInfo.isSymLink() || recordInfo.exists()) {
-        QString why;
+        ChangeRecord::Unusable why;
         record = ChangeRecord::read(recordPath, ChangeRecord::Kind::Backup, &why);
         if (!record) {
-            set.refusal =
-                unreadRecord(folder, why == QStringLiteral("it was written by an earlier version of "
-                                                           "Puckbook")
-                                         ? QStringLiteral("was written by an earlier version of Puckbook")
-                                         : QStringLiteral("is damaged"));
+            set.refusal = unreadRecord(folder, why.versionOrDamaged());
             return set;
         }
         if (record->team != QFileInfo(folder).fileName()) {

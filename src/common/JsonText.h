@@ -26,43 +26,35 @@ inline void appendJsonString(QString& out, const QString& text) {
 }
 
 // The strict reading of a JSON object that the program wrote: each key it asks for must be
-// there with its type, and `only` refuses a key it does not know. The first miss sets
-// `why` to the text given, which says what the file is not.
+// there with its type, and `only` refuses a key it does not know.
 class JsonKeys {
 public:
-    JsonKeys(const QJsonObject& o, QString* why, QString notReadable)
-        : m_o(o), m_why(why), m_notReadable(std::move(notReadable)) {}
+    explicit JsonKeys(const QJsonObject& o) : m_o(o) {}
     bool only(std::initializer_list<QLatin1StringView> names) {
         for (auto it = m_o.constBegin(); it != m_o.constEnd(); ++it) {
             bool known = false;
             for (const QLatin1StringView n : names)
                 known = known || it.key() == n;
-            if (!known) return fail();
+            if (!known) return false;
         }
         return true;
     }
     std::optional<QString> text(QLatin1StringView key) {
         const QJsonValue v = m_o.value(key);
-        if (!v.isString()) return fail(), std::nullopt;
+        if (!v.isString()) return std::nullopt;
         return v.toString();
     }
     std::optional<bool> flag(QLatin1StringView key) {
         const QJsonValue v = m_o.value(key);
-        if (!v.isBool()) return fail(), std::nullopt;
+        if (!v.isBool()) return std::nullopt;
         return v.toBool();
     }
     std::optional<QJsonArray> list(QLatin1StringView key) {
         const QJsonValue v = m_o.value(key);
-        if (!v.isArray()) return fail(), std::nullopt;
+        if (!v.isArray()) return std::nullopt;
         return v.toArray();
-    }
-    bool fail() {
-        *m_why = m_notReadable;
-        return false;
     }
 
 private:
     const QJsonObject& m_o;
-    QString* m_why;
-    QString m_notReadable;
 };

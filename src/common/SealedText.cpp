@@ -18,8 +18,8 @@ QByteArray digestLine(QByteArrayView body) {
     return DigestTag + QCryptographicHash::hash(body, QCryptographicHash::Blake2b_256).toHex() + '\n';
 }
 
-QString sealedErrnoText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+FileFault sealedErrno(int error) {
+    return {FileFault::Is::System, QString::fromLocal8Bit(std::strerror(error))};
 }
 
 } // namespace
@@ -30,55 +30,50 @@ QByteArray SealedText::seal(const QByteArray& body) {
     return out + digestLine(out);
 }
 
-std::optional<QByteArray> SealedText::open(const QByteArray& bytes, QString* why) {
+std::optional<QByteArray> SealedText::open(const QByteArray& bytes) {
     const qsizetype lineSize = DigestTag.size() + HexSize + 1;
-    if (bytes.size() < lineSize || !bytes.endsWith('\n')) {
-        *why = bytes.isEmpty() ? QStringLiteral("it is empty") : QStringLiteral("it is damaged");
-        return std::nullopt;
-    }
+    if (bytes.size() < lineSize || !bytes.endsWith('\n')) return std::nullopt;
     const qsizetype at = bytes.size() - lineSize;
     const QByteArrayView body(bytes.constData(), at);
-    if ((at > 0 && bytes.at(at - 1) != '\n') || QByteArrayView(bytes).sliced(at) != digestLine(body)) {
-        *why = QStringLiteral("it is damaged");
+    if ((at > 0 && bytes.at(at - 1) != '\n') || QByteArrayView(bytes).sliced(at) != digestLine(body))
         return std::nullopt;
-    }
     return bytes.left(at);
 }
 
-std::optional<QByteArray> SealedText::readBytes(const QString& path, QString* why) {
+std::optional<QByteArray> SealedText::readBytes(const QString& path, FileFault* why) {
     // Not blocking: a pipe of that name would hold the open until something writes to it.
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        *why = errno == ELOOP ? QStringLiteral("it is a link") : sealedErrnoText(errno);
+        *why = errno == ELOOP ? FileFault{FileFault::Is::Link, {}} : sealedErrno(errno);
         return std::nullopt;
     }
     struct stat st {};
     QByteArray bytes;
-    QString problem;
+    std::optional<FileFault> problem;
     if (::fstat(fd, &st) != 0) {
-        problem = sealedErrnoText(errno);
+        problem = sealedErrno(errno);
     } else if (S_ISDIR(st.st_mode)) {
-        problem = QStringLiteral("it is a folder");
+        problem = {FileFault::Is::Folder, {}};
     } else if (!S_ISREG(st.st_mode)) {
-        problem = QStringLiteral("it is not a plain file");
+        problem = {FileFault::Is::NotPlainFile, {}};
     } else if (st.st_size > MaxBytes) {
-        problem = QStringLiteral("it is too large");
+        problem = {FileFault::Is::TooLarge, {}};
     } else {
         bytes.resize(qsizetype(st.st_size));
         qsizetype got = 0;
         while (got < bytes.size()) {
             const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) problem = sealedErrnoText(errno);
+            if (n < 0) problem = sealedErrno(errno);
             if (n <= 0) break;
             got += n;
         }
         bytes.truncate(got);
     }
     ::close(fd);
-    if (!problem.isEmpty()) {
-        *why = problem;
+    if (problem) {
+        *why = *problem;
         return std::nullopt;
     }
     return bytes;

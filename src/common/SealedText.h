@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/recovery/Digest.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,13 +14,12 @@ namespace SealedText {
 
 // The bytes of `body` followed by the line of its digest.
 QByteArray seal(const QByteArray& body);
-// The body of sealed bytes; nothing (and `why`) when the digest line is missing or does
-// not match.
-std::optional<QByteArray> open(const QByteArray& bytes, QString* why);
+// The body of sealed bytes; nothing when the digest line is missing or does not match.
+std::optional<QByteArray> open(const QByteArray& bytes);
 
 // The bytes of a sealed file, seal and all, read without following a link or waiting on a
 // pipe; nothing (and `why`) when it cannot be read or is too large for a record.
-std::optional<QByteArray> readBytes(const QString& path, QString* why);
+std::optional<QByteArray> readBytes(const QString& path, FileFault* why);
 
 // The largest file read: a restore of 32,767 lineup files keeps about 20 MB.
 inline constexpr qint64 MaxBytes = qint64(256) << 20;

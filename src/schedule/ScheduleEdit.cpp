@@ -263,16 +263,16 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, Fil
     const QString lineupName = LineupFileName::fileName(gameId);
     std::optional<Digest> lineupBefore;
     if (lineupThere) {
-        QString why;
+        FileFault why;
         lineupBefore = Digest::ofFile(lineup, &why);
-        if (!lineupBefore) result.left.append(FileResult::shownName(lineup) + u' ' + why.mid(3));
+        if (!lineupBefore) result.left.append(FileResult::shownName(lineup) + u' ' + why.state());
     }
     // What each file holds before the change: the record tells them from what the change
     // puts there.
     const auto before = [&result](const QString& path) -> std::optional<Digest> {
-        QString why;
+        FileFault why;
         std::optional<Digest> held = Digest::ofFile(path, &why);
-        if (!held) result.file = FileResult::failure(path, why);
+        if (!held) result.file = FileResult::failure(path, why.said());
         return held;
     };
     ChangeRecord record = GameDeleteChange::begun(state.dataFolder, gameId, result.entry);
@@ -377,13 +377,7 @@ ScheduleEdit::Told ScheduleEdit::deleteMessage(const DeleteResult& r) {
         if (!lineupLeft.isEmpty()) text << lineupLeft;
         // The record of the change could not be removed: the next start finds every file
         // in place and removes it. A folder not written to the disk is only told.
-        if (!r.file.ok()) {
-            QString failure = r.file.error;
-            const bool record = failure.startsWith(QStringLiteral("its record"));
-            failure[0] = failure[0].toUpper();
-            text << failure + (record ? QStringLiteral("; Puckbook removes it at the next start.")
-                                      : QStringLiteral("."));
-        }
+        if (!r.file.ok()) text << r.file.error;
         return {text.join(u'\n'), Prompter::Exclamation};
     }
     // Part: a step after the first failed; the record has it finished at the next start.

@@ -309,9 +309,10 @@ private slots:
             TeamFixture::writeFile(p.eagles + Record, damaged);
             const QMap<QString, QByteArray> before = snapshot(p.program);
             const StartupLoader::Result first = p.start();
-            QString why;
+            ChangeRecord::Unusable why;
             (void)ChangeRecord::parse(damaged, ChangeRecord::Kind::TeamDelete, &why);
-            if (first.problems != StartHeader + unusable(QStringLiteral("Eagles"), p.eagles, why))
+            if (first.problems != StartHeader + unusable(QStringLiteral("Eagles"), p.eagles,
+                                                         QStringLiteral("it ") + why.state()))
                 return QStringLiteral("told: ") + first.problems;
             if (!first.teamLoaded) return QStringLiteral("Eagles was not opened");
             if (snapshot(p.program) != moved(before, "Eagles/" + Record, "Eagles/" + Record + ".set-aside"))

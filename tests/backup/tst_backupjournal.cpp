@@ -113,10 +113,10 @@ QMap<QString, QByteArray> readThrough(const QString& folder, QString* error) {
         files.insert(f, TeamFixture::readFile(folder + u'/' + f));
     const QString path = BackupChange::recordIn(folder);
     if (!isThere(path)) return files;
-    QString why;
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::Backup, &why);
     if (!record || !record->committed) {
-        *error = QStringLiteral("a record that does not finish the set: ") + why;
+        *error = QStringLiteral("a record that does not finish the set: ") + why.state();
         return files;
     }
     for (const ChangeRecord::File& f : record->files) {
@@ -601,7 +601,7 @@ private slots:
                 TraceRules{.killAtChange = n});
             if (cut.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
             QCOMPARE(cut.outcome, TracedRun::Outcome::Killed);
-            QString why;
+            ChangeRecord::Unusable why;
             const std::optional<ChangeRecord> r =
                 ChangeRecord::read(at->journals + "/.backup-1.journal", ChangeRecord::Kind::BackupRun, &why);
             if (r && r->run.size() == 2 && r->run[0].state == State::Done &&
@@ -741,7 +741,7 @@ private slots:
         if (made == u"bytes") TeamFixture::writeFile(path, bytes);
         if (made == u"record") {
             // Sealed again with the home folder written out.
-            QString why;
+            ChangeRecord::Unusable why;
             std::optional<ChangeRecord> r = ChangeRecord::parse(bytes, ChangeRecord::Kind::BackupRun, &why);
             QVERIFY(r);
             for (ChangeRecord::RunTeam& m : r->run)

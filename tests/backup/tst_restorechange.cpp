@@ -140,7 +140,7 @@ QByteArray realRecord(Home& h, Cut cut) {
             },
             TraceRules{.killAtChange = n});
         if (run.outcome != TracedRun::Outcome::Killed) return {};
-        QString why;
+        ChangeRecord::Unusable why;
         const std::optional<ChangeRecord> r =
             ChangeRecord::read(fresh.record, ChangeRecord::Kind::Restore, &why);
         if (!r) continue;

@@ -384,10 +384,10 @@ private slots:
             TeamFixture::writeFile(h.eagles + QStringLiteral("/schedule.dap"), scheduleMade.value(schedule));
             rows << QStringLiteral("schedule.dah|@P@/Eagles/schedule.dah|@P@/Eagles/schedule.dap");
             // The record names the entry as no schedule lists it.
-            QString why;
+            ChangeRecord::Unusable why;
             std::optional<ChangeRecord> made =
                 ChangeRecord::parse(h.record(rows), ChangeRecord::Kind::GameDelete, &why);
-            QVERIFY2(made, qPrintable(why));
+            QVERIFY2(made, qPrintable(why.state()));
             made->entry = QStringLiteral("the game of Oct. 05, 2024 against Hawks");
             const QString record = h.eagles + QStringLiteral("/.delete.journal");
             TeamFixture::writeFile(record, made->bytes());

@@ -214,6 +214,6 @@ QByteArray DeleteFixture::handMadeRecord(const QString& folder, char mark, int g
 }
 
 std::optional<ChangeRecord> DeleteFixture::recordAt(const QString& path) {
-    QString why;
+    ChangeRecord::Unusable why;
     return ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
 }

@@ -31,7 +31,7 @@ namespace backupChange {
 // happens unless it is whole, committed, of this team, and every file is old or new.
 // Empty, or what could not take its name.
 QString finishEarlier(const QString& folder, const QString& team, FileOps& ops) {
-    QString why;
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record =
         ChangeRecord::read(BackupChange::recordIn(folder), ChangeRecord::Kind::Backup, &why);
     if (!record || !record->committed || record->team != team) return QString();

@@ -17,14 +17,13 @@ using State = ChangeRecord::RunTeam::State;
 
 // A record that cannot be used: set aside, and the coach reads what to do. A folder at its
 // name may hold files of the coach's: where it went is named.
-QString setAside(const QString& path, const QString& why, FileOps& ops) {
+QString setAside(const QString& path, const ChangeRecord::Unusable& why, FileOps& ops) {
     const bool folder = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink();
     const QString aside = ChangeRecord::setAside(path, ops);
     const QString done = aside.isEmpty() ? QStringLiteral("It could not be set aside.")
                          : folder ? QStringLiteral("It was moved to %1.").arg(FileResult::shownPath(aside))
                                   : QStringLiteral("It was set aside.");
-    return ChangeTexts::cannotBeUsed(QStringLiteral("A Backup"), QFileInfo(path).path(),
-                                     ChangeTexts::recordState(why),
+    return ChangeTexts::cannotBeUsed(QStringLiteral("A Backup"), QFileInfo(path).path(), why.state(),
                                      QStringLiteral("which teams it was backing up, and to which folders,")) +
            QStringLiteral(
                " %1 No backup folder was changed. Make the backup of the teams you were backing up "
@@ -70,8 +69,9 @@ QStringList undone(const ChangeRecord& record) {
 
 QString tell(const QString& path, FileOps& ops) {
     const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink()) return setAside(path, QStringLiteral("it is a folder"), ops);
-    QString why;
+    if (info.isDir() && !info.isSymLink())
+        return setAside(path, {ChangeRecord::Unusable::Is::Unread, {FileFault::Is::Folder, {}}}, ops);
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::BackupRun, &why);
     if (!record) return setAside(path, why, ops);
     const QStringList told = undone(*record);
@@ -119,7 +119,7 @@ void BackupRunRecord::forgetTeam(const QString& programFolder, const QString& te
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
         if (!isRecordName(name)) continue;
         const QString path = dir.filePath(name);
-        QString why;
+        ChangeRecord::Unusable why;
         std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::BackupRun, &why);
         // One that cannot be read is told and set aside at the next start.
         if (!record) continue;

@@ -70,8 +70,9 @@ const QLatin1StringView kFormat("format"), kKind("kind"), kTeam("team"), kGame("
     kCommitted("committed"), kFiles("files"), kRun("run"), kName("name"), kBefore("before"), kAfter("after"),
     kFolder("folder"), kState("state");
 
-QString notReadable() {
-    return QStringLiteral("it is damaged");
+std::optional<ChangeRecord> damaged(ChangeRecord::Unusable* why) {
+    *why = {ChangeRecord::Unusable::Is::Damaged, {}};
+    return std::nullopt;
 }
 
 // A team folder's name as the program opens one (blanks at its ends included, as a folder
@@ -158,38 +159,39 @@ FileResult ChangeRecord::write(const QString& path) const {
         QStringLiteral("the record of the change could not be written in %1: %2").arg(folder, why)};
 }
 
-std::optional<ChangeRecord> ChangeRecord::read(const QString& path, Kind kind, QString* why) {
-    const std::optional<QByteArray> sealed = SealedText::readBytes(path, why);
-    if (!sealed) return std::nullopt;
+std::optional<ChangeRecord> ChangeRecord::read(const QString& path, Kind kind, Unusable* why) {
+    FileFault unread;
+    const std::optional<QByteArray> sealed = SealedText::readBytes(path, &unread);
+    if (!sealed) {
+        *why = {Unusable::Is::Unread, unread};
+        return std::nullopt;
+    }
     return parse(*sealed, kind, why);
 }
 
-std::optional<ChangeRecord> ChangeRecord::parse(const QByteArray& sealed, Kind kind, QString* why) {
+std::optional<ChangeRecord> ChangeRecord::parse(const QByteArray& sealed, Kind kind, Unusable* why) {
     using namespace changeRecord;
-    const std::optional<QByteArray> body = SealedText::open(sealed, why);
+    const std::optional<QByteArray> body = SealedText::open(sealed);
     if (!body) {
         // Whole, but of a version before: not damaged, and said so.
         const QJsonObject earlier = QJsonDocument::fromJson(sealed).object();
         if (EarlierFormats.contains(earlier.value(kFormat).toString()))
-            *why = QStringLiteral("it was written by an earlier version of Puckbook");
+            *why = {Unusable::Is::EarlierVersion, {}};
         else if (sealed.isEmpty())
-            *why = QStringLiteral("it is empty");
+            *why = {Unusable::Is::Empty, {}};
         else
-            *why = notReadable();
+            *why = {Unusable::Is::Damaged, {}};
         return std::nullopt;
     }
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(*body, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        *why = notReadable();
-        return std::nullopt;
-    }
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) return damaged(why);
     const QJsonObject o = doc.object();
     if (EarlierFormats.contains(o.value(kFormat).toString())) {
-        *why = QStringLiteral("it was written by an earlier version of Puckbook");
+        *why = {Unusable::Is::EarlierVersion, {}};
         return std::nullopt;
     }
-    JsonKeys keys(o, why, notReadable());
+    JsonKeys keys(o);
     if (!keys.only({kFormat, kKind, kTeam, kGame, kEntry, kCommitted, kFiles, kRun})) return std::nullopt;
     const auto format = keys.text(kFormat);
     const auto kindName = keys.text(kKind);
@@ -201,9 +203,9 @@ std::optional<ChangeRecord> ChangeRecord::parse(const QByteArray& sealed, Kind k
     const QJsonValue gameValue = o.value(kGame);
     if (!format || !kindName || !team || !entry || !committed || !files || !run || *format != Format ||
         !gameValue.isDouble())
-        return keys.fail(), std::nullopt;
+        return damaged(why);
     if (*kindName != nameOf(kind)) {
-        *why = QStringLiteral("it is not a record Puckbook keeps there");
+        *why = {Unusable::Is::OtherKind, {}};
         return std::nullopt;
     }
     const double gameNumber = gameValue.toDouble();
@@ -224,37 +226,58 @@ std::optional<ChangeRecord> ChangeRecord::parse(const QByteArray& sealed, Kind k
                       (isRun ? team->isEmpty() : isTeamName(*team)) && (deletesGame || entry->isEmpty()) &&
                       entry->size() <= MaxEntry && isPlainLine(*entry) && (isRun || run->isEmpty()) &&
                       (!isRun || files->isEmpty());
-    if (!fits) return keys.fail(), std::nullopt;
+    if (!fits) return damaged(why);
 
     QSet<QString> names;
     for (const QJsonValue& v : *files) {
         const QJsonObject f = v.toObject();
-        JsonKeys file(f, why, notReadable());
-        if (!v.isObject() || !file.only({kName, kBefore, kAfter})) return file.fail(), std::nullopt;
+        JsonKeys file(f);
+        if (!v.isObject() || !file.only({kName, kBefore, kAfter})) return damaged(why);
         const auto name = file.text(kName);
         const std::optional<Digest> before = digestOf(f, kBefore);
         const std::optional<Digest> after = digestOf(f, kAfter);
-        if (!name || !before || !after || !isFileName(*name) || names.contains(*name))
-            return file.fail(), std::nullopt;
+        if (!name || !before || !after || !isFileName(*name) || names.contains(*name)) return damaged(why);
         names.insert(*name);
         record.files.append({*name, *before, *after});
     }
     QSet<QString> teams;
     for (const QJsonValue& v : *run) {
         const QJsonObject t = v.toObject();
-        JsonKeys member(t, why, notReadable());
-        if (!v.isObject() || !member.only({kTeam, kFolder, kState})) return member.fail(), std::nullopt;
+        JsonKeys member(t);
+        if (!v.isObject() || !member.only({kTeam, kFolder, kState})) return damaged(why);
         const auto name = member.text(kTeam);
         const auto folder = member.text(kFolder);
         const auto stateText = member.text(kState);
         const std::optional<State> state = stateNamed(stateText.value_or(QString()));
         if (!name || !folder || !state || !isTeamName(*name) || !isShownFolder(*folder) ||
             teams.contains(*name))
-            return member.fail(), std::nullopt;
+            return damaged(why);
         teams.insert(*name);
         record.run.append({*name, *folder, *state});
     }
     return record;
+}
+
+QString ChangeRecord::Unusable::state() const {
+    switch (is) {
+    case Is::Damaged:
+        break;
+    case Is::Empty:
+        return QStringLiteral("is empty");
+    case Is::EarlierVersion:
+        return QStringLiteral("was written by an earlier version of Puckbook");
+    case Is::OtherKind:
+        return QStringLiteral("is not a record Puckbook keeps there");
+    case Is::OtherTeam:
+        return QStringLiteral("belongs to the folder of another team");
+    case Is::Unread:
+        return unread.state();
+    }
+    return QStringLiteral("is damaged");
+}
+
+QString ChangeRecord::Unusable::versionOrDamaged() const {
+    return (is == Is::EarlierVersion ? *this : Unusable{}).state();
 }
 
 const ChangeRecord::File* ChangeRecord::file(const QString& name) const {

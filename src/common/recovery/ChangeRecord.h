@@ -59,11 +59,31 @@ public:
     // names the folder, since the record's own name is hidden.
     FileResult write(const QString& path) const;
 
+    // Why a record cannot be used, as a value: its words are said by state() alone.
+    struct Unusable {
+        enum class Is {
+            Damaged,        // not whole, or not of its kind's shape
+            Empty,          // no byte at all
+            EarlierVersion, // whole, but written by an earlier version: never carried out
+            OtherKind,      // a record of another kind than the place keeps
+            OtherTeam,      // a record of another team's folder
+            Unread,         // its bytes could not be read (`unread` says why)
+        };
+        Is is = Is::Damaged;
+        FileFault unread;
+        // As it follows "its record in <folder>": "is damaged", "was written by an earlier
+        // version of Puckbook", "is a folder", "cannot be read: <the system's reason>" ...
+        QString state() const;
+        // As state(), where only an earlier version's record is told apart and any other is
+        // told as damaged (a restore's, a backup folder's).
+        QString versionOrDamaged() const;
+    };
+
     // Reads a record of `kind` from `path` (a plain file, not through a link, never waiting
-    // on a pipe); nothing, and `why` in the coach's words, when it is not one.
-    static std::optional<ChangeRecord> read(const QString& path, Kind kind, QString* why);
+    // on a pipe); nothing, and `why`, when it is not one.
+    static std::optional<ChangeRecord> read(const QString& path, Kind kind, Unusable* why);
     // The same from the sealed bytes.
-    static std::optional<ChangeRecord> parse(const QByteArray& sealed, Kind kind, QString* why);
+    static std::optional<ChangeRecord> parse(const QByteArray& sealed, Kind kind, Unusable* why);
 
     // The file of `name`, or nullptr.
     const File* file(const QString& name) const;

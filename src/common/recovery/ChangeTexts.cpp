@@ -43,10 +43,6 @@ QString ChangeTexts::cannotBeUsed(const QString& change, const QString& folder, 
         .arg(change, shown(folder), state, unknown);
 }
 
-QString ChangeTexts::recordState(const QString& why) {
-    return why.startsWith(QStringLiteral("it ")) ? why.mid(3) : QStringLiteral("cannot be read: ") + why;
-}
-
 QString ChangeTexts::recordSetAside(bool setAside) {
     return setAside ? QStringLiteral("The record was set aside, and the team's files were left as they are.")
                     : QStringLiteral("The record could not be set aside, and the team's files were left as "

@@ -15,8 +15,8 @@ namespace digest {
 
 constexpr qsizetype HashSize = sizeof(XXH128_canonical_t);
 
-QString readFailure(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+FileFault readFailure(int error) {
+    return {FileFault::Is::System, QString::fromLocal8Bit(std::strerror(error))};
 }
 
 } // namespace digest
@@ -46,10 +46,30 @@ Digest Digest::of(QByteArrayView bytes) {
     return builder.result();
 }
 
-std::optional<Digest> Digest::ofFile(const QString& path, QString* why) {
+QString FileFault::state() const {
+    switch (is) {
+    case Is::Link:
+        return QStringLiteral("is a link");
+    case Is::Folder:
+        return QStringLiteral("is a folder");
+    case Is::NotPlainFile:
+        return QStringLiteral("is not a plain file");
+    case Is::TooLarge:
+        return QStringLiteral("is too large");
+    case Is::System:
+        break;
+    }
+    return QStringLiteral("cannot be read: ") + system;
+}
+
+QString FileFault::said() const {
+    return is == Is::System ? system : QStringLiteral("it ") + state();
+}
+
+std::optional<Digest> Digest::ofFile(const QString& path, FileFault* why) {
     using namespace digest;
-    QString ignored;
-    QString& reason = why ? *why : ignored;
+    FileFault ignored;
+    FileFault& reason = why ? *why : ignored;
     const QByteArray native = QFile::encodeName(path);
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0) {
@@ -57,22 +77,22 @@ std::optional<Digest> Digest::ofFile(const QString& path, QString* why) {
         reason = readFailure(errno);
         return std::nullopt;
     }
-    if (S_ISLNK(st.st_mode)) return reason = QStringLiteral("it is a link"), std::nullopt;
-    if (S_ISDIR(st.st_mode)) return reason = QStringLiteral("it is a folder"), std::nullopt;
-    if (!S_ISREG(st.st_mode)) return reason = QStringLiteral("it is not a plain file"), std::nullopt;
+    if (S_ISLNK(st.st_mode)) return reason = {FileFault::Is::Link, {}}, std::nullopt;
+    if (S_ISDIR(st.st_mode)) return reason = {FileFault::Is::Folder, {}}, std::nullopt;
+    if (!S_ISREG(st.st_mode)) return reason = {FileFault::Is::NotPlainFile, {}}, std::nullopt;
     // Not blocking and not through a link: what took the name since the lstat is read only
     // when it is a plain file too.
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return none();
-        reason = errno == ELOOP ? QStringLiteral("it is a link") : readFailure(errno);
+        reason = errno == ELOOP ? FileFault{FileFault::Is::Link, {}} : readFailure(errno);
         return std::nullopt;
     }
     std::optional<Digest> out;
     if (::fstat(fd, &st) != 0) {
         reason = readFailure(errno);
     } else if (!S_ISREG(st.st_mode)) {
-        reason = QStringLiteral("it is not a plain file");
+        reason = {FileFault::Is::NotPlainFile, {}};
     } else if (const std::optional<Digest> known = KnownDigests::known(st)) {
         out = known;
     } else {

@@ -10,6 +10,25 @@
 
 #include <xxhash.h>
 
+// Why a file could not be read whole, as a value: its words are said here alone.
+struct FileFault {
+    enum class Is {
+        Link,         // a link has the name: never followed
+        Folder,       // a folder has the name
+        NotPlainFile, // a pipe, a device, a socket: never waited on
+        TooLarge,     // larger than the reader takes
+        System,       // the system refused: `system` says why
+    };
+    Is is = Is::System;
+    QString system;
+
+    // "it is a link", "it is a folder", "it is not a plain file", "it is too large", or the
+    // system's reason.
+    QString said() const;
+    // The same after a file's name: "is a folder", or "cannot be read: <the system's reason>".
+    QString state() const;
+};
+
 // What a file's name holds, told by its bytes alone: their count and their XXH3-128 hash,
 // or nothing at all. A change over several files keeps one for each file it puts in
 // place, of the bytes it puts there and of the bytes it replaces, so that whatever is found
@@ -31,7 +50,7 @@ struct Digest {
     // What `path` holds now: none when nothing has the name; nothing at all (and `why`)
     // when it is not a plain file (a folder, a link, a pipe) or cannot be read whole. A
     // link is never followed and a pipe never waited on.
-    static std::optional<Digest> ofFile(const QString& path, QString* why = nullptr);
+    static std::optional<Digest> ofFile(const QString& path, FileFault* why = nullptr);
     // True when `path` holds exactly this: the same bytes, or nothing for none().
     bool isAt(const QString& path) const;
 

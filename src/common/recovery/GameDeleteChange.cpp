@@ -502,9 +502,10 @@ FileResult GameDeleteChange::end(const QString& teamFolder, FileOps& ops) {
     const QString path = recordPath(folder);
     if (!ops.remove(path) && isThere(path))
         return FileResult{
-            QStringLiteral("its record in %1 could not be removed").arg(FileResult::shownPath(folder))};
+            QStringLiteral("Its record in %1 could not be removed; Puckbook removes it at the next start.")
+                .arg(FileResult::shownPath(folder))};
     if (const FileOpResult r = ops.syncFolder(folder); !r)
-        return FileResult{QStringLiteral("the folder %1 could not be written to the disk (%2)")
+        return FileResult{QStringLiteral("The folder %1 could not be written to the disk (%2).")
                               .arg(FileResult::shownPath(folder), r.reason)};
     return {};
 }
@@ -521,10 +522,10 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
                                          folder, state, QStringLiteral("what the delete had done")) +
                u' ' + aside + u' ' + holding;
     };
-    QString why;
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
     if (!record) {
-        settled.told = unusable(ChangeTexts::recordState(why), setAside(path, ops), describe(folder, 0));
+        settled.told = unusable(why.state(), setAside(path, ops), describe(folder, 0));
         return settled;
     }
     const QString shape = problem(*record, folder);
@@ -583,7 +584,7 @@ std::optional<ChangeRecord> GameDeleteChange::waiting(const QString& teamFolder)
     const QString folder = QDir::cleanPath(teamFolder);
     const QString path = recordPath(folder);
     if (!isThere(path)) return std::nullopt;
-    QString why;
+    ChangeRecord::Unusable why;
     std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
     if (!record || !record->committed || !problem(*record, folder).isEmpty()) return std::nullopt;
     const Checked checked = check(*record, folder);

@@ -80,7 +80,8 @@ QString firstToDo(const ChangeRecord& record, const QString& teamFolder);
 // committed (else removed first), the new files go, then the record.
 void undo(const ChangeRecord& record, const QString& teamFolder, FileOps& ops);
 
-// Removes the record of a change that is done, and syncs the team folder.
+// Removes the record of a change that is done, and syncs the team folder; what the coach
+// reads when either fails, as sentences (a record left is removed at the next start).
 FileResult end(const QString& teamFolder, FileOps& ops);
 
 // --- The recovery ----------------------------------------------------------------------

@@ -17,7 +17,6 @@ const QString RecordPrefix = QStringLiteral(".restore-");
 const QString RecordSuffix = QStringLiteral(".journal");
 const QString StagingPrefix = QStringLiteral("staging-");
 const QString SafetyPrefix = QStringLiteral("restore-");
-const QString EarlierVersion = QStringLiteral("it was written by an earlier version of Puckbook");
 
 // A file as the coach reads it: its name, quoted when a blank stands at either end.
 QString named(const QString& name) {
@@ -250,8 +249,8 @@ QStringList foldersIn(const QString& folder) {
 // A record that cannot be read: nothing of it is done. The run's folders are named from
 // the record's own name, when it is one the program gives, and its team from the one
 // team folder they hold.
-QString unreadable(const QString& path, const std::optional<QString>& stamp, const QString& why,
-                   const QString& aside) {
+QString unreadable(const QString& path, const std::optional<QString>& stamp,
+                   const ChangeRecord::Unusable& why, const QString& aside) {
     const QString backup = QFileInfo(path).path();
     const QString safety = stamp ? backup + u'/' + RestoreChange::safetyName(*stamp) : QString();
     const QString staging = stamp ? backup + u'/' + RestoreChange::stagingName(*stamp) : QString();
@@ -260,10 +259,7 @@ QString unreadable(const QString& path, const std::optional<QString>& stamp, con
     const QString team = teams.size() == 1 ? teams.front() : QString();
     QString told = team.isEmpty() ? QStringLiteral("A restore from a backup")
                                   : QStringLiteral("Restoring %1 from a backup").arg(team);
-    told = ChangeTexts::cannotBeUsed(told, backup,
-                                     why == EarlierVersion
-                                         ? QStringLiteral("was written by an earlier version of Puckbook")
-                                         : QStringLiteral("is damaged"),
+    told = ChangeTexts::cannotBeUsed(told, backup, why.versionOrDamaged(),
                                      QStringLiteral("what the restore had done")) +
            u' ' + ChangeTexts::recordSetAside(!aside.isEmpty());
     told += team.isEmpty()
@@ -289,9 +285,10 @@ QString unreadable(const QString& path, const std::optional<QString>& stamp, con
 }
 
 std::optional<ChangeRecord> readRecord(const QString& path, const std::optional<QString>& stamp,
-                                       QString* why) {
+                                       ChangeRecord::Unusable* why) {
+    // A name the program never gives: told as damaged.
     if (!stamp) {
-        *why = QStringLiteral("its name is not one Puckbook gives");
+        *why = {ChangeRecord::Unusable::Is::Damaged, {}};
         return std::nullopt;
     }
     return ChangeRecord::read(path, ChangeRecord::Kind::Restore, why);
@@ -305,7 +302,7 @@ RestoreChange::Settled RestoreChange::settle(const QString& programFolder, const
     using namespace restoreChange;
     Settled settled;
     const std::optional<QString> stamp = stampOf(QFileInfo(recordPath).fileName());
-    QString why;
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = readRecord(recordPath, stamp, &why);
     if (!record) {
         settled.told = unreadable(recordPath, stamp, why, ChangeRecord::setAside(recordPath, ops));
@@ -370,7 +367,7 @@ RestoreChange::Settled RestoreChange::settle(const QString& programFolder, const
 QString RestoreChange::teamOf(const QString& recordPath) {
     using namespace restoreChange;
     const std::optional<QString> stamp = stampOf(QFileInfo(recordPath).fileName());
-    QString why;
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = readRecord(recordPath, stamp, &why);
     return record ? record->team : QString();
 }
@@ -378,7 +375,7 @@ QString RestoreChange::teamOf(const QString& recordPath) {
 void RestoreChange::drop(const QString& programFolder, const QString& recordPath, FileOps& ops) {
     using namespace restoreChange;
     const std::optional<QString> stamp = stampOf(QFileInfo(recordPath).fileName());
-    QString why;
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = readRecord(recordPath, stamp, &why);
     if (!record) return;
     const RestoreChange change(programFolder, *stamp, *record);

@@ -258,24 +258,26 @@ TeamDeleteChange::Deleted TeamDeleteChange::run(const QString& programFolder, co
     record.team = QFileInfo(folder).fileName();
     record.committed = true;
     Deleted deleted;
-    const auto refuse = [&deleted](const QString& what) {
+    // `renamed` is "folder" or "file": what the coach renames.
+    const auto refuse = [&deleted](const QString& what, const QString& renamed) {
         deleted.begun = FileResult{
             QStringLiteral("Puckbook cannot keep the name of %1 in the record that finishes the delete when "
                            "Puckbook is stopped midway. Rename the %2 and try again.")
-                .arg(what, what.startsWith(QStringLiteral("its folder")) ? QStringLiteral("folder")
-                                                                         : QStringLiteral("file"))};
+                .arg(what, renamed)};
         return deleted;
     };
     // A record the start could not read back would leave a half team for good.
-    QString why;
+    ChangeRecord::Unusable why;
     if (!ChangeRecord::parse(record.bytes(), Kind::TeamDelete, &why))
-        return refuse(QStringLiteral("its folder %1").arg(FileResult::shownPath(folder)));
+        return refuse(QStringLiteral("its folder %1").arg(FileResult::shownPath(folder)),
+                      QStringLiteral("folder"));
     for (const QFileInfo& f : teamFiles(folder)) {
-        const std::optional<Digest> digest = Digest::ofFile(f.filePath(), &why);
+        FileFault unread;
+        const std::optional<Digest> digest = Digest::ofFile(f.filePath(), &unread);
         if (!digest) {
-            deleted.begun =
-                FileResult{QStringLiteral("%1 in %2 could not be read (%3).")
-                               .arg(FileResult::shownName(f.fileName()), FileResult::shownPath(folder), why)};
+            deleted.begun = FileResult{
+                QStringLiteral("%1 in %2 could not be read (%3).")
+                    .arg(FileResult::shownName(f.fileName()), FileResult::shownPath(folder), unread.said())};
             return deleted;
         }
         record.files.append({f.fileName(), *digest, Digest::none()});
@@ -283,7 +285,8 @@ TeamDeleteChange::Deleted TeamDeleteChange::run(const QString& programFolder, co
     // With no file of the team's there is nothing a kill could leave half deleted.
     if (!record.files.isEmpty()) {
         if (!ChangeRecord::parse(record.bytes(), Kind::TeamDelete, &why))
-            return refuse(QStringLiteral("one of its files in %1").arg(FileResult::shownPath(folder)));
+            return refuse(QStringLiteral("one of its files in %1").arg(FileResult::shownPath(folder)),
+                          QStringLiteral("file"));
         deleted.begun = record.write(recordOf(folder));
         if (!deleted.begun) {
             deleted.begun.error += u'.';
@@ -307,20 +310,23 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
     if (info.isSymLink() || !info.isDir() || QDir::cleanPath(info.path()) != program ||
         team.startsWith(u'.') || team == TeamFolder::BackupFolder || !isThere(recordOf(folder)))
         return {};
-    QString why;
+    using Is = ChangeRecord::Unusable::Is;
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(recordOf(folder), Kind::TeamDelete, &why);
     const auto removes = [](const ChangeRecord::File& f) {
         return f.after.present || !TeamFiles::isData(f.name);
     };
+    std::optional<Is> refused;
     if (record && record->team != team)
-        why = QStringLiteral("it belongs to the folder of another team");
+        refused = Is::OtherTeam;
     else if (record &&
              (!record->committed || std::any_of(record->files.cbegin(), record->files.cend(), removes)))
-        why = QStringLiteral("it is damaged");
+        refused = Is::Damaged;
     // The versions before named the team alone, and deleted whatever its folder held.
     else if (record && record->files.isEmpty())
-        why = QStringLiteral("it was written by an earlier version of Puckbook");
-    if (record && why.isEmpty()) {
+        refused = Is::EarlierVersion;
+    if (refused) why = {*refused, {}};
+    if (record && !refused) {
         Keeper keeper(program, team);
         const Done done = finish(program, folder, *record, &keeper, ops);
         const Settled::How how = !done.failed.isEmpty() ? Settled::How::Waiting
@@ -333,8 +339,7 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
     const QString aside = ChangeRecord::setAside(recordOf(folder), ops);
     return {
         Settled::How::SetAside,
-        {ChangeTexts::cannotBeUsed(QStringLiteral("Deleting the team %1").arg(team), folder,
-                                   ChangeTexts::recordState(why),
+        {ChangeTexts::cannotBeUsed(QStringLiteral("Deleting the team %1").arg(team), folder, why.state(),
                                    QStringLiteral("what the delete had done")) +
          u' ' + ChangeTexts::recordSetAside(!aside.isEmpty()) +
          QStringLiteral(" To delete it, choose Teams > Delete again; if it is not listed there, add the team "
