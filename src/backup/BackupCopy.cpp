@@ -14,10 +14,6 @@
 
 namespace {
 
-QString asideName(const QString& target, const QString& name) {
-    return target + QStringLiteral("/.") + name + QStringLiteral(".old");
-}
-
 // The hidden copies a backup makes beside a file: ".admin.dah.part", ".admin.dah.old". A
 // link or a pipe of such a name goes too (its removal never touches what it names): a copy
 // written there would go where the link points, or wait on the pipe.
@@ -78,7 +74,7 @@ QString putBack(FileOps& ops, const QString& target, const QFileInfoList& files,
         const QString name = files[j].fileName();
         const QString final = target + u'/' + name;
         const bool undone = !earlier[j] ? ops.remove(final)
-                            : linked    ? bool(ops.move(asideName(target, name), final))
+                            : linked    ? bool(ops.move(BackupChange::oldIn(target, name), final))
                                         : false;
         if (undone) continue;
         fresh.prepend(name);
@@ -143,11 +139,18 @@ BackupCopy::Result BackupCopy::Run::copy(qsizetype k) {
     const QString program = QFileInfo(m_folder).path();
     const TeamChanges::Settled earlier = TeamChanges::settleTeam(program, m_teams[k].source, m_ops);
     Result result;
-    if (!earlier.waiting.isEmpty())
-        result = failed(QFileInfo(m_teams[k].source).fileName(), UnfinishedChanges::refusal(earlier.waiting));
-    else
+    const QString team = QFileInfo(m_teams[k].source).fileName();
+    QStringList told = earlier.told;
+    if (!earlier.waiting.isEmpty()) {
+        result = failed(team, UnfinishedChanges::refusal(earlier.waiting));
+    } else {
+        // A backup of the team cut off earlier is finished where its folder is found now.
+        told << BackupRunRecord::settleTeam(program, team, m_ops, true, m_path);
         result = copyFiles(k);
-    result.settled = earlier.told;
+        // A new backup made whole: no earlier one of the team is looked for any more.
+        if (result.ok) BackupRunRecord::forgetTeam(program, team, m_ops, m_path);
+    }
+    result.settled = told;
     result.changed = earlier.changed;
     note(k, result.ok ? ChangeRecord::RunTeam::State::Done : ChangeRecord::RunTeam::State::Failed);
     return result;
@@ -242,7 +245,7 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
     for (qsizetype i = 0; i < files.size() && linked; ++i) {
         if (!earlier[i]) continue;
         const QString name = files[i].fileName();
-        const QString old = asideName(target, name);
+        const QString old = BackupChange::oldIn(target, name);
         if (FileOpResult r = ops.link(target + u'/' + name, old); r) {
             olds.append(old);
         } else if (r.unsupported) {

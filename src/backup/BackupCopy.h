@@ -47,8 +47,8 @@ struct Planned {
 // as they were and a folder this run made is gone, or the reason says exactly what it now
 // holds. What an earlier backup cut off left there is finished or cleared first.
 // The run as a whole is kept in a record in the program folder's BACKUP (BackupRunRecord),
-// made when missing, so that the next start names every team of a run cut off that was
-// not backed up or was left unfinished.
+// made when missing, so that the next start finishes the backup folder a run cut off left
+// unfinished and names every team of it that was not backed up.
 class Run {
 public:
     Run(FileOps& ops, QString recordFolder);
@@ -61,7 +61,8 @@ public:
     // record cannot be written (nothing is copied then).
     Result begin(const QList<Planned>& teams);
     // Backs up team `k` of the run. A change of the team that waits (a schedule delete) is
-    // settled first; one that still waits refuses the team.
+    // settled first; one that still waits refuses the team. A backup folder of the team an
+    // earlier run left to finish is finished first where it is found, or told again.
     Result copy(qsizetype k);
 
 private:

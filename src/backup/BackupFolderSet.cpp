@@ -24,6 +24,13 @@ QString unread(const QFileInfo& f) {
     return QString();
 }
 
+// True when the folder holds a backup's new copy of a ".dah" file: ".admin.dah.part".
+bool hasCopies(const QString& folder) {
+    const QStringList names = QDir(folder).entryList({QStringLiteral(".*.dah.part")},
+                                                     QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    return !names.isEmpty();
+}
+
 QString cutOff(const QString& folder) {
     return QStringLiteral("its backup in %1 had not been finished, and ")
         .arg(QDir::toNativeSeparators(folder));
@@ -88,9 +95,9 @@ BackupFolderSet BackupFolderSet::read(const QString& folder) {
     const QString recordPath = BackupChange::recordIn(folder);
     const QFileInfo recordInfo(recordPath);
     std::optional<ChangeRecord> record;
-    // Anything in the record's place (a folder, a link, a pipe) is a record that cannot be
-    // read: the copies beside it may hold two backups.
-    if (recordInfo.isSymLink() || recordInfo.exists()) {
+    // Anything in the record's place but a folder (a link, a pipe) is a record that cannot
+    // be read: the copies beside it may hold two backups.
+    if (recordInfo.isSymLink() || (recordInfo.exists() && !recordInfo.isDir())) {
         ChangeRecord::Unusable why;
         record = ChangeRecord::read(recordPath, ChangeRecord::Kind::Backup, &why);
         if (!record) {
@@ -103,6 +110,11 @@ BackupFolderSet BackupFolderSet::read(const QString& folder) {
         }
         set.cut = record->committed ? Cut::WhileReplacing : Cut::BeforeReplacing;
         if (!record->committed) record.reset();
+    } else if (recordInfo.exists() && hasCopies(folder)) {
+        // The program never makes anything but a file there: beside the backup's copies it
+        // is a backup cut off whose record is damaged, and its files may be of two backups.
+        set.refusal = unreadRecord(folder, QStringLiteral("is not a file"));
+        return set;
     }
 
     // The set: the team's ".dah" files (TeamFiles), under lower-case names; a hidden name

@@ -19,8 +19,10 @@
 //  - committed: each file it names from its new copy when that holds what the backup put
 //    there, else from "<name>" when that does (renamed before the cut), else the team is
 //    refused; the files it does not name as they are.
-// Anything but a plain file in the record's place (a folder, a link) is a record that
-// cannot be read; such a record refuses the team.
+// Anything but a plain file in the record's place (the program never makes one) is no
+// record: alone, the files are read as they are; beside the backup's new copies it is a
+// backup cut off whose record is damaged, and refuses the team, as does a record that
+// cannot be read.
 struct BackupFolderSet {
     struct File {
         QString name;                   // the name it takes in the team, lower-case

@@ -6,6 +6,7 @@
 #include "common/RecordFields.h"
 #include "common/TeamFolder.h"
 #include "common/recovery/BackupChange.h"
+#include "common/recovery/BackupRunRecord.h"
 #include "common/recovery/RestoreChange.h"
 #include "common/recovery/TeamChanges.h"
 #include "common/recovery/UnfinishedChanges.h"
@@ -190,6 +191,8 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
     const TeamChanges::Settled earlier = TeamChanges::settleTeam(m_program, team, m_ops);
     *settled << earlier.told;
     if (!earlier.waiting.isEmpty()) return notRestored(UnfinishedChanges::refusal(earlier.waiting));
+    // A backup of the team cut off earlier, whose folder is still to finish, is told again.
+    *settled << BackupRunRecord::settleTeam(m_program, name, m_ops, false);
 
     // The backup's set, as it is once a backup cut off there is finished: nothing is
     // written there.

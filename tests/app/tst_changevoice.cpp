@@ -9,6 +9,7 @@
 #include "BackupProgram.h"
 #include "DeleteFixture.h"
 #include "ExpectedTexts.h"
+#include "RightsBind.h"
 #include "SentenceCheck.h"
 #include "SplashStart.h"
 #include "TeamsDialog.h"
@@ -17,12 +18,17 @@
 #include "backup/Copydat.h"
 #include "backup/FolderList.h"
 #include "backup/Restore.h"
+#include "common/recovery/BackupChange.h"
+#include "common/recovery/TeamChanges.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 using namespace BackupDialogs;
 
@@ -139,6 +145,66 @@ private slots:
         const QString fault = faultOf(telling[0]);
         QVERIFY2(fault.isEmpty(), qPrintable(fault + u'\n' + telling[0]));
         p.ctx.setFileOps(nullptr);
+    }
+
+    // A Backup cut off, in every state the start can find its folder in, is told in the same
+    // voice, naming no hidden file.
+    void aCutOffBackupIsToldInOneVoice_data() {
+        QTest::addColumn<QString>("state");
+        for (const char* state : {"finished", "copies removed", "none of its copies", "not found",
+                                  "a copy changed", "a folder in the record's place", "read-only"})
+            QTest::newRow(state) << QString::fromLatin1(state);
+    }
+    void aCutOffBackupIsToldInOneVoice() {
+        QFETCH(QString, state);
+        if (const QString why = RightsBind::unavailable(); state == u"read-only" && !why.isEmpty())
+            QSKIP(qPrintable(why));
+        TeamFixture fx;
+        const QString program = fx.paths().programFolder;
+        const QString team = fx.makeTeam(QStringLiteral("Eagles"));
+        const QString folder = QFileInfo(program).path() + QStringLiteral("/Stick/Eagles");
+        QVERIFY(QDir().mkpath(folder));
+        const QStringList files = QDir(team).entryList(QDir::Files, QDir::Name);
+        ChangeRecord backup;
+        backup.kind = ChangeRecord::Kind::Backup;
+        backup.team = QStringLiteral("Eagles");
+        backup.committed = true;
+        for (const QString& f : files) {
+            const QByteArray bytes = TeamFixture::readFile(team + u'/' + f);
+            TeamFixture::writeFile(folder + u'/' + f, "earlier " + bytes);
+            backup.files.append({f, Digest::of("earlier " + bytes), Digest::of(bytes)});
+            if (state != u"none of its copies")
+                TeamFixture::writeFile(BackupChange::partIn(folder, f),
+                                       state == u"copies removed" ? bytes.left(1) : bytes);
+        }
+        if (state == u"a copy changed")
+            TeamFixture::writeFile(BackupChange::partIn(folder, files[0]), "other");
+        if (state == u"a folder in the record's place")
+            QVERIFY(QDir().mkpath(BackupChange::recordIn(folder)));
+        else if (state != u"copies removed" && state != u"none of its copies")
+            QVERIFY(backup.write(BackupChange::recordIn(folder)));
+        if (state == u"not found") QVERIFY(QDir().rename(folder, folder + QStringLiteral(" away")));
+        ChangeRecord run;
+        run.kind = ChangeRecord::Kind::BackupRun;
+        run.run = {{QStringLiteral("Eagles"), folder, ChangeRecord::RunTeam::State::Begun}};
+        QVERIFY(QDir().mkpath(program + QStringLiteral("/BACKUP")));
+        QVERIFY(run.write(program + QStringLiteral("/BACKUP/.backup-1.journal")));
+
+        std::unique_ptr<RightsBind> rights;
+        if (state == u"read-only") {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            rights = std::make_unique<RightsBind>();
+        }
+        const QStringList told = TeamChanges::settleAll(program, SystemFileOps::instance());
+        rights.reset();
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
+                state == u"not found");
+        QCOMPARE(told.size(), 1);
+        const QString fault = faultOf(told[0]);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault + u'\n' + told[0]));
+        QVERIFY2(!told[0].contains(QStringLiteral("/.")) && !told[0].contains(QStringLiteral(".part")) &&
+                     !told[0].contains(QStringLiteral(".journal")),
+                 qPrintable(told[0]));
     }
 
     // The check itself: each fault it looks for is found.

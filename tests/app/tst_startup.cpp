@@ -13,9 +13,11 @@
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "app/SingleInstance.h"
+#include "backup/BackupCopy.h"
 #include "backup/RestoreCopy.h"
 #include "common/IniFile.h"
 #include "common/StartupLoader.h"
+#include "common/recovery/BackupChange.h"
 
 #include <QDir>
 #include <QPointer>
@@ -599,6 +601,51 @@ private slots:
             return;
         }
         QFAIL("no kill left the team between old and new");
+    }
+
+    // A Backup of the active team killed while its copies take their names: the next start
+    // finishes it in the backup folder, which then holds the new backup (the team's files as
+    // they were) and no hidden file, says so in its box, and opens the team.
+    void aBackupCutOffIsFinishedAtTheNextStart() {
+        for (int n = 1; n < 1000; ++n) {
+            TeamFixture fx;
+            const QString program = fx.paths().programFolder;
+            const QString folder = QFileInfo(program).path() + QStringLiteral("/Backups/Eagles");
+            const QString team = program + QStringLiteral("/Eagles");
+            writeTeam(folder, {QStringLiteral("Olga")}, "Hawks");
+            writeTeam(team, {QStringLiteral("Nadia"), QStringLiteral("Nils")}, "Owls");
+            fx.activate(QStringLiteral("Eagles"));
+            const auto teamBefore = snapshot(team);
+            const TracedRun run = traceRun(
+                [&] {
+                    return BackupCopy::copyTeam(SystemFileOps::instance(), team, folder,
+                                                program + QStringLiteral("/BACKUP"))
+                        .reason.toUtf8();
+                },
+                TraceRules{.killAtChange = n});
+            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+            QVERIFY2(run.outcome == TracedRun::Outcome::Killed, "no kill left a copy waiting for its name");
+            // Cut off while the copies take their names: some of each backup there.
+            if (!isThere(BackupChange::recordIn(folder)) ||
+                snapshot(folder).value("teammem.dah") == teamBefore.value("teammem.dah"))
+                continue;
+
+            ScriptedPrompter prompter;
+            ProgramContext ctx(fx.paths(), clock, prompter);
+            prompter.expect(
+                {.text = ExpectedTexts::Unfinished + ExpectedTexts::backupFinished("Eagles", folder),
+                 .style = Prompter::Exclamation,
+                 .title = QString()});
+            QVERIFY(splashShowsABox(ctx, prompter));
+            QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
+            QCOMPARE(snapshot(folder), teamBefore);
+            QCOMPARE(ctx.state.teamName, QStringLiteral("Eagles"));
+            QCOMPARE(ctx.state.playerCount(), 2);
+            QTRY_VERIFY(ctx.registry.find(WindowName::frmTeam) != nullptr);
+            ctx.registry.closeAllExcept(WindowName::MDIForm1);
+            return;
+        }
+        QFAIL("no kill left a copy waiting for its name");
     }
 
     // A Teams.ini that cannot be read looks like no team at all; the splash's load says

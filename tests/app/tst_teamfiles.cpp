@@ -600,10 +600,12 @@ private slots:
         p.fx.activate("Eagles");
         const QString backup = p.fx.paths().programFolder + QStringLiteral("/BACKUP");
         QVERIFY(QDir().mkpath(backup));
+        // A stick that is not plugged in.
+        const QString home = QFileInfo(p.fx.paths().programFolder).path();
         ChangeRecord run;
         run.kind = ChangeRecord::Kind::BackupRun;
-        run.run = {{"Hawks", "/media/coach/STICK/Hawks", ChangeRecord::RunTeam::State::Begun},
-                   {"Eagles", "/media/coach/STICK/Eagles", ChangeRecord::RunTeam::State::Begun}};
+        run.run = {{"Hawks", home + "/STICK/Hawks", ChangeRecord::RunTeam::State::Begun},
+                   {"Eagles", home + "/STICK/Eagles", ChangeRecord::RunTeam::State::Begun}};
         QVERIFY(run.write(backup + "/.backup-1.journal"));
         p.deleteTeam("Hawks");
         run.run.removeFirst();
@@ -611,7 +613,7 @@ private slots:
         TeamState state;
         const StartupLoader::Result started = StartupLoader::run(state, p.fx.paths(), p.clock);
         QVERIFY(started.problems.contains(
-            QStringLiteral("Backing up Eagles to /media/coach/STICK/Eagles had not been finished")));
+            QStringLiteral("Backing up Eagles to a folder in %1 had not been finished").arg(home)));
         QVERIFY(!started.problems.contains(QStringLiteral("Hawks")));
     }
 

@@ -7,9 +7,11 @@
 // cut-off run names a hidden file.
 #include "BackupFixture.h"
 #include "DamagedBytes.h"
+#include "ExpectedTexts.h"
 #include "FailingFileOps.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
+#include "RightsBind.h"
 #include "TeamFixture.h"
 #include "TracedCalls.h"
 #include "backup/BackupCopy.h"
@@ -47,13 +49,16 @@ struct Teams {
     QString backups = dir.filePath("Backups");
     QString journals = program + u'/' + TeamList::BackupFolder;
 
-    Teams() {
+    // `unchanged`: a file of the team's that holds what its earlier backup holds.
+    explicit Teams(const QString& unchanged = QString()) {
         TeamFixture::writeFile(thesis, "my thesis, chapter 1");
         for (const QString& team : {QStringLiteral("Eagles"), QStringLiteral("Hawks")}) {
             BackupFixture::writeEagles(source(team));
             QDir().mkpath(target(team));
             for (const QString& f : EaglesCopied) {
-                TeamFixture::writeFile(source(team) + f, team.toLatin1() + " new " + f.toLatin1());
+                TeamFixture::writeFile(source(team) + f, f == unchanged
+                                                             ? earlierBytes(team, f)
+                                                             : team.toLatin1() + " new " + f.toLatin1());
                 TeamFixture::writeFile(target(team) + u'/' + f, earlierBytes(team, f));
             }
             TeamFixture::writeFile(target(team) + "/readme.txt", "the coach's own");
@@ -70,12 +75,19 @@ struct Teams {
     QString setOf(const QMap<QString, QByteArray>& files, const QString& team) const {
         int fresh = 0, old = 0;
         for (const QString& f : EaglesCopied) {
-            fresh += files.value(f) == team.toLatin1() + " new " + f.toLatin1();
+            fresh += files.value(f) == TeamFixture::readFile(source(team) + f);
             old += files.value(f) == earlierBytes(team, f);
         }
         if (fresh == EaglesCopied.size()) return QStringLiteral("new");
         if (old == EaglesCopied.size()) return QStringLiteral("earlier");
         return QStringLiteral("%1 new, %2 earlier of %3").arg(fresh).arg(old).arg(EaglesCopied.size());
+    }
+
+    // The names a backup folder holds as one set: the team's files and the coach's own.
+    static QStringList treeOfSet() {
+        QStringList tree = EaglesCopied + QStringList{"readme.txt"};
+        tree.sort();
+        return tree;
     }
 
     // The run as the backup dialog makes it, of the teams named.
@@ -148,27 +160,19 @@ bool namesNoHiddenFile(const QStringList& told) {
     return true;
 }
 
-QString cutOffText(const QString& team, const QString& folder) {
-    return QStringLiteral(
-               "Backing up %1 to %2 had not been finished: that folder holds the "
-               "earlier backup of %1, or the new one not yet wholly in place, which a restore from "
-               "that folder reads whole. Make the backup of %1 again to be sure that it is whole.")
-        .arg(team, QDir::toNativeSeparators(folder));
-}
-
-QString neverBegunText(const QString& team, const QString& folder) {
+QString neverBegunText(const QString& team, const QString& place) {
     return QStringLiteral("%1 was not backed up to %2: the Backup had stopped before it came to %1. Make the "
                           "backup of %1 again.")
-        .arg(team, QDir::toNativeSeparators(folder));
+        .arg(team, place);
 }
 
 QString unusableText(const QString& folder, const QString& what,
                      const QString& done = QStringLiteral("It was set aside.")) {
     return QStringLiteral(
                "A Backup had not been finished, but its record in %1 %2, so which teams it was backing "
-               "up, and to which folders, cannot be told from it. %3 No backup folder was changed. "
-               "Make the backup of the teams you were backing up again to be sure that each is "
-               "whole.")
+               "up, and to which folders, cannot be told from it. %3 The folders it was backing up to "
+               "were left as it left them: a backup into one finishes or replaces what it left there. "
+               "Make the backup of the teams you were backing up again to be sure that each is whole.")
         .arg(QDir::toNativeSeparators(folder), what, done);
 }
 
@@ -223,10 +227,10 @@ class TestBackupJournal : public QObject {
 private slots:
     // The backup killed at each call that changes a file, over an earlier backup: read as
     // any reader of its set reads it, on the stick or on a copy of it, the folder holds the
-    // earlier set or the new one, whole. The next start names the team when the run was cut
-    // off and changes nothing in the backup folder; a later backup into it leaves it whole,
-    // byte for byte the team's files. A volume without lasting inodes or hard links (FAT)
-    // the same.
+    // earlier set or the new one, whole. The next start leaves the folder that set, with no
+    // hidden file (the copies finished or removed), and says which, once; a later backup
+    // into it leaves it whole, byte for byte the team's files. A volume without lasting
+    // inodes or hard links (FAT) the same.
     void aKillAtAnyCallLeavesTheFolderOldOrNew_data() {
         QTest::addColumn<bool>("fat");
         QTest::newRow("a volume with inodes") << false;
@@ -234,9 +238,10 @@ private slots:
     }
     void aKillAtAnyCallLeavesTheFolderOldOrNew() {
         QFETCH(bool, fat);
-        int cuts = 0, readThroughRecord = 0;
+        int cuts = 0, readThroughRecord = 0, finished = 0, cleared = 0;
         for (int n = 1;; ++n) {
-            Teams t;
+            // One file the same in both sets: its copy holds what its name holds already.
+            Teams t(QStringLiteral("schedule.dah"));
             FailingFileOps ops;
             ops.noHardLinks = fat;
             const TracedRun run =
@@ -261,33 +266,56 @@ private slots:
             QCOMPARE(t.setOf(readThrough(laptop.filePath("Eagles"), &error), "Eagles"), set);
             QVERIFY2(error.isEmpty(), qPrintable(at + error));
 
-            // The start tells, once, and never touches the backup folder.
-            const QMap<QString, QByteArray> stick = snapshot(t.backups);
+            // The start finishes or clears what the kill left: the folder holds the set it was
+            // read as, and no hidden file; the start says which, once. Hawks' folder is as it was.
+            const QMap<QString, QByteArray> hawks = snapshot(t.target("Hawks"));
             const QStringList told = TeamChanges::settleAll(t.program, SystemFileOps::instance());
-            QVERIFY2(told.isEmpty() || told == QStringList{cutOffText("Eagles", folder)},
-                     qPrintable(at + told.join('|')));
-            QVERIFY2(namesNoHiddenFile(told), qPrintable(at + told.join('|')));
-            QCOMPARE(snapshot(t.backups), stick);
-            QVERIFY(TeamChanges::settleAll(t.program, SystemFileOps::instance()).isEmpty());
-            QVERIFY2(
-                QDir(t.journals).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty(),
-                qPrintable(at));
+            QCOMPARE(treeOf(folder), t.treeOfSet());
+            QCOMPARE(t.setOf(snapshot(folder), "Eagles"), set);
+            QCOMPARE(snapshot(t.target("Hawks")), hawks);
+            const QString text = told.join(u'|');
+            if (set == u"new")
+                QVERIFY2(told.isEmpty() ||
+                             told == QStringList{ExpectedTexts::backupFinished("Eagles", folder)},
+                         qPrintable(at + text));
+            else
+                QVERIFY2(told.isEmpty() ||
+                             told == QStringList{ExpectedTexts::backupCleared("Eagles", folder)} ||
+                             told == QStringList{ExpectedTexts::backupNoneThere("Eagles", folder)},
+                         qPrintable(at + text));
+            finished += told == QStringList{ExpectedTexts::backupFinished("Eagles", folder)};
+            cleared += told == QStringList{ExpectedTexts::backupCleared("Eagles", folder)};
+            QVERIFY2(namesNoHiddenFile(told), qPrintable(at + text));
+            // A folder holding none of the copies may be another stick: told again while it waits.
+            const bool waits = told == QStringList{ExpectedTexts::backupNoneThere("Eagles", folder)};
+            QCOMPARE(TeamChanges::settleAll(t.program, SystemFileOps::instance()),
+                     waits ? told : QStringList());
+            const auto journals = [&t] {
+                return QDir(t.journals).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            };
+            QVERIFY2(journals().isEmpty() != waits, qPrintable(at));
 
             // A later backup into the folder finishes or replaces what is there: whole.
             FailingFileOps again;
             again.noHardLinks = fat;
             QCOMPARE(t.backUp(again, {"Eagles"}), QByteArray("done"));
             QVERIFY2(t.wholeAndNew("Eagles").isEmpty(), qPrintable(at + t.wholeAndNew("Eagles")));
+            QVERIFY2(journals().isEmpty(), qPrintable(at));
         }
-        qInfo("%d kill points, %d with the new set read through its record", cuts, readThroughRecord);
+        qInfo("%d kill points, %d with the new set read through its record, %d finished and %d cleared at "
+              "the start",
+              cuts, readThroughRecord, finished, cleared);
         QVERIFY(cuts > 20);
         QVERIFY(readThroughRecord > 0);
+        QVERIFY(finished > 0);
+        QVERIFY(cleared > 0);
     }
 
     // A backup of two teams killed at each call: each team's folder reads as its earlier set
-    // or its new one, and the start names, in one paragraph, every team that was not backed
-    // up or was left unfinished: the one cut off as such, a team never begun as not backed
-    // up. A team it does not name was backed up.
+    // or its new one, and the start leaves each folder that set with no hidden file and
+    // names, in one paragraph, every team that was not backed up or was finished now: the
+    // one cut off as finished, or not backed up with its copies removed, a team never begun
+    // as not backed up. A team it does not name was backed up.
     void aRunOfTwoTeamsNamesEveryTeamNotBackedUp() {
         int cuts = 0, between = 0;
         for (int n = 1;; ++n) {
@@ -313,6 +341,10 @@ private slots:
             between += eagles == "new" && hawks == "earlier";
             const QStringList told = TeamChanges::settleAll(t.program, SystemFileOps::instance());
             QVERIFY2(told.size() <= 1 && namesNoHiddenFile(told), qPrintable(at + told.join('|')));
+            for (const QString& team : {QStringLiteral("Eagles"), QStringLiteral("Hawks")}) {
+                QCOMPARE(treeOf(t.target(team)), t.treeOfSet());
+                QCOMPARE(t.setOf(snapshot(t.target(team)), team), team == u"Eagles" ? eagles : hawks);
+            }
             const QString text = told.join(u'\n');
             if (text.isEmpty()) {
                 // Killed before the run was written down, or after it was done with.
@@ -320,46 +352,238 @@ private slots:
                 continue;
             }
             const QStringList lines = text.split(u'\n');
-            const bool eaglesCut = lines.contains(cutOffText("Eagles", t.target("Eagles")));
-            const bool hawksCut = lines.contains(cutOffText("Hawks", t.target("Hawks")));
-            const bool hawksNever = lines.contains(neverBegunText("Hawks", t.target("Hawks")));
-            QVERIFY2(lines.size() == int(eaglesCut) + int(hawksCut) + int(hawksNever), qPrintable(at + text));
-            // Named unless backed up; a team never begun holds its earlier set.
-            QVERIFY2(eaglesCut || eagles == "new", qPrintable(at + text));
-            QVERIFY2(hawksCut || hawksNever || hawks == "new", qPrintable(at + text));
-            QVERIFY2(!hawksNever || (eaglesCut && hawks == "earlier"), qPrintable(at + text));
-            QVERIFY2(!hawksCut || !eaglesCut, qPrintable(at + text));
-            QVERIFY(QDir(t.journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
+            const auto notBackedUp = [&](const QString& team) {
+                const QString folder = t.target(team);
+                return lines.contains(ExpectedTexts::backupCleared(team, folder)) ||
+                       lines.contains(ExpectedTexts::backupNoneThere(team, folder)) ||
+                       lines.contains(neverBegunText(team, folder));
+            };
+            const bool eaglesFinished =
+                lines.contains(ExpectedTexts::backupFinished("Eagles", t.target("Eagles")));
+            const bool hawksFinished =
+                lines.contains(ExpectedTexts::backupFinished("Hawks", t.target("Hawks")));
+            const bool eaglesNot = notBackedUp("Eagles"), hawksNot = notBackedUp("Hawks");
+            QVERIFY2(lines.size() ==
+                         int(eaglesFinished) + int(hawksFinished) + int(eaglesNot) + int(hawksNot),
+                     qPrintable(at + text));
+            // Named unless backed up, and as what the folder holds.
+            QVERIFY2(eaglesNot == (eagles == "earlier"), qPrintable(at + text));
+            QVERIFY2(hawksNot == (hawks == "earlier"), qPrintable(at + text));
+            QVERIFY2(!lines.contains(neverBegunText("Eagles", t.target("Eagles"))), qPrintable(at + text));
+            QVERIFY2(!eaglesFinished || !hawksFinished, qPrintable(at + text));
+            const bool waits = lines.contains(ExpectedTexts::backupNoneThere("Eagles", t.target("Eagles"))) ||
+                               lines.contains(ExpectedTexts::backupNoneThere("Hawks", t.target("Hawks")));
+            QVERIFY(QDir(t.journals).entryList(QDir::Files | QDir::Hidden).isEmpty() != waits);
         }
         qInfo("%d kill points, %d between the teams", cuts, between);
         QVERIFY(between > 0);
     }
 
-    // The start says the same whether the stick is in, away, or another folder stands at
-    // its path, and never looks: each folder is as it was, and the record goes once told.
-    void theStartTellsWithoutLookingAtTheFolder_data() {
+    // A run cut off while Eagles' copies take their names, and the start finds its folder
+    // there, away, another folder at its path, or read-only: it finishes the backup where it
+    // can, and changes nothing elsewhere; where it cannot yet (another folder at its path
+    // left as it is), it says so again at each start and finishes it at the first that can.
+    void theStartFinishesTheFolderWhereItCan_data() {
         QTest::addColumn<QString>("stick");
         QTest::newRow("the folder there") << "there";
         QTest::newRow("the stick away") << "away";
         QTest::newRow("another folder at its path") << "another";
+        QTest::newRow("read-only") << "read-only";
     }
-    void theStartTellsWithoutLookingAtTheFolder() {
+    void theStartFinishesTheFolderWhereItCan() {
         QFETCH(QString, stick);
+        if (const QString why = RightsBind::unavailable(); stick == u"read-only" && !why.isEmpty())
+            QSKIP(qPrintable(why));
         const std::unique_ptr<Teams> t = cutOffMidRenames();
         if (!t) QSKIP("no process may trace its child here");
         const QString folder = t->target("Eagles");
-        if (stick != u"there") QVERIFY(QDir().rename(folder, t->dir.filePath("away")));
+        const QString away = t->dir.filePath("away");
+        if (stick == u"away" || stick == u"another") QVERIFY(QDir().rename(folder, away));
         if (stick == u"another") {
             QVERIFY(QDir().mkpath(folder));
             TeamFixture::writeFile(folder + "/admin.dah", "another stick's");
         }
+        if (stick == u"read-only") QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const QString record = t->journals + "/.backup-1.journal";
         const QMap<QString, QByteArray> before = snapshot(t->dir.path());
-        QCOMPARE(TeamChanges::settleAll(t->program, SystemFileOps::instance()),
-                 QStringList{cutOffText("Eagles", folder)});
+        QStringList told;
+        {
+            std::unique_ptr<RightsBind> rights;
+            if (stick == u"read-only") rights = std::make_unique<RightsBind>();
+            told = TeamChanges::settleAll(t->program, SystemFileOps::instance());
+        }
+        QVERIFY2(namesNoHiddenFile(told), qPrintable(told.join('|')));
         QMap<QString, QByteArray> expected = before;
-        expected.remove("program/BACKUP/.backup-1.journal");
-        QCOMPARE(snapshot(t->dir.path()), expected);
+        if (stick == u"there") {
+            QCOMPARE(told, QStringList{ExpectedTexts::backupFinished("Eagles", folder)});
+            QCOMPARE(treeOf(folder), t->treeOfSet());
+            QVERIFY(t->wholeAndNew("Eagles").isEmpty());
+            QVERIFY(!isThere(record));
+        } else {
+            // Nothing changed; the record keeps the folder for the next start.
+            QCOMPARE(snapshot(t->dir.path()), expected);
+            const QString text = told.join(u'|');
+            if (stick == u"another") {
+                QCOMPARE(told, QStringList{ExpectedTexts::backupNoneThere("Eagles", folder)});
+            } else if (stick == u"away") {
+                QCOMPARE(told, QStringList{ExpectedTexts::backupNotFound("Eagles", t->backups)});
+            } else {
+                QVERIFY2(
+                    text.startsWith(
+                        QStringLiteral("Backing up Eagles to %1 had not been finished, and it could "
+                                       "not be finished now: ")
+                            .arg(folder)) &&
+                        text.contains(": Permission denied. That folder holds the new backup's copies of ") &&
+                        text.endsWith(" Make that folder writable again, or unlock its stick: Puckbook "
+                                      "looks at it again at the next start, and when Eagles is next backed "
+                                      "up or restored, until a new backup of Eagles is made."),
+                    qPrintable(text));
+            }
+            // Told again at the next start while it cannot be done; done at the first that can.
+            {
+                std::unique_ptr<RightsBind> rights;
+                if (stick == u"read-only") rights = std::make_unique<RightsBind>();
+                QCOMPARE(TeamChanges::settleAll(t->program, SystemFileOps::instance()), told);
+            }
+            QCOMPARE(snapshot(t->dir.path()), expected);
+            if (stick == u"another") QVERIFY(QDir(folder).removeRecursively());
+            if (stick != u"read-only") QVERIFY(QDir().rename(away, folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QCOMPARE(TeamChanges::settleAll(t->program, SystemFileOps::instance()),
+                     QStringList{ExpectedTexts::backupFinished("Eagles", folder)});
+            QCOMPARE(treeOf(folder), t->treeOfSet());
+            QVERIFY(t->wholeAndNew("Eagles").isEmpty());
+        }
         QVERIFY(TeamChanges::settleAll(t->program, SystemFileOps::instance()).isEmpty());
+        QVERIFY(QDir(t->journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // A folder the start could not reach is told again by the next Restore of the team (which
+    // writes nothing there) and by the next Backup of it, wherever that one goes, which
+    // finishes it once it is found; once a new backup of the team is made it is looked for no
+    // more.
+    void aFolderStillToFinishIsToldByRestoreAndBackup_data() {
+        QTest::addColumn<bool>("back"); // the stick plugged in again before the Backup
+        QTest::newRow("the stick back") << true;
+        QTest::newRow("the stick still away") << false;
+    }
+    void aFolderStillToFinishIsToldByRestoreAndBackup() {
+        QFETCH(bool, back);
+        const std::unique_ptr<Teams> t = cutOffMidRenames();
+        if (!t) QSKIP("no process may trace its child here");
+        const QString folder = t->target("Eagles");
+        const QString away = t->dir.filePath("away");
+        QVERIFY(QDir().rename(folder, away));
+        QCOMPARE(TeamChanges::settleAll(t->program, SystemFileOps::instance()),
+                 QStringList{ExpectedTexts::backupNotFound("Eagles", t->backups)});
+
+        const QString laptop = t->dir.filePath("laptop");
+        QVERIFY(QDir().mkpath(laptop + "/Eagles"));
+        for (const QString& f : EaglesCopied)
+            TeamFixture::writeFile(laptop + "/Eagles/" + f, "laptop " + f.toLatin1());
+        {
+            RestoreCopy restore(SystemFileOps::instance(), t->program, laptop, Started);
+            const RestoreCopy::Outcome o = restore.restoreTeam("Eagles");
+            QVERIFY2(o.kind == RestoreCopy::Outcome::Restored, qPrintable(o.reason));
+            QCOMPARE(o.settled, QStringList{ExpectedTexts::backupNotFound("Eagles", t->backups)});
+        }
+        QVERIFY(QDir().rename(away, folder));
+        const QMap<QString, QByteArray> stick = snapshot(folder);
+        {
+            RestoreCopy restore(SystemFileOps::instance(), t->program, t->backups, Started.addSecs(1));
+            const RestoreCopy::Outcome o = restore.restoreTeam("Eagles");
+            QVERIFY2(o.kind == RestoreCopy::Outcome::Restored, qPrintable(o.reason));
+            QCOMPARE(o.settled.size(), 1);
+            QCOMPARE(o.told, ExpectedTexts::takenFromCutOffBackup("Eagles", "restored", folder, true));
+            QVERIFY2(
+                o.settled[0].startsWith(
+                    QStringLiteral("Backing up Eagles to %1 had not been finished. That folder holds the new "
+                                   "backup's copies of ")
+                        .arg(folder)),
+                qPrintable(o.settled[0]));
+        }
+        QCOMPARE(snapshot(folder), stick);
+        if (!back) QVERIFY(QDir().rename(folder, away));
+
+        QVERIFY(QDir().mkpath(t->dir.filePath("other")));
+        const BackupCopy::Result r =
+            BackupCopy::copyTeam(SystemFileOps::instance(), t->source("Eagles").chopped(1),
+                                 t->dir.filePath("other/Eagles"), t->journals);
+        QVERIFY2(r.ok, qPrintable(r.reason));
+        QVERIFY(QDir(t->journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(TeamChanges::settleAll(t->program, SystemFileOps::instance()).isEmpty());
+        if (!back) {
+            QCOMPARE(r.settled, QStringList{ExpectedTexts::backupNotFound("Eagles", t->backups)});
+            QCOMPARE(snapshot(away), stick);
+            return;
+        }
+        QCOMPARE(r.settled, QStringList{ExpectedTexts::backupFinished("Eagles", folder)});
+        QCOMPARE(treeOf(folder), t->treeOfSet());
+        // The set that backup was making, before the team was restored.
+        for (const QString& f : EaglesCopied)
+            QCOMPARE(TeamFixture::readFile(folder + u'/' + f), "Eagles new " + f.toLatin1());
+    }
+
+    // A backup folder whose copies hold other bytes than the backup wrote (a stick another
+    // computer touched), or with a folder in its record's place beside its copies: the start
+    // overwrites nothing, says why it cannot be finished and how to keep what it holds, once;
+    // a restore from it refuses the team with that reason.
+    void aFolderThatCannotBeFinishedIsLeftAsItIs_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a copy changed since")
+            << "copy"
+            << "stats.dah there holds neither what it held before nor the copy that backup made, as "
+               "when another computer has changed it";
+        QTest::newRow("a folder in the record's place")
+            << "folder"
+            << "its record there is not a file, so which files there are its own cannot be told";
+        QTest::newRow("a damaged record")
+            << "damaged"
+            << "its record there cannot be used, so which files there are its own cannot be told";
+    }
+    void aFolderThatCannotBeFinishedIsLeftAsItIs() {
+        QFETCH(QString, how);
+        QFETCH(QString, why);
+        Teams t;
+        const QString folder = t.target("Eagles");
+        const QString record = BackupChange::recordIn(folder);
+        // A backup cut off with its first two copies in place: the rest wait.
+        QList<ChangeRecord::File> files;
+        for (const QString& f : EaglesCopied) {
+            const QByteArray copy = TeamFixture::readFile(t.source("Eagles") + f);
+            files.append({f, Digest::of(Teams::earlierBytes("Eagles", f)), Digest::of(copy)});
+            TeamFixture::writeFile(BackupChange::partIn(folder, f), copy);
+        }
+        for (const QString& f : EaglesCopied.mid(0, 2))
+            QVERIFY(SystemFileOps::instance().move(BackupChange::partIn(folder, f), folder + u'/' + f));
+        if (how == u"folder") {
+            QVERIFY(QDir().mkpath(record));
+        } else {
+            QVERIFY(eaglesRecord(true, files).write(record));
+            if (how == u"copy")
+                TeamFixture::writeFile(BackupChange::partIn(folder, "stats.dah"), "changed since");
+            if (how == u"damaged") TeamFixture::writeFile(record, TeamFixture::readFile(record).chopped(3));
+        }
+        ChangeRecord run;
+        run.kind = ChangeRecord::Kind::BackupRun;
+        run.run = {{"Eagles", folder, State::Begun}};
+        QVERIFY(run.write(t.journals + "/.backup-1.journal"));
+        QMap<QString, QByteArray> expected = snapshot(t.dir.path());
+        expected.remove("program/BACKUP/.backup-1.journal");
+
+        QCOMPARE(TeamChanges::settleAll(t.program, SystemFileOps::instance()),
+                 QStringList{ExpectedTexts::backupCannot("Eagles", folder, why)});
+        QCOMPARE(snapshot(t.dir.path()), expected);
+        QVERIFY(TeamChanges::settleAll(t.program, SystemFileOps::instance()).isEmpty());
+
+        RestoreCopy restore(SystemFileOps::instance(), t.program, t.backups, Started);
+        const RestoreCopy::Outcome o = restore.restoreTeam("Eagles");
+        QCOMPARE(o.kind, RestoreCopy::Outcome::NotRestored);
+        QVERIFY2(
+            o.reason.startsWith(QStringLiteral("its backup in %1 had not been finished, and ").arg(folder)),
+            qPrintable(o.reason));
+        QCOMPARE(snapshot(t.dir.path()), expected);
     }
 
     // A run's record as the program writes it, byte for byte, while its second team is
@@ -624,10 +848,13 @@ private slots:
             QFile::remove(t->dir.filePath(aside));
             if (setAside != bytes || found != expected) return QStringLiteral("the home folder changed");
             if (told.size() != 1 || !told[0].startsWith(opening) ||
-                !told[0].endsWith(QStringLiteral(", so which teams it was backing up, and to which folders, "
-                                                 "cannot be told from it. It was set aside. No backup folder "
-                                                 "was changed. Make the backup of the teams you were backing "
-                                                 "up again to be sure that each is whole.")))
+                !told[0].endsWith(
+                    QStringLiteral(", so which teams it was backing up, and to which folders, "
+                                   "cannot be told from it. It was set aside. The folders it "
+                                   "was backing up to were left as it left them: a backup into "
+                                   "one finishes or replaces what it left there. Make the backup "
+                                   "of the teams you were backing up again to be sure that each "
+                                   "is whole.")))
                 return told.join(u'|');
             return QString();
         });
@@ -636,10 +863,20 @@ private slots:
               run.changed);
         QVERIFY(run.changed >= whole.size());
 
+        // Whole, the start finishes or clears Hawks' folder, and nothing else changes.
         TeamFixture::writeFile(record, whole);
-        QCOMPARE(TeamChanges::settleAll(t->program, SystemFileOps::instance()),
-                 QStringList{cutOffText("Hawks", t->target("Hawks"))});
-        QCOMPARE(snapshot(t->dir.path()), expected);
+        const QString hawks = t->target("Hawks");
+        const QStringList told = TeamChanges::settleAll(t->program, SystemFileOps::instance());
+        QVERIFY2(told == QStringList{ExpectedTexts::backupFinished("Hawks", hawks)} ||
+                     told == QStringList{ExpectedTexts::backupCleared("Hawks", hawks)},
+                 qPrintable(told.join(u'|')));
+        QCOMPARE(treeOf(hawks), t->treeOfSet());
+        QCOMPARE(t->setOf(snapshot(hawks), "Hawks"),
+                 told[0].startsWith(u"Backing up") ? QStringLiteral("new") : QStringLiteral("earlier"));
+        QMap<QString, QByteArray> outside = snapshot(t->dir.path());
+        for (auto* tree : {&outside, &expected})
+            tree->removeIf([](const auto& it) { return it.key().startsWith("Backups/Hawks/"); });
+        QCOMPARE(outside, expected);
     }
 
     // Records of runs made by hand, sealed as the program seals them, or anything else at a
@@ -659,20 +896,44 @@ private slots:
             return r.bytes();
         };
         const QString run = "BACKUP/.backup-1.journal";
+        // A team goes into a folder of its own name: a record of any other folder is no run's.
         QTest::newRow("backing up to the home folder")
-            << run << "record" << runOf({{"Eagles", "/@HOME@", State::Begun}}) << "gone"
-            << cutOffText("Eagles", "@HOME@");
+            << run << "record" << runOf({{"Eagles", "/@HOME@", State::Begun}}) << "set aside"
+            << unusableText("@B@", "is damaged");
         QTest::newRow("backing up to the program folder")
-            << run << "record" << runOf({{"Eagles", "/@HOME@/program", State::Begun}}) << "gone"
-            << cutOffText("Eagles", "@HOME@/program");
-        QTest::newRow("backing up to the root")
-            << run << "record" << runOf({{"Eagles", "/", State::Failed}}) << "gone"
-            << "Eagles was not backed up to /: its backup failed. Make the backup of Eagles again.";
+            << run << "record" << runOf({{"Eagles", "/@HOME@/program", State::Begun}}) << "set aside"
+            << unusableText("@B@", "is damaged");
+        QTest::newRow("backing up to the team's own folder")
+            << run << "record" << runOf({{"Eagles", "/@HOME@/program/Eagles", State::Begun}}) << "set aside"
+            << unusableText("@B@", "is damaged");
+        QTest::newRow("backing up to the root") << run << "record" << runOf({{"Eagles", "/", State::Failed}})
+                                                << "set aside" << unusableText("@B@", "is damaged");
+        QTest::newRow("a failed team")
+            << run << "record" << runOf({{"Eagles", "/@HOME@/Backups/Eagles", State::Failed}}) << "gone"
+            << "Eagles was not backed up to @HOME@/Backups/Eagles: its backup failed. Make the backup of "
+               "Eagles "
+               "again.";
         QTest::newRow("every team done")
-            << run << "record" << runOf({{"Eagles", "/@HOME@", State::Done}}) << "gone" << QString();
-        QTest::newRow("a high number") << "BACKUP/.backup-907.journal"
-                                       << "record" << runOf({{"Eagles", "/@HOME@", State::Begun}}) << "gone"
-                                       << cutOffText("Eagles", "@HOME@");
+            << run << "record" << runOf({{"Eagles", "/@HOME@/Eagles", State::Done}}) << "gone" << QString();
+        // The folder is told only as far as it is found on disk.
+        QTest::newRow("a folder not there, a high number")
+            << "BACKUP/.backup-907.journal"
+            << "record" << runOf({{"Eagles", "/@HOME@/No such folder/Eagles", State::Begun}}) << "kept"
+            << ExpectedTexts::backupNotFound("Eagles", "@HOME@");
+        QTest::newRow("a folder holding an earlier backup")
+            << run << "record" << runOf({{"Eagles", "/@HOME@/Backups/Eagles", State::Begun}}) << "kept"
+            << ExpectedTexts::backupNoneThere("Eagles", "@HOME@/Backups/Eagles");
+        QTest::newRow("a hidden file of a copy's name holding other bytes")
+            << run << "record beside a copy" << runOf({{"Eagles", "/@HOME@/Backups/Eagles", State::Begun}})
+            << "gone"
+            << ExpectedTexts::backupCannot(
+                   "Eagles", "@HOME@/Backups/Eagles",
+                   "a hidden copy there holds other bytes than that backup wrote, as when another "
+                   "computer has changed it");
+        // A team the program folder does not hold is not told.
+        QTest::newRow("a team not in the program folder")
+            << run << "record" << runOf({{"Kites", "/@HOME@/Backups/Kites", State::Begun}}) << "gone"
+            << QString();
         QTest::newRow("a relative folder")
             << run << "bytes"
             << SealedText::seal(R"({"format":"puckbook-change-2","kind":"backup-run","team":"","game":0,)"
@@ -739,7 +1000,9 @@ private slots:
             return text.replace("@HOME@", home).replace("@B@", QDir::toNativeSeparators(t.journals));
         };
         if (made == u"bytes") TeamFixture::writeFile(path, bytes);
-        if (made == u"record") {
+        if (made == u"record beside a copy")
+            TeamFixture::writeFile(t.target("Eagles") + "/.admin.dah.part", "the coach's own, hidden");
+        if (made.startsWith(u"record")) {
             // Sealed again with the home folder written out.
             ChangeRecord::Unusable why;
             std::optional<ChangeRecord> r = ChangeRecord::parse(bytes, ChangeRecord::Kind::BackupRun, &why);
@@ -779,24 +1042,29 @@ private slots:
 
     // What the start tells of a run cut off, team by team: a team done is not named, a team
     // that failed is named as not backed up, the first team still begun as cut off, and the
-    // teams after it as never begun.
+    // teams after it as never begun; a folder not found stays in the record for the next start.
     void eachTeamOfARunIsToldByHowFarItGot() {
         Teams t;
+        for (const QString& team : {QStringLiteral("Kites"), QStringLiteral("Owls")})
+            BackupFixture::writeEagles(t.program + u'/' + team + u'/');
+        const QString stick = t.dir.filePath("STICK"), card = t.dir.filePath("CARD");
         ChangeRecord run;
         run.kind = ChangeRecord::Kind::BackupRun;
-        run.run = {{"Eagles", "/media/coach/STICK/Eagles", State::Done},
-                   {"Hawks", "/media/coach/STICK/Hawks", State::Failed},
-                   {"Kites", "/media/coach/STICK/Kites", State::Begun},
-                   {"Owls", "/media/coach/CARD/Owls", State::Begun}};
+        run.run = {{"Eagles", stick + "/Eagles", State::Done},
+                   {"Hawks", stick + "/Hawks", State::Failed},
+                   {"Kites", stick + "/Kites", State::Begun},
+                   {"Owls", card + "/Owls", State::Begun}};
         QVERIFY(QDir().mkpath(t.journals));
         QVERIFY(run.write(t.journals + "/.backup-3.journal"));
-        QCOMPARE(
-            TeamChanges::settleAll(t.program, SystemFileOps::instance()),
-            QStringList{"Hawks was not backed up to /media/coach/STICK/Hawks: its backup failed. Make the "
-                        "backup of Hawks again.\n" +
-                        cutOffText("Kites", "/media/coach/STICK/Kites") + u'\n' +
-                        neverBegunText("Owls", "/media/coach/CARD/Owls")});
-        QVERIFY(QDir(t.journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        const QString place = QStringLiteral("a folder in ") + QDir::toNativeSeparators(t.dir.path());
+        QCOMPARE(TeamChanges::settleAll(t.program, SystemFileOps::instance()),
+                 QStringList{"Hawks was not backed up to " + place +
+                             ": its backup failed. Make the backup of Hawks again.\n" +
+                             ExpectedTexts::backupNotFound("Kites", t.dir.path()) + u'\n' +
+                             neverBegunText("Owls", place)});
+        ChangeRecord kept = run;
+        kept.run = {run.run[2]};
+        QCOMPARE(TeamFixture::readFile(t.journals + "/.backup-3.journal"), kept.bytes());
     }
 
     // Teams > Delete of a team takes it out of the records of runs: a record that names

@@ -171,17 +171,22 @@ private slots:
         QTest::newRow("a new copy changed since") << "part changed" << gone;
         QTest::newRow("a damaged record") << "damaged" << unread("is damaged");
         QTest::newRow("a record that is a link") << "link" << unread("is damaged");
-        QTest::newRow("a folder in the record's place") << "folder" << unread("is damaged");
         QTest::newRow("a record of an earlier version")
             << "earlier" << unread("was written by an earlier version of Puckbook");
         QTest::newRow("a record of another team") << "other team" << unread("belongs to another team");
+        // Two copies renamed: the files there are of two backups.
+        QTest::newRow("a folder in the record's place, beside the copies")
+            << "folder" << ExpectedTexts::cutOffBackupUnread("@F@", "is not a file", 4);
     }
     void aBackupThatCannotBeReadIsRefused() {
         QFETCH(QString, how);
         QFETCH(QString, reason);
         Home h;
-        h.cutOff(Cut::Renaming, 0);
-        if (how == "part gone") {
+        h.cutOff(Cut::Renaming, how == "folder" ? 2 : 0);
+        if (how == "folder") {
+            QVERIFY(QFile::remove(h.record));
+            QVERIFY(QDir().mkpath(h.record));
+        } else if (how == "part gone") {
             QVERIFY(QFile::remove(h.part("admin.dah")));
         } else if (how == "part changed") {
             QByteArray other = fresh("admin.dah");
@@ -216,9 +221,11 @@ private slots:
     }
 
     // What a record left behind that is no record blocks nothing: the folder's files are
-    // read as they are, and the coach is told nothing about a backup cut off.
+    // read as they are, and the coach is told nothing about a backup cut off. (A folder in
+    // the record's place with no new copy beside it is no backup's.)
     void leftoversBesideTheFilesDoNotBlock_data() {
         QTest::addColumn<QString>("leftover");
+        QTest::newRow("a folder in the record's place") << "folder";
         QTest::newRow("a record set aside") << "set aside";
         QTest::newRow("a record's write cut off") << "temporary";
         QTest::newRow("new copies of a backup that failed") << "parts";

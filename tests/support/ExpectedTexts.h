@@ -90,4 +90,47 @@ inline QString lockNotReplaced(const QString& lock) {
         .arg(QDir::toNativeSeparators(lock));
 }
 
+// What the start (and a later Backup or Restore of the team) says of the team a Backup was
+// backing up when it was cut off, by what it found in the team's backup folder and did there.
+inline QString backupFinished(const QString& team, const QString& folder) {
+    return QStringLiteral(
+               "Backing up %1 to %2 had not been finished; it has now been finished there from the "
+               "copies it had made, each checked, and that folder holds the new backup of %1, whole.")
+        .arg(team, QDir::toNativeSeparators(folder));
+}
+
+inline QString backupCleared(const QString& team, const QString& folder) {
+    return QStringLiteral("%1 was not backed up to %2: the Backup had stopped before all of its copies were "
+                          "made. They were removed, and the earlier backup of %1, as it was, is there. Make "
+                          "the backup of %1 again.")
+        .arg(team, QDir::toNativeSeparators(folder));
+}
+
+inline QString backupNoneThere(const QString& team, const QString& folder) {
+    return QStringLiteral(
+               "Backing up %1 to %2 had not been finished, and that folder holds none of the copies "
+               "it was making: it holds an earlier backup of %1, as it was. If it is not the stick "
+               "that backup went to, plug that one in: Puckbook looks at it again at the next "
+               "start, and when %1 is next backed up or restored, until a new backup of %1 is "
+               "made. Otherwise make the backup of %1 again.")
+        .arg(team, QDir::toNativeSeparators(folder));
+}
+
+inline QString backupCannot(const QString& team, const QString& folder, const QString& why) {
+    return QStringLiteral("Backing up %1 to %2 had not been finished, and it cannot be finished: %3. Nothing "
+                          "there was changed. To keep what it holds, copy that folder elsewhere before %1 is "
+                          "next backed up into it, which replaces its files.")
+        .arg(team, QDir::toNativeSeparators(folder), why);
+}
+
+inline QString backupNotFound(const QString& team, const QString& above) {
+    return QStringLiteral(
+               "Backing up %1 to a folder in %2 had not been finished, and that folder cannot be "
+               "found now: the stick or disk it is on may not be plugged in. It may hold some of the "
+               "new copies beside the files it held before; a restore from that folder reads it "
+               "whole. Plug it in: Puckbook looks at it again at the next start, and when %1 is "
+               "next backed up or restored, until a new backup of %1 is made.")
+        .arg(team, QDir::toNativeSeparators(above));
+}
+
 } // namespace ExpectedTexts

@@ -1,9 +1,16 @@
 #include "common/recovery/BackupChange.h"
 
 #include "common/RecordFile.h"
+#include "common/TeamFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include <sys/stat.h>
 
 const QString BackupChange::RecordName = QStringLiteral(".puckbook-backup.journal");
 
@@ -13,6 +20,10 @@ QString BackupChange::recordIn(const QString& folder) {
 
 QString BackupChange::partIn(const QString& folder, const QString& name) {
     return folder + QStringLiteral("/.") + name + QStringLiteral(".part");
+}
+
+QString BackupChange::oldIn(const QString& folder, const QString& name) {
+    return folder + QStringLiteral("/.") + name + QStringLiteral(".old");
 }
 
 BackupChange::FileState BackupChange::stateOf(const QString& folder, const ChangeRecord::File& file) {
@@ -85,4 +96,285 @@ QString BackupChange::clearEarlier(const QString& folder, const QString& team, F
             ops.remove(e.filePath());
     }
     return QString();
+}
+
+namespace {
+namespace cutOff {
+
+using How = BackupChange::CutOff::How;
+
+QString listed(const QStringList& names) {
+    return names.join(QStringLiteral(", "));
+}
+
+// A regular file, not through a link: never a pipe waited on.
+bool isPlainFile(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The team's files a backup copies: every ordinary file of its folder.
+QStringList teamFiles(const QString& teamFolder) {
+    QStringList names;
+    for (const QFileInfo& f : TeamFiles::listed(teamFolder))
+        names << f.fileName();
+    return names;
+}
+
+// True when the bytes of `part` are the first bytes of `file`: a copy of it, whole or cut
+// off while it was written.
+bool startsFile(const QString& part, const QString& file) {
+    if (!isPlainFile(part) || !isPlainFile(file)) return false;
+    QFile a(part), b(file);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() > b.size()) return false;
+    constexpr qint64 Block = 1 << 16;
+    for (qint64 left = a.size(); left > 0; left -= Block) {
+        const QByteArray x = a.read(Block);
+        if (x.isEmpty() || x != b.read(x.size())) return false;
+    }
+    return true;
+}
+
+// The names a backup's own hidden files take beside a file: ".admin.dah.part", ".admin.dah.old".
+const QRegularExpression& ownHiddenName() {
+    static const QRegularExpression pattern(QStringLiteral("^\\.([^.].*)\\.(part|old)$"));
+    return pattern;
+}
+
+bool holdsBackupFiles(const QString& folder) {
+    const QFileInfoList files = TeamFiles::listed(folder);
+    return std::any_of(files.cbegin(), files.cend(),
+                       [](const QFileInfo& f) { return TeamFiles::isData(f.fileName()); });
+}
+
+QString earlierOrNone(const QString& folder, const QString& team) {
+    return holdsBackupFiles(folder) ? QStringLiteral("the earlier backup of %1, as it was").arg(team)
+                                    : QStringLiteral("no backup of %1").arg(team);
+}
+
+QString lookedAtAgain(const QString& team) {
+    return QStringLiteral("Puckbook looks at it again at the next start, and when %1 is next backed up or "
+                          "restored, until a new backup of %1 is made.")
+        .arg(team);
+}
+
+QString toKeepIt(const QString& team) {
+    return QStringLiteral("To keep what it holds, copy that folder elsewhere before %1 is next backed up "
+                          "into it, which replaces its files.")
+        .arg(team);
+}
+
+// What a folder with a committed record holds: which files are the new backup's, which the
+// earlier one's (its new copies hidden beside them), which are not there yet.
+QString holding(const QString& folder, const ChangeRecord& record) {
+    QStringList fresh, earlier, absent;
+    for (const ChangeRecord::File& f : record.files)
+        (BackupChange::stateOf(folder, f) == BackupChange::FileState::New ? fresh
+         : f.before.present                                               ? earlier
+                                                                          : absent)
+            .append(f.name);
+    QStringList parts;
+    if (!fresh.isEmpty()) parts << QStringLiteral("the new backup's copies of %1").arg(listed(fresh));
+    if (!earlier.isEmpty()) parts << QStringLiteral("the earlier backup's copies of %1").arg(listed(earlier));
+    if (!absent.isEmpty()) parts << QStringLiteral("no copy yet of %1").arg(listed(absent));
+    const QString rest = earlier.isEmpty() && absent.isEmpty()
+                             ? QString()
+                             : QStringLiteral(", the new copies of the rest hidden beside them");
+    return QStringLiteral("That folder holds %1%2; a restore from that folder reads the new backup whole.")
+        .arg(parts.join(QStringLiteral(" and ")), rest);
+}
+
+struct Place {
+    QString team, shown;
+    QString cut() const {
+        return QStringLiteral("Backing up %1 to %2 had not been finished").arg(team, shown);
+    }
+};
+
+BackupChange::CutOff told(How how, const QString& text) {
+    return {how, text};
+}
+
+BackupChange::CutOff unusable(const Place& p, const QString& why) {
+    return told(How::Unusable, p.cut() +
+                                   QStringLiteral(", and it cannot be finished: %1. Nothing there was "
+                                                  "changed. ")
+                                       .arg(why) +
+                                   toKeepIt(p.team));
+}
+
+// With the folder's record, committed, of the team: every copy takes its name.
+BackupChange::CutOff finish(const Place& p, const QString& folder, const ChangeRecord& record, FileOps& ops,
+                            bool act) {
+    QList<const ChangeRecord::File*> waiting;
+    for (const ChangeRecord::File& f : record.files) {
+        const BackupChange::FileState state = BackupChange::stateOf(folder, f);
+        if (state == BackupChange::FileState::Neither)
+            return unusable(p, QStringLiteral("%1 there holds neither what it held before nor the copy that "
+                                              "backup made, as when another computer has changed it")
+                                   .arg(FileResult::shownName(f.name)));
+        if (state == BackupChange::FileState::Old) waiting.append(&f);
+    }
+    if (!act)
+        return told(How::NotNow,
+                    p.cut() + QStringLiteral(". ") + holding(folder, record) + u' ' + lookedAtAgain(p.team));
+    for (const ChangeRecord::File* f : std::as_const(waiting))
+        if (const FileOpResult r = ops.move(BackupChange::partIn(folder, f->name), folder + u'/' + f->name);
+            !r)
+            return told(How::NotNow,
+                        p.cut() +
+                            QStringLiteral(", and it could not be finished now: %1: %2. ")
+                                .arg(FileResult::shownName(f->name), r.reason) +
+                            holding(folder, record) +
+                            QStringLiteral(" Make that folder writable again, or unlock its stick: ") +
+                            lookedAtAgain(p.team));
+    // The second names of the earlier copies, each while it holds what its file held, and
+    // the copies of files whose name already held the same bytes.
+    for (const ChangeRecord::File& f : record.files) {
+        if (const QString old = BackupChange::oldIn(folder, f.name); f.before.present && f.before.isAt(old))
+            ops.remove(old);
+        if (const QString part = BackupChange::partIn(folder, f.name); isThere(part) && f.after.isAt(part))
+            ops.remove(part);
+    }
+    const QString path = BackupChange::recordIn(folder);
+    ops.remove(RecordFile::temporaryName(path));
+    (void)ops.syncFolder(folder);
+    if (!ChangeRecord::remove(path, ops))
+        return told(How::NotNow, p.cut() +
+                                     QStringLiteral(": its copies have all taken their names, but its "
+                                                    "record there could not be removed. ") +
+                                     lookedAtAgain(p.team));
+    return told(How::Finished,
+                p.cut() + QStringLiteral("; it has now been finished there from the copies it had made, each "
+                                         "checked, and that folder holds the new backup of %1, whole.")
+                              .arg(p.team));
+}
+
+// Without a record: cut off before every copy was made and checked, or before the first.
+BackupChange::CutOff clear(const Place& p, const QString& folder, const QString& teamFolder, FileOps& ops,
+                           bool act) {
+    const QStringList team = teamFiles(teamFolder);
+    const QString temporary = RecordFile::temporaryName(BackupChange::recordIn(folder));
+    QStringList leftovers;
+    if (isThere(temporary)) {
+        if (!isPlainFile(temporary)) return unusable(p, QStringLiteral("a hidden file there is not its own"));
+        leftovers << temporary;
+    }
+    for (const QFileInfo& f :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QRegularExpressionMatch m = ownHiddenName().match(f.fileName());
+        if (!m.hasMatch()) continue;
+        const QString name = m.captured(1);
+        const bool own = m.captured(2) == u"part"
+                             ? team.contains(name) && startsFile(f.filePath(), teamFolder + u'/' + name)
+                             : isPlainFile(f.filePath()) && isPlainFile(folder + u'/' + name) &&
+                                   Digest::ofFile(f.filePath()) == Digest::ofFile(folder + u'/' + name);
+        if (!own)
+            return unusable(p, QStringLiteral("a hidden copy there holds other bytes than that backup wrote, "
+                                              "as when another computer has changed it"));
+        leftovers << f.filePath();
+    }
+    const bool empty =
+        QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (leftovers.isEmpty() && !empty) {
+        if (BackupChange::holdsTeam(folder, teamFolder)) return told(How::Whole, QString());
+        return told(How::NoneThere,
+                    p.cut() +
+                        QStringLiteral(", and that folder holds none of the copies it was making: it holds "
+                                       "%1. If it is not the stick that backup went to, plug that one in: ")
+                            .arg(holdsBackupFiles(folder)
+                                     ? QStringLiteral("an earlier backup of %1, as it was").arg(p.team)
+                                     : QStringLiteral("no backup of %1").arg(p.team)) +
+                        lookedAtAgain(p.team) +
+                        QStringLiteral(" Otherwise make the backup of %1 again.").arg(p.team));
+    }
+    const QString notBackedUp =
+        QStringLiteral(
+            "%1 was not backed up to %2: the Backup had stopped before all of its copies were made")
+            .arg(p.team, p.shown);
+    if (!act)
+        return told(How::NotNow, notBackedUp +
+                                     QStringLiteral(". That folder holds %1, with those copies hidden "
+                                                    "beside it. ")
+                                         .arg(earlierOrNone(folder, p.team)) +
+                                     lookedAtAgain(p.team));
+    bool removed = true;
+    for (const QString& l : std::as_const(leftovers))
+        removed = ops.remove(l) && removed;
+    (void)ops.syncFolder(folder);
+    if (!removed)
+        return told(How::NotNow,
+                    notBackedUp +
+                        QStringLiteral(", and they could not be removed from that folder now. It "
+                                       "holds %1, with those copies hidden beside it. Make that "
+                                       "folder writable again, or unlock its stick: ")
+                            .arg(earlierOrNone(folder, p.team)) +
+                        lookedAtAgain(p.team));
+    // A folder the run had made, left empty.
+    if (!holdsBackupFiles(folder) && ops.removeFolder(folder)) (void)ops.syncFolder(QFileInfo(folder).path());
+    if (BackupChange::holdsTeam(folder, teamFolder)) return told(How::Whole, QString());
+    return told(How::Cleared, notBackedUp + QStringLiteral(". They were removed, and %1 is there. Make the "
+                                                           "backup of %2 again.")
+                                                .arg(holdsBackupFiles(folder)
+                                                         ? QStringLiteral("the earlier backup of %1, as it "
+                                                                          "was,")
+                                                               .arg(p.team)
+                                                         : QStringLiteral("no backup of %1").arg(p.team),
+                                                     p.team));
+}
+
+} // namespace cutOff
+} // namespace
+
+bool BackupChange::holdsTeam(const QString& folder, const QString& teamFolder) {
+    using namespace cutOff;
+    const QStringList team = teamFiles(teamFolder);
+    return std::all_of(team.cbegin(), team.cend(), [&](const QString& name) {
+        const std::optional<Digest> mine = Digest::ofFile(teamFolder + u'/' + name);
+        return mine && mine->present && mine->isAt(folder + u'/' + name);
+    });
+}
+
+QString BackupChange::shownPlace(const QString& folder) {
+    if (isThere(folder)) return QDir::toNativeSeparators(folder);
+    QString above = QFileInfo(folder).path();
+    while (!isThere(above) && above != QFileInfo(above).path())
+        above = QFileInfo(above).path();
+    return QStringLiteral("a folder in %1").arg(QDir::toNativeSeparators(above));
+}
+
+BackupChange::CutOff BackupChange::settleCutOff(const QString& folder, const QString& teamFolder,
+                                                FileOps& ops, bool act) {
+    using namespace cutOff;
+    const Place p{QFileInfo(teamFolder).fileName(), shownPlace(folder)};
+    const QFileInfo info(folder);
+    if (!info.isDir())
+        return told(How::NotFound,
+                    p.cut() +
+                        QStringLiteral(", and that folder cannot be found now: the stick or disk it is "
+                                       "on may not be plugged in. It may hold some of the new copies "
+                                       "beside the files it held before; a restore from that folder "
+                                       "reads it whole. Plug it in: ") +
+                        lookedAtAgain(p.team));
+    const QString path = recordIn(folder);
+    const QFileInfo record(path);
+    if (!isThere(path)) return clear(p, folder, teamFolder, ops, act);
+    // Anything but a plain file at the record's name beside the backup's copies: its
+    // record is damaged. Without copies beside it, it is nothing of a backup's.
+    if (!isPlainFile(path)) {
+        const QStringList team = teamFiles(teamFolder);
+        const bool copies = std::any_of(team.cbegin(), team.cend(),
+                                        [&](const QString& name) { return isThere(partIn(folder, name)); });
+        if (!copies && !record.isSymLink()) return clear(p, folder, teamFolder, ops, act);
+        return unusable(p, QStringLiteral("its record there is not a file, so which files there are its own "
+                                          "cannot be told"));
+    }
+    ChangeRecord::Unusable why;
+    const std::optional<ChangeRecord> read = ChangeRecord::read(path, ChangeRecord::Kind::Backup, &why);
+    if (!read || !read->committed || read->team != p.team ||
+        std::any_of(read->files.cbegin(), read->files.cend(),
+                    [](const ChangeRecord::File& f) { return !f.after.present; }))
+        return unusable(p, QStringLiteral("its record there cannot be used, so which files there are its own "
+                                          "cannot be told"));
+    return finish(p, folder, *read, ops, act);
 }

@@ -11,8 +11,9 @@
 // names each file with what it held before and the digest of its copy, taken as the copy
 // was written. Then each copy takes its name in one rename, and the record goes.
 // So a backup folder cut off at any moment holds the earlier set, the new set, or a
-// committed record whose copies finish it: a later backup into the folder finishes it
-// first, and a restore reads it through as it will be when finished, on any computer.
+// committed record whose copies finish it: the next start finishes it there (the run's
+// record in the program folder names the folder), as does a later backup into the folder,
+// and a restore reads it through as it will be when finished, on any computer.
 namespace BackupChange {
 
 // The record's name in a backup folder.
@@ -22,6 +23,9 @@ extern const QString RecordName;
 QString recordIn(const QString& folder);
 // "<folder>/.<name>.part": where the copy of `name` waits for its name.
 QString partIn(const QString& folder, const QString& name);
+// "<folder>/.<name>.old": the second name of the earlier copy of `name` while the copies
+// take their names (a hard link, where the volume has them).
+QString oldIn(const QString& folder, const QString& name);
 
 // What a file of a backup's record is found to be in its folder.
 enum class FileState {
@@ -38,5 +42,41 @@ FileState stateOf(const QString& folder, const ChangeRecord::File& file);
 // Empty, or why the team cannot be backed up into that folder (a folder that holds files
 // at the record's name, a copy that cannot take its name).
 QString clearEarlier(const QString& folder, const QString& team, FileOps& ops);
+
+// True when `folder` holds each file of the team in `teamFolder` (the program folder's)
+// byte for byte: a backup of the team as it is now.
+bool holdsTeam(const QString& folder, const QString& teamFolder);
+
+// A backup of the team in `teamFolder` into `folder` that a run's record says was cut off,
+// dealt with where the folder can be reached and written, so that it holds one set and
+// none of the backup's hidden files: with a committed record of the team there, each copy
+// still waiting takes its name while it holds what the record names; without one (cut off
+// before every copy was made and checked), each copy goes only while it holds the start of
+// the team's file of its name, and each second name of an earlier copy while it holds
+// what that name holds. Anything else (a record that cannot be used, a copy that holds
+// other bytes) is left as it is and told. Without `act` nothing is written: what the
+// folder is found to hold is told (a restore never writes to a backup folder).
+struct CutOff {
+    enum class How {
+        Whole,     // the folder holds the team as it is now: nothing to tell
+        Finished,  // every copy has its name: the folder holds the new backup
+        Cleared,   // the copies made before the cut went: the folder holds what it held before
+        NoneThere, // none of its copies is there: cut off before the first, or another disk there
+        NotFound,  // nothing at its place: a stick that is not plugged in
+        NotNow,    // it could not be finished or cleared now (a read-only stick)
+        Unusable,  // its record there cannot be used, or its copies hold other bytes: left
+    };
+    How how = How::Whole;
+    QString told; // one paragraph for the coach; empty when the folder holds the team
+
+    // Looked at again at the next start, and when the team is next backed up or restored.
+    bool waits() const { return how == How::NoneThere || how == How::NotFound || how == How::NotNow; }
+};
+CutOff settleCutOff(const QString& folder, const QString& teamFolder, FileOps& ops, bool act = true);
+
+// How a folder a record names is shown: its path where there is something at it, else the
+// nearest folder above it that is there ("a folder in /media/coach"), so that the coach
+// reads only names found on disk.
+QString shownPlace(const QString& folder);
 
 } // namespace BackupChange

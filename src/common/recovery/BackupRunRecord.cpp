@@ -3,9 +3,12 @@
 #include "common/recovery/ChangeTexts.h"
 
 #include "common/TeamFolder.h"
+#include "common/recovery/BackupChange.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <functional>
 
 namespace {
 namespace backupRun {
@@ -14,6 +17,26 @@ const QString Prefix = QStringLiteral(".backup-");
 const QString Suffix = QStringLiteral(".journal");
 
 using State = ChangeRecord::RunTeam::State;
+
+QString backupOf(const QString& programFolder) {
+    return QDir::cleanPath(programFolder) + u'/' + TeamFolder::BackupFolder;
+}
+
+// The program folder's team of that name, where there is one.
+bool isTeam(const QString& programFolder, const QString& team) {
+    return QFileInfo(QDir::cleanPath(programFolder) + u'/' + team).isDir();
+}
+
+// A run's record as the program writes it: each team goes into a folder of its own name,
+// never its own team folder.
+bool isRunOfTeams(const QString& programFolder, const ChangeRecord& record) {
+    const QString program = QDir::cleanPath(programFolder);
+    return std::all_of(record.run.cbegin(), record.run.cend(), [&](const ChangeRecord::RunTeam& t) {
+        const QString own = QFileInfo(program + u'/' + t.team).canonicalFilePath();
+        return QFileInfo(t.folder).fileName() == t.team &&
+               (own.isEmpty() || QFileInfo(t.folder).canonicalFilePath() != own);
+    });
+}
 
 // A record that cannot be used: set aside, and the coach reads what to do. A folder at its
 // name may hold files of the coach's: where it went is named.
@@ -26,58 +49,84 @@ QString setAside(const QString& path, const ChangeRecord::Unusable& why, FileOps
     return ChangeTexts::cannotBeUsed(QStringLiteral("A Backup"), QFileInfo(path).path(), why.state(),
                                      QStringLiteral("which teams it was backing up, and to which folders,")) +
            QStringLiteral(
-               " %1 No backup folder was changed. Make the backup of the teams you were backing up "
-               "again to be sure that each is whole.")
+               " %1 The folders it was backing up to were left as it left them: a backup into one "
+               "finishes or replaces what it left there. Make the backup of the teams you were backing "
+               "up again to be sure that each is whole.")
                .arg(done);
 }
 
-// What each team of a run cut off came to, in the coach's words. The teams are backed up
-// one after another in the record's order: the first one still begun was cut off, and
-// those after it were never begun.
-QStringList undone(const ChangeRecord& record) {
+// What each team of a run cut off came to, in the coach's words, and the teams whose
+// backup folder is looked at again later. The teams are backed up one after another in
+// the record's order: the first one still begun was cut off, and those after it were
+// never begun. A team the program folder no longer holds is not told.
+QStringList settle(const QString& program, const ChangeRecord& record, FileOps& ops,
+                   QList<ChangeRecord::RunTeam>* kept) {
     QStringList told;
     bool cut = false;
     for (const ChangeRecord::RunTeam& t : record.run) {
-        const QString folder = FileResult::shownPath(t.folder);
-        switch (t.state) {
-        case State::Done:
-            break;
-        case State::Failed:
+        const QString teamFolder = program + u'/' + t.team;
+        const bool known = isTeam(program, t.team);
+        if (t.state == State::Begun && cut) {
+            if (known && !BackupChange::holdsTeam(t.folder, teamFolder))
+                told << QStringLiteral("%1 was not backed up to %2: the Backup had stopped before it came to "
+                                       "%1. Make the backup of %1 again.")
+                            .arg(t.team, BackupChange::shownPlace(t.folder));
+        } else if (t.state == State::Begun) {
+            cut = true;
+            if (!known) continue;
+            const BackupChange::CutOff c = BackupChange::settleCutOff(t.folder, teamFolder, ops);
+            if (!c.told.isEmpty()) told << c.told;
+            if (c.waits()) kept->append(t);
+        } else if (t.state == State::Failed && known) {
             told << QStringLiteral(
                         "%1 was not backed up to %2: its backup failed. Make the backup of %1 again.")
-                        .arg(t.team, folder);
-            break;
-        case State::Begun:
-            if (cut)
-                told << QStringLiteral(
-                            "%1 was not backed up to %2: the Backup had stopped before it came to %1. "
-                            "Make the backup of %1 again.")
-                            .arg(t.team, folder);
-            else
-                told << QStringLiteral(
-                            "Backing up %1 to %2 had not been finished: that folder "
-                            "holds the earlier backup of %1, or the new one not yet wholly in place, "
-                            "which a restore from that folder reads whole. Make the backup of %1 "
-                            "again to be sure that it is whole.")
-                            .arg(t.team, folder);
-            cut = true;
-            break;
+                        .arg(t.team, BackupChange::shownPlace(t.folder));
         }
     }
     return told;
 }
 
-QString tell(const QString& path, FileOps& ops) {
+// The record at `path` keeps the teams `run` alone, or goes when none is left. A failure
+// leaves it as it was: told again at the next start.
+void keepOnly(const QString& path, ChangeRecord record, const QList<ChangeRecord::RunTeam>& run,
+              FileOps& ops) {
+    if (run == record.run) return;
+    record.run = run;
+    if (run.isEmpty())
+        (void)ChangeRecord::remove(path, ops);
+    else
+        (void)record.write(path);
+}
+
+QString tell(const QString& program, const QString& path, FileOps& ops) {
     const QFileInfo info(path);
     if (info.isDir() && !info.isSymLink())
         return setAside(path, {ChangeRecord::Unusable::Is::Unread, {FileFault::Is::Folder, {}}}, ops);
     ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::BackupRun, &why);
     if (!record) return setAside(path, why, ops);
-    const QStringList told = undone(*record);
-    // Told once: a record that cannot be removed is told again at the next start.
-    (void)ChangeRecord::remove(path, ops);
+    if (!isRunOfTeams(program, *record))
+        return setAside(path, {ChangeRecord::Unusable::Is::Damaged, {}}, ops);
+    QList<ChangeRecord::RunTeam> kept;
+    const QStringList told = settle(program, *record, ops, &kept);
+    keepOnly(path, *record, kept, ops);
     return told.join(u'\n');
+}
+
+// Each readable record of a run in the program folder's BACKUP but `except`, with its path.
+void forEachRecord(const QString& programFolder, const QString& except,
+                   const std::function<void(const QString&, const ChangeRecord&)>& visit) {
+    const QDir dir(backupOf(programFolder));
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        const QString path = dir.filePath(name);
+        if (!BackupRunRecord::isRecordName(name) || path == except) continue;
+        ChangeRecord::Unusable why;
+        // One that cannot be read is told and set aside at the next start.
+        if (const std::optional<ChangeRecord> record =
+                ChangeRecord::read(path, ChangeRecord::Kind::BackupRun, &why);
+            record && isRunOfTeams(programFolder, *record))
+            visit(path, *record);
+    }
 }
 
 } // namespace backupRun
@@ -103,31 +152,52 @@ QString BackupRunRecord::newPath(const QString& backupFolder) {
 
 QStringList BackupRunRecord::tellAll(const QString& backupFolder, FileOps& ops) {
     QStringList told;
+    const QString program = QFileInfo(backupFolder).path();
     const QStringList names =
         QDir(backupFolder)
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names)
         if (isRecordName(name))
-            if (const QString t = backupRun::tell(backupFolder + u'/' + name, ops); !t.isEmpty())
+            if (const QString t = backupRun::tell(program, backupFolder + u'/' + name, ops); !t.isEmpty())
                 told.append(t);
     return told;
 }
 
-void BackupRunRecord::forgetTeam(const QString& programFolder, const QString& team, FileOps& ops) {
-    const QString backup = QDir::cleanPath(programFolder) + u'/' + TeamFolder::BackupFolder;
-    const QDir dir(backup);
+QStringList BackupRunRecord::settleTeam(const QString& programFolder, const QString& team, FileOps& ops,
+                                        bool act, const QString& except) {
+    using namespace backupRun;
+    QStringList told;
+    const QString teamFolder = QDir::cleanPath(programFolder) + u'/' + team;
+    forEachRecord(programFolder, except, [&](const QString& path, const ChangeRecord& record) {
+        QList<ChangeRecord::RunTeam> kept;
+        for (const ChangeRecord::RunTeam& t : record.run) {
+            if (t.team != team || t.state != State::Begun) {
+                kept.append(t);
+                continue;
+            }
+            const BackupChange::CutOff c = BackupChange::settleCutOff(t.folder, teamFolder, ops, act);
+            if (!c.told.isEmpty()) told << c.told;
+            if (c.waits()) kept.append(t);
+        }
+        keepOnly(path, record, kept, ops);
+    });
+    return told;
+}
+
+void BackupRunRecord::forgetTeam(const QString& programFolder, const QString& team, FileOps& ops,
+                                 const QString& except) {
+    using namespace backupRun;
+    const QDir dir(backupOf(programFolder));
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        if (!isRecordName(name)) continue;
         const QString path = dir.filePath(name);
+        if (!isRecordName(name) || path == except) continue;
         ChangeRecord::Unusable why;
-        std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::BackupRun, &why);
+        const std::optional<ChangeRecord> record =
+            ChangeRecord::read(path, ChangeRecord::Kind::BackupRun, &why);
         // One that cannot be read is told and set aside at the next start.
         if (!record) continue;
-        if (record->run.removeIf([&](const ChangeRecord::RunTeam& t) { return t.team == team; }) == 0)
-            continue;
-        if (record->run.isEmpty())
-            (void)ChangeRecord::remove(path, ops);
-        else
-            (void)record->write(path);
+        QList<ChangeRecord::RunTeam> kept = record->run;
+        kept.removeIf([&](const ChangeRecord::RunTeam& t) { return t.team == team; });
+        keepOnly(path, *record, kept, ops);
     }
 }

@@ -40,7 +40,8 @@ public:
     struct RunTeam {
         enum class State { Begun, Done, Failed };
         QString team;
-        QString folder; // where its copies go, as the coach chose it: told, never acted on
+        QString folder; // where its copies go, as the coach chose it: "<chosen>/<team>"; acted on
+                        // there only through that folder's own record and the team's bytes
         State state = State::Begun;
         bool operator==(const RunTeam&) const = default;
     };

@@ -15,8 +15,8 @@ namespace TeamChanges {
 
 // At a start, before any team is read: every record of a change in the program folder's
 // team folders and in its BACKUP folder is undone, finished or set aside, and every backup
-// run recorded there is told and goes. One paragraph per record for the coach, in the
-// order found.
+// run recorded there is told, its cut-off backup folder finished where it can be
+// (BackupRunRecord). One paragraph per record for the coach, in the order found.
 QStringList settleAll(const QString& programFolder, FileOps& ops);
 
 struct Settled {
