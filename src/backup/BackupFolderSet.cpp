@@ -12,10 +12,6 @@
 namespace {
 namespace backupFolderSet {
 
-bool isPlainFile(const QFileInfo& f) {
-    return f.isFile() && !f.isSymLink();
-}
-
 // What keeps a ".dah" of the set from being read, as the coach reads it; empty when none.
 QString unread(const QFileInfo& f) {
     if (f.isSymLink()) return f.fileName() + QStringLiteral(" (a link)");
@@ -145,22 +141,20 @@ BackupFolderSet BackupFolderSet::read(const QString& folder) {
             notRead << why;
             continue;
         }
-        if (!add({f.fileName().toLower(), f.fileName(), f.filePath(), QString(), std::nullopt})) return set;
+        if (!add({f.fileName().toLower(), f.fileName(), f.filePath(), std::nullopt})) return set;
     }
-    // The files the backup puts in place: from its new copy, or from the name once renamed.
+    // The files the backup puts in place, judged as the backup judges them: from its new
+    // copy while the name holds what it held before, from the name once it holds the copy.
     for (auto it = named.cbegin(); it != named.cend(); ++it) {
         const ChangeRecord::File& f = *it.value();
-        if (!f.after.present) continue; // the finished backup lacks it
-        QStringList candidates;
-        for (const QString& path : {BackupChange::partIn(folder, f.name), folder + u'/' + f.name}) {
-            const QFileInfo info(path);
-            if (isPlainFile(info) && info.size() == f.after.size) candidates << path;
-        }
-        if (candidates.isEmpty()) {
+        const ChangeRecord::File::State state = BackupChange::stateOf(folder, f);
+        if (state == ChangeRecord::File::State::Neither) {
             set.refusal = unfinishable(folder, f.name);
             return set;
         }
-        if (!add({f.name.toLower(), f.name, candidates.value(0), candidates.value(1), f.after})) return set;
+        const QString from = state == ChangeRecord::File::State::Old ? BackupChange::partIn(folder, f.name)
+                                                                     : folder + u'/' + f.name;
+        if (!add({f.name.toLower(), f.name, from, f.after})) return set;
     }
     std::sort(set.files.begin(), set.files.end(),
               [](const File& a, const File& b) { return a.name < b.name; });

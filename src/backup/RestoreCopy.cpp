@@ -260,14 +260,9 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
         const BackupFolderSet::File& incoming = set.files[i];
         const QString to = change.staged(files[i].name);
         Digest copied;
-        QString from = incoming.from;
+        const QString& from = incoming.from;
         if (r = m_ops.copy(from, to, &copied); !r)
             return abandon(change, path, {}, copyFailure(QFileInfo(from).fileName(), r));
-        if (incoming.expected && copied != *incoming.expected && !incoming.fallback.isEmpty()) {
-            from = incoming.fallback;
-            if (r = m_ops.copy(from, to, &copied); !r)
-                return abandon(change, path, {}, copyFailure(QFileInfo(from).fileName(), r));
-        }
         if (incoming.expected && copied != *incoming.expected)
             return abandon(change, path, {}, BackupFolderSet::unfinishable(source, incoming.named));
         if (const qint64 size = QFileInfo(from).size(); !incoming.expected && copied.size != size)

@@ -26,13 +26,10 @@ QString BackupChange::oldIn(const QString& folder, const QString& name) {
     return folder + QStringLiteral("/.") + name + QStringLiteral(".old");
 }
 
-BackupChange::FileState BackupChange::stateOf(const QString& folder, const ChangeRecord::File& file) {
+ChangeRecord::File::State BackupChange::stateOf(const QString& folder, const ChangeRecord::File& file) {
     // A backup only puts copies in place: a record that would remove a file is no backup's.
-    if (!file.after.present) return FileState::Neither;
-    const QString path = folder + u'/' + file.name;
-    if (file.after.isAt(path)) return FileState::New;
-    if (file.before.isAt(path) && file.after.isAt(partIn(folder, file.name))) return FileState::Old;
-    return FileState::Neither;
+    if (!file.after.present) return ChangeRecord::File::State::Neither;
+    return file.stateAt(folder + u'/' + file.name, partIn(folder, file.name));
 }
 
 namespace {
@@ -48,9 +45,9 @@ QString finishEarlier(const QString& folder, const QString& team, FileOps& ops) 
     if (!record || !record->committed || record->team != team) return QString();
     QList<const ChangeRecord::File*> waiting;
     for (const ChangeRecord::File& f : record->files) {
-        const BackupChange::FileState state = BackupChange::stateOf(folder, f);
-        if (state == BackupChange::FileState::Neither) return QString();
-        if (state == BackupChange::FileState::Old) waiting.append(&f);
+        const ChangeRecord::File::State state = BackupChange::stateOf(folder, f);
+        if (state == ChangeRecord::File::State::Neither) return QString();
+        if (state == ChangeRecord::File::State::Old) waiting.append(&f);
     }
     for (const ChangeRecord::File* f : std::as_const(waiting))
         if (const FileOpResult r = ops.move(BackupChange::partIn(folder, f->name), folder + u'/' + f->name);
@@ -169,9 +166,9 @@ QString toKeepIt(const QString& team) {
 QString holding(const QString& folder, const ChangeRecord& record) {
     QStringList fresh, earlier, absent;
     for (const ChangeRecord::File& f : record.files)
-        (BackupChange::stateOf(folder, f) == BackupChange::FileState::New ? fresh
-         : f.before.present                                               ? earlier
-                                                                          : absent)
+        (BackupChange::stateOf(folder, f) == ChangeRecord::File::State::New ? fresh
+         : f.before.present                                                 ? earlier
+                                                                            : absent)
             .append(f.name);
     QStringList parts;
     if (!fresh.isEmpty()) parts << QStringLiteral("the new backup's copies of %1").arg(listed(fresh));
@@ -208,12 +205,12 @@ BackupChange::CutOff finish(const Place& p, const QString& folder, const ChangeR
                             bool act) {
     QList<const ChangeRecord::File*> waiting;
     for (const ChangeRecord::File& f : record.files) {
-        const BackupChange::FileState state = BackupChange::stateOf(folder, f);
-        if (state == BackupChange::FileState::Neither)
+        const ChangeRecord::File::State state = BackupChange::stateOf(folder, f);
+        if (state == ChangeRecord::File::State::Neither)
             return unusable(p, QStringLiteral("%1 there holds neither what it held before nor the copy that "
                                               "backup made, as when another computer has changed it")
                                    .arg(FileResult::shownName(f.name)));
-        if (state == BackupChange::FileState::Old) waiting.append(&f);
+        if (state == ChangeRecord::File::State::Old) waiting.append(&f);
     }
     if (!act)
         return told(How::NotNow,

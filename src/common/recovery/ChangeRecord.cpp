@@ -280,6 +280,18 @@ QString ChangeRecord::Unusable::versionOrDamaged() const {
     return (is == Is::EarlierVersion ? *this : Unusable{}).state();
 }
 
+ChangeRecord::File::State ChangeRecord::File::stateAt(const QString& at, const QString& copy,
+                                                      QString* neither) const {
+    const auto neitherAt = [neither](const QString& path) {
+        if (neither) *neither = path;
+        return State::Neither;
+    };
+    if (after.isAt(at)) return State::New;
+    if (!before.isAt(at)) return neitherAt(at);
+    if (!after.present || after.isAt(copy)) return State::Old;
+    return neitherAt(copy);
+}
+
 const ChangeRecord::File* ChangeRecord::file(const QString& name) const {
     for (const File& f : files)
         if (f.name == name) return &f;

@@ -34,6 +34,15 @@ public:
         QString name;
         Digest before; // what the name held before the change (none: nothing)
         Digest after;  // what it holds once the change is done (none: the file goes)
+
+        // Where the file stands, by the bytes its names hold, the one judgement of every
+        // kind: new when its name `at` holds what the change puts there; old when the name
+        // still holds what it held before, and the bytes the change puts there wait whole
+        // at `copy` (nothing waits for a file that goes); neither otherwise, and
+        // `neither`, when given, gets the path that holds neither (`at` or `copy`).
+        enum class State { Old, New, Neither };
+        State stateAt(const QString& at, const QString& copy, QString* neither = nullptr) const;
+
         bool operator==(const File&) const = default;
     };
     // A team of a backup run.

@@ -199,20 +199,7 @@ void rememberStop(const QString& folder, const Outcome& out) {
         s.byFolder.insert(folder, out);
 }
 
-// Where a file of the change stands now.
-enum class State { Done, ToDo, Neither };
-struct Found {
-    State state = State::Done;
-    QString name; // Neither: the file whose bytes are neither
-};
-Found stateOf(const File& f, const QString& folder) {
-    const QString at = fileIn(folder, f.name);
-    if (f.after.isAt(at)) return {State::Done, {}};
-    if (!f.before.isAt(at)) return {State::Neither, f.name};
-    if (!f.after.present) return {State::ToDo, {}};
-    const QString made = newFileOf(f.name);
-    return f.after.isAt(fileIn(folder, made)) ? Found{State::ToDo, {}} : Found{State::Neither, made};
-}
+using State = File::State;
 
 // What the files of a committed record hold, against what a delete of its game does.
 struct Checked {
@@ -256,14 +243,15 @@ Checked check(const ChangeRecord& record, const QString& folder) {
 
     bool toDo = false;
     for (const File* f : inOrder(record)) {
-        const Found found = stateOf(*f, folder);
-        if (found.state == State::Neither) {
+        QString neither;
+        const State state = f->stateAt(fileIn(folder, f->name), fileIn(folder, newFileOf(f->name)), &neither);
+        if (state == State::Neither) {
             out.is = Checked::Is::Neither;
-            out.file = found.name;
+            out.file = QFileInfo(neither).fileName();
             return out;
         }
-        toDo = toDo || found.state == State::ToDo;
-        out.states.append(found.state);
+        toDo = toDo || state == State::Old;
+        out.states.append(state);
     }
     const bool scheduleDone = schedule.after.isAt(fileIn(folder, ScheduleFile));
     const bool fits =
@@ -564,7 +552,7 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
     QStringList done;
     const QList<const File*> files = inOrder(*record);
     for (qsizetype i = 0; i < files.size(); ++i)
-        if (checked.states.at(i) == State::Done) done.append(files.at(i)->name);
+        if (checked.states.at(i) == State::New) done.append(files.at(i)->name);
     const Outcome outcome = carryOut(*record, folder, ops, done);
     if (!outcome.whole()) {
         settled.how = Settled::How::Waiting;

@@ -125,15 +125,17 @@ QString RestoreChange::conflict(QList<bool>* toDo) const {
     toDo->clear();
     for (const ChangeRecord::File& f : m_record.files) {
         const QString target = inTeam(f.name);
-        if (f.after.isAt(target)) {
+        QString neither;
+        const ChangeRecord::File::State state = f.stateAt(target, staged(f.name), &neither);
+        if (state == ChangeRecord::File::State::New) {
             toDo->append(false);
             continue;
         }
-        if (!f.before.isAt(target))
+        if (state == ChangeRecord::File::State::Neither && neither == target)
             return QStringLiteral(
                        "%1 in %2 holds neither what it held before nor what the restore puts there")
                 .arg(named(f.name), FileResult::shownPath(m_team));
-        if (f.after.present && !f.after.isAt(staged(f.name)))
+        if (state == ChangeRecord::File::State::Neither)
             return QStringLiteral("the copy of %1 that the restore made in %2 is missing or was changed")
                 .arg(named(f.name), FileResult::shownPath(m_staged));
         if (f.before.present && isThere(kept(f.name)) && !f.before.isAt(kept(f.name)))
