@@ -197,7 +197,7 @@ void Filefrm::Command1_Click() {
     // A change left waiting in a folder of that name, or in BACKUP for a team of that name,
     // is settled now, not later over the new team's files; one that still waits refuses
     // the team.
-    const TeamChanges::Settled earlier =
+    const TeamChanges::TeamSettled earlier =
         TeamChanges::settleTeam(m_ctx.paths.programFolder, folder, m_ctx.fileOps());
     QStringList told;
     if (!earlier.told.isEmpty()) told << UnfinishedChanges::told(earlier.told);

@@ -137,7 +137,7 @@ void BackupCopy::Run::note(qsizetype k, ChangeRecord::RunTeam::State state) {
 BackupCopy::Result BackupCopy::Run::copy(qsizetype k) {
     // A change of the team that waits would have its files copied half done.
     const QString program = QFileInfo(m_folder).path();
-    const TeamChanges::Settled earlier = TeamChanges::settleTeam(program, m_teams[k].source, m_ops);
+    const TeamChanges::TeamSettled earlier = TeamChanges::settleTeam(program, m_teams[k].source, m_ops);
     Result result;
     const QString team = QFileInfo(m_teams[k].source).fileName();
     QStringList told = earlier.told;

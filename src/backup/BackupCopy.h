@@ -26,7 +26,7 @@ struct Result {
     QString file;         // the file or folder that failed
     QString reason;       // the system's words
     QStringList settled;  // earlier changes of the team finished or undone first, as told
-    bool changed = false; // one of them changed the team's files (TeamChanges::Settled::changed)
+    bool changed = false; // one of them changed the team's files (TeamChanges::TeamSettled::changed)
 };
 
 // One team of a run: its folder in the program folder, and the backup folder it goes to.

@@ -188,7 +188,7 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
 
     // A change of the team that waits is finished or undone before the restore runs over
     // it: one that still waits would later be carried out over the restored files.
-    const TeamChanges::Settled earlier = TeamChanges::settleTeam(m_program, team, m_ops);
+    const TeamChanges::TeamSettled earlier = TeamChanges::settleTeam(m_program, team, m_ops);
     *settled << earlier.told;
     if (!earlier.waiting.isEmpty()) return notRestored(UnfinishedChanges::refusal(earlier.waiting));
     // A backup of the team cut off earlier, whose folder is still to finish, is told again.

@@ -102,7 +102,7 @@ TeamLoader::Report TeamLoader::readTeamFiles(TeamState& state, const Clock& cloc
     // A change over several of its files that waits is finished or undone before they are
     // read; the restores of it wait in the program folder's BACKUP.
     const QString folder = QDir::cleanPath(state.dataFolder);
-    const TeamChanges::Settled settled =
+    const TeamChanges::TeamSettled settled =
         TeamChanges::settleTeam(QFileInfo(folder).path(), folder, SystemFileOps::instance());
     report.settled = settled.told + settled.waiting;
     // A delete of the team that was cut off is finished, not read as half a team.

@@ -55,8 +55,8 @@ Desktop& AppContext::desktop() {
 
 void AppContext::finishWaitingChange(const QString& title) {
     if (state.noTeam || state.dataFolder.isEmpty()) return;
-    const GameDeleteChange::Settled settled = GameDeleteChange::settle(state.dataFolder, fileOps());
-    if (settled.told.isEmpty() || settled.how == GameDeleteChange::Settled::How::Waiting) return;
+    const SettledChange settled = GameDeleteChange::settle(state.dataFolder, fileOps());
+    if (settled.told.isEmpty() || settled.how == SettledChange::How::Waiting) return;
     rereadTeam();
     prompter.message(UnfinishedChanges::told({settled.told}), Prompter::Exclamation, title);
 }

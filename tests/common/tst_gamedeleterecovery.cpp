@@ -636,15 +636,15 @@ private slots:
         const QMap<QString, QByteArray> waiting = snapshot(h.home);
         FailingFileOps ops;
         ops.failMove(1);
-        const GameDeleteChange::Settled settled = GameDeleteChange::settle(h.eagles, ops);
-        QCOMPARE(settled.how, GameDeleteChange::Settled::How::Waiting);
+        const SettledChange settled = GameDeleteChange::settle(h.eagles, ops);
+        QCOMPARE(settled.how, SettledChange::How::Waiting);
         QCOMPARE(settled.told, ExpectedTexts::waitingDelete(Deleting + QStringLiteral("Eagles"), h.eagles,
                                                             QStringLiteral("schedule.dah"),
                                                             QStringLiteral("replaced"), IoErrorReason));
         QCOMPARE(snapshot(h.home), waiting);
         QCOMPARE(DeleteFixture::refusedGame(h.eagles), 1);
-        const GameDeleteChange::Settled later = GameDeleteChange::settle(h.eagles, SystemFileOps::instance());
-        QCOMPARE(later.how, GameDeleteChange::Settled::How::Finished);
+        const SettledChange later = GameDeleteChange::settle(h.eagles, SystemFileOps::instance());
+        QCOMPARE(later.how, SettledChange::How::Finished);
         QCOMPARE(snapshot(h.eagles), DeleteFixture::seasonWithoutGameOne('e'));
     }
 };

@@ -81,12 +81,10 @@ QString BackupChange::clearEarlier(const QString& folder, const QString& team, F
             return QStringLiteral("The record of an earlier backup there could not be removed.");
     }
     // What earlier versions set aside there: names of their own, never a team's file.
-    const QString setAside = RecordName + QStringLiteral(".set-aside");
     const QFileInfoList entries =
-        QDir(folder).entryInfoList({setAside + u'*'}, QDir::AllEntries | QDir::Hidden | QDir::System);
+        QDir(folder).entryInfoList({RecordName + u'*'}, QDir::AllEntries | QDir::Hidden | QDir::System);
     for (const QFileInfo& e : entries) {
-        const QString rest = e.fileName().mid(setAside.size());
-        if (!rest.isEmpty() && !rest.startsWith(u'-')) continue;
+        if (!ChangeRecord::isSetAside(e.fileName(), RecordName)) continue;
         if (e.isDir() && !e.isSymLink())
             ops.removeFolder(e.filePath());
         else

@@ -40,7 +40,7 @@ bool isRunOfTeams(const QString& programFolder, const ChangeRecord& record) {
 
 // A record that cannot be used: set aside, and the coach reads what to do. A folder at its
 // name may hold files of the coach's: where it went is named.
-QString setAside(const QString& path, const ChangeRecord::Unusable& why, FileOps& ops) {
+QString unusableTold(const QString& path, const ChangeRecord::Unusable& why, FileOps& ops) {
     const bool folder = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink();
     const QString aside = ChangeRecord::setAside(path, ops);
     const QString done = aside.isEmpty() ? QStringLiteral("It could not be set aside.")
@@ -101,12 +101,12 @@ void keepOnly(const QString& path, ChangeRecord record, const QList<ChangeRecord
 QString tell(const QString& program, const QString& path, FileOps& ops) {
     const QFileInfo info(path);
     if (info.isDir() && !info.isSymLink())
-        return setAside(path, {ChangeRecord::Unusable::Is::Unread, {FileFault::Is::Folder, {}}}, ops);
+        return unusableTold(path, {ChangeRecord::Unusable::Is::Unread, {FileFault::Is::Folder, {}}}, ops);
     ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::BackupRun, &why);
-    if (!record) return setAside(path, why, ops);
+    if (!record) return unusableTold(path, why, ops);
     if (!isRunOfTeams(program, *record))
-        return setAside(path, {ChangeRecord::Unusable::Is::Damaged, {}}, ops);
+        return unusableTold(path, {ChangeRecord::Unusable::Is::Damaged, {}}, ops);
     QList<ChangeRecord::RunTeam> kept;
     const QStringList told = settle(program, *record, ops, &kept);
     keepOnly(path, *record, kept, ops);

@@ -304,6 +304,12 @@ bool ChangeRecord::remove(const QString& path, FileOps& ops) {
     return true;
 }
 
+bool ChangeRecord::isSetAside(const QString& name, const QString& recordName) {
+    using namespace changeRecord;
+    const QString aside = recordName + SetAsideSuffix;
+    return name.startsWith(aside) && (name.size() == aside.size() || name.at(aside.size()) == u'-');
+}
+
 QString ChangeRecord::setAside(const QString& path, FileOps& ops) {
     using namespace changeRecord;
     QString aside = path + SetAsideSuffix;

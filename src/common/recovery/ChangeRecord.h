@@ -104,6 +104,23 @@ public:
     // read no more ("<name>.set-aside", "<name>.set-aside-2" ...); the new name, or empty
     // when it could not be moved.
     static QString setAside(const QString& path, FileOps& ops);
+    // True when `name` is one setAside gives a record named `recordName`.
+    static bool isSetAside(const QString& name, const QString& recordName);
 
     bool operator==(const ChangeRecord&) const = default;
+};
+
+// What a change over several files found later came to (at a start, or before its team is
+// read), the one shape for every kind.
+struct SettledChange {
+    enum class How {
+        None,     // no record
+        Undone,   // not committed: its new files and its record removed
+        Finished, // committed: every file now holds what the change put there
+        Waiting,  // a file could not be put in place now: the record stays for a later try
+        Left,     // a Teams > Delete ended, but files it did not name, or that changed, stay
+        SetAside, // the record cannot be used, or a file holds neither: nothing changed
+    };
+    How how = How::None;
+    QString told; // one paragraph for the coach; empty with None
 };

@@ -357,7 +357,7 @@ QString removed(const QString& path, FileOps& ops) {
 
 // Moves the record out of the way, the team's files left as they are, the delete's new
 // files among them; what the coach is told of it.
-QString setAside(const QString& path, FileOps& ops) {
+QString asideTold(const QString& path, FileOps& ops) {
     const QString folder = QFileInfo(path).path();
     QStringList made;
     for (const QString& name : {NewStatsFile, NewScheduleFile})
@@ -498,13 +498,13 @@ FileResult GameDeleteChange::end(const QString& teamFolder, FileOps& ops) {
     return {};
 }
 
-GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, FileOps& ops) {
+SettledChange GameDeleteChange::settle(const QString& teamFolder, FileOps& ops) {
     using namespace gameDelete;
     const QString folder = QDir::cleanPath(teamFolder);
     const QString path = recordPath(folder);
-    Settled settled;
+    SettledChange settled;
     if (!isThere(path)) return settled;
-    settled.how = Settled::How::SetAside;
+    settled.how = SettledChange::How::SetAside;
     const auto unusable = [&](const QString& state, const QString& aside, const QString& holding) {
         return ChangeTexts::cannotBeUsed(QStringLiteral("A delete in the schedule of %1").arg(teamOf(folder)),
                                          folder, state, QStringLiteral("what the delete had done")) +
@@ -513,19 +513,19 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
     ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
     if (!record) {
-        settled.told = unusable(why.state(), setAside(path, ops), describe(folder, 0));
+        settled.told = unusable(why.state(), asideTold(path, ops), describe(folder, 0));
         return settled;
     }
     const QString shape = problem(*record, folder);
     if (!shape.isEmpty()) {
-        settled.told = unusable(shape, setAside(path, ops), describe(folder, 0));
+        settled.told = unusable(shape, asideTold(path, ops), describe(folder, 0));
         return settled;
     }
     if (!record->committed) {
         // Nothing of the team was changed yet: only the new files were made.
         for (const QString& name : {NewStatsFile, NewScheduleFile})
             (void)ops.remove(fileIn(folder, name));
-        settled.how = Settled::How::Undone;
+        settled.how = SettledChange::How::Undone;
         settled.told =
             QStringLiteral("%1 had not changed any of the team's files yet; it was undone, and they are as "
                            "they were before.")
@@ -536,7 +536,7 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
     const Checked checked = check(*record, folder);
     const QString deleting = what(record->team, checked.entry);
     if (checked.is == Checked::Is::NotOurs) {
-        settled.told = unusable(QStringLiteral("does not match this team's files"), setAside(path, ops),
+        settled.told = unusable(QStringLiteral("does not match this team's files"), asideTold(path, ops),
                                 describe(folder, record->game));
         return settled;
     }
@@ -546,7 +546,7 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
             QStringLiteral("%1 had not been finished, and it cannot be finished: %2 in %3 holds neither what "
                            "it held before nor what the delete put there. %4 %5")
                 .arg(deleting, FileResult::shownName(checked.file), FileResult::shownPath(folder),
-                     setAside(path, ops), holding);
+                     asideTold(path, ops), holding);
         return settled;
     }
     QStringList done;
@@ -555,13 +555,13 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
         if (checked.states.at(i) == State::New) done.append(files.at(i)->name);
     const Outcome outcome = carryOut(*record, folder, ops, done);
     if (!outcome.whole()) {
-        settled.how = Settled::How::Waiting;
+        settled.how = SettledChange::How::Waiting;
         ChangeRecord left = *record;
         (void)keepToDo(left, done + outcome.done, folder);
         settled.told = waitingText(deleting, folder, outcome);
         return settled;
     }
-    settled.how = Settled::How::Finished;
+    settled.how = SettledChange::How::Finished;
     settled.told = QStringLiteral("%1 has now been finished.").arg(deleting);
     settled.told += removed(path, ops);
     return settled;

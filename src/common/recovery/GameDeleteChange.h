@@ -86,20 +86,11 @@ FileResult end(const QString& teamFolder, FileOps& ops);
 
 // --- The recovery ----------------------------------------------------------------------
 
-struct Settled {
-    enum class How {
-        None,     // no record
-        Undone,   // not committed: its new files and its record removed
-        Finished, // committed: every file now holds what the change put there
-        Waiting,  // a file could not be put in place now: the record stays for a later try
-        SetAside, // damaged, not this change's (its game not listed, its new files not the old
-                  // ones less that game's), or a file holds neither: nothing changed
-    } how = How::None;
-    QString told; // for the coach
-};
 // The delete of the team in `teamFolder`, when its record waits: undone, finished, or
-// set aside with what the team's files now hold.
-Settled settle(const QString& teamFolder, FileOps& ops);
+// set aside with what the team's files now hold (a record that is damaged, not this
+// change's (its game not listed, its new files not the old ones less that game's), or a
+// file that holds neither).
+SettledChange settle(const QString& teamFolder, FileOps& ops);
 
 // The record of a delete of the team that waits to be finished: committed, this change's
 // own, every file still as it was or already as the change left it, the schedule it began

@@ -299,10 +299,9 @@ std::optional<ChangeRecord> readRecord(const QString& path, const std::optional<
 } // namespace restoreChange
 } // namespace
 
-RestoreChange::Settled RestoreChange::settle(const QString& programFolder, const QString& recordPath,
-                                             FileOps& ops) {
+SettledChange RestoreChange::settle(const QString& programFolder, const QString& recordPath, FileOps& ops) {
     using namespace restoreChange;
-    Settled settled;
+    SettledChange settled{SettledChange::How::SetAside, {}};
     const std::optional<QString> stamp = stampOf(QFileInfo(recordPath).fileName());
     ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = readRecord(recordPath, stamp, &why);
@@ -336,6 +335,7 @@ RestoreChange::Settled RestoreChange::settle(const QString& programFolder, const
         ops.removeFolder(change.keptFolder());
         ops.removeFolder(change.safetyFolder());
         (void)ChangeRecord::remove(recordPath, ops);
+        settled.how = SettledChange::How::Undone;
         settled.told =
             QStringLiteral("%1 had not changed any of the team's files yet; it was undone, and they "
                            "are as they were before.")
@@ -351,13 +351,14 @@ RestoreChange::Settled RestoreChange::settle(const QString& programFolder, const
     const Progress p = change.carryOut(ops, toDo);
     if (!p.failure.isEmpty()) {
         // Every file is still old or already new: the record stays for the next try.
-        settled.waiting = true;
+        settled.how = SettledChange::How::Waiting;
         settled.told = ChangeTexts::waiting(
             what, p.failure,
             QStringLiteral("when the team is next opened, backed up or restored, and at the next start"));
         return settled;
     }
     change.dropCopies(ops);
+    settled.how = SettledChange::How::Finished;
     settled.told = QStringLiteral("%1 has now been finished.").arg(what) + keptSentence(change);
     if (!ChangeRecord::remove(recordPath, ops))
         settled.told +=

@@ -73,11 +73,7 @@ public:
     static QString safetyName(const QString& stamp);
 
     // What a record found later comes to (at a start, or before its team is read).
-    struct Settled {
-        QString told;         // for the coach; one paragraph
-        bool waiting = false; // committed, and a file could not be put in place now
-    };
-    static Settled settle(const QString& programFolder, const QString& recordPath, FileOps& ops);
+    static SettledChange settle(const QString& programFolder, const QString& recordPath, FileOps& ops);
     // The team a readable record at `recordPath` names; empty otherwise.
     static QString teamOf(const QString& recordPath);
     // Teams > Delete of the record's team: its copies go with the record; the files it

@@ -56,10 +56,9 @@ QStringList TeamChanges::settleAll(const QString& programFolder, FileOps& ops) {
             f.fileName() == TeamFolder::BackupFolder)
             continue;
         removeWriteLeftovers(f.filePath(), ops);
-        told.append(TeamDeleteChange::settle(program, f.filePath(), ops).told);
-        if (const GameDeleteChange::Settled s = GameDeleteChange::settle(f.filePath(), ops);
-            !s.told.isEmpty())
-            told.append(s.told);
+        for (const SettledChange& s : {TeamDeleteChange::settle(program, f.filePath(), ops),
+                                       GameDeleteChange::settle(f.filePath(), ops)})
+            if (s.how != SettledChange::How::None) told.append(s.told);
     }
     TeamDeleteChange::removeGone(program, ops);
     const QString backup = backupFolderOf(program);
@@ -73,27 +72,26 @@ QStringList TeamChanges::settleAll(const QString& programFolder, FileOps& ops) {
     return told;
 }
 
-TeamChanges::Settled TeamChanges::settleTeam(const QString& programFolder, const QString& teamFolder,
-                                             FileOps& ops) {
-    Settled out;
+TeamChanges::TeamSettled TeamChanges::settleTeam(const QString& programFolder, const QString& teamFolder,
+                                                 FileOps& ops) {
+    TeamSettled out;
+    // Each change's paragraph, as still waiting or as told; `changed` as the change says.
+    const auto add = [&out](const SettledChange& s, bool changed) {
+        if (s.how == SettledChange::How::None) return;
+        (s.how == SettledChange::How::Waiting ? out.waiting : out.told).append(s.told);
+        out.changed = out.changed || changed;
+    };
+    const auto waits = [](const SettledChange& s) { return s.how == SettledChange::How::Waiting; };
     const QString folder = QDir::cleanPath(teamFolder);
-    const TeamDeleteChange::Settled deleted = TeamDeleteChange::settle(programFolder, folder, ops);
-    if (deleted.how != TeamDeleteChange::Settled::How::None) {
-        const bool waits = deleted.how == TeamDeleteChange::Settled::How::Waiting;
-        (waits ? out.waiting : out.told).append(deleted.told);
-        out.changed = out.changed || deleted.changed();
-        out.teamGone = deleted.teamGone();
-        if (out.teamGone) return out;
-    }
-    if (const GameDeleteChange::Settled s = GameDeleteChange::settle(folder, ops); !s.told.isEmpty()) {
-        const bool waits = s.how == GameDeleteChange::Settled::How::Waiting;
-        (waits ? out.waiting : out.told).append(s.told);
-        out.changed = out.changed || !waits;
-    }
+    const SettledChange deleted = TeamDeleteChange::settle(programFolder, folder, ops);
+    add(deleted, TeamDeleteChange::changedTeam(deleted));
+    out.teamGone = TeamDeleteChange::teamGone(deleted);
+    if (out.teamGone) return out;
+    const SettledChange gameDeleted = GameDeleteChange::settle(folder, ops);
+    add(gameDeleted, !waits(gameDeleted));
     for (const QString& path : restoresOf(backupFolderOf(programFolder), QFileInfo(folder).fileName())) {
-        const RestoreChange::Settled s = RestoreChange::settle(programFolder, path, ops);
-        (s.waiting ? out.waiting : out.told).append(s.told);
-        out.changed = out.changed || !s.waiting;
+        const SettledChange restored = RestoreChange::settle(programFolder, path, ops);
+        add(restored, !waits(restored));
     }
     return out;
 }

@@ -19,7 +19,7 @@ namespace TeamChanges {
 // (BackupRunRecord). One paragraph per record for the coach, in the order found.
 QStringList settleAll(const QString& programFolder, FileOps& ops);
 
-struct Settled {
+struct TeamSettled {
     QStringList told;    // the changes undone, finished or set aside, for the coach: one paragraph each
     QStringList waiting; // the changes of the team that still wait, as told
     // A change of the team was undone, finished or set aside: its files may no longer be
@@ -32,7 +32,7 @@ struct Settled {
 // Before the team in `teamFolder` (in the program folder, or a link there) is read,
 // restored over or made anew: a Teams > Delete of it, its schedule delete and the restores
 // of it that wait are undone, finished or set aside now.
-Settled settleTeam(const QString& programFolder, const QString& teamFolder, FileOps& ops);
+TeamSettled settleTeam(const QString& programFolder, const QString& teamFolder, FileOps& ops);
 
 // Teams > Delete of the team in `teamFolder`: its schedule delete's record goes with the new files it
 // names, and the restores of it that wait go with their staged copies. The files a

@@ -174,9 +174,9 @@ Done finish(const QString& program, const QString& folder, const ChangeRecord& r
     if (done.left.isEmpty()) {
         // Records of earlier deletes of the team that could not be used go with it.
         const QDir dir(folder);
-        const QString setAside = TeamDeleteChange::RecordName + u'.';
+        const QString earlier = TeamDeleteChange::RecordName + u'.';
         for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-            if (name.startsWith(setAside)) (void)ops.remove(dir.filePath(name));
+            if (name.startsWith(earlier)) (void)ops.remove(dir.filePath(name));
         TeamChanges::dropTeam(program, folder, ops);
     }
     if (!done.failed.isEmpty()) return done;
@@ -299,8 +299,8 @@ TeamDeleteChange::Deleted TeamDeleteChange::run(const QString& programFolder, co
     return deleted;
 }
 
-TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder, const QString& teamFolder,
-                                                   FileOps& ops) {
+SettledChange TeamDeleteChange::settle(const QString& programFolder, const QString& teamFolder,
+                                       FileOps& ops) {
     using namespace teamDelete;
     const QString program = QDir::cleanPath(programFolder);
     const QString folder = QDir::cleanPath(teamFolder);
@@ -329,22 +329,31 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
     if (record && !refused) {
         Keeper keeper(program, team);
         const Done done = finish(program, folder, *record, &keeper, ops);
-        const Settled::How how = !done.failed.isEmpty() ? Settled::How::Waiting
-                                 : !done.left.isEmpty() ? Settled::How::Left
-                                                        : Settled::How::Finished;
-        return {how, {toldOf(team, folder, done, keeper.folder())}};
+        using How = SettledChange::How;
+        const How how = !done.failed.isEmpty() ? How::Waiting
+                        : !done.left.isEmpty() ? How::Left
+                                               : How::Finished;
+        return {how, toldOf(team, folder, done, keeper.folder())};
     }
     // What the delete had done when it was cut off cannot be told from a record that cannot
     // be read: the team stays as it is.
     const QString aside = ChangeRecord::setAside(recordOf(folder), ops);
     return {
-        Settled::How::SetAside,
-        {ChangeTexts::cannotBeUsed(QStringLiteral("Deleting the team %1").arg(team), folder, why.state(),
-                                   QStringLiteral("what the delete had done")) +
-         u' ' + ChangeTexts::recordSetAside(!aside.isEmpty()) +
-         QStringLiteral(" To delete it, choose Teams > Delete again; if it is not listed there, add the team "
-                        "%1 with Teams > Add first.")
-             .arg(team)}};
+        SettledChange::How::SetAside,
+        ChangeTexts::cannotBeUsed(QStringLiteral("Deleting the team %1").arg(team), folder, why.state(),
+                                  QStringLiteral("what the delete had done")) +
+            u' ' + ChangeTexts::recordSetAside(!aside.isEmpty()) +
+            QStringLiteral(" To delete it, choose Teams > Delete again; if it is not listed there, add the "
+                           "team %1 with Teams > Add first.")
+                .arg(team)};
+}
+
+bool TeamDeleteChange::teamGone(const SettledChange& settled) {
+    return settled.how == SettledChange::How::Finished || settled.how == SettledChange::How::Waiting;
+}
+
+bool TeamDeleteChange::changedTeam(const SettledChange& settled) {
+    return teamGone(settled) || settled.how == SettledChange::How::Left;
 }
 
 void TeamDeleteChange::removeGone(const QString& programFolder, FileOps& ops) {
