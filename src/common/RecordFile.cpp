@@ -28,7 +28,7 @@ QString FileResult::shownPath(const QString& path) {
 }
 
 FileResult FileResult::failure(const QString& path, const QString& why) {
-    return FileResult{QStringLiteral("%1: %2").arg(shownName(path), why)};
+    return FileResult{QStringLiteral("%1: %2").arg(shownName(path), why), why};
 }
 
 namespace {

@@ -15,7 +15,8 @@
 // so a failed or interrupted write leaves the old file as it was.
 
 struct [[nodiscard]] FileResult {
-    QString error; // empty when the operation succeeded
+    QString error;  // empty when the operation succeeded
+    QString reason; // failure(): the reason alone, without the file's name
     bool ok() const { return error.isEmpty(); }
     explicit operator bool() const { return ok(); }
     // "<file name>: <why>". A name with a blank at either end (a lineup file, " 7.dah") is

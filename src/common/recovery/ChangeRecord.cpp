@@ -153,8 +153,7 @@ FileResult ChangeRecord::write(const QString& path) const {
                 .arg(folder)};
     const FileResult written = RecordFile::writeWhole(path, bytes());
     if (written) return written;
-    const QString prefix = FileResult::shownName(path) + QStringLiteral(": ");
-    const QString why = written.error.startsWith(prefix) ? written.error.mid(prefix.size()) : written.error;
+    const QString why = written.reason.isEmpty() ? written.error : written.reason;
     return FileResult{
         QStringLiteral("the record of the change could not be written in %1: %2").arg(folder, why)};
 }
