@@ -47,7 +47,7 @@ struct Teams {
     QString thesis = dir.filePath("thesis.txt");
     QString program = dir.filePath("program");
     QString backups = dir.filePath("Backups");
-    QString journals = program + u'/' + TeamList::BackupFolder;
+    QString recordFolder = program + u'/' + TeamList::BackupFolder;
 
     // `unchanged`: a file of the team's that holds what its earlier backup holds.
     explicit Teams(const QString& unchanged = QString()) {
@@ -63,7 +63,7 @@ struct Teams {
             }
             TeamFixture::writeFile(target(team) + "/readme.txt", "the coach's own");
         }
-        QDir().mkpath(journals);
+        QDir().mkpath(recordFolder);
     }
     QString source(const QString& team) const { return program + u'/' + team + u'/'; }
     QString target(const QString& team) const { return backups + u'/' + team; }
@@ -92,7 +92,7 @@ struct Teams {
 
     // The run as the backup dialog makes it, of the teams named.
     QByteArray backUp(FileOps& ops, const QStringList& teams) const {
-        BackupCopy::Run run(ops, journals);
+        BackupCopy::Run run(ops, recordFolder);
         QList<BackupCopy::Planned> planned;
         for (const QString& t : teams)
             planned.append({source(t).chopped(1), target(t)});
@@ -208,7 +208,7 @@ enum class Earlier {
     NeitherOldNorNew,  // committed, one copy not what the record says: replaced
     AnotherTeams,      // committed, every copy waiting, of Hawks: replaced
     RemovesAFile,      // committed, a file whose new state is none: replaced
-    EarlierFormat,     // a journal of the version before: replaced
+    EarlierFormat,     // a record of the version before: replaced
     Damaged,           // random bytes: replaced
     EmptyFolder,       // an empty folder at the record's name: removed
     FolderWithFiles,   // a folder with a file at the record's name: the team is refused
@@ -290,17 +290,17 @@ private slots:
             const bool waits = told == QStringList{ExpectedTexts::backupNoneThere("Eagles", folder)};
             QCOMPARE(TeamChanges::settleAll(t.program, SystemFileOps::instance()),
                      waits ? told : QStringList());
-            const auto journals = [&t] {
-                return QDir(t.journals).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            const auto recordFolder = [&t] {
+                return QDir(t.recordFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             };
-            QVERIFY2(journals().isEmpty() != waits, qPrintable(at));
+            QVERIFY2(recordFolder().isEmpty() != waits, qPrintable(at));
 
             // A later backup into the folder finishes or replaces what is there: whole.
             FailingFileOps again;
             again.noHardLinks = fat;
             QCOMPARE(t.backUp(again, {"Eagles"}), QByteArray("done"));
             QVERIFY2(t.wholeAndNew("Eagles").isEmpty(), qPrintable(at + t.wholeAndNew("Eagles")));
-            QVERIFY2(journals().isEmpty(), qPrintable(at));
+            QVERIFY2(recordFolder().isEmpty(), qPrintable(at));
         }
         qInfo("%d kill points, %d with the new set read through its record, %d finished and %d cleared at "
               "the start",
@@ -373,7 +373,7 @@ private slots:
             QVERIFY2(!eaglesFinished || !hawksFinished, qPrintable(at + text));
             const bool waits = lines.contains(ExpectedTexts::backupNoneThere("Eagles", t.target("Eagles"))) ||
                                lines.contains(ExpectedTexts::backupNoneThere("Hawks", t.target("Hawks")));
-            QVERIFY(QDir(t.journals).entryList(QDir::Files | QDir::Hidden).isEmpty() != waits);
+            QVERIFY(QDir(t.recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty() != waits);
         }
         qInfo("%d kill points, %d between the teams", cuts, between);
         QVERIFY(between > 0);
@@ -404,7 +404,7 @@ private slots:
             TeamFixture::writeFile(folder + "/admin.dah", "another stick's");
         }
         if (stick == u"read-only") QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        const QString record = t->journals + "/.backup-1.journal";
+        const QString record = t->recordFolder + "/.backup-1.journal";
         const QMap<QString, QByteArray> before = snapshot(t->dir.path());
         QStringList told;
         {
@@ -455,7 +455,7 @@ private slots:
             QVERIFY(t->wholeAndNew("Eagles").isEmpty());
         }
         QVERIFY(TeamChanges::settleAll(t->program, SystemFileOps::instance()).isEmpty());
-        QVERIFY(QDir(t->journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(QDir(t->recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     // A folder the start could not reach is told again by the next Restore of the team (which
@@ -508,9 +508,9 @@ private slots:
         QVERIFY(QDir().mkpath(t->dir.filePath("other")));
         const BackupCopy::Result r =
             BackupCopy::copyTeam(SystemFileOps::instance(), t->source("Eagles").chopped(1),
-                                 t->dir.filePath("other/Eagles"), t->journals);
+                                 t->dir.filePath("other/Eagles"), t->recordFolder);
         QVERIFY2(r.ok, qPrintable(r.reason));
-        QVERIFY(QDir(t->journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(QDir(t->recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QVERIFY(TeamChanges::settleAll(t->program, SystemFileOps::instance()).isEmpty());
         if (!back) {
             QCOMPARE(r.settled, QStringList{ExpectedTexts::backupNotFound("Eagles", t->backups)});
@@ -568,7 +568,7 @@ private slots:
         ChangeRecord run;
         run.kind = ChangeRecord::Kind::BackupRun;
         run.run = {{"Eagles", folder, State::Begun}};
-        QVERIFY(run.write(t.journals + "/.backup-1.journal"));
+        QVERIFY(run.write(t.recordFolder + "/.backup-1.journal"));
         QMap<QString, QByteArray> expected = snapshot(t.dir.path());
         expected.remove("program/BACKUP/.backup-1.journal");
 
@@ -598,7 +598,7 @@ private slots:
         FailingFileOps ops;
         ops.beforeCopy = [&](const QString& from) {
             if (from.contains("/Hawks/") && runMidway.isEmpty())
-                runMidway = TeamFixture::readFile(t.journals + "/.backup-1.journal");
+                runMidway = TeamFixture::readFile(t.recordFolder + "/.backup-1.journal");
         };
         QCOMPARE(t.backUp(ops, {"Eagles", "Hawks"}), QByteArray("done"));
 
@@ -606,7 +606,7 @@ private slots:
         run.kind = ChangeRecord::Kind::BackupRun;
         run.run = {{"Eagles", t.target("Eagles"), State::Done}, {"Hawks", t.target("Hawks"), State::Begun}};
         QCOMPARE(runMidway, run.bytes());
-        QVERIFY(QDir(t.journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(QDir(t.recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
         // The folder's record, as soon as it is there.
         for (int n = 1;; ++n) {
@@ -740,7 +740,7 @@ private slots:
             QElapsedTimer clock;
             clock.start();
             const BackupCopy::Result r =
-                BackupCopy::copyTeam(ops, t.source("Eagles").chopped(1), folder, t.journals);
+                BackupCopy::copyTeam(ops, t.source("Eagles").chopped(1), folder, t.recordFolder);
             QVERIFY2(clock.elapsed() < 4000, qPrintable(at + "it waited on a pipe"));
             // Outside the backup folder nothing changed.
             QMap<QString, QByteArray> outside = snapshot(t.dir.path());
@@ -826,20 +826,20 @@ private slots:
             if (cut.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
             QCOMPARE(cut.outcome, TracedRun::Outcome::Killed);
             ChangeRecord::Unusable why;
-            const std::optional<ChangeRecord> r =
-                ChangeRecord::read(at->journals + "/.backup-1.journal", ChangeRecord::Kind::BackupRun, &why);
+            const std::optional<ChangeRecord> r = ChangeRecord::read(at->recordFolder + "/.backup-1.journal",
+                                                                     ChangeRecord::Kind::BackupRun, &why);
             if (r && r->run.size() == 2 && r->run[0].state == State::Done &&
                 isThere(at->target("Hawks") + "/.admin.dah.part"))
                 t = std::move(at);
         }
-        const QString record = t->journals + "/.backup-1.journal";
+        const QString record = t->recordFolder + "/.backup-1.journal";
         const QByteArray whole = TeamFixture::readFile(record);
         const QMap<QString, QByteArray> before = snapshot(t->dir.path());
         QMap<QString, QByteArray> expected = before;
         expected.remove("program/BACKUP/.backup-1.journal");
         const QString aside = "program/BACKUP/.backup-1.journal.set-aside";
         const QString opening = QStringLiteral("A Backup had not been finished, but its record in %1 ")
-                                    .arg(QDir::toNativeSeparators(t->journals));
+                                    .arg(QDir::toNativeSeparators(t->recordFolder));
         const DamageRun run = tryDamaged(whole, [&](const QByteArray& bytes) {
             TeamFixture::writeFile(record, bytes);
             const QStringList told = TeamChanges::settleAll(t->program, SystemFileOps::instance());
@@ -997,7 +997,7 @@ private slots:
         const QString path = t.program + u'/' + where;
         QDir().mkpath(QFileInfo(path).path());
         const auto resolved = [&](QString text) {
-            return text.replace("@HOME@", home).replace("@B@", QDir::toNativeSeparators(t.journals));
+            return text.replace("@HOME@", home).replace("@B@", QDir::toNativeSeparators(t.recordFolder));
         };
         if (made == u"bytes") TeamFixture::writeFile(path, bytes);
         if (made == u"record beside a copy")
@@ -1054,8 +1054,8 @@ private slots:
                    {"Hawks", stick + "/Hawks", State::Failed},
                    {"Kites", stick + "/Kites", State::Begun},
                    {"Owls", card + "/Owls", State::Begun}};
-        QVERIFY(QDir().mkpath(t.journals));
-        QVERIFY(run.write(t.journals + "/.backup-3.journal"));
+        QVERIFY(QDir().mkpath(t.recordFolder));
+        QVERIFY(run.write(t.recordFolder + "/.backup-3.journal"));
         const QString place = QStringLiteral("a folder in ") + QDir::toNativeSeparators(t.dir.path());
         QCOMPARE(TeamChanges::settleAll(t.program, SystemFileOps::instance()),
                  QStringList{"Hawks was not backed up to " + place +
@@ -1064,7 +1064,7 @@ private slots:
                              neverBegunText("Owls", place)});
         ChangeRecord kept = run;
         kept.run = {run.run[2]};
-        QCOMPARE(TeamFixture::readFile(t.journals + "/.backup-3.journal"), kept.bytes());
+        QCOMPARE(TeamFixture::readFile(t.recordFolder + "/.backup-3.journal"), kept.bytes());
     }
 
     // Teams > Delete of a team takes it out of the records of runs: a record that names
@@ -1072,25 +1072,26 @@ private slots:
     // be read stays for the start to tell.
     void deletingATeamTakesItOutOfTheRunRecords() {
         Teams t;
-        QVERIFY(QDir().mkpath(t.journals));
+        QVERIFY(QDir().mkpath(t.recordFolder));
         ChangeRecord run;
         run.kind = ChangeRecord::Kind::BackupRun;
         run.run = {{"Eagles", "/media/coach/STICK/Eagles", State::Begun},
                    {"Hawks", "/media/coach/STICK/Hawks", State::Begun}};
-        QVERIFY(run.write(t.journals + "/.backup-1.journal"));
+        QVERIFY(run.write(t.recordFolder + "/.backup-1.journal"));
         ChangeRecord other = run;
         other.run = {{"Eagles", "/home/coach/Eagles", State::Failed}};
-        QVERIFY(other.write(t.journals + "/.backup-2.journal"));
-        TeamFixture::writeFile(t.journals + "/.backup-3.journal", "damaged");
+        QVERIFY(other.write(t.recordFolder + "/.backup-2.journal"));
+        TeamFixture::writeFile(t.recordFolder + "/.backup-3.journal", "damaged");
 
         BackupRunRecord::forgetTeam(t.program, "Eagles", SystemFileOps::instance());
         ChangeRecord hawksOnly = run;
         hawksOnly.run.removeFirst();
-        QCOMPARE(TeamFixture::readFile(t.journals + "/.backup-1.journal"), hawksOnly.bytes());
-        QVERIFY(!isThere(t.journals + "/.backup-2.journal"));
-        QCOMPARE(TeamFixture::readFile(t.journals + "/.backup-3.journal"), QByteArray("damaged"));
+        QCOMPARE(TeamFixture::readFile(t.recordFolder + "/.backup-1.journal"), hawksOnly.bytes());
+        QVERIFY(!isThere(t.recordFolder + "/.backup-2.journal"));
+        QCOMPARE(TeamFixture::readFile(t.recordFolder + "/.backup-3.journal"), QByteArray("damaged"));
         BackupRunRecord::forgetTeam(t.program, "Hawks", SystemFileOps::instance());
-        QCOMPARE(QDir(t.journals).entryList(QDir::Files | QDir::Hidden), QStringList{".backup-3.journal"});
+        QCOMPARE(QDir(t.recordFolder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{".backup-3.journal"});
     }
 
     // A backup over a folder whose record was left by a run cut off on another computer (a
@@ -1103,7 +1104,7 @@ private slots:
         copyFolder(t->target("Eagles"), copy);
         FailingFileOps ops;
         ops.failCopy(1, FailingFileOps::IoError);
-        QVERIFY(!BackupCopy::copyTeam(ops, t->source("Eagles").chopped(1), copy, t->journals).ok);
+        QVERIFY(!BackupCopy::copyTeam(ops, t->source("Eagles").chopped(1), copy, t->recordFolder).ok);
         QCOMPARE(t->setOf(snapshot(copy), "Eagles"), QStringLiteral("new"));
         QStringList tree = EaglesCopied + QStringList{"readme.txt"};
         tree.sort();

@@ -399,7 +399,7 @@ private slots:
             QVERIFY2(
                 team == before || team == after,
                 qPrintable(QStringLiteral("kill %1: %2").arg(n).arg(QStringList(team.keys()).join(u','))));
-            if (told.isEmpty()) continue; // killed before the journal had its name or after it went
+            if (told.isEmpty()) continue; // killed before the record had its name or after it went
             QCOMPARE(told.size(), 1);
             // The entry is named while the schedule lists it: once its new schedule is in
             // place, only the finish is left.
@@ -793,7 +793,7 @@ private slots:
         QCOMPARE(snapshot(folder), snapshot(whole->state.dataFolder));
     }
 
-    // A statistics or schedule file that is a link would have the delete, and its journal,
+    // A statistics or schedule file that is a link would have the delete, and its record,
     // reach past the team folder: the delete is refused before anything is written, and
     // the files where the links point keep their bytes.
     void aLinkedFileRefusesTheDelete_data() {

@@ -28,7 +28,7 @@ QString withSlash(const QString& folder) {
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-// The journal of the delete as the program that came before this one wrote it: not sealed,
+// The record of the delete as the program that came before this one wrote it: not sealed,
 // without the files' identities.
 const QByteArray kEarlierFormat =
     "{\"format\":\"puckbook-journal-1\",\"what\":\"Deleting the game of Jan. 01, 2003 against Lions\","
@@ -101,7 +101,7 @@ int DeleteFixture::refusedGame(const QString& folder) {
     return record->game;
 }
 
-QByteArray DeleteFixture::waitingJournal() {
+QByteArray DeleteFixture::waitingRecord() {
     QTemporaryDir dir;
     const QString team = dir.filePath(QStringLiteral("Team"));
     writeSeason(team, 'w');
@@ -118,7 +118,7 @@ TracedRun DeleteFixture::deleteGameOneKilledAt(const QString& folder, int n) {
         TraceRules{.killAtChange = n});
 }
 
-void DeleteFixture::addUnusableJournalRows() {
+void DeleteFixture::addUnusableRecordRows() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("why");
     const std::pair<const char*, QString> rows[] = {
