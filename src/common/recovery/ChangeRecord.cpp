@@ -258,21 +258,12 @@ std::optional<ChangeRecord> ChangeRecord::parse(const QByteArray& sealed, Kind k
 }
 
 QString ChangeRecord::Unusable::state() const {
-    switch (is) {
-    case Is::Damaged:
-        break;
-    case Is::Empty:
-        return QStringLiteral("is empty");
-    case Is::EarlierVersion:
-        return QStringLiteral("was written by an earlier version of Puckbook");
-    case Is::OtherKind:
-        return QStringLiteral("is not a record Puckbook keeps there");
-    case Is::OtherTeam:
-        return QStringLiteral("belongs to the folder of another team");
-    case Is::Unread:
-        return unread.state();
-    }
-    return QStringLiteral("is damaged");
+    // In the order of Is.
+    static const QString Words[] = {QStringLiteral("is damaged"), QStringLiteral("is empty"),
+                                    QStringLiteral("was written by an earlier version of Puckbook"),
+                                    QStringLiteral("is not a record Puckbook keeps there"),
+                                    QStringLiteral("belongs to the folder of another team")};
+    return is == Is::Unread ? unread.state() : Words[int(is)];
 }
 
 QString ChangeRecord::Unusable::versionOrDamaged() const {

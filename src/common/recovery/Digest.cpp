@@ -47,19 +47,10 @@ Digest Digest::of(QByteArrayView bytes) {
 }
 
 QString FileFault::state() const {
-    switch (is) {
-    case Is::Link:
-        return QStringLiteral("is a link");
-    case Is::Folder:
-        return QStringLiteral("is a folder");
-    case Is::NotPlainFile:
-        return QStringLiteral("is not a plain file");
-    case Is::TooLarge:
-        return QStringLiteral("is too large");
-    case Is::System:
-        break;
-    }
-    return QStringLiteral("cannot be read: ") + system;
+    // In the order of Is.
+    static const QString Words[] = {QStringLiteral("is a link"), QStringLiteral("is a folder"),
+                                    QStringLiteral("is not a plain file"), QStringLiteral("is too large")};
+    return is == Is::System ? QStringLiteral("cannot be read: ") + system : Words[int(is)];
 }
 
 QString FileFault::said() const {
