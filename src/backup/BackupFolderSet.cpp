@@ -67,6 +67,17 @@ QString BackupFolderSet::unfinishable(const QString& folder, const QString& name
            keepIt();
 }
 
+QString BackupFolderSet::changedSince(const QString& folder, const QString& name) {
+    using namespace backupFolderSet;
+    return cutOff(folder) +
+           QStringLiteral(
+               "%1 there holds neither what it held before that backup nor the copy it made, as "
+               "when another computer has changed it, and each of the folder's other files is from "
+               "that backup or from the one before it")
+               .arg(FileResult::shownName(name)) +
+           keepIt();
+}
+
 QString BackupFolderSet::told(bool imported) const {
     if (cut == Cut::None) return QString();
     const QString how = imported ? QStringLiteral("imported") : QStringLiteral("restored");
@@ -147,9 +158,11 @@ BackupFolderSet BackupFolderSet::read(const QString& folder) {
     // copy while the name holds what it held before, from the name once it holds the copy.
     for (auto it = named.cbegin(); it != named.cend(); ++it) {
         const ChangeRecord::File& f = *it.value();
-        const ChangeRecord::File::State state = BackupChange::stateOf(folder, f);
+        QString neither;
+        const ChangeRecord::File::State state = BackupChange::stateOf(folder, f, &neither);
         if (state == ChangeRecord::File::State::Neither) {
-            set.refusal = unfinishable(folder, f.name);
+            set.refusal = neither == folder + u'/' + f.name ? changedSince(folder, f.name)
+                                                            : unfinishable(folder, f.name);
             return set;
         }
         const QString from = state == ChangeRecord::File::State::Old ? BackupChange::partIn(folder, f.name)

@@ -26,10 +26,11 @@ QString BackupChange::oldIn(const QString& folder, const QString& name) {
     return folder + QStringLiteral("/.") + name + QStringLiteral(".old");
 }
 
-ChangeRecord::File::State BackupChange::stateOf(const QString& folder, const ChangeRecord::File& file) {
+ChangeRecord::File::State BackupChange::stateOf(const QString& folder, const ChangeRecord::File& file,
+                                                QString* neither) {
     // A backup only puts copies in place: a record that would remove a file is no backup's.
     if (!file.after.present) return ChangeRecord::File::State::Neither;
-    return file.stateAt(folder + u'/' + file.name, partIn(folder, file.name));
+    return file.stateAt(folder + u'/' + file.name, partIn(folder, file.name), neither);
 }
 
 namespace {

@@ -31,7 +31,8 @@ QString oldIn(const QString& folder, const QString& name);
 // alike (ChangeRecord::File::stateAt, its copy waiting at partIn): old, its copy waiting
 // whole beside what the name held before the backup; new, the name holds the copy;
 // neither, anything else, and a record that would remove a file is no backup's.
-ChangeRecord::File::State stateOf(const QString& folder, const ChangeRecord::File& file);
+ChangeRecord::File::State stateOf(const QString& folder, const ChangeRecord::File& file,
+                                  QString* neither = nullptr);
 
 // Before a backup of `team` into `folder`, a folder that exists: an earlier backup cut off
 // there is finished when its record is whole, committed, of this team, and every file it
