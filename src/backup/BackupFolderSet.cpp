@@ -53,29 +53,29 @@ QString unreadRecord(const QString& folder, const QString& record) {
            keepIt();
 }
 
+// Why a cut-off backup is refused for one of its files, in what that file holds.
+QString refusedFile(const QString& folder, const QString& holds) {
+    return cutOff(folder) + holds +
+           QStringLiteral(
+               ", and each of the folder's other files is from that backup or from the one before it") +
+           keepIt();
+}
+
 } // namespace backupFolderSet
 } // namespace
 
 QString BackupFolderSet::unfinishable(const QString& folder, const QString& name) {
-    using namespace backupFolderSet;
-    return cutOff(folder) +
-           QStringLiteral(
-               "neither %1 there nor the new copy the backup was making of it holds what the backup "
-               "put there, and each of the folder's other files is from that backup or from the one "
-               "before it")
-               .arg(FileResult::shownName(name)) +
-           keepIt();
+    return backupFolderSet::refusedFile(
+        folder, QStringLiteral("neither %1 there nor the new copy the backup was making of it holds what the "
+                               "backup put there")
+                    .arg(FileResult::shownName(name)));
 }
 
 QString BackupFolderSet::changedSince(const QString& folder, const QString& name) {
-    using namespace backupFolderSet;
-    return cutOff(folder) +
-           QStringLiteral(
-               "%1 there holds neither what it held before that backup nor the copy it made, as "
-               "when another computer has changed it, and each of the folder's other files is from "
-               "that backup or from the one before it")
-               .arg(FileResult::shownName(name)) +
-           keepIt();
+    return backupFolderSet::refusedFile(
+        folder, QStringLiteral("%1 there holds neither what it held before that backup nor the copy it made, "
+                               "as when another computer has changed it")
+                    .arg(FileResult::shownName(name)));
 }
 
 QString BackupFolderSet::told(bool imported) const {
