@@ -28,8 +28,7 @@ bool hasCopies(const QString& folder) {
 }
 
 QString cutOff(const QString& folder) {
-    return QStringLiteral("its backup in %1 had not been finished, and ")
-        .arg(QDir::toNativeSeparators(folder));
+    return QStringLiteral("its backup in %1 had not been finished, and ").arg(FileResult::shownPath(folder));
 }
 
 // How the coach keeps a folder that cannot be read as one backup: a backup into it now
@@ -81,7 +80,7 @@ QString BackupFolderSet::changedSince(const QString& folder, const QString& name
 QString BackupFolderSet::told(bool imported) const {
     if (cut == Cut::None) return QString();
     const QString how = imported ? QStringLiteral("imported") : QStringLiteral("restored");
-    const QString where = QDir::toNativeSeparators(folder);
+    const QString where = FileResult::shownPath(folder);
     const QString team = QFileInfo(folder).fileName();
     return cut == Cut::WhileReplacing
                ? QStringLiteral(

@@ -117,8 +117,8 @@ RestoreCopy::Outcome RestoreCopy::putBack(const RestoreChange& change, const QSt
         if (f.after.present)
             if (const FileOpResult r = m_ops.keep(target, change.staged(f.name)); !r) {
                 stuck = QStringLiteral("%1 could not be kept in %2 (%3)")
-                            .arg(FileResult::shownName(f.name),
-                                 QDir::toNativeSeparators(change.stagedFolder()), r.reason);
+                            .arg(FileResult::shownName(f.name), FileResult::shownPath(change.stagedFolder()),
+                                 r.reason);
                 break;
             }
         if (f.before.present) {
@@ -133,13 +133,13 @@ RestoreCopy::Outcome RestoreCopy::putBack(const RestoreChange& change, const QSt
         if (const FileOpResult r = m_ops.syncFolder(folder);
             !r && stuck.isEmpty() && QFileInfo(folder).isDir())
             stuck = QStringLiteral("the folder %1 could not be written to the disk (%2)")
-                        .arg(QDir::toNativeSeparators(folder), r.reason);
+                        .arg(FileResult::shownPath(folder), r.reason);
     if (!stuck.isEmpty()) {
         m_safetyUsed = true;
         return notRestored(why + QStringLiteral("; the team could not be put back as it was (%1): the next "
                                                 "start of the program finishes the restore, and the files it "
                                                 "replaces are kept in %2")
-                                     .arg(stuck, QDir::toNativeSeparators(change.keptFolder())));
+                                     .arg(stuck, FileResult::shownPath(change.keptFolder())));
     }
     // The old bytes of the files not replaced are still in the team: their kept copies go
     // (a kill now has the next start keep them again and finish).
@@ -284,10 +284,10 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
                 return abandon(change, path, aside, copyFailure(folder, r));
         for (const QString& f : std::as_const(movedAside)) {
             if (r = m_ops.move(change.inTeam(f), change.kept(f)); !r)
-                return abandon(change, path, aside,
-                               QStringLiteral("%1 could not be moved to %2 (%3)")
-                                   .arg(FileResult::shownName(f),
-                                        QDir::toNativeSeparators(change.keptFolder()), r.reason));
+                return abandon(
+                    change, path, aside,
+                    QStringLiteral("%1 could not be moved to %2 (%3)")
+                        .arg(FileResult::shownName(f), FileResult::shownPath(change.keptFolder()), r.reason));
             aside.append(f);
         }
     }

@@ -17,7 +17,7 @@ using namespace RecordFile;
 namespace {
 
 QString shown(const QString& path) {
-    return QDir::toNativeSeparators(QDir::cleanPath(path));
+    return FileResult::shownPath(QDir::cleanPath(path));
 }
 
 // Why the file cannot be opened; empty when it can (a missing file is created empty).

@@ -332,11 +332,11 @@ bool BackupChange::holdsTeam(const QString& folder, const QString& teamFolder) {
 }
 
 QString BackupChange::shownPlace(const QString& folder) {
-    if (isThere(folder)) return QDir::toNativeSeparators(folder);
+    if (isThere(folder)) return FileResult::shownPath(folder);
     QString above = QFileInfo(folder).path();
     while (!isThere(above) && above != QFileInfo(above).path())
         above = QFileInfo(above).path();
-    return QStringLiteral("a folder in %1").arg(QDir::toNativeSeparators(above));
+    return QStringLiteral("a folder in %1").arg(FileResult::shownPath(above));
 }
 
 BackupChange::CutOff BackupChange::settleCutOff(const QString& folder, const QString& teamFolder,

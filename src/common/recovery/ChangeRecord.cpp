@@ -146,7 +146,7 @@ QByteArray ChangeRecord::bytes() const {
 
 FileResult ChangeRecord::write(const QString& path) const {
     // The record's own name is hidden: the coach reads which folder could not take it.
-    const QString folder = QDir::toNativeSeparators(QFileInfo(path).path());
+    const QString folder = FileResult::shownPath(QFileInfo(path).path());
     if (QFileInfo(path).isSymLink())
         return FileResult{
             QStringLiteral("the record of the change could not be written in %1: a link has its name")

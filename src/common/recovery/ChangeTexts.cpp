@@ -1,11 +1,13 @@
 #include "common/recovery/ChangeTexts.h"
 
+#include "common/RecordFile.h"
+
 #include <QDir>
 
 namespace {
 
 QString shown(const QString& folder) {
-    return QDir::toNativeSeparators(QDir::cleanPath(folder));
+    return FileResult::shownPath(QDir::cleanPath(folder));
 }
 
 } // namespace
