@@ -64,6 +64,8 @@ QString leftWith(const QString& team, const QString& kept, const QString& folder
 
 // What the start says of a record that cannot be used (`why`: "it is damaged"), set aside.
 QString unusable(const QString& team, const QString& folder, const QString& why) {
+    if (why == u"it belongs to the folder of another team")
+        return ExpectedTexts::teamDeleteOfAnotherTeam(folder);
     return QStringLiteral("Deleting the team %1 had not been finished, but its record in %2 %3, so what the "
                           "delete had done cannot be told from it. The record was set aside, and the team's "
                           "files were left as they are. To delete it, choose Teams > Delete again; if it is "

@@ -586,6 +586,55 @@ private slots:
         QCOMPARE(snapshot(t.dir.path()), expected);
     }
 
+    // A stick a Mac has touched holds its "._" file beside each file it saw, the backup's
+    // hidden copies and record included: they are none of the backup's, and the start
+    // settles the folder as it would without them, leaving them as they are.
+    void aMacsFilesBesideACutOffBackupAreLeftAlone_data() {
+        QTest::addColumn<bool>("committed"); // cut off once its record was written, or before
+        QTest::addColumn<QString>("told");
+        QTest::newRow("before its record") << false << "cleared";
+        QTest::newRow("while its copies take their names") << true << "finished";
+    }
+    void aMacsFilesBesideACutOffBackupAreLeftAlone() {
+        QFETCH(bool, committed);
+        QFETCH(QString, told);
+        Teams t;
+        const QString folder = t.target("Eagles");
+        QList<ChangeRecord::File> files;
+        for (const QString& f : EaglesCopied) {
+            const QByteArray copy = TeamFixture::readFile(t.source("Eagles") + f);
+            files.append({f, Digest::of(Teams::earlierBytes("Eagles", f)), Digest::of(copy)});
+            TeamFixture::writeFile(BackupChange::partIn(folder, f), copy);
+        }
+        if (committed) {
+            QVERIFY(eaglesRecord(true, files).write(BackupChange::recordIn(folder)));
+            for (const QString& f : EaglesCopied.mid(0, 2))
+                QVERIFY(SystemFileOps::instance().move(BackupChange::partIn(folder, f), folder + u'/' + f));
+        }
+        const QStringList mac{"._admin.dah", "._.stats.dah.part", "._.admin.dah.old",
+                              "._.puckbook-backup.journal"};
+        for (const QString& f : mac)
+            TeamFixture::writeFile(folder + u'/' + f, "Mac OS X        ATTR");
+        ChangeRecord run;
+        run.kind = ChangeRecord::Kind::BackupRun;
+        run.run = {{"Eagles", folder, State::Begun}};
+        QVERIFY(run.write(t.recordFolder + "/.backup-1.journal"));
+
+        QCOMPARE(TeamChanges::settleAll(t.program, SystemFileOps::instance()),
+                 QStringList{told == u"finished" ? ExpectedTexts::backupFinished("Eagles", folder)
+                                                 : ExpectedTexts::backupCleared("Eagles", folder)});
+        QMap<QString, QByteArray> expected;
+        for (const QString& f : EaglesCopied)
+            expected.insert(f, committed ? TeamFixture::readFile(t.source("Eagles") + f)
+                                         : Teams::earlierBytes("Eagles", f));
+        expected.insert("readme.txt", "the coach's own");
+        for (const QString& f : mac)
+            expected.insert(f, "Mac OS X        ATTR");
+        QCOMPARE(snapshot(folder), expected);
+        QVERIFY(TeamChanges::settleAll(t.program, SystemFileOps::instance()).isEmpty());
+        QVERIFY(QDir(t.recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
     // A run's record as the program writes it, byte for byte, while its second team is
     // copied; and the backup folder's record while the copies take their names: the team,
     // and for each file the digest of what its name held and of its copy.

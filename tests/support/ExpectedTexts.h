@@ -111,9 +111,10 @@ inline QString backupFinished(const QString& team, const QString& folder) {
 }
 
 inline QString backupCleared(const QString& team, const QString& folder) {
-    return QStringLiteral("%1 was not backed up to %2: the Backup had stopped before all of its copies were "
-                          "made. They were removed, and the earlier backup of %1, as it was, is there. Make "
-                          "the backup of %1 again.")
+    return QStringLiteral(
+               "%1 was not backed up to %2: the Backup had stopped before all of its copies were "
+               "made and checked. They were removed, and the earlier backup of %1, as it was, is there. Make "
+               "the backup of %1 again.")
         .arg(team, QDir::toNativeSeparators(folder));
 }
 
@@ -142,6 +143,16 @@ inline QString backupNotFound(const QString& team, const QString& above) {
                "whole. Plug it in: Puckbook looks at it again at the next start, and when %1 is "
                "next backed up or restored, until a new backup of %1 is made.")
         .arg(team, QDir::toNativeSeparators(above));
+}
+
+// What a start says of a Teams > Delete record in the folder `folder` that names another
+// team: no delete of this team ran, so nothing is said to be unfinished, nor to be deleted.
+inline QString teamDeleteOfAnotherTeam(const QString& folder) {
+    return QStringLiteral(
+               "A record of deleting a team was found in %1, but it belongs to the folder of another "
+               "team, so it was not used. The record was set aside, and the team's files were left "
+               "as they are.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
 }
 
 } // namespace ExpectedTexts

@@ -261,8 +261,10 @@ BackupChange::CutOff clear(const Place& p, const QString& folder, const QString&
         const QRegularExpressionMatch m = ownHiddenName().match(f.fileName());
         if (!m.hasMatch()) continue;
         const QString name = m.captured(1);
+        // Beside a file of no such name the backup made nothing: a Mac's "._" file, say.
+        if (!team.contains(name)) continue;
         const bool own = m.captured(2) == u"part"
-                             ? team.contains(name) && startsFile(f.filePath(), teamFolder + u'/' + name)
+                             ? startsFile(f.filePath(), teamFolder + u'/' + name)
                              : isPlainFile(f.filePath()) && isPlainFile(folder + u'/' + name) &&
                                    Digest::ofFile(f.filePath()) == Digest::ofFile(folder + u'/' + name);
         if (!own)
@@ -286,7 +288,8 @@ BackupChange::CutOff clear(const Place& p, const QString& folder, const QString&
     }
     const QString notBackedUp =
         QStringLiteral(
-            "%1 was not backed up to %2: the Backup had stopped before all of its copies were made")
+            "%1 was not backed up to %2: the Backup had stopped before all of its copies were made and "
+            "checked")
             .arg(p.team, p.shown);
     if (!act)
         return told(How::NotNow, notBackedUp +

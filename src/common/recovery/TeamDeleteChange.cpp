@@ -317,7 +317,8 @@ SettledChange TeamDeleteChange::settle(const QString& programFolder, const QStri
         return f.after.present || !TeamFiles::isData(f.name);
     };
     std::optional<Is> refused;
-    if (record && record->team != team)
+    const bool anotherTeams = record && record->team != team;
+    if (anotherTeams)
         refused = Is::OtherTeam;
     else if (record &&
              (!record->committed || std::any_of(record->files.cbegin(), record->files.cend(), removes)))
@@ -338,6 +339,13 @@ SettledChange TeamDeleteChange::settle(const QString& programFolder, const QStri
     // What the delete had done when it was cut off cannot be told from a record that cannot
     // be read: the team stays as it is.
     const QString aside = ChangeRecord::setAside(recordOf(folder), ops);
+    // Another team's record tells of no delete of this team: nothing to finish, nothing to
+    // delete again.
+    if (anotherTeams)
+        return {SettledChange::How::SetAside,
+                QStringLiteral("A record of deleting a team was found in %1, but it %2, so it was not used. ")
+                        .arg(FileResult::shownPath(folder), why.state()) +
+                    ChangeTexts::recordSetAside(!aside.isEmpty())};
     return {
         SettledChange::How::SetAside,
         ChangeTexts::cannotBeUsed(QStringLiteral("Deleting the team %1").arg(team), folder, why.state(),
