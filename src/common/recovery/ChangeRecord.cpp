@@ -70,9 +70,14 @@ const QLatin1StringView kFormat("format"), kKind("kind"), kTeam("team"), kGame("
     kCommitted("committed"), kFiles("files"), kRun("run"), kName("name"), kBefore("before"), kAfter("after"),
     kFolder("folder"), kState("state");
 
-std::optional<ChangeRecord> damaged(ChangeRecord::Unusable* why) {
-    *why = {ChangeRecord::Unusable::Is::Damaged, {}};
+std::optional<ChangeRecord> unusable(ChangeRecord::Unusable* why, ChangeRecord::Unusable::Is is,
+                                     const FileFault& unread = {}) {
+    *why = {is, unread};
     return std::nullopt;
+}
+
+std::optional<ChangeRecord> damaged(ChangeRecord::Unusable* why) {
+    return unusable(why, ChangeRecord::Unusable::Is::Damaged);
 }
 
 // A team folder's name as the program opens one (blanks at its ends included, as a folder
@@ -161,10 +166,7 @@ FileResult ChangeRecord::write(const QString& path) const {
 std::optional<ChangeRecord> ChangeRecord::read(const QString& path, Kind kind, Unusable* why) {
     FileFault unread;
     const std::optional<QByteArray> sealed = SealedText::readBytes(path, &unread);
-    if (!sealed) {
-        *why = {Unusable::Is::Unread, unread};
-        return std::nullopt;
-    }
+    if (!sealed) return changeRecord::unusable(why, Unusable::Is::Unread, unread);
     return parse(*sealed, kind, why);
 }
 
@@ -175,23 +177,17 @@ std::optional<ChangeRecord> ChangeRecord::parse(const QByteArray& sealed, Kind k
         // Whole, but of a version before: not damaged, and said so.
         const QJsonObject earlier = QJsonDocument::fromJson(sealed).object();
         if (EarlierFormats.contains(earlier.value(kFormat).toString()))
-            *why = {Unusable::Is::EarlierVersion, {}};
-        else if (sealed.isEmpty())
-            *why = {Unusable::Is::Empty, {}};
-        else
-            *why = {Unusable::Is::Damaged, {}};
-        return std::nullopt;
+            return unusable(why, Unusable::Is::EarlierVersion);
+        return sealed.isEmpty() ? unusable(why, Unusable::Is::Empty) : damaged(why);
     }
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(*body, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) return damaged(why);
     const QJsonObject o = doc.object();
-    if (EarlierFormats.contains(o.value(kFormat).toString())) {
-        *why = {Unusable::Is::EarlierVersion, {}};
-        return std::nullopt;
-    }
+    if (EarlierFormats.contains(o.value(kFormat).toString()))
+        return unusable(why, Unusable::Is::EarlierVersion);
     JsonKeys keys(o);
-    if (!keys.only({kFormat, kKind, kTeam, kGame, kEntry, kCommitted, kFiles, kRun})) return std::nullopt;
+    if (!keys.only({kFormat, kKind, kTeam, kGame, kEntry, kCommitted, kFiles, kRun})) return damaged(why);
     const auto format = keys.text(kFormat);
     const auto kindName = keys.text(kKind);
     const auto team = keys.text(kTeam);
@@ -203,10 +199,7 @@ std::optional<ChangeRecord> ChangeRecord::parse(const QByteArray& sealed, Kind k
     if (!format || !kindName || !team || !entry || !committed || !files || !run || *format != Format ||
         !gameValue.isDouble())
         return damaged(why);
-    if (*kindName != nameOf(kind)) {
-        *why = {Unusable::Is::OtherKind, {}};
-        return std::nullopt;
-    }
+    if (*kindName != nameOf(kind)) return unusable(why, Unusable::Is::OtherKind);
     const double gameNumber = gameValue.toDouble();
     // Only a number in the range of games is taken as one: converted, a number far past it
     // has no value at all.
