@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/FileOps.h"
-#include "common/recovery/GameDeleteChange.h"
+#include "common/RecordFile.h"
 
 #include <QString>
 #include <QStringList>
