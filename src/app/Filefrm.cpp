@@ -8,7 +8,6 @@
 #include "common/Sentence.h"
 #include "common/TeamFolder.h"
 #include "common/TeamInfoRecord.h"
-#include "common/recovery/ChangeTexts.h"
 #include "common/recovery/TeamChanges.h"
 #include "common/recovery/TeamDeleteChange.h"
 #include "common/recovery/UnfinishedChanges.h"
@@ -259,11 +258,11 @@ void Filefrm::Command3_Click() {
     if (loaded && !CloseManagers(m_ctx)) return;
 
     // Only the team's own data files go, and the folder when nothing else is left in it.
-    QStringList failed;
+    QString waits; // what the coach is told of files that could not be deleted
     FileResult cleared;
-    const bool link = QFileInfo(folder).isSymLink();
-    if (link) {
-        if (!QFile::remove(folder)) failed.append(folder);
+    if (QFileInfo(folder).isSymLink()) {
+        if (!QFile::remove(folder))
+            waits = QStringLiteral("These files of the team %1 could not be deleted:\n%2").arg(name, folder);
         if (named)
             cleared = PutIniValue(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(),
                                   m_ctx.paths.teamsIni());
@@ -276,7 +275,7 @@ void Filefrm::Command3_Click() {
                  QStringLiteral("Delete Team"));
             return;
         }
-        failed = deleted.failed;
+        waits = deleted.waits;
         cleared = deleted.cleared;
     }
 
@@ -290,13 +289,7 @@ void Filefrm::Command3_Click() {
     // Nothing may act on tables that belong to no team.
     if (loaded) m_ctx.leaveNoTeam();
 
-    if (!failed.isEmpty())
-        warn(QStringLiteral("These files of the team %1 could not be deleted:\n%2")
-                     .arg(name, failed.join(u'\n')) +
-                 (link ? QString()
-                       : QStringLiteral("\n\n") + ChangeTexts::closePrograms(QStringLiteral("them"), false) +
-                             QStringLiteral(": Puckbook tries again to delete them at the next start.")),
-             QStringLiteral("Delete Team"));
+    if (!waits.isEmpty()) warn(waits, QStringLiteral("Delete Team"));
     if (!cleared)
         warn(QStringLiteral("The active team could not be cleared in Teams.ini:\n") +
                  asSentence(cleared.error),

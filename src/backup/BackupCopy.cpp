@@ -156,6 +156,14 @@ BackupCopy::Result BackupCopy::Run::copy(qsizetype k) {
     return result;
 }
 
+QStringList BackupCopy::Run::notReached(qsizetype k) const {
+    QStringList told;
+    for (const Planned& p : m_teams.mid(k + 1))
+        if (!BackupChange::holdsTeam(p.target, p.source))
+            told << BackupRunRecord::notReached(QFileInfo(p.source).fileName(), QDir::cleanPath(p.target));
+    return told;
+}
+
 BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
     const QString& source = m_teams[k].source;
     const QString target = QDir::cleanPath(m_teams[k].target);

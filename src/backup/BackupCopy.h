@@ -64,6 +64,9 @@ public:
     // settled first; one that still waits refuses the team. A backup folder of the team an
     // earlier run left to finish is finished first where it is found, or told again.
     Result copy(qsizetype k);
+    // What the coach reads of each team of the run after team `k`, where the run stopped:
+    // not backed up, unless its backup folder holds it as it is now.
+    QStringList notReached(qsizetype k) const;
 
 private:
     Result copyFiles(qsizetype k);

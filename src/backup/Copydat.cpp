@@ -112,9 +112,13 @@ void Copydat::Command1_Click() {
     QStringList settled;
     bool openTeamChanged = false; // the open team's files changed as a waiting change was settled
     qsizetype next = 0;
+    // The team that failed, and each of the run's later teams, which the run stops before.
     const auto tell = [this, &volume](const BackupCopy::Result& r, const QListWidgetItem* item,
-                                      const QString& target) {
-        const QString detail = u'\n' + r.file + QStringLiteral(": ") + asSentence(r.reason);
+                                      const QString& target, const QStringList& notReached) {
+        const QString detail =
+            u'\n' + r.file + QStringLiteral(": ") + asSentence(r.reason) +
+            (notReached.isEmpty() ? QString()
+                                  : QStringLiteral("\n\n") + notReached.join(QStringLiteral("\n\n")));
         m_ctx.prompter.beep();
         if (r.diskFull)
             m_ctx.prompter.message(
@@ -133,11 +137,12 @@ void Copydat::Command1_Click() {
         showStatus(QStringLiteral("  Copying  ") + item->text());
         m_memory.lastFolder = base;
         const QString target = BackupCopy::teamTarget(base, teamFolderOf(item));
-        const BackupCopy::Result r = begun.ok ? run.copy(next++) : begun;
+        const qsizetype k = next++;
+        const BackupCopy::Result r = begun.ok ? run.copy(k) : begun;
         settled << r.settled;
         openTeamChanged = openTeamChanged || (r.changed && isOpenTeam(sourceOf(item)));
         if (r.ok) return true;
-        tell(r, item, target);
+        tell(r, item, target, run.notReached(k));
         return false;
     });
     // The screens show what the team's files now hold.

@@ -105,8 +105,9 @@ FileOpResult SystemFileOps::makeFolder(const QString& path) {
     return {};
 }
 
-bool SystemFileOps::remove(const QString& path) {
-    return ::unlink(native(path).constData()) == 0;
+FileOpResult SystemFileOps::removeFile(const QString& path) {
+    if (::unlink(native(path).constData()) != 0) return fromErrno(errno);
+    return {};
 }
 
 bool SystemFileOps::removeFolder(const QString& path) {

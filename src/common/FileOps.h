@@ -38,8 +38,10 @@ public:
     virtual FileOpResult link(const QString& from, const QString& to) = 0;
     // Makes one folder; fails when it exists.
     virtual FileOpResult makeFolder(const QString& path) = 0;
-    // Removes a file or link; false when it could not.
-    virtual bool remove(const QString& path) = 0;
+    // Removes a file or link; the system's reason when it could not.
+    virtual FileOpResult removeFile(const QString& path) = 0;
+    // removeFile() where the reason is not told.
+    bool remove(const QString& path) { return removeFile(path).ok; }
     // Removes an empty folder; false when it could not.
     virtual bool removeFolder(const QString& path) = 0;
     // Writes what the system still holds in memory for the volume of `folder` to the
@@ -62,7 +64,7 @@ public:
     FileOpResult keep(const QString& from, const QString& to) override;
     FileOpResult link(const QString& from, const QString& to) override;
     FileOpResult makeFolder(const QString& path) override;
-    bool remove(const QString& path) override;
+    FileOpResult removeFile(const QString& path) override;
     bool removeFolder(const QString& path) override;
     FileOpResult flush(const QString& folder) override;
     FileOpResult syncFolder(const QString& folder) override;

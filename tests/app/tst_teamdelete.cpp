@@ -64,13 +64,7 @@ QString leftWith(const QString& team, const QString& kept, const QString& folder
 
 // What the start says of a record that cannot be used (`why`: "it is damaged"), set aside.
 QString unusable(const QString& team, const QString& folder, const QString& why) {
-    if (why == u"it belongs to the folder of another team")
-        return ExpectedTexts::teamDeleteOfAnotherTeam(folder);
-    return QStringLiteral("Deleting the team %1 had not been finished, but its record in %2 %3, so what the "
-                          "delete had done cannot be told from it. The record was set aside, and the team's "
-                          "files were left as they are. To delete it, choose Teams > Delete again; if it is "
-                          "not listed there, add the team %1 with Teams > Add first.")
-        .arg(team, QDir::toNativeSeparators(QDir::cleanPath(folder)), why.mid(3));
+    return ExpectedTexts::teamDeleteRecordUnusable(folder, team, why);
 }
 
 using TeamsDialog::activeTeamValue;
@@ -624,46 +618,46 @@ private slots:
         QCOMPARE(snapshot(p.hawks), hawks);
     }
 
-    // A file of the team that cannot be deleted: the coach is told which, Teams.ini names
-    // no team, and the delete waits in the team's folder. Teams > Add of that name is
-    // refused while it still cannot be finished; the next start finishes it and says so
-    // once.
+    // Files of the team that cannot be deleted: the coach is told which, with the system's
+    // reason, Teams.ini names no team, and the delete waits in the team's folder. Teams >
+    // Add of that name is refused in the same words while it still cannot be finished; the
+    // next start finishes it and says so once.
+    void aFileThatCannotBeDeletedLeavesTheDeleteWaiting_data() {
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("one file") << QStringList{"stats.dah"};
+        QTest::newRow("two files") << QStringList{"admin.dah", "stats.dah"};
+    }
     void aFileThatCannotBeDeletedLeavesTheDeleteWaiting() {
+        QFETCH(QStringList, refused);
         Program p(program());
         p.makeTeams();
-        RefusingRemoves ops(QStringLiteral("stats.dah"));
+        RefusingRemoves ops(refused);
         p.ctx->setFileOps(&ops);
-        QCOMPARE(
-            p.deleteTeam(QStringLiteral("Eagles"),
-                         "These files of the team Eagles could not be deleted:\nstats.dah\n\nClose any "
-                         "program that may be using them: Puckbook tries again to delete them at the next "
-                         "start."),
-            QString());
-        QCOMPARE(QDir(p.eagles).entryList(QDir::Files | QDir::Hidden), (QStringList{Record, "stats.dah"}));
+        const QString waits = ExpectedTexts::teamDeleteWaits(
+            QStringLiteral("Eagles"), p.eagles, refused.first(), RefusedRemoveReason, refused.mid(1));
+        QCOMPARE(p.deleteTeam(QStringLiteral("Eagles"), waits), QString());
+        QCOMPARE(QDir(p.eagles).entryList(QDir::Files | QDir::Hidden), QStringList{Record} + refused);
         QCOMPARE(activeTeamValue(p.fx.paths()), QString());
 
-        const QString waits =
-            QStringLiteral("Deleting the team Eagles could not be finished now: these of its files could not "
-                           "be deleted: stats.dah. Close any program that may be using them: Puckbook tries "
-                           "again when the team is next opened or added, and at the next start.");
         Filefrm* dialog = p.open(2);
         dialog->Text1->setText(QStringLiteral("Eagles"));
         p.prompter.expect({.text = waits, .part = true, .title = QStringLiteral("Add Team")});
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
-        QCOMPARE(QDir(p.eagles).entryList(QDir::Files | QDir::Hidden), (QStringList{Record, "stats.dah"}));
+        QCOMPARE(QDir(p.eagles).entryList(QDir::Files | QDir::Hidden), QStringList{Record} + refused);
         QCOMPARE(p.ctx->state.noTeam, true);
         p.ctx->setFileOps(nullptr);
 
-        const QByteArray stats = TeamFixture::readFile(p.eagles + QStringLiteral("stats.dah"));
         QMap<QString, QByteArray> before = snapshot(p.program);
+        const QMap<QString, QByteArray> left = teamFilesIn(before, QStringLiteral("Eagles"));
         const auto keptBefore = takeKept(before);
         const QString problems = p.start().problems;
         QMap<QString, QByteArray> after = snapshot(p.program);
         const auto kept = takeKept(after);
         QCOMPARE(kept.size(), keptBefore.size() + 1);
         const QString keptNow = keptSince(keptBefore, kept);
-        QCOMPARE(kept[keptNow], (QMap<QString, QByteArray>{{"stats.dah", stats}}));
+        QCOMPARE(kept[keptNow], left);
+        QCOMPARE(left.keys(), refused);
         QCOMPARE(problems, StartHeader + finished(QStringLiteral("Eagles"), p.shown(keptNow)));
         QVERIFY(!QFileInfo::exists(p.eagles));
         QCOMPARE(p.start().problems, QString());

@@ -490,45 +490,74 @@ private slots:
         QCOMPARE(ops(p), 0);
     }
 
-    // A failure in the second team: the first is complete, the second is not there at
-    // all, nothing half-written anywhere; the message says what and why.
+    // A failure stops the run: the teams before it are complete, the one that failed is not
+    // there at all, nothing half-written anywhere; the message says what and why, and names
+    // each later team of the run, not backed up, unless its backup folder already holds it
+    // as it is now.
     void aFailureStopsTheRun_data() {
+        QTest::addColumn<int>("failAt"); // the copy that fails: Eagles has eight files, then Hawks'
         QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("longThere"); // long's backup folder holds long as it is now
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
+        const QString hawks = ExpectedTexts::neverBegun("Hawks", "a folder in ~/Backups");
+        const QString longOne = ExpectedTexts::neverBegun("long", "a folder in ~/Backups");
         QTest::newRow("full disk")
-            << int(FailingFileOps::DiskFull)
+            << 10 << int(FailingFileOps::DiskFull) << false
             << "Disk Full - Please insert a blank formatted disk into ~ and try again..\n"
-               "teammem.dah: No space left on device."
+               "teammem.dah: No space left on device.\n\n" +
+                   longOne
             << "Disk Full ";
-        QTest::newRow("other failure") << int(FailingFileOps::IoError)
+        QTest::newRow("other failure") << 10 << int(FailingFileOps::IoError) << false
                                        << "The team Hawks could not be backed up to ~/Backups/Hawks.\n"
-                                          "teammem.dah: Input/output error."
+                                          "teammem.dah: Input/output error.\n\n" +
+                                              longOne
                                        << "Backup Failed";
+        QTest::newRow("in the first team") << 1 << int(FailingFileOps::IoError) << false
+                                           << "The team Eagles could not be backed up to ~/Backups/Eagles.\n"
+                                              " 2.dah: Input/output error.\n\n" +
+                                                  hawks + "\n\n" + longOne
+                                           << "Backup Failed";
+        QTest::newRow("a later team's backup as it is")
+            << 10 << int(FailingFileOps::IoError) << true
+            << "The team Hawks could not be backed up to ~/Backups/Hawks.\n"
+               "teammem.dah: Input/output error."
+            << "Backup Failed";
     }
     void aFailureStopsTheRun() {
+        QFETCH(int, failAt);
         QFETCH(int, how);
+        QFETCH(bool, longThere);
         QFETCH(QString, text);
         QFETCH(QString, title);
         Program p(program());
         p.makeTeams();
+        QStringList backedUp;
+        if (longThere) {
+            QVERIFY(QDir().mkpath(p.backups + "/long"));
+            TeamFixture::writeFile(p.backups + "/long/admin.dah",
+                                   TeamFixture::readFile(p.program + "/long/admin.dah"));
+            backedUp << "long/"
+                     << "long/admin.dah";
+        }
         const auto before = teamsOf(p.program);
         Copydat* dialog = p.openBackup();
         QVERIFY(clickFolder(dialog->Dir2, p.backups));
         QTest::mouseClick(dialog->Command4, Qt::LeftButton);
-        p.ops.failCopy(10, FailingFileOps::Failure(how)); // Eagles has eight files; Hawks' second
+        p.ops.failCopy(failAt, FailingFileOps::Failure(how));
         p.prompter.expect(
             {.text = text.replace("~", p.home), .style = Prompter::Question, .title = title, .beep = true});
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QTRY_VERIFY(!p.isOpen(WindowName::copydat));
-        QCOMPARE(p.ops.copies, 10);
-        QStringList eagles;
-        for (const QString& f : EaglesCopied)
-            eagles << "Eagles/" + f;
-        eagles << "Eagles/";
-        eagles.sort();
-        QCOMPARE(treeOf(p.backups), eagles);
+        QCOMPARE(p.ops.copies, failAt);
+        if (failAt > int(EaglesCopied.size())) {
+            for (const QString& f : EaglesCopied)
+                backedUp << "Eagles/" + f;
+            backedUp << "Eagles/";
+        }
+        backedUp.sort();
+        QCOMPARE(treeOf(p.backups), backedUp);
         QCOMPARE(teamsOf(p.program), before);
         QCOMPARE(p.lastFolder(), p.backups);
     }

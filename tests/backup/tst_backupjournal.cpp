@@ -160,12 +160,6 @@ bool namesNoHiddenFile(const QStringList& told) {
     return true;
 }
 
-QString neverBegunText(const QString& team, const QString& place) {
-    return QStringLiteral("%1 was not backed up to %2: the Backup had stopped before it came to %1. Make the "
-                          "backup of %1 again.")
-        .arg(team, place);
-}
-
 QString unusableText(const QString& folder, const QString& what,
                      const QString& done = QStringLiteral("It was set aside.")) {
     return QStringLiteral(
@@ -356,7 +350,7 @@ private slots:
                 const QString folder = t.target(team);
                 return lines.contains(ExpectedTexts::backupCleared(team, folder)) ||
                        lines.contains(ExpectedTexts::backupNoneThere(team, folder)) ||
-                       lines.contains(neverBegunText(team, folder));
+                       lines.contains(ExpectedTexts::neverBegun(team, folder));
             };
             const bool eaglesFinished =
                 lines.contains(ExpectedTexts::backupFinished("Eagles", t.target("Eagles")));
@@ -369,7 +363,8 @@ private slots:
             // Named unless backed up, and as what the folder holds.
             QVERIFY2(eaglesNot == (eagles == "earlier"), qPrintable(at + text));
             QVERIFY2(hawksNot == (hawks == "earlier"), qPrintable(at + text));
-            QVERIFY2(!lines.contains(neverBegunText("Eagles", t.target("Eagles"))), qPrintable(at + text));
+            QVERIFY2(!lines.contains(ExpectedTexts::neverBegun("Eagles", t.target("Eagles"))),
+                     qPrintable(at + text));
             QVERIFY2(!eaglesFinished || !hawksFinished, qPrintable(at + text));
             const bool waits = lines.contains(ExpectedTexts::backupNoneThere("Eagles", t.target("Eagles"))) ||
                                lines.contains(ExpectedTexts::backupNoneThere("Hawks", t.target("Hawks")));
@@ -1110,7 +1105,7 @@ private slots:
                  QStringList{"Hawks was not backed up to " + place +
                              ": its backup failed. Make the backup of Hawks again.\n" +
                              ExpectedTexts::backupNotFound("Kites", t.dir.path()) + u'\n' +
-                             neverBegunText("Owls", place)});
+                             ExpectedTexts::neverBegun("Owls", place)});
         ChangeRecord kept = run;
         kept.run = {run.run[2]};
         QCOMPARE(TeamFixture::readFile(t.recordFolder + "/.backup-3.journal"), kept.bytes());

@@ -145,14 +145,39 @@ inline QString backupNotFound(const QString& team, const QString& above) {
         .arg(team, QDir::toNativeSeparators(above));
 }
 
-// What a start says of a Teams > Delete record in the folder `folder` that names another
-// team: no delete of this team ran, so nothing is said to be unfinished, nor to be deleted.
-inline QString teamDeleteOfAnotherTeam(const QString& folder) {
+// What a start says of a Teams > Delete record in the folder `folder` of `team` that cannot
+// be used (`why`: "it is damaged"): no delete of the team is known to have run, so nothing is
+// said to be unfinished, nor to be deleted again.
+inline QString teamDeleteRecordUnusable(const QString& folder, const QString& team, const QString& why) {
     return QStringLiteral(
-               "A record of deleting a team was found in %1, but it belongs to the folder of another "
-               "team, so it was not used. The record was set aside, and the team's files were left "
-               "as they are.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
+               "A record of deleting a team was found in %1, but %2, so it was not used, and nothing "
+               "of the team %3 was deleted for it. The record was set aside, and the team's files "
+               "were left as they are.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), why, team);
+}
+
+// What the coach reads of Teams > Delete of `team` in `folder` that waits on files that
+// could not be removed: the first with the system's `reason`, the `others` by name.
+inline QString teamDeleteWaits(const QString& team, const QString& folder, const QString& first,
+                               const QString& reason, const QStringList& others = {}) {
+    QStringList quoted;
+    for (const QString& name : others)
+        quoted << QStringLiteral("\"%1\"").arg(name);
+    return QStringLiteral(
+               "Deleting the team %1 could not be finished now: \"%2\" in %3 could not be removed "
+               "(%4)%5. Close any program that may be using the team's files: Puckbook tries again "
+               "when the team is next opened or added, and at the next start.")
+        .arg(team, first, QDir::toNativeSeparators(QDir::cleanPath(folder)), reason,
+             quoted.isEmpty() ? QString()
+                              : QStringLiteral(", nor could ") + quoted.join(QStringLiteral(", ")));
+}
+
+// What the coach reads of `team`, which a Backup stopped before it came to, not backed up
+// to `place` (its folder, or "a folder in <the nearest folder above that is there>").
+inline QString neverBegun(const QString& team, const QString& place) {
+    return QStringLiteral("%1 was not backed up to %2: the Backup had stopped before it came to %1. Make the "
+                          "backup of %1 again.")
+        .arg(team, place);
 }
 
 } // namespace ExpectedTexts

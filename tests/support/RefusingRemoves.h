@@ -4,15 +4,26 @@
 
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
-// A file system's removal that fails for one name, as a disk error would.
+#include <cerrno>
+
+// The reason the refused removal gives.
+inline const QString RefusedRemoveReason = QStringLiteral("Operation not permitted");
+
+// A file system's removal that fails for the names given, as for a file marked immutable,
+// which not even root may remove.
 class RefusingRemoves : public SystemFileOps {
 public:
-    explicit RefusingRemoves(const QString& name) : m_name(name) {}
-    bool remove(const QString& path) override {
-        return QFileInfo(path).fileName() != m_name && SystemFileOps::remove(path);
+    explicit RefusingRemoves(const QString& name) : m_names{name} {}
+    explicit RefusingRemoves(const QStringList& names) : m_names(names) {}
+    FileOpResult removeFile(const QString& path) override {
+        if (!m_names.contains(QFileInfo(path).fileName())) return SystemFileOps::removeFile(path);
+        FileOpResult refused = FileOpResult::failure(RefusedRemoveReason);
+        refused.error = EPERM;
+        return refused;
     }
 
 private:
-    QString m_name;
+    QStringList m_names;
 };

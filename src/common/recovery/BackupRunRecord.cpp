@@ -68,9 +68,7 @@ QStringList settle(const QString& program, const ChangeRecord& record, FileOps& 
         const bool known = isTeam(program, t.team);
         if (t.state == State::Begun && cut) {
             if (known && !BackupChange::holdsTeam(t.folder, teamFolder))
-                told << QStringLiteral("%1 was not backed up to %2: the Backup had stopped before it came to "
-                                       "%1. Make the backup of %1 again.")
-                            .arg(t.team, BackupChange::shownPlace(t.folder));
+                told << BackupRunRecord::notReached(t.team, t.folder);
         } else if (t.state == State::Begun) {
             cut = true;
             if (!known) continue;
@@ -148,6 +146,12 @@ QString BackupRunRecord::newPath(const QString& backupFolder) {
         path = backupFolder + u'/' + Prefix + QString::number(++n) + Suffix;
     while (isThere(path));
     return path;
+}
+
+QString BackupRunRecord::notReached(const QString& team, const QString& folder) {
+    return QStringLiteral("%1 was not backed up to %2: the Backup had stopped before it came to %1. Make the "
+                          "backup of %1 again.")
+        .arg(team, BackupChange::shownPlace(folder));
 }
 
 QStringList BackupRunRecord::tellAll(const QString& backupFolder, FileOps& ops) {

@@ -37,6 +37,10 @@ QStringList tellAll(const QString& backupFolder, FileOps& ops);
 QStringList settleTeam(const QString& programFolder, const QString& team, FileOps& ops, bool act,
                        const QString& except = QString());
 
+// What the coach reads of `team`, which a run stopped before it came to, not backed up to
+// `folder` (shown as far as it is found on disk).
+QString notReached(const QString& team, const QString& folder);
+
 // Teams > Delete of `team`, or a new backup of it made whole: the records of runs in the
 // program folder's BACKUP but the one at `except` (the run under way) no longer name it,
 // and a record naming no team goes.

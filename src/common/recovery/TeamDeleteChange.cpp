@@ -57,7 +57,7 @@ public:
     const QString& folder() const { return m_folder; }
 
     // Keeps `path` as `name` in the kept folder (a second name on the same volume, else a
-    // copy written whole), then removes it: a file that cannot go waits, kept or not.
+    // copy written whole), before it is removed.
     FileOpResult keep(const QString& path, const QString& name, FileOps& ops) {
         if (const FileOpResult r = ready(ops); !r) return r;
         const QString kept = m_folder + u'/' + name;
@@ -74,7 +74,6 @@ public:
                 return r;
             }
         }
-        if (!ops.remove(path) && isThere(path)) return FileOpResult{false};
         return {};
     }
 
@@ -125,6 +124,7 @@ struct Done {
     QStringList left;    // the team's files it leaves: not named, or holding other bytes
     QStringList failed;  // the files it named that could not go
     QString why;         // why they could not be kept first, when that was it
+    QString reason;      // the system's reason why the first of them could not be removed
     FileResult cleared;
 };
 
@@ -159,13 +159,15 @@ Done finish(const QString& program, const QString& folder, const ChangeRecord& r
         if (!goes[i]) continue;
         const QString& name = record.files[i].name;
         const QString path = folder + u'/' + name;
-        if (keeper) {
+        // A file that cannot go waits, kept or not.
+        if (keeper)
             if (const FileOpResult r = keeper->keep(path, name, ops); !r) {
                 if (done.why.isEmpty()) done.why = r.reason;
                 done.failed.append(name);
                 continue;
             }
-        } else if (!ops.remove(path) && isThere(path)) {
+        if (const FileOpResult r = ops.removeFile(path); !r && isThere(path)) {
+            if (done.failed.isEmpty()) done.reason = r.reason;
             done.failed.append(name);
             continue;
         }
@@ -200,6 +202,21 @@ Done finish(const QString& program, const QString& folder, const ChangeRecord& r
     return done;
 }
 
+// A delete that waits on team files that could not be removed: the first with the system's
+// reason, the others by name.
+QString waits(const QString& team, const QString& folder, const Done& done) {
+    QStringList others;
+    for (const QString& name : done.failed.mid(1))
+        others << QStringLiteral("\"%1\"").arg(name);
+    return QStringLiteral(
+               "Deleting the team %1 could not be finished now: %2%3. %4: Puckbook tries again when "
+               "the team is next opened or added, and at the next start.")
+        .arg(team, ChangeTexts::stopped(folder, done.failed.first(), QStringLiteral("removed"), done.reason),
+             others.isEmpty() ? QString()
+                              : QStringLiteral(", nor could ") + others.join(QStringLiteral(", ")),
+             ChangeTexts::closePrograms(QStringLiteral("the team's files"), false));
+}
+
 QString toldOf(const QString& team, const QString& folder, const Done& done, const QString& kept) {
     const QString keptThere =
         done.removed.isEmpty()
@@ -215,12 +232,7 @@ QString toldOf(const QString& team, const QString& folder, const Done& done, con
                 .arg(team, FileResult::shownPath(QFileInfo(folder).path() + u'/' + TeamFolder::BackupFolder),
                      done.why, done.failed.join(QStringLiteral(", ")));
     else if (!done.failed.isEmpty())
-        told =
-            QStringLiteral("Deleting the team %1 could not be finished now: these of its files could not be "
-                           "deleted: %2. %3: Puckbook tries again when the team is next opened or added, and "
-                           "at the next start.")
-                .arg(team, done.failed.join(QStringLiteral(", ")),
-                     ChangeTexts::closePrograms(QStringLiteral("them"), false));
+        told = waits(team, folder, done);
     else if (!done.left.isEmpty())
         told = (done.removed.isEmpty()
                     ? QStringLiteral("Deleting the team %1 was ended without deleting any of its files.")
@@ -295,6 +307,7 @@ TeamDeleteChange::Deleted TeamDeleteChange::run(const QString& programFolder, co
     }
     const Done done = finish(program, folder, record, nullptr, ops);
     deleted.failed = done.failed;
+    if (!done.failed.isEmpty()) deleted.waits = waits(record.team, folder, done);
     deleted.cleared = done.cleared;
     return deleted;
 }
@@ -317,8 +330,7 @@ SettledChange TeamDeleteChange::settle(const QString& programFolder, const QStri
         return f.after.present || !TeamFiles::isData(f.name);
     };
     std::optional<Is> refused;
-    const bool anotherTeams = record && record->team != team;
-    if (anotherTeams)
+    if (record && record->team != team)
         refused = Is::OtherTeam;
     else if (record &&
              (!record->committed || std::any_of(record->files.cbegin(), record->files.cend(), removes)))
@@ -336,24 +348,14 @@ SettledChange TeamDeleteChange::settle(const QString& programFolder, const QStri
                                                : How::Finished;
         return {how, toldOf(team, folder, done, keeper.folder())};
     }
-    // What the delete had done when it was cut off cannot be told from a record that cannot
-    // be read: the team stays as it is.
+    // A record that cannot be used tells of no delete to finish, nor to choose again: the team
+    // stays as it is, and the record is set aside.
     const QString aside = ChangeRecord::setAside(recordOf(folder), ops);
-    // Another team's record tells of no delete of this team: nothing to finish, nothing to
-    // delete again.
-    if (anotherTeams)
-        return {SettledChange::How::SetAside,
-                QStringLiteral("A record of deleting a team was found in %1, but it %2, so it was not used. ")
-                        .arg(FileResult::shownPath(folder), why.state()) +
-                    ChangeTexts::recordSetAside(!aside.isEmpty())};
-    return {
-        SettledChange::How::SetAside,
-        ChangeTexts::cannotBeUsed(QStringLiteral("Deleting the team %1").arg(team), folder, why.state(),
-                                  QStringLiteral("what the delete had done")) +
-            u' ' + ChangeTexts::recordSetAside(!aside.isEmpty()) +
-            QStringLiteral(" To delete it, choose Teams > Delete again; if it is not listed there, add the "
-                           "team %1 with Teams > Add first.")
-                .arg(team)};
+    return {SettledChange::How::SetAside,
+            QStringLiteral("A record of deleting a team was found in %1, but it %2, so it was not used, and "
+                           "nothing of the team %3 was deleted for it. ")
+                    .arg(FileResult::shownPath(folder), why.state(), team) +
+                ChangeTexts::recordSetAside(!aside.isEmpty())};
 }
 
 bool TeamDeleteChange::teamGone(const SettledChange& settled) {

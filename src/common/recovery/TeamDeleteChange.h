@@ -31,6 +31,7 @@ QString keptName(const QString& stamp);
 struct Deleted {
     FileResult begun;   // the record could not be written: nothing was deleted
     QStringList failed; // the team's files that could not be deleted: the delete waits
+    QString waits;      // then what waits, why, and what to do, as every place tells it
     FileResult cleared; // Teams.ini could not stop naming the team
 };
 // Teams > Delete of the team in `teamFolder`, a real folder directly in `programFolder`.
