@@ -13,6 +13,19 @@ void reportFloor(benchmark::State& st, const char* floor, double itemNsPerRun, d
 
 namespace {
 
+std::map<std::string, std::string>& floorReasons() {
+    static std::map<std::string, std::string> reasons;
+    return reasons;
+}
+
+} // namespace
+
+void explainFloor(const char* floor, const char* why) {
+    floorReasons()[floor] = why;
+}
+
+namespace {
+
 double median(std::vector<double> values) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
@@ -99,4 +112,12 @@ void FloorSummary::Finalize() {
             << left(ratio(median(item.ratio)), 7) << "  "
             << (item.ratio.size() > 1 ? ratio(*low) + "-" + ratio(*high) : std::string()) << '\n';
     }
+    std::map<std::string, std::string> told;
+    for (const std::string& name : m_order)
+        if (const auto why = floorReasons().find(m_items[name].floor); why != floorReasons().end())
+            told.insert(*why);
+    if (told.empty()) return;
+    out << "Why each floor is the plain job of its items:\n";
+    for (const auto& [floor, why] : told)
+        out << "  " << floor << ": " << why << '\n';
 }

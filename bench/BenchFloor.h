@@ -15,6 +15,10 @@
 // floor's name as its label; the floors also run as items of their own, for their figures.
 void reportFloor(benchmark::State& st, const char* floor, double itemNsPerRun, double floorNsPerRun);
 
+// Why `floor` is the plain job of its items, told under the table of items beside their
+// floors when one of them ran.
+void explainFloor(const char* floor, const char* why);
+
 // Reports the item, whose `itemNs` are the CPU time of the process over all the
 // benchmark's iterations, beside its floor run as many times right after.
 template <class Job>
@@ -63,6 +67,9 @@ public:
         m_floor.push_back(lowest);
         st.ResumeTiming();
     }
+    // A run timed by the caller, in nanoseconds (a floor that starts a process counts its time too).
+    void itemTook(double ns) { m_item.push_back(ns); }
+    void floorTook(double ns) { m_floor.push_back(ns); }
     void report(benchmark::State& st, const char* floor) const;
 
 private:

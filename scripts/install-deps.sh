@@ -4,10 +4,11 @@
 # Does nothing when everything is already there.
 set -euo pipefail
 
+# bindfs mounts the FUSE volume that `make bench` backs up and restores on.
 packages=(
   cmake g++ make ninja-build clang-format lld
   qt6-base-dev libqt6opengl6-dev libgif-dev libbenchmark-dev libxxhash-dev pkg-config
-  xvfb xauth xdotool imagemagick x11-apps poppler-utils
+  xvfb xauth xdotool imagemagick x11-apps poppler-utils bindfs
   fonts-dejavu-core fonts-liberation2 xdg-utils
 )
 if [ "${1:-}" = fuzz ]; then

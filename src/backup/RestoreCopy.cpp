@@ -7,6 +7,7 @@
 #include "common/TeamFolder.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/BackupRunRecord.h"
+#include "common/recovery/KnownDigests.h"
 #include "common/recovery/RestoreChange.h"
 #include "common/recovery/TeamChanges.h"
 #include "common/recovery/UnfinishedChanges.h"
@@ -300,6 +301,9 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
     const RestoreChange::Progress done = change.carryOut(m_ops, QList<bool>(files.size(), true));
     if (!done.failure.isEmpty())
         return putBack(change, path, aside, done.keptCopies, done.replaced, !teamExisted, done.failure);
+    // A later restore over the team in this run knows what each file holds.
+    for (const ChangeRecord::File& f : std::as_const(files))
+        if (f.after.present) KnownDigests::remember(QFile::encodeName(change.inTeam(f.name)), f.after);
     change.dropCopies(m_ops);
     // The team is restored; a record left behind finds every file new at the next start.
     (void)ChangeRecord::remove(path, m_ops);

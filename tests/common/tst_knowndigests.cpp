@@ -1,6 +1,7 @@
 // A file's digest asked again is not read again while the file is unchanged since the
 // program wrote or read it whole; any change of it, in place or under its name, is seen.
 #include "backup/BackupCopy.h"
+#include "backup/RestoreCopy.h"
 #include "common/AtomicWrite.h"
 #include "common/FileOps.h"
 #include "common/RecordFile.h"
@@ -110,25 +111,40 @@ private slots:
         QVERIFY(ask(path).known);
     }
 
-    // A backup's copies are known once they have their names, so that the next backup into
-    // the folder in the run does not read them to tell what they hold; a copy changed since
-    // is read.
-    void aBackupsCopiesAreKnown() {
+    // A backup's or a restore's copies are known once they have their names, so that the
+    // next backup into the folder, or the next restore over the team, in the run does not
+    // read them to tell what they hold; a copy changed since is read.
+    void copiesInPlaceAreKnown_data() {
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("backup") << false;
+        QTest::newRow("restore") << true;
+    }
+    void copiesInPlaceAreKnown() {
+        QFETCH(bool, restore);
         QTemporaryDir dir;
-        const QString team = dir.filePath(QStringLiteral("program/Eagles"));
-        const QString target = dir.filePath(QStringLiteral("stick/Eagles"));
-        QVERIFY(QDir().mkpath(team));
-        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("stick"))));
-        writeInPlace(team + QStringLiteral("/schedule.dah"), records('a', 2));
-        writeInPlace(team + QStringLiteral("/stats.dah"), records('b', 1));
+        const QString program = dir.filePath(QStringLiteral("program"));
+        const QString team = program + QStringLiteral("/Eagles");
+        const QString stick = dir.filePath(QStringLiteral("stick"));
+        const QString from = restore ? stick + QStringLiteral("/Eagles") : team;
+        const QString copies = restore ? team : stick + QStringLiteral("/Eagles");
+        QVERIFY(QDir().mkpath(from));
+        QVERIFY(QDir().mkpath(restore ? team : stick));
+        if (restore) writeInPlace(team + QStringLiteral("/schedule.dah"), records('z', 1));
+        writeInPlace(from + QStringLiteral("/schedule.dah"), records('a', 2));
+        writeInPlace(from + QStringLiteral("/stats.dah"), records('b', 1));
         SystemFileOps ops;
-        QVERIFY(BackupCopy::copyTeam(ops, team, target, dir.filePath(QStringLiteral("program/BACKUP"))).ok);
-        const Asked schedule = ask(target + QStringLiteral("/schedule.dah"));
+        if (restore) {
+            RestoreCopy run(ops, program, stick, QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
+            QCOMPARE(run.restoreTeam(QStringLiteral("Eagles")).kind, RestoreCopy::Outcome::Restored);
+        } else {
+            QVERIFY(BackupCopy::copyTeam(ops, team, copies, program + QStringLiteral("/BACKUP")).ok);
+        }
+        const Asked schedule = ask(copies + QStringLiteral("/schedule.dah"));
         QVERIFY(schedule.known);
         QCOMPARE(schedule.digest, Digest::of(records('a', 2)));
         QThread::msleep(20);
-        writeInPlace(target + QStringLiteral("/stats.dah"), records('c', 1));
-        const Asked stats = ask(target + QStringLiteral("/stats.dah"));
+        writeInPlace(copies + QStringLiteral("/stats.dah"), records('c', 1));
+        const Asked stats = ask(copies + QStringLiteral("/stats.dah"));
         QVERIFY(!stats.known);
         QCOMPARE(stats.digest, Digest::of(records('c', 1)));
     }

@@ -71,6 +71,8 @@ std::optional<Digest> Digest::ofFile(const QString& path, FileFault* why) {
     if (S_ISLNK(st.st_mode)) return reason = {FileFault::Is::Link, {}}, std::nullopt;
     if (S_ISDIR(st.st_mode)) return reason = {FileFault::Is::Folder, {}}, std::nullopt;
     if (!S_ISREG(st.st_mode)) return reason = {FileFault::Is::NotPlainFile, {}}, std::nullopt;
+    // Known unchanged: nothing to open (on a network or FUSE volume each call is a round trip).
+    if (const std::optional<Digest> known = KnownDigests::known(st)) return known;
     // Not blocking and not through a link: what took the name since the lstat is read only
     // when it is a plain file too.
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -84,8 +86,6 @@ std::optional<Digest> Digest::ofFile(const QString& path, FileFault* why) {
         reason = readFailure(errno);
     } else if (!S_ISREG(st.st_mode)) {
         reason = {FileFault::Is::NotPlainFile, {}};
-    } else if (const std::optional<Digest> known = KnownDigests::known(st)) {
-        out = known;
     } else {
         DigestBuilder builder;
         // As a copy reads: a block small enough to come from the heap, not a mapping of its own.

@@ -171,19 +171,21 @@ RestoreChange::Progress RestoreChange::carryOut(FileOps& ops, const QList<bool>&
         if (const QString why = ensureFolder(ops, m_team); !why.isEmpty()) return stop(why);
         touched.add(m_program);
     }
-    bool keptFolders = false;
+    bool keptFolders = false, hadKept = false;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!toDo[i] || !files[i].before.present) continue;
         if (!keptFolders) {
             keptFolders = true;
-            const bool hadSafety = isThere(safetyFolder()), hadKept = isThere(m_kept);
+            const bool hadSafety = isThere(safetyFolder());
+            hadKept = isThere(m_kept);
             if (const QString why = ensureFolder(ops, safetyFolder()); !why.isEmpty()) return stop(why);
             if (!hadSafety) touched.add(m_backup);
             if (const QString why = ensureFolder(ops, m_kept); !why.isEmpty()) return stop(why);
             if (!hadKept) touched.add(safetyFolder());
         }
         const QString name = files[i].name;
-        if (isThere(kept(name))) continue; // kept before a kill: it holds the old bytes
+        // Kept before a kill: it holds the old bytes. A folder made now holds none.
+        if (hadKept && isThere(kept(name))) continue;
         if (const FileOpResult r = ops.keep(inTeam(name), kept(name)); !r)
             return stop(QStringLiteral("%1 could not be kept in %2 (%3)")
                             .arg(named(name), FileResult::shownPath(m_kept), r.reason));
