@@ -2,15 +2,15 @@
 
 #include "app/ProgramContext.h"
 #include "app/TeamApply.h"
-#include "common/CloseOnDeactivate.h"
-#include "common/IniFile.h"
-#include "common/RecordFile.h"
-#include "common/Sentence.h"
-#include "common/TeamFolder.h"
-#include "common/TeamInfoRecord.h"
+#include "common/files/IniFile.h"
+#include "common/files/RecordFile.h"
+#include "common/files/TeamFolder.h"
+#include "common/records/TeamInfoRecord.h"
 #include "common/recovery/TeamChanges.h"
 #include "common/recovery/TeamDeleteChange.h"
 #include "common/recovery/UnfinishedChanges.h"
+#include "common/text/Sentence.h"
+#include "common/widgets/CloseOnDeactivate.h"
 #include "shell/WindowHelpers.h"
 
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 #include "backup/BackupCopy.h"
 
-#include "common/TeamFiles.h"
+#include "common/files/KnownDigests.h"
+#include "common/files/TeamFiles.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/BackupRunRecord.h"
-#include "common/recovery/KnownDigests.h"
 #include "common/recovery/TeamChanges.h"
 #include "common/recovery/UnfinishedChanges.h"
 

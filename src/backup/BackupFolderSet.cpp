@@ -1,7 +1,7 @@
 #include "backup/BackupFolderSet.h"
 
-#include "common/RecordFile.h"
-#include "common/TeamFiles.h"
+#include "common/files/RecordFile.h"
+#include "common/files/TeamFiles.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/ChangeRecord.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/recovery/Digest.h"
+#include "common/files/Digest.h"
 
 #include <QList>
 #include <QString>

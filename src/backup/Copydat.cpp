@@ -3,10 +3,10 @@
 #include "backup/BackupCopy.h"
 #include "backup/BackupMemory.h"
 #include "backup/FolderList.h"
-#include "common/BusyCursor.h"
-#include "common/FormControls.h"
-#include "common/Sentence.h"
 #include "common/recovery/UnfinishedChanges.h"
+#include "common/text/Sentence.h"
+#include "common/widgets/BusyCursor.h"
+#include "common/widgets/FormControls.h"
 #include "shell/AppContext.h"
 
 #include <QComboBox>

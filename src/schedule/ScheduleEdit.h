@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/FileOps.h"
-#include "common/RecordFile.h"
-#include "common/TeamState.h"
+#include "common/files/FileOps.h"
+#include "common/files/RecordFile.h"
+#include "common/team/TeamState.h"
 
 #include <QDate>
 #include <QString>

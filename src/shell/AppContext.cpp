@@ -1,12 +1,12 @@
 #include "shell/AppContext.h"
 
-#include "common/PrintSettings.h"
-#include "common/Product.h"
-#include "common/QPrinterSurface.h"
-#include "common/QtDesktop.h"
-#include "common/TeamLoader.h"
+#include "common/print/QPrinterSurface.h"
 #include "common/recovery/GameDeleteChange.h"
 #include "common/recovery/UnfinishedChanges.h"
+#include "common/settings/PrintSettings.h"
+#include "common/team/TeamLoader.h"
+#include "common/text/Product.h"
+#include "common/widgets/QtDesktop.h"
 #include "shell/TeamView.h"
 
 // The desktop the screens are given: each call goes to the desktop in use, with the

@@ -15,12 +15,12 @@
 #include "app/Filefrm.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "common/IniFile.h"
-#include "common/SealedText.h"
-#include "common/StartupLoader.h"
-#include "common/TeamFiles.h"
+#include "common/files/IniFile.h"
+#include "common/files/SealedText.h"
+#include "common/files/TeamFiles.h"
 #include "common/recovery/ChangeRecord.h"
 #include "common/recovery/TeamDeleteChange.h"
+#include "common/team/StartupLoader.h"
 #include "shell/WindowHelpers.h"
 
 #include <QApplication>

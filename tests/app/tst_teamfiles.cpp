@@ -14,10 +14,10 @@
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "app/TeamApply.h"
-#include "common/IniFile.h"
-#include "common/StartupLoader.h"
-#include "common/WidgetPrompter.h"
+#include "common/files/IniFile.h"
 #include "common/recovery/ChangeRecord.h"
+#include "common/team/StartupLoader.h"
+#include "common/widgets/WidgetPrompter.h"
 #include "shell/WindowHelpers.h"
 
 #include <QApplication>

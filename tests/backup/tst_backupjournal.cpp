@@ -17,7 +17,7 @@
 #include "backup/BackupCopy.h"
 #include "backup/RestoreCopy.h"
 #include "backup/TeamList.h"
-#include "common/SealedText.h"
+#include "common/files/SealedText.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/BackupRunRecord.h"
 #include "common/recovery/TeamChanges.h"

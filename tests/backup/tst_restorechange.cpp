@@ -9,7 +9,7 @@
 #include "TeamFixture.h"
 #include "TracedCalls.h"
 #include "backup/RestoreCopy.h"
-#include "common/SealedText.h"
+#include "common/files/SealedText.h"
 #include "common/recovery/ChangeRecord.h"
 #include "common/recovery/RestoreChange.h"
 #include "common/recovery/TeamChanges.h"

@@ -9,7 +9,7 @@
 #include "TracedCalls.h"
 #include "backup/RestoreCopy.h"
 #include "backup/TeamList.h"
-#include "common/RecordFile.h"
+#include "common/files/RecordFile.h"
 #include "common/recovery/TeamChanges.h"
 #include "schedule/Schedule.h"
 

@@ -11,10 +11,10 @@
 #include "app/TeamApply.h"
 #include "backup/FolderList.h"
 #include "backup/Restore.h"
-#include "common/IniFile.h"
-#include "common/StartupLoader.h"
+#include "common/files/IniFile.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/ChangeRecord.h"
+#include "common/team/StartupLoader.h"
 #include "schedule/ScheduleEdit.h"
 
 #include <QAction>

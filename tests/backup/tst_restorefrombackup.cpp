@@ -9,8 +9,8 @@
 #include "TeamFixture.h"
 #include "backup/BackupFolderSet.h"
 #include "backup/RestoreCopy.h"
-#include "common/RecordFile.h"
-#include "common/SealedText.h"
+#include "common/files/RecordFile.h"
+#include "common/files/SealedText.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/ChangeRecord.h"
 

@@ -2,7 +2,7 @@
 // holds comes back whole; anything it never holds, any damage, a record of another kind
 // or of the earlier versions, is refused with the reason the coach reads.
 #include "DamagedBytes.h"
-#include "common/SealedText.h"
+#include "common/files/SealedText.h"
 #include "common/recovery/ChangeRecord.h"
 
 #include <QDir>

@@ -2,12 +2,12 @@
 // program wrote or read it whole; any change of it, in place or under its name, is seen.
 #include "backup/BackupCopy.h"
 #include "backup/RestoreCopy.h"
-#include "common/AtomicWrite.h"
-#include "common/FileOps.h"
-#include "common/RecordFile.h"
-#include "common/ScheduleRecord.h"
-#include "common/recovery/Digest.h"
-#include "common/recovery/KnownDigests.h"
+#include "common/files/AtomicWrite.h"
+#include "common/files/Digest.h"
+#include "common/files/FileOps.h"
+#include "common/files/KnownDigests.h"
+#include "common/files/RecordFile.h"
+#include "common/records/ScheduleRecord.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 // or as the body the program would have sealed, so that the checks behind the seal are
 // reached too.
 #include "FuzzCheck.h"
-#include "common/SealedText.h"
+#include "common/files/SealedText.h"
 #include "common/recovery/ChangeRecord.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include "FailingFileOps.h"
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
-#include "common/Clock.h"
-#include "common/LineRecord.h"
-#include "common/LineupFileName.h"
-#include "common/TeamLoader.h"
+#include "common/files/LineupFileName.h"
+#include "common/records/LineRecord.h"
 #include "common/recovery/GameDeleteChange.h"
 #include "common/recovery/TeamChanges.h"
+#include "common/seams/Clock.h"
+#include "common/team/TeamLoader.h"
 
 #include <QDir>
 #include <QFile>

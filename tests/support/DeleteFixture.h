@@ -1,9 +1,9 @@
 #pragma once
 
 #include "TracedCalls.h"
-#include "common/FileOps.h"
-#include "common/TeamState.h"
+#include "common/files/FileOps.h"
 #include "common/recovery/ChangeRecord.h"
+#include "common/team/TeamState.h"
 #include "schedule/ScheduleEdit.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 
 #include "common/recovery/ChangeTexts.h"
 
-#include "common/TeamFolder.h"
+#include "common/files/TeamFolder.h"
 #include "common/recovery/BackupChange.h"
 
 #include <QDir>

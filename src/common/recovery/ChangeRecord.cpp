@@ -1,10 +1,10 @@
 #include "common/recovery/ChangeRecord.h"
 
-#include "common/JsonText.h"
-#include "common/PlainLine.h"
-#include "common/SealedText.h"
-#include "common/TeamFiles.h"
-#include "common/TeamFolder.h"
+#include "common/files/SealedText.h"
+#include "common/files/TeamFiles.h"
+#include "common/files/TeamFolder.h"
+#include "common/text/JsonText.h"
+#include "common/text/PlainLine.h"
 
 #include <QDir>
 #include <QFileInfo>

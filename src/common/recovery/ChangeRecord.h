@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/FileOps.h"
-#include "common/RecordFile.h"
-#include "common/recovery/Digest.h"
+#include "common/files/Digest.h"
+#include "common/files/FileOps.h"
+#include "common/files/RecordFile.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "common/recovery/ChangeTexts.h"
 
-#include "common/RecordFile.h"
+#include "common/files/RecordFile.h"
 
 #include <QDir>
 

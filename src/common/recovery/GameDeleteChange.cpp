@@ -1,10 +1,10 @@
 #include "common/recovery/GameDeleteChange.h"
 
-#include "common/GameStatsRecord.h"
-#include "common/LineupFileName.h"
-#include "common/ScheduleRecord.h"
+#include "common/files/KnownDigests.h"
+#include "common/files/LineupFileName.h"
+#include "common/records/GameStatsRecord.h"
+#include "common/records/ScheduleRecord.h"
 #include "common/recovery/ChangeTexts.h"
-#include "common/recovery/KnownDigests.h"
 
 #include <QDir>
 #include <QFile>

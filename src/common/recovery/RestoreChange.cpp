@@ -2,9 +2,9 @@
 
 #include "common/recovery/ChangeTexts.h"
 
-#include "common/RecordFile.h"
-#include "common/TeamFiles.h"
-#include "common/TeamFolder.h"
+#include "common/files/RecordFile.h"
+#include "common/files/TeamFiles.h"
+#include "common/files/TeamFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "common/recovery/TeamChanges.h"
 
-#include "common/RecordFile.h"
-#include "common/ScheduleRecord.h"
-#include "common/TeamFolder.h"
+#include "common/files/RecordFile.h"
+#include "common/files/TeamFolder.h"
+#include "common/records/ScheduleRecord.h"
 #include "common/recovery/BackupRunRecord.h"
 #include "common/recovery/GameDeleteChange.h"
 #include "common/recovery/RestoreChange.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/FileOps.h"
-#include "common/RecordFile.h"
+#include "common/files/FileOps.h"
+#include "common/files/RecordFile.h"
 
 #include <QString>
 #include <QStringList>

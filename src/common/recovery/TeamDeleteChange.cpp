@@ -1,9 +1,9 @@
 #include "common/recovery/TeamDeleteChange.h"
 
-#include "common/IniFile.h"
-#include "common/RecordFile.h"
-#include "common/TeamFiles.h"
-#include "common/TeamFolder.h"
+#include "common/files/IniFile.h"
+#include "common/files/RecordFile.h"
+#include "common/files/TeamFiles.h"
+#include "common/files/TeamFolder.h"
 #include "common/recovery/ChangeRecord.h"
 #include "common/recovery/ChangeTexts.h"
 #include "common/recovery/TeamChanges.h"
