@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordFile.h"
+#include "common/files/RecordFile.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 #include "BenchProgram.h"
 
 #include "BenchTeam.h"
-#include "common/TeamLoader.h"
+#include "common/team/TeamLoader.h"
 #include "shell/WindowHelpers.h"
 
 #include <QAction>

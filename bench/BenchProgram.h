@@ -3,7 +3,7 @@
 #include "BenchPrompter.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "common/Clock.h"
+#include "common/seams/Clock.h"
 
 #include <QEvent>
 #include <QObject>

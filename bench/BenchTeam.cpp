@@ -1,9 +1,9 @@
 #include "BenchTeam.h"
 
 #include "BenchCheck.h"
-#include "common/RecordFile.h"
-#include "common/TeamLoader.h"
-#include "common/TeamState.h"
+#include "common/files/RecordFile.h"
+#include "common/team/TeamLoader.h"
+#include "common/team/TeamState.h"
 #include "lineup/LineupFile.h"
 #include "stats/StatsFile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TeamState.h"
+#include "common/team/TeamState.h"
 
 #include <QString>
 

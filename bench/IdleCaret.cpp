@@ -4,8 +4,8 @@
 #include "BenchTeam.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "common/Clock.h"
-#include "common/TeamLoader.h"
+#include "common/seams/Clock.h"
+#include "common/team/TeamLoader.h"
 #include "shell/WindowNames.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ScheduleRecord.h"
+#include "common/records/ScheduleRecord.h"
 #include "stats/GameLists.h"
 
 #include <QList>

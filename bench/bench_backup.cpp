@@ -13,7 +13,7 @@
 #include "BenchPlain.h"
 #include "backup/BackupCopy.h"
 #include "backup/RestoreCopy.h"
-#include "common/recovery/KnownDigests.h"
+#include "common/files/KnownDigests.h"
 
 #include <QDir>
 #include <QFile>

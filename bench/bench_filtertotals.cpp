@@ -6,8 +6,8 @@
 // records decoded again or texts built in the loop).
 #include "BenchFloor.h"
 #include "BenchPlain.h"
-#include "common/RecordFile.h"
-#include "common/TeamState.h"
+#include "common/files/RecordFile.h"
+#include "common/team/TeamState.h"
 #include "stats/FilterConditions.h"
 #include "stats/GameLists.h"
 #include "stats/StatsSheet.h"

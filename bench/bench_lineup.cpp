@@ -6,9 +6,9 @@
 #include "BenchPlain.h"
 #include "BenchProgram.h"
 #include "app/ProgramContext.h"
-#include "common/Clock.h"
-#include "common/Prompter.h"
-#include "common/RecordFile.h"
+#include "common/files/RecordFile.h"
+#include "common/seams/Clock.h"
+#include "common/seams/Prompter.h"
 #include "lineup/FrmLineup.h"
 #include "lineup/LineupFile.h"
 

@@ -3,7 +3,7 @@
 // summing the same field of the same player over the same records. The ratio is what
 // matters: the fill also sorts, labels and scales.
 #include "BenchFloor.h"
-#include "common/TeamState.h"
+#include "common/team/TeamState.h"
 #include "graphs/PlayerGraphSeries.h"
 #include "stats/GameLists.h"
 

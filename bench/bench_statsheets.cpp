@@ -2,10 +2,10 @@
 // drawing the same texts at the same places on a QPrinter. The ratio is what matters.
 #include "BenchFloor.h"
 #include "BenchPrompter.h"
-#include "common/Clock.h"
-#include "common/PageFrame.h"
-#include "common/Prompter.h"
-#include "common/QPrinterSurface.h"
+#include "common/print/PageFrame.h"
+#include "common/print/QPrinterSurface.h"
+#include "common/seams/Clock.h"
+#include "common/seams/Prompter.h"
 #include "statsheets/StatSheet.h"
 
 #include <QFontMetricsF>

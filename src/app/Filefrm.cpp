@@ -2,15 +2,15 @@
 
 #include "app/ProgramContext.h"
 #include "app/TeamApply.h"
-#include "common/CloseOnDeactivate.h"
-#include "common/IniFile.h"
-#include "common/RecordFile.h"
-#include "common/Sentence.h"
-#include "common/TeamFolder.h"
-#include "common/TeamInfoRecord.h"
+#include "common/files/IniFile.h"
+#include "common/files/RecordFile.h"
+#include "common/files/TeamFolder.h"
+#include "common/records/TeamInfoRecord.h"
 #include "common/recovery/TeamChanges.h"
 #include "common/recovery/TeamDeleteChange.h"
 #include "common/recovery/UnfinishedChanges.h"
+#include "common/text/Sentence.h"
+#include "common/widgets/CloseOnDeactivate.h"
 #include "shell/WindowHelpers.h"
 
 #include <QCloseEvent>
@@ -196,7 +196,7 @@ void Filefrm::Command1_Click() {
     // A change left waiting in a folder of that name, or in BACKUP for a team of that name,
     // is settled now, not later over the new team's files; one that still waits refuses
     // the team.
-    const TeamChanges::Settled earlier =
+    const TeamChanges::TeamSettled earlier =
         TeamChanges::settleTeam(m_ctx.paths.programFolder, folder, m_ctx.fileOps());
     QStringList told;
     if (!earlier.told.isEmpty()) told << UnfinishedChanges::told(earlier.told);

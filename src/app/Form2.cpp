@@ -3,8 +3,8 @@
 #include "app/MDIForm1.h"
 #include "app/ProductPicture.h"
 #include "app/ProgramContext.h"
-#include "common/Product.h"
-#include "common/StartupLoader.h"
+#include "common/team/StartupLoader.h"
+#include "common/text/Product.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include "app/Velmora.h"
 #include "backup/BackupForms.h"
 #include "backup/Volumes.h"
-#include "common/FileOps.h"
+#include "common/files/FileOps.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/FrmImage.h"
 #include "graphs/PlayerGraph.h"

@@ -1,6 +1,6 @@
 #include "app/HelpWindow.h"
 
-#include "common/Product.h"
+#include "common/text/Product.h"
 #include "shell/Help.h"
 
 #include <QApplication>

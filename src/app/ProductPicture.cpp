@@ -1,6 +1,6 @@
 #include "app/ProductPicture.h"
 
-#include "common/Product.h"
+#include "common/text/Product.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "app/ReportViewer.h"
 
-#include "common/ReportPage.h"
-#include "common/ReportPageFlow.h"
+#include "common/print/ReportPageFlow.h"
+#include "common/settings/ReportPage.h"
 #include "shell/AppContext.h"
 #include "shell/PictureViewer.h"
 

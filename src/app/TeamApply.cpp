@@ -2,11 +2,11 @@
 
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "common/IniFile.h"
-#include "common/Product.h"
-#include "common/Sentence.h"
-#include "common/TeamFolder.h"
-#include "common/TeamLoader.h"
+#include "common/files/IniFile.h"
+#include "common/files/TeamFolder.h"
+#include "common/team/TeamLoader.h"
+#include "common/text/Product.h"
+#include "common/text/Sentence.h"
 #include "shell/WindowHelpers.h"
 
 bool TeamApply::apply(ProgramContext& ctx, const QString& teamName, const QString& folderPath) {

@@ -1,7 +1,7 @@
 #include "app/Velmora.h"
 
 #include "app/ProductPicture.h"
-#include "common/CloseOnDeactivate.h"
+#include "common/widgets/CloseOnDeactivate.h"
 #include "shell/AppContext.h"
 
 #include <QCloseEvent>

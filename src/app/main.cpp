@@ -1,9 +1,9 @@
 #include "app/Form2.h"
 #include "app/ProgramContext.h"
 #include "app/SingleInstance.h"
-#include "common/Clock.h"
-#include "common/Product.h"
-#include "common/WidgetPrompter.h"
+#include "common/seams/Clock.h"
+#include "common/text/Product.h"
+#include "common/widgets/WidgetPrompter.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #include "backup/BackupCopy.h"
 
-#include "common/TeamFiles.h"
+#include "common/files/KnownDigests.h"
+#include "common/files/TeamFiles.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/BackupRunRecord.h"
-#include "common/recovery/KnownDigests.h"
 #include "common/recovery/TeamChanges.h"
 #include "common/recovery/UnfinishedChanges.h"
 
@@ -30,9 +30,9 @@ BackupCopy::Result failed(const QString& file, const QString& reason, bool diskF
     return {false, diskFull, file, reason};
 }
 
-// Makes the folder of the journals when it is missing, and syncs its own folder so that
+// Makes the folder of the records when it is missing, and syncs its own folder so that
 // it lasts; the failure otherwise.
-FileOpResult ensureJournalFolder(FileOps& ops, const QString& folder) {
+FileOpResult ensureRecordFolder(FileOps& ops, const QString& folder) {
     if (!isThere(folder)) {
         if (FileOpResult r = ops.makeFolder(folder); !r) return r;
         return ops.syncFolder(QFileInfo(folder).path());
@@ -104,7 +104,7 @@ QString putBack(FileOps& ops, const QString& target, const QFileInfoList& files,
 
 } // namespace
 
-BackupCopy::Run::Run(FileOps& ops, QString journalFolder) : m_ops(ops), m_folder(std::move(journalFolder)) {
+BackupCopy::Run::Run(FileOps& ops, QString recordFolder) : m_ops(ops), m_folder(std::move(recordFolder)) {
     m_record.kind = ChangeRecord::Kind::BackupRun;
 }
 
@@ -115,7 +115,7 @@ BackupCopy::Run::~Run() {
 
 BackupCopy::Result BackupCopy::Run::begin(const QList<Planned>& teams) {
     m_teams = teams;
-    if (FileOpResult r = ensureJournalFolder(m_ops, m_folder); !r)
+    if (FileOpResult r = ensureRecordFolder(m_ops, m_folder); !r)
         return failed(m_folder, r.reason, r.diskFull);
     for (const Planned& p : teams)
         m_record.run.append(
@@ -137,7 +137,7 @@ void BackupCopy::Run::note(qsizetype k, ChangeRecord::RunTeam::State state) {
 BackupCopy::Result BackupCopy::Run::copy(qsizetype k) {
     // A change of the team that waits would have its files copied half done.
     const QString program = QFileInfo(m_folder).path();
-    const TeamChanges::Settled earlier = TeamChanges::settleTeam(program, m_teams[k].source, m_ops);
+    const TeamChanges::TeamSettled earlier = TeamChanges::settleTeam(program, m_teams[k].source, m_ops);
     Result result;
     const QString team = QFileInfo(m_teams[k].source).fileName();
     QStringList told = earlier.told;
@@ -200,16 +200,16 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
     record.committed = true;
     QList<bool> earlier; // per file: the target holds an earlier copy
     for (const QFileInfo& f : files) {
-        QString why;
+        FileFault why;
         const std::optional<Digest> before =
             made ? Digest::none() : Digest::ofFile(target + u'/' + f.fileName(), &why);
         if (!before)
             return failed(f.fileName(),
-                          why == QStringLiteral("it is a folder")
+                          why.is == FileFault::Is::Folder
                               ? QStringLiteral("A folder of the backup has its name.")
                               : QStringLiteral("Its name in the backup folder is taken, but not "
                                                "by a copy of a file: %1.")
-                                    .arg(why));
+                                    .arg(why.said()));
         record.files.append({f.fileName(), *before, Digest::none()});
         earlier.append(before->present);
     }
@@ -306,9 +306,9 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
 }
 
 BackupCopy::Result BackupCopy::copyTeam(FileOps& ops, const QString& source, const QString& target,
-                                        const QString& journalFolder) {
+                                        const QString& recordFolder) {
     if (const QString problem = folderProblem(source); !problem.isEmpty()) return failed(source, problem);
-    Run run(ops, journalFolder);
+    Run run(ops, recordFolder);
     if (Result begun = run.begin({{source, target}}); !begun.ok) return begun;
     return run.copy(0);
 }

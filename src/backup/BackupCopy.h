@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FileOps.h"
+#include "common/files/FileOps.h"
 #include "common/recovery/ChangeRecord.h"
 
 #include <QList>
@@ -26,7 +26,7 @@ struct Result {
     QString file;         // the file or folder that failed
     QString reason;       // the system's words
     QStringList settled;  // earlier changes of the team finished or undone first, as told
-    bool changed = false; // one of them changed the team's files (TeamChanges::Settled::changed)
+    bool changed = false; // one of them changed the team's files (TeamChanges::TeamSettled::changed)
 };
 
 // One team of a run: its folder in the program folder, and the backup folder it goes to.
@@ -51,7 +51,7 @@ struct Planned {
 // unfinished and names every team of it that was not backed up.
 class Run {
 public:
-    Run(FileOps& ops, QString journalFolder);
+    Run(FileOps& ops, QString recordFolder);
     // The record goes: what the run did has been told.
     ~Run();
     Run(const Run&) = delete;
@@ -80,6 +80,6 @@ private:
 };
 
 // A run of one team.
-Result copyTeam(FileOps& ops, const QString& source, const QString& target, const QString& journalFolder);
+Result copyTeam(FileOps& ops, const QString& source, const QString& target, const QString& recordFolder);
 
 } // namespace BackupCopy

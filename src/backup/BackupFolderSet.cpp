@@ -1,7 +1,7 @@
 #include "backup/BackupFolderSet.h"
 
-#include "common/RecordFile.h"
-#include "common/TeamFiles.h"
+#include "common/files/RecordFile.h"
+#include "common/files/TeamFiles.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/ChangeRecord.h"
 
@@ -11,14 +11,6 @@
 
 namespace {
 namespace backupFolderSet {
-
-QString partOf(const QString& folder, const QString& name) {
-    return folder + QStringLiteral("/.") + name + QStringLiteral(".part");
-}
-
-bool isPlainFile(const QFileInfo& f) {
-    return f.isFile() && !f.isSymLink();
-}
 
 // What keeps a ".dah" of the set from being read, as the coach reads it; empty when none.
 QString unread(const QFileInfo& f) {
@@ -36,8 +28,7 @@ bool hasCopies(const QString& folder) {
 }
 
 QString cutOff(const QString& folder) {
-    return QStringLiteral("its backup in %1 had not been finished, and ")
-        .arg(QDir::toNativeSeparators(folder));
+    return QStringLiteral("its backup in %1 had not been finished, and ").arg(FileResult::shownPath(folder));
 }
 
 // How the coach keeps a folder that cannot be read as one backup: a backup into it now
@@ -61,24 +52,35 @@ QString unreadRecord(const QString& folder, const QString& record) {
            keepIt();
 }
 
+// Why a cut-off backup is refused for one of its files, in what that file holds.
+QString refusedFile(const QString& folder, const QString& holds) {
+    return cutOff(folder) + holds +
+           QStringLiteral(
+               ", and each of the folder's other files is from that backup or from the one before it") +
+           keepIt();
+}
+
 } // namespace backupFolderSet
 } // namespace
 
 QString BackupFolderSet::unfinishable(const QString& folder, const QString& name) {
-    using namespace backupFolderSet;
-    return cutOff(folder) +
-           QStringLiteral(
-               "neither %1 there nor the new copy the backup was making of it holds what the backup "
-               "put there, and each of the folder's other files is from that backup or from the one "
-               "before it")
-               .arg(FileResult::shownName(name)) +
-           keepIt();
+    return backupFolderSet::refusedFile(
+        folder, QStringLiteral("neither %1 there nor the new copy the backup was making of it holds what the "
+                               "backup put there")
+                    .arg(FileResult::shownName(name)));
+}
+
+QString BackupFolderSet::changedSince(const QString& folder, const QString& name) {
+    return backupFolderSet::refusedFile(
+        folder, QStringLiteral("%1 there holds neither what it held before that backup nor the copy it made, "
+                               "as when another computer has changed it")
+                    .arg(FileResult::shownName(name)));
 }
 
 QString BackupFolderSet::told(bool imported) const {
     if (cut == Cut::None) return QString();
     const QString how = imported ? QStringLiteral("imported") : QStringLiteral("restored");
-    const QString where = QDir::toNativeSeparators(folder);
+    const QString where = FileResult::shownPath(folder);
     const QString team = QFileInfo(folder).fileName();
     return cut == Cut::WhileReplacing
                ? QStringLiteral(
@@ -102,14 +104,10 @@ BackupFolderSet BackupFolderSet::read(const QString& folder) {
     // Anything in the record's place but a folder (a link, a pipe) is a record that cannot
     // be read: the copies beside it may hold two backups.
     if (recordInfo.isSymLink() || (recordInfo.exists() && !recordInfo.isDir())) {
-        QString why;
+        ChangeRecord::Unusable why;
         record = ChangeRecord::read(recordPath, ChangeRecord::Kind::Backup, &why);
         if (!record) {
-            set.refusal =
-                unreadRecord(folder, why == QStringLiteral("it was written by an earlier version of "
-                                                           "Puckbook")
-                                         ? QStringLiteral("was written by an earlier version of Puckbook")
-                                         : QStringLiteral("is damaged"));
+            set.refusal = unreadRecord(folder, why.versionOrDamaged());
             return set;
         }
         if (record->team != QFileInfo(folder).fileName()) {
@@ -153,22 +151,22 @@ BackupFolderSet BackupFolderSet::read(const QString& folder) {
             notRead << why;
             continue;
         }
-        if (!add({f.fileName().toLower(), f.fileName(), f.filePath(), QString(), std::nullopt})) return set;
+        if (!add({f.fileName().toLower(), f.fileName(), f.filePath(), std::nullopt})) return set;
     }
-    // The files the backup puts in place: from its new copy, or from the name once renamed.
+    // The files the backup puts in place, judged as the backup judges them: from its new
+    // copy while the name holds what it held before, from the name once it holds the copy.
     for (auto it = named.cbegin(); it != named.cend(); ++it) {
         const ChangeRecord::File& f = *it.value();
-        if (!f.after.present) continue; // the finished backup lacks it
-        QStringList candidates;
-        for (const QString& path : {partOf(folder, f.name), folder + u'/' + f.name}) {
-            const QFileInfo info(path);
-            if (isPlainFile(info) && info.size() == f.after.size) candidates << path;
-        }
-        if (candidates.isEmpty()) {
-            set.refusal = unfinishable(folder, f.name);
+        QString neither;
+        const ChangeRecord::File::State state = BackupChange::stateOf(folder, f, &neither);
+        if (state == ChangeRecord::File::State::Neither) {
+            set.refusal = neither == folder + u'/' + f.name ? changedSince(folder, f.name)
+                                                            : unfinishable(folder, f.name);
             return set;
         }
-        if (!add({f.name.toLower(), f.name, candidates.value(0), candidates.value(1), f.after})) return set;
+        const QString from = state == ChangeRecord::File::State::Old ? BackupChange::partIn(folder, f.name)
+                                                                     : folder + u'/' + f.name;
+        if (!add({f.name.toLower(), f.name, from, f.after})) return set;
     }
     std::sort(set.files.begin(), set.files.end(),
               [](const File& a, const File& b) { return a.name < b.name; });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/recovery/Digest.h"
+#include "common/files/Digest.h"
 
 #include <QList>
 #include <QString>
@@ -16,9 +16,10 @@
 // holds:
 //  - no record: the files as they are;
 //  - not committed: the earlier backup as it was, the new copies left alone;
-//  - committed: each file it names from its new copy when that holds what the backup put
-//    there, else from "<name>" when that does (renamed before the cut), else the team is
-//    refused; the files it does not name as they are.
+//  - committed: each file it names judged as the backup judges it (BackupChange::stateOf):
+//    from its new copy while "<name>" holds what it held before, from "<name>" once it
+//    holds the copy (renamed before the cut), else the team is refused; the files it does
+//    not name as they are.
 // Anything but a plain file in the record's place (the program never makes one) is no
 // record: alone, the files are read as they are; beside the backup's new copies it is a
 // backup cut off whose record is damaged, and refuses the team, as does a record that
@@ -28,7 +29,6 @@ struct BackupFolderSet {
         QString name;                   // the name it takes in the team, lower-case
         QString named;                  // its name in the backup folder
         QString from;                   // the file to copy
-        QString fallback;               // tried when `from` does not hold `expected`; empty: none
         std::optional<Digest> expected; // what the finished backup holds; none: as it is
     };
     // A backup cut off in the folder: none, before it replaced any file (the earlier backup
@@ -48,4 +48,6 @@ struct BackupFolderSet {
 
     // The reason a copy of `name` holds neither the earlier bytes nor the new ones.
     static QString unfinishable(const QString& folder, const QString& name);
+    // The reason `name` itself holds neither what it held before that backup nor its copy.
+    static QString changedSince(const QString& folder, const QString& name);
 };

@@ -3,10 +3,10 @@
 #include "backup/BackupCopy.h"
 #include "backup/BackupMemory.h"
 #include "backup/FolderList.h"
-#include "common/BusyCursor.h"
-#include "common/FormControls.h"
-#include "common/Sentence.h"
 #include "common/recovery/UnfinishedChanges.h"
+#include "common/text/Sentence.h"
+#include "common/widgets/BusyCursor.h"
+#include "common/widgets/FormControls.h"
 #include "shell/AppContext.h"
 
 #include <QComboBox>
@@ -102,13 +102,13 @@ void Copydat::Command1_Click() {
 
     // A run cut off is told, team by team, at the next start through its record in BACKUP;
     // each team's backup folder keeps a record of its own by which it is finished.
-    const QString journalFolder = m_ctx.paths.programFolder + u'/' + TeamList::BackupFolder;
+    const QString recordFolder = m_ctx.paths.programFolder + u'/' + TeamList::BackupFolder;
     QList<BackupCopy::Planned> planned;
     for (int i = 0; i < filelist->count(); ++i)
         if (const QListWidgetItem* item = filelist->item(i);
             item->isSelected() && item->text() != TeamList::BackupFolder)
             planned.append({sourceOf(item), BackupCopy::teamTarget(base, teamFolderOf(item))});
-    BackupCopy::Run run(m_ops, journalFolder);
+    BackupCopy::Run run(m_ops, recordFolder);
     QStringList settled;
     bool openTeamChanged = false; // the open team's files changed as a waiting change was settled
     qsizetype next = 0;

@@ -1,7 +1,7 @@
 #include "backup/FolderList.h"
 
 #include "backup/Volumes.h"
-#include "common/FileOps.h"
+#include "common/files/FileOps.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,10 +2,10 @@
 
 #include "backup/FolderList.h"
 #include "backup/RestoreCopy.h"
-#include "common/BusyCursor.h"
-#include "common/FormControls.h"
-#include "common/Sentence.h"
 #include "common/recovery/UnfinishedChanges.h"
+#include "common/text/Sentence.h"
+#include "common/widgets/BusyCursor.h"
+#include "common/widgets/FormControls.h"
 #include "shell/AppContext.h"
 
 #include <QComboBox>

@@ -3,11 +3,11 @@
 #include "backup/BackupCopy.h"
 #include "backup/BackupFolderSet.h"
 #include "backup/TeamList.h"
-#include "common/RecordFields.h"
-#include "common/TeamFolder.h"
+#include "common/files/KnownDigests.h"
+#include "common/files/TeamFolder.h"
+#include "common/records/RecordFields.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/BackupRunRecord.h"
-#include "common/recovery/KnownDigests.h"
 #include "common/recovery/RestoreChange.h"
 #include "common/recovery/TeamChanges.h"
 #include "common/recovery/UnfinishedChanges.h"
@@ -118,8 +118,8 @@ RestoreCopy::Outcome RestoreCopy::putBack(const RestoreChange& change, const QSt
         if (f.after.present)
             if (const FileOpResult r = m_ops.keep(target, change.staged(f.name)); !r) {
                 stuck = QStringLiteral("%1 could not be kept in %2 (%3)")
-                            .arg(FileResult::shownName(f.name),
-                                 QDir::toNativeSeparators(change.stagedFolder()), r.reason);
+                            .arg(FileResult::shownName(f.name), FileResult::shownPath(change.stagedFolder()),
+                                 r.reason);
                 break;
             }
         if (f.before.present) {
@@ -134,13 +134,13 @@ RestoreCopy::Outcome RestoreCopy::putBack(const RestoreChange& change, const QSt
         if (const FileOpResult r = m_ops.syncFolder(folder);
             !r && stuck.isEmpty() && QFileInfo(folder).isDir())
             stuck = QStringLiteral("the folder %1 could not be written to the disk (%2)")
-                        .arg(QDir::toNativeSeparators(folder), r.reason);
+                        .arg(FileResult::shownPath(folder), r.reason);
     if (!stuck.isEmpty()) {
         m_safetyUsed = true;
         return notRestored(why + QStringLiteral("; the team could not be put back as it was (%1): the next "
                                                 "start of the program finishes the restore, and the files it "
                                                 "replaces are kept in %2")
-                                     .arg(stuck, QDir::toNativeSeparators(change.keptFolder())));
+                                     .arg(stuck, FileResult::shownPath(change.keptFolder())));
     }
     // The old bytes of the files not replaced are still in the team: their kept copies go
     // (a kill now has the next start keep them again and finish).
@@ -189,7 +189,7 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
 
     // A change of the team that waits is finished or undone before the restore runs over
     // it: one that still waits would later be carried out over the restored files.
-    const TeamChanges::Settled earlier = TeamChanges::settleTeam(m_program, team, m_ops);
+    const TeamChanges::TeamSettled earlier = TeamChanges::settleTeam(m_program, team, m_ops);
     *settled << earlier.told;
     if (!earlier.waiting.isEmpty()) return notRestored(UnfinishedChanges::refusal(earlier.waiting));
     // A backup of the team cut off earlier, whose folder is still to finish, is told again.
@@ -261,14 +261,9 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
         const BackupFolderSet::File& incoming = set.files[i];
         const QString to = change.staged(files[i].name);
         Digest copied;
-        QString from = incoming.from;
+        const QString& from = incoming.from;
         if (r = m_ops.copy(from, to, &copied); !r)
             return abandon(change, path, {}, copyFailure(QFileInfo(from).fileName(), r));
-        if (incoming.expected && copied != *incoming.expected && !incoming.fallback.isEmpty()) {
-            from = incoming.fallback;
-            if (r = m_ops.copy(from, to, &copied); !r)
-                return abandon(change, path, {}, copyFailure(QFileInfo(from).fileName(), r));
-        }
         if (incoming.expected && copied != *incoming.expected)
             return abandon(change, path, {}, BackupFolderSet::unfinishable(source, incoming.named));
         if (const qint64 size = sizeNow(from); !incoming.expected && copied.size != size)
@@ -290,10 +285,10 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
                 return abandon(change, path, aside, copyFailure(folder, r));
         for (const QString& f : std::as_const(movedAside)) {
             if (r = m_ops.move(change.inTeam(f), change.kept(f)); !r)
-                return abandon(change, path, aside,
-                               QStringLiteral("%1 could not be moved to %2 (%3)")
-                                   .arg(FileResult::shownName(f),
-                                        QDir::toNativeSeparators(change.keptFolder()), r.reason));
+                return abandon(
+                    change, path, aside,
+                    QStringLiteral("%1 could not be moved to %2 (%3)")
+                        .arg(FileResult::shownName(f), FileResult::shownPath(change.keptFolder()), r.reason));
             aside.append(f);
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FileOps.h"
+#include "common/files/FileOps.h"
 
 #include <QDateTime>
 #include <QList>

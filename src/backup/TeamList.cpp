@@ -1,6 +1,6 @@
 #include "backup/TeamList.h"
 
-#include "common/RecordFields.h"
+#include "common/records/RecordFields.h"
 
 #include <QDir>
 #include <QFileInfo>

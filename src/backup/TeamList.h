@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TeamFolder.h"
+#include "common/files/TeamFolder.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "backup/Volumes.h"
 
-#include "common/FileOps.h"
+#include "common/files/FileOps.h"
 
 #include <QDir>
 #include <QStorageInfo>

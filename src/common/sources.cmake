@@ -1,21 +1,21 @@
 target_sources(puckbook_core PRIVATE
-  src/common/Win1252.cpp
-  src/common/UnstorableText.cpp
-  src/common/RecordFields.cpp
-  src/common/RepeatedTexts.cpp
-  src/common/RecordFile.cpp
-  src/common/PlayerRecord.cpp
-  src/common/TeamInfoRecord.cpp
-  src/common/ScheduleRecord.cpp
-  src/common/GameStatsRecord.cpp
-  src/common/LineRecord.cpp
-  src/common/AtomicWrite.cpp
-  src/common/PipedAtomicWrite.cpp
-  src/common/FolderSync.cpp
-  src/common/FileOps.cpp
-  src/common/SealedText.cpp
-  src/common/recovery/Digest.cpp
-  src/common/recovery/KnownDigests.cpp
+  src/common/text/Win1252.cpp
+  src/common/text/UnstorableText.cpp
+  src/common/records/RecordFields.cpp
+  src/common/records/RepeatedTexts.cpp
+  src/common/files/RecordFile.cpp
+  src/common/records/PlayerRecord.cpp
+  src/common/records/TeamInfoRecord.cpp
+  src/common/records/ScheduleRecord.cpp
+  src/common/records/GameStatsRecord.cpp
+  src/common/records/LineRecord.cpp
+  src/common/files/AtomicWrite.cpp
+  src/common/files/PipedAtomicWrite.cpp
+  src/common/files/FolderSync.cpp
+  src/common/files/FileOps.cpp
+  src/common/files/SealedText.cpp
+  src/common/files/Digest.cpp
+  src/common/files/KnownDigests.cpp
   src/common/recovery/ChangeRecord.cpp
   src/common/recovery/TeamDeleteChange.cpp
   src/common/recovery/GameDeleteChange.cpp
@@ -25,36 +25,36 @@ target_sources(puckbook_core PRIVATE
   src/common/recovery/TeamChanges.cpp
   src/common/recovery/ChangeTexts.cpp
   src/common/recovery/UnfinishedChanges.cpp
-  src/common/DamagedCopy.cpp
-  src/common/IniFile.cpp
-  src/common/AppPaths.cpp
-  src/common/Clock.cpp
-  src/common/TeamState.cpp
-  src/common/TeamFolder.cpp
-  src/common/TeamFiles.cpp
-  src/common/TeamLoader.cpp
-  src/common/StartupLoader.cpp
-  src/common/WebSite.cpp
-  src/common/LeadingNumber.cpp
-  src/common/MailAddress.cpp
-  src/common/ReportPage.cpp
-  src/common/PrintSurface.cpp
-  src/common/FittedText.cpp
-  src/common/PrintSettings.cpp
-  src/common/GeneralDate.cpp
-  src/common/GameDateCaption.cpp
-  src/common/LineupFileName.cpp
-  src/common/LineupCaption.cpp
-  src/common/Ages.cpp
+  src/common/files/DamagedCopy.cpp
+  src/common/files/IniFile.cpp
+  src/common/files/AppPaths.cpp
+  src/common/seams/Clock.cpp
+  src/common/team/TeamState.cpp
+  src/common/files/TeamFolder.cpp
+  src/common/files/TeamFiles.cpp
+  src/common/team/TeamLoader.cpp
+  src/common/team/StartupLoader.cpp
+  src/common/settings/WebSite.cpp
+  src/common/text/LeadingNumber.cpp
+  src/common/text/MailAddress.cpp
+  src/common/settings/ReportPage.cpp
+  src/common/print/PrintSurface.cpp
+  src/common/print/FittedText.cpp
+  src/common/settings/PrintSettings.cpp
+  src/common/text/GeneralDate.cpp
+  src/common/text/GameDateCaption.cpp
+  src/common/files/LineupFileName.cpp
+  src/common/text/LineupCaption.cpp
+  src/common/team/Ages.cpp
 )
 target_sources(puckbook_ui PRIVATE
-  src/common/WidgetPrompter.cpp
-  src/common/QtDesktop.cpp
-  src/common/CloseOnDeactivate.cpp
-  src/common/QPrinterSurface.cpp
-  src/common/PageFrame.cpp
-  src/common/ReportPageFlow.cpp
-  src/common/NotesBox.cpp
-  src/common/ComboPopup.cpp
-  src/common/WidestText.cpp
+  src/common/widgets/WidgetPrompter.cpp
+  src/common/widgets/QtDesktop.cpp
+  src/common/widgets/CloseOnDeactivate.cpp
+  src/common/print/QPrinterSurface.cpp
+  src/common/print/PageFrame.cpp
+  src/common/print/ReportPageFlow.cpp
+  src/common/widgets/NotesBox.cpp
+  src/common/widgets/ComboPopup.cpp
+  src/common/widgets/WidestText.cpp
 )

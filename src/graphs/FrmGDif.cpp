@@ -1,9 +1,9 @@
 #include "graphs/FrmGDif.h"
 
-#include "common/CloseOnDeactivate.h"
-#include "common/ComboPopup.h"
-#include "common/PageFrame.h"
-#include "common/PlainTitle.h"
+#include "common/print/PageFrame.h"
+#include "common/widgets/CloseOnDeactivate.h"
+#include "common/widgets/ComboPopup.h"
+#include "common/widgets/PlainTitle.h"
 #include "graphs/Graph.h"
 #include "graphs/GraphNames.h"
 #include "graphs/GraphPrint.h"

@@ -1,6 +1,6 @@
 // The team graph's controls, placed as the design places them (twips / 15 = pixels).
-#include "common/ComboPopup.h"
-#include "common/FormControls.h"
+#include "common/widgets/ComboPopup.h"
+#include "common/widgets/FormControls.h"
 #include "graphs/FrmGDif.h"
 
 #include "graphs/Graph.h"

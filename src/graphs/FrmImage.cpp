@@ -1,8 +1,8 @@
 #include "graphs/FrmImage.h"
 
-#include "common/BusyCursor.h"
-#include "common/CloseOnDeactivate.h"
-#include "common/FormControls.h"
+#include "common/widgets/BusyCursor.h"
+#include "common/widgets/CloseOnDeactivate.h"
+#include "common/widgets/FormControls.h"
 #include "shell/AppContext.h"
 #include "shell/Help.h"
 

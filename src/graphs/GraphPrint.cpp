@@ -1,7 +1,7 @@
 #include "graphs/GraphPrint.h"
 
-#include "common/PageFrame.h"
-#include "common/Prompter.h"
+#include "common/print/PageFrame.h"
+#include "common/seams/Prompter.h"
 #include "graphs/Graph.h"
 
 namespace GraphPrint {

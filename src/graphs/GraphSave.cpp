@@ -1,7 +1,7 @@
 #include "graphs/GraphSave.h"
 
-#include "common/FileFailure.h"
-#include "common/ReportPage.h"
+#include "common/files/FileFailure.h"
+#include "common/settings/ReportPage.h"
 #include "graphs/Graph.h"
 #include "graphs/GraphImageFile.h"
 #include "graphs/GraphNames.h"

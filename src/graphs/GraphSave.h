@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/AppPaths.h"
-#include "common/Prompter.h"
+#include "common/files/AppPaths.h"
+#include "common/seams/Prompter.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "graphs/PlayerGraph.h"
 
-#include "common/CloseOnDeactivate.h"
-#include "common/PageFrame.h"
-#include "common/PlainTitle.h"
+#include "common/print/PageFrame.h"
+#include "common/widgets/CloseOnDeactivate.h"
+#include "common/widgets/PlainTitle.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
 #include "graphs/GraphPrint.h"

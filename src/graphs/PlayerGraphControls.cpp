@@ -2,7 +2,7 @@
 // and the commands below it.
 #include "graphs/PlayerGraph.h"
 
-#include "common/FormControls.h"
+#include "common/widgets/FormControls.h"
 #include "graphs/Graph.h"
 #include "shell/AppContext.h"
 

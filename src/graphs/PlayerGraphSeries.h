@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/GameListEntry.h"
-#include "common/GameStatsRecord.h"
+#include "common/records/GameListEntry.h"
+#include "common/records/GameStatsRecord.h"
 
 #include <QList>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "graphs/TeamGraphStats.h"
 
-#include "common/LeadingNumber.h"
+#include "common/text/LeadingNumber.h"
 #include "graphs/SystemSeparators.h"
 
 #include <array>

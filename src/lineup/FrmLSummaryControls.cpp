@@ -1,6 +1,6 @@
 #include "lineup/FrmLSummary.h"
 
-#include "common/FormControls.h"
+#include "common/widgets/FormControls.h"
 
 #include <QLabel>
 #include <QListWidget>

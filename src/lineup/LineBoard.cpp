@@ -1,7 +1,7 @@
 #include "lineup/LineBoard.h"
 
-#include "common/PlayerRecord.h"
-#include "common/RecordFields.h"
+#include "common/records/PlayerRecord.h"
+#include "common/records/RecordFields.h"
 
 namespace {
 

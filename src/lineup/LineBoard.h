@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/LineRecord.h"
+#include "common/records/LineRecord.h"
 #include "lineup/Lineup.h"
 
 #include <QList>

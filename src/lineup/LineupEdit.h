@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/LineRecord.h"
-#include "common/RecordFile.h"
+#include "common/files/RecordFile.h"
+#include "common/records/LineRecord.h"
 #include "lineup/LineBoard.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "lineup/LineupFile.h"
 
-#include "common/LineupCaption.h"
 #include "common/recovery/TeamChanges.h"
+#include "common/text/LineupCaption.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/DamagedCopy.h"
-#include "common/LineRecord.h"
-#include "common/LineupFileName.h"
-#include "common/RecordFile.h"
+#include "common/files/DamagedCopy.h"
+#include "common/files/LineupFileName.h"
+#include "common/files/RecordFile.h"
+#include "common/records/LineRecord.h"
 
 #include <QDate>
 #include <QList>
@@ -12,7 +12,7 @@
 
 #include <optional>
 
-// A game's lineup file (its name: common/LineupFileName.h), read and written whole.
+// A game's lineup file (its name: common/files/LineupFileName.h), read and written whole.
 namespace LineupFile {
 
 // An ordinary file of that name exists (not a folder); any failure to look counts as no.

@@ -1,6 +1,6 @@
 #include "lineup/LineupGames.h"
 
-#include "common/RepeatedTexts.h"
+#include "common/records/RepeatedTexts.h"
 #include "lineup/LineupFile.h"
 
 #include <QLocale>

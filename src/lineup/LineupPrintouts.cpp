@@ -1,7 +1,7 @@
 #include "lineup/LineupPrintouts.h"
 
-#include "common/PrintSurface.h"
-#include "common/RecordFields.h"
+#include "common/print/PrintSurface.h"
+#include "common/records/RecordFields.h"
 
 namespace LineupPrintouts {
 

@@ -1,6 +1,6 @@
 #include "lineup/LineupSummary.h"
 
-#include "common/RecordFields.h"
+#include "common/records/RecordFields.h"
 #include "lineup/LineBoard.h"
 
 namespace LineupSummary {

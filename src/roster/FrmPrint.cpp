@@ -1,7 +1,7 @@
 #include "roster/FrmPrint.h"
 
-#include "common/CentreOnScreen.h"
-#include "common/CloseOnDeactivate.h"
+#include "common/widgets/CentreOnScreen.h"
+#include "common/widgets/CloseOnDeactivate.h"
 #include "roster/FrmTeam.h"
 #include "roster/RosterPrintouts.h"
 #include "shell/AppContext.h"

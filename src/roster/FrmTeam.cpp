@@ -1,9 +1,9 @@
 #include "roster/FrmTeam.h"
 
-#include "common/FileFailure.h"
-#include "common/NotesBox.h"
-#include "common/Prompter.h"
-#include "common/SavePrompt.h"
+#include "common/files/FileFailure.h"
+#include "common/seams/Prompter.h"
+#include "common/widgets/NotesBox.h"
+#include "common/widgets/SavePrompt.h"
 #include "roster/Roster.h"
 #include "shell/AppContext.h"
 #include "shell/Help.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/UnstorableText.h"
+#include "common/text/UnstorableText.h"
 #include "roster/PlayerEdit.h"
 #include "roster/TeamInfoEdit.h"
 #include "shell/LoadableForm.h"

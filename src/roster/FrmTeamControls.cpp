@@ -1,4 +1,4 @@
-#include "common/FormControls.h"
+#include "common/widgets/FormControls.h"
 #include "roster/FrmTeam.h"
 #include "shell/WindowHelpers.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/RecordFile.h"
-#include "common/TeamState.h"
-#include "common/UnstorableText.h"
+#include "common/files/RecordFile.h"
+#include "common/team/TeamState.h"
+#include "common/text/UnstorableText.h"
 
 #include <QString>
 

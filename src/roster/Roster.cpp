@@ -1,6 +1,6 @@
 #include "roster/Roster.h"
 
-#include "common/Win1252.h"
+#include "common/text/Win1252.h"
 
 #include <algorithm>
 

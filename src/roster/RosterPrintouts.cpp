@@ -1,7 +1,7 @@
 #include "roster/RosterPrintouts.h"
 
-#include "common/FittedText.h"
-#include "common/PrintSurface.h"
+#include "common/print/FittedText.h"
+#include "common/print/PrintSurface.h"
 
 #include <array>
 #include <iterator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/PlayerRecord.h"
+#include "common/records/PlayerRecord.h"
 #include "roster/TeamInfoEdit.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "roster/TeamInfoEdit.h"
 
-#include "common/LeadingNumber.h"
+#include "common/text/LeadingNumber.h"
 
 #include <cmath>
 

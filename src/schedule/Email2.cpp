@@ -1,10 +1,10 @@
 #include "schedule/Email2.h"
 
-#include "common/CloseOnDeactivate.h"
-#include "common/FormControls.h"
-#include "common/MailAddress.h"
-#include "common/ReportPageFlow.h"
-#include "common/Sentence.h"
+#include "common/print/ReportPageFlow.h"
+#include "common/text/MailAddress.h"
+#include "common/text/Sentence.h"
+#include "common/widgets/CloseOnDeactivate.h"
+#include "common/widgets/FormControls.h"
 #include "shell/AppContext.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "schedule/FrmCal.h"
 
-#include "common/Ages.h"
-#include "common/CloseOnDeactivate.h"
-#include "common/FormControls.h"
+#include "common/team/Ages.h"
+#include "common/widgets/CloseOnDeactivate.h"
+#include "common/widgets/FormControls.h"
 #include "roster/FrmTeam.h"
 #include "schedule/FilterDates.h"
 #include "schedule/FrmSchedule.h"

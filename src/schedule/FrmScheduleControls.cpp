@@ -1,7 +1,7 @@
 #include "schedule/FrmSchedule.h"
 #include "shell/WindowHelpers.h"
 
-#include "common/FormControls.h"
+#include "common/widgets/FormControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

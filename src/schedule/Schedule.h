@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/RecordFile.h"
-#include "common/TeamState.h"
+#include "common/files/RecordFile.h"
+#include "common/team/TeamState.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/UnstorableText.h"
+#include "common/text/UnstorableText.h"
 #include "schedule/ScheduleEdit.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "schedule/ScheduleChoices.h"
 
-#include "common/RecordFields.h"
+#include "common/records/RecordFields.h"
 
 #include <QSet>
 

@@ -1,16 +1,16 @@
 #include "schedule/ScheduleEdit.h"
 
-#include "common/GameDateCaption.h"
-#include "common/LeadingNumber.h"
-#include "common/LineRecord.h"
-#include "common/LineupCaption.h"
-#include "common/LineupFileName.h"
-#include "common/Prompter.h"
-#include "common/Sentence.h"
-#include "common/UnstorableText.h"
-#include "common/Win1252.h"
+#include "common/files/LineupFileName.h"
+#include "common/records/LineRecord.h"
 #include "common/recovery/GameDeleteChange.h"
 #include "common/recovery/TeamChanges.h"
+#include "common/seams/Prompter.h"
+#include "common/text/GameDateCaption.h"
+#include "common/text/LeadingNumber.h"
+#include "common/text/LineupCaption.h"
+#include "common/text/Sentence.h"
+#include "common/text/UnstorableText.h"
+#include "common/text/Win1252.h"
 #include "schedule/Schedule.h"
 #include "schedule/ScheduleBoxNames.h"
 
@@ -192,18 +192,18 @@ ScheduleEdit::SaveResult ScheduleEdit::saveEdited(TeamState& state, int index, c
     return result;
 }
 
-QString ScheduleEdit::deleteJournalPath(const TeamState& state) {
+QString ScheduleEdit::deleteRecordPath(const TeamState& state) {
     return GameDeleteChange::recordPath(state.dataFolder);
 }
 
 FileResult ScheduleEdit::unfinishedDelete(const TeamState& state, FileOps& ops, QString* told) {
-    if (!isThere(deleteJournalPath(state))) return {};
+    if (!isThere(deleteRecordPath(state))) return {};
     // The screens try to finish it before a save (AppContext::finishWaitingChange): one that
     // still waits refuses the save.
     if (FileResult waiting = TeamChanges::waitingDelete(state.dataFolder); !waiting) return waiting;
     // One that changed nothing yet is undone, one that cannot be used is set aside: either
     // way the team's files stay as they are.
-    *told = TeamChanges::settleDelete(state.dataFolder, ops).told;
+    *told = GameDeleteChange::settle(state.dataFolder, ops).told;
     return {};
 }
 
@@ -263,16 +263,16 @@ ScheduleEdit::DeleteResult ScheduleEdit::remove(TeamState& state, int index, Fil
     const QString lineupName = LineupFileName::fileName(gameId);
     std::optional<Digest> lineupBefore;
     if (lineupThere) {
-        QString why;
+        FileFault why;
         lineupBefore = Digest::ofFile(lineup, &why);
-        if (!lineupBefore) result.left.append(FileResult::shownName(lineup) + u' ' + why.mid(3));
+        if (!lineupBefore) result.left.append(FileResult::shownName(lineup) + u' ' + why.state());
     }
     // What each file holds before the change: the record tells them from what the change
     // puts there.
     const auto before = [&result](const QString& path) -> std::optional<Digest> {
-        QString why;
+        FileFault why;
         std::optional<Digest> held = Digest::ofFile(path, &why);
-        if (!held) result.file = FileResult::failure(path, why);
+        if (!held) result.file = FileResult::failure(path, why.said());
         return held;
     };
     ChangeRecord record = GameDeleteChange::begun(state.dataFolder, gameId, result.entry);
@@ -377,13 +377,7 @@ ScheduleEdit::Told ScheduleEdit::deleteMessage(const DeleteResult& r) {
         if (!lineupLeft.isEmpty()) text << lineupLeft;
         // The record of the change could not be removed: the next start finds every file
         // in place and removes it. A folder not written to the disk is only told.
-        if (!r.file.ok()) {
-            QString failure = r.file.error;
-            const bool record = failure.startsWith(QStringLiteral("its record"));
-            failure[0] = failure[0].toUpper();
-            text << failure + (record ? QStringLiteral("; Puckbook removes it at the next start.")
-                                      : QStringLiteral("."));
-        }
+        if (!r.file.ok()) text << r.file.error;
         return {text.join(u'\n'), Prompter::Exclamation};
     }
     // Part: a step after the first failed; the record has it finished at the next start.

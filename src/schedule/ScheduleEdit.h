@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/FileOps.h"
-#include "common/RecordFile.h"
-#include "common/TeamState.h"
+#include "common/files/FileOps.h"
+#include "common/files/RecordFile.h"
+#include "common/team/TeamState.h"
 
 #include <QDate>
 #include <QString>
@@ -84,7 +84,7 @@ SaveResult saveEdited(TeamState& state, int index, const ScheduleBoxes& boxes,
 // The record of a delete while it is under way (GameDeleteChange), in the team folder;
 // while it is there the delete is not finished (the next save of the team, or the next
 // start, tries to finish it).
-QString deleteJournalPath(const TeamState& state);
+QString deleteRecordPath(const TeamState& state);
 // A failure naming a delete that stopped half-way and still waits
 // (TeamChanges::waitingDelete), and what to do; empty when there is none. The saves and
 // the delete refuse to run meanwhile: finishing the delete would put its new files over

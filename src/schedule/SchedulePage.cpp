@@ -1,7 +1,7 @@
 #include "schedule/SchedulePage.h"
 
-#include "common/ReportPage.h"
-#include "common/Win1252.h"
+#include "common/settings/ReportPage.h"
+#include "common/text/Win1252.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "schedule/SchedulePrintouts.h"
 
-#include "common/PrintSurface.h"
+#include "common/print/PrintSurface.h"
 
 #include <array>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "shell/AppContext.h"
 
-#include "common/PrintSettings.h"
-#include "common/Product.h"
-#include "common/QPrinterSurface.h"
-#include "common/QtDesktop.h"
-#include "common/TeamLoader.h"
-#include "common/recovery/TeamChanges.h"
+#include "common/print/QPrinterSurface.h"
+#include "common/recovery/GameDeleteChange.h"
 #include "common/recovery/UnfinishedChanges.h"
+#include "common/settings/PrintSettings.h"
+#include "common/team/TeamLoader.h"
+#include "common/text/Product.h"
+#include "common/widgets/QtDesktop.h"
 #include "shell/TeamView.h"
 
 // The desktop the screens are given: each call goes to the desktop in use, with the
@@ -55,8 +55,8 @@ Desktop& AppContext::desktop() {
 
 void AppContext::finishWaitingChange(const QString& title) {
     if (state.noTeam || state.dataFolder.isEmpty()) return;
-    const GameDeleteChange::Settled settled = TeamChanges::settleDelete(state.dataFolder, fileOps());
-    if (settled.told.isEmpty() || settled.how == GameDeleteChange::Settled::How::Waiting) return;
+    const SettledChange settled = GameDeleteChange::settle(state.dataFolder, fileOps());
+    if (settled.told.isEmpty() || settled.how == SettledChange::How::Waiting) return;
     rereadTeam();
     prompter.message(UnfinishedChanges::told({settled.told}), Prompter::Exclamation, title);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "common/AppPaths.h"
-#include "common/Clock.h"
-#include "common/Desktop.h"
-#include "common/FileOps.h"
-#include "common/PageFrame.h"
-#include "common/PrintSurface.h"
-#include "common/Prompter.h"
-#include "common/TeamState.h"
+#include "common/files/AppPaths.h"
+#include "common/files/FileOps.h"
+#include "common/print/PageFrame.h"
+#include "common/print/PrintSurface.h"
+#include "common/seams/Clock.h"
+#include "common/seams/Desktop.h"
+#include "common/seams/Prompter.h"
+#include "common/team/TeamState.h"
 #include "shell/WindowRegistry.h"
 
 #include <QPointer>

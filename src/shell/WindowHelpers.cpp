@@ -1,6 +1,6 @@
 #include "shell/WindowHelpers.h"
 
-#include "common/FormControls.h"
+#include "common/widgets/FormControls.h"
 #include "shell/AppContext.h"
 
 bool CloseChildFormsIfChanged(AppContext& ctx) {

@@ -1,6 +1,6 @@
 #include "stats/FilterDateText.h"
 
-#include "common/GameDateCaption.h"
+#include "common/text/GameDateCaption.h"
 
 #include <QRegularExpression>
 

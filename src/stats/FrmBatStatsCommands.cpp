@@ -1,5 +1,5 @@
 // The Stats Manager's command buttons (Print, Help, Filter) and the game notes panel.
-#include "common/NotesBox.h"
+#include "common/widgets/NotesBox.h"
 #include "shell/AppContext.h"
 #include "shell/Help.h"
 #include "stats/FrmBatStats.h"

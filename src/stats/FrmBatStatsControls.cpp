@@ -1,5 +1,5 @@
-#include "common/ComboPopup.h"
-#include "common/FormControls.h"
+#include "common/widgets/ComboPopup.h"
+#include "common/widgets/FormControls.h"
 #include "shell/WindowHelpers.h"
 #include "stats/FrmBatStats.h"
 

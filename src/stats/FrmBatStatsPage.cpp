@@ -1,7 +1,7 @@
 // The Stats Manager's statistics page: what the grid shows, saved as HTML for viewing or
 // for the e-mail dialog.
-#include "common/ReportPage.h"
-#include "common/ReportPageFlow.h"
+#include "common/print/ReportPageFlow.h"
+#include "common/settings/ReportPage.h"
 #include "shell/AppContext.h"
 #include "stats/FrmBatStats.h"
 

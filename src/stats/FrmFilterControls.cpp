@@ -1,6 +1,6 @@
 #include "stats/FrmFilter.h"
 
-#include "common/FormControls.h"
+#include "common/widgets/FormControls.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "stats/GameFilter.h"
 
-#include "common/LeadingNumber.h"
-#include "common/TeamState.h"
+#include "common/team/TeamState.h"
+#include "common/text/LeadingNumber.h"
 
 #include <QRegularExpression>
 #include <QSet>

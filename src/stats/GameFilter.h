@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/GameListEntry.h"
+#include "common/records/GameListEntry.h"
 #include "stats/FilterConditions.h"
 #include "stats/StatColumns.h"
 

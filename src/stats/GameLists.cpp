@@ -1,6 +1,6 @@
 #include "stats/GameLists.h"
 
-#include "common/RepeatedTexts.h"
+#include "common/records/RepeatedTexts.h"
 #include "stats/ExchangeOrder.h"
 
 #include <QStringBuilder>

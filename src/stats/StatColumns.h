@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/GameStatsRecord.h"
-#include "common/TeamState.h"
+#include "common/records/GameStatsRecord.h"
+#include "common/team/TeamState.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "stats/StatNumber.h"
 
-#include "common/LeadingNumber.h"
+#include "common/text/LeadingNumber.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/RecordFile.h"
-#include "common/TeamState.h"
+#include "common/files/RecordFile.h"
+#include "common/team/TeamState.h"
 
 // The statistics table and stats.dah. The table has no order: a new record goes to the
 // end, and a removed record's place takes the last one.

@@ -1,7 +1,7 @@
 #include "stats/StatsPage.h"
 
-#include "common/RecordFields.h"
-#include "common/ReportPage.h"
+#include "common/records/RecordFields.h"
+#include "common/settings/ReportPage.h"
 
 #include <QStringView>
 

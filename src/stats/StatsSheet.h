@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/TeamState.h"
-#include "common/UnstorableText.h"
+#include "common/team/TeamState.h"
+#include "common/text/UnstorableText.h"
 #include "stats/FilterConditions.h"
 #include "stats/StatGrid.h"
 

@@ -1,6 +1,6 @@
 #include "statsheets/NotesWrap.h"
 
-#include "common/RecordFields.h"
+#include "common/records/RecordFields.h"
 
 namespace NotesWrap {
 

@@ -1,6 +1,6 @@
 #include "statsheets/SheetPrinting.h"
 
-#include "common/PrintSurface.h"
+#include "common/print/PrintSurface.h"
 
 namespace SheetPrinting {
 

@@ -1,6 +1,6 @@
 #include "statsheets/SheetTitle.h"
 
-#include "common/RecordFields.h"
+#include "common/records/RecordFields.h"
 
 namespace SheetTitle {
 

@@ -1,6 +1,6 @@
 #include "statsheets/StatDefinitions.h"
 
-#include "common/PrintSurface.h"
+#include "common/print/PrintSurface.h"
 #include "statsheets/StatDefinitionsText.h"
 
 namespace StatDefinitions {

@@ -1,7 +1,7 @@
 #include "statsheets/StatPrint.h"
 
-#include "common/CentreOnScreen.h"
-#include "common/CloseOnDeactivate.h"
+#include "common/widgets/CentreOnScreen.h"
+#include "common/widgets/CloseOnDeactivate.h"
 #include "shell/AppContext.h"
 #include "shell/Help.h"
 #include "stats/StatColumns.h"

@@ -1,8 +1,8 @@
 #include "statsheets/StatSheet.h"
 
-#include "common/FittedText.h"
-#include "common/PrintSurface.h"
-#include "common/RecordFields.h"
+#include "common/print/FittedText.h"
+#include "common/print/PrintSurface.h"
+#include "common/records/RecordFields.h"
 #include "statsheets/NotesWrap.h"
 #include "statsheets/SheetPrinting.h"
 #include "statsheets/SheetTitle.h"

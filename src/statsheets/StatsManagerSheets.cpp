@@ -1,6 +1,6 @@
 #include "statsheets/StatsManagerSheets.h"
 
-#include "common/TeamState.h"
+#include "common/team/TeamState.h"
 #include "stats/StatColumns.h"
 #include "stats/StatsManagerState.h"
 #include "statsheets/StatSheet.h"

@@ -1,7 +1,7 @@
 #include "statsheets/Worksheet.h"
 
-#include "common/PrintSurface.h"
-#include "common/RecordFields.h"
+#include "common/print/PrintSurface.h"
+#include "common/records/RecordFields.h"
 #include "statsheets/SheetPrinting.h"
 #include "statsheets/SheetTitle.h"
 #include "statsheets/WorksheetLayout.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/PlayerRecord.h"
+#include "common/records/PlayerRecord.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "app/Form2.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "common/WidgetPrompter.h"
+#include "common/widgets/WidgetPrompter.h"
 
 #include <QDir>
 #include <QLabel>

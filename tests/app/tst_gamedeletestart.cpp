@@ -11,11 +11,11 @@
 #include "TracedCalls.h"
 #include "app/ProgramContext.h"
 #include "backup/RestoreCopy.h"
-#include "common/LineRecord.h"
-#include "common/LineupFileName.h"
-#include "common/RecordFile.h"
-#include "common/StartupLoader.h"
-#include "common/TeamLoader.h"
+#include "common/files/LineupFileName.h"
+#include "common/files/RecordFile.h"
+#include "common/records/LineRecord.h"
+#include "common/team/StartupLoader.h"
+#include "common/team/TeamLoader.h"
 #include "schedule/Schedule.h"
 #include "schedule/ScheduleEdit.h"
 #include "stats/StatsFile.h"
@@ -76,16 +76,15 @@ bool hasStatsOf(const TeamState& state, qint16 gameId) {
 struct SeasonTeam {
     TeamFixture fx;
     QString folder = fx.makeTeam(QStringLiteral("Eagles"));
-    QString journal = folder + QStringLiteral(".delete.journal");
-    QString setAside = journal + QStringLiteral(".set-aside");
+    QString recordPath = folder + QStringLiteral(".delete.journal");
+    QString setAside = recordPath + QStringLiteral(".set-aside");
     SeasonTeam() {
         fx.activate(QStringLiteral("Eagles"));
         DeleteFixture::writeSeason(folder, 'e');
     }
-    // Game 1's delete stopped at its last rename, its journal waiting.
-    void leaveGameOneWaiting(bool byContent = false) const {
-        QCOMPARE(DeleteFixture::leaveGameOneWaiting(folder, byContent).done,
-                 ScheduleEdit::DeleteResult::Done::Part);
+    // Game 1's delete stopped at its last rename, its record waiting.
+    void leaveGameOneWaiting() const {
+        QCOMPARE(DeleteFixture::leaveGameOneWaiting(folder).done, ScheduleEdit::DeleteResult::Done::Part);
     }
     // What the team's files held meanwhile: the same files, the record under its set-aside
     // name.
@@ -102,7 +101,7 @@ struct SeasonTeam {
     }
 };
 
-// Game 1's delete killed where its journal is committed, with stats.dah's rename still to
+// Game 1's delete killed where its record is committed, with stats.dah's rename still to
 // do or done (the lineup and the schedule still to do); nothing when no kill leaves it so.
 std::unique_ptr<SeasonTeam> killedAroundTheStatistics(bool renamed, bool* unavailable) {
     for (int n = 1; n < 200; ++n) {
@@ -110,7 +109,7 @@ std::unique_ptr<SeasonTeam> killedAroundTheStatistics(bool renamed, bool* unavai
         const TracedRun run = DeleteFixture::deleteGameOneKilledAt(team->folder, n);
         *unavailable = run.outcome == TracedRun::Outcome::Unavailable;
         if (run.outcome != TracedRun::Outcome::Killed) return nullptr;
-        const std::optional<ChangeRecord> j = DeleteFixture::recordAt(team->journal);
+        const std::optional<ChangeRecord> j = DeleteFixture::recordAt(team->recordPath);
         if (j && j->committed && QFile::exists(team->folder + QStringLiteral("statso.dap")) != renamed &&
             QFile::exists(LineupFileName::path(team->folder, 1)) &&
             QFile::exists(team->folder + QStringLiteral("schedule.dap")))
@@ -159,7 +158,7 @@ private slots:
             QVERIFY(!QFileInfo::exists(team.folder + QStringLiteral("schedule.dap")));
             QVERIFY(!QFileInfo::exists(team.folder + QStringLiteral(".delete.journal")));
             if (started.problems.isEmpty())
-                continue; // killed before the journal had its name or after it went
+                continue; // killed before the record had its name or after it went
             QCOMPARE(started.problems,
                      (named ? kCutOff
                             : ExpectedTexts::Unfinished +
@@ -190,9 +189,9 @@ private slots:
     }
 
     // A delete that waits, one of whose files was changed since by something that did not
-    // see its journal (a save or a restore of an earlier version, a statistics save): the
+    // see its record (a save or a restore of an earlier version, a statistics save): the
     // next start carries out none of it, names the file and says what the team now holds;
-    // the journal is set aside, every file (the delete's new ones too) keeps its bytes, and
+    // the record is set aside, every file (the delete's new ones too) keeps its bytes, and
     // the coach reads that they are kept; the next start says nothing.
     void aDeleteOverAFileChangedSinceIsNotCarriedOut_data() {
         QTest::addColumn<QString>("change");
@@ -203,9 +202,6 @@ private slots:
             "should go.");
         QTest::newRow("schedule.dah saved since")
             << "schedule save"
-            << "schedule.dah" << gameOne.arg("it has no statistics now, and it has no lineup now");
-        QTest::newRow("schedule.dah saved since, on a volume told by content")
-            << "schedule save by content"
             << "schedule.dah" << gameOne.arg("it has no statistics now, and it has no lineup now");
         // The statistics, restored too, are the first file of the change found changed.
         QTest::newRow("the team restored since")
@@ -236,13 +232,12 @@ private slots:
             QVERIFY2(team, "no kill left the journal there");
         } else {
             team = std::make_unique<SeasonTeam>();
-            const bool byContent = change.endsWith(QLatin1String("by content"));
-            team->leaveGameOneWaiting(byContent);
+            team->leaveGameOneWaiting();
         }
-        // The change is made with the journal out of the way, as by something that does not
+        // The change is made with the record out of the way, as by something that does not
         // know it.
         const QString away = team->fx.paths().programFolder + QStringLiteral("/../away.journal");
-        QVERIFY(QFile::rename(team->journal, away));
+        QVERIFY(QFile::rename(team->recordPath, away));
         if (change.startsWith(QLatin1String("restore"))) {
             const QString backups = team->fx.paths().programFolder + QStringLiteral("/../Backups");
             DeleteFixture::writeSeason(backups + QStringLiteral("/Eagles"), 'b');
@@ -267,7 +262,7 @@ private slots:
                 QVERIFY(StatsFile::WriteStatsFile(state, state.statsRecords[0].GameId));
             }
         }
-        QVERIFY(QFile::rename(away, team->journal));
+        QVERIFY(QFile::rename(away, team->recordPath));
         const QMap<QString, QByteArray> changed = snapshot(team->folder);
 
         TeamState state;
@@ -292,22 +287,22 @@ private slots:
         QCOMPARE(snapshot(team->folder), team->setAsideFrom(changed));
     }
 
-    // A delete's journal that cannot be used (damaged, cut short, not a file, or written by
+    // A delete's record that cannot be used (damaged, cut short, not a file, or written by
     // an earlier version) never holds the schedule up: the start names it once, with what
     // the team's files hold (here the game still listed, its statistics and lineup gone),
     // sets it aside as it is, and keeps the delete's new schedule; no later start names it,
     // and the schedule's saves and deletes run again. A link is never followed: what it
     // points to keeps its bytes.
-    void aJournalThatCannotBeUsedIsToldOnceAndSetAside_data() { DeleteFixture::addUnusableJournalRows(); }
-    void aJournalThatCannotBeUsedIsToldOnceAndSetAside() {
+    void aRecordThatCannotBeUsedIsToldOnceAndSetAside_data() { DeleteFixture::addUnusableRecordRows(); }
+    void aRecordThatCannotBeUsedIsToldOnceAndSetAside() {
         QFETCH(QString, damage);
         QFETCH(QString, why);
         SeasonTeam team;
         team.leaveGameOneWaiting();
-        // The team's own journal, which would finish the delete were it read.
-        const QByteArray journal = TeamFixture::readFile(team.journal);
+        // The team's own record, which would finish the delete were it read.
+        const QByteArray recorded = TeamFixture::readFile(team.recordPath);
         const QString outside = team.fx.paths().programFolder + QStringLiteral("/../outside.journal");
-        DeleteFixture::makeUnusable(team.journal, damage, journal, outside);
+        DeleteFixture::makeUnusable(team.recordPath, damage, recorded, outside);
         const QMap<QString, QByteArray> waiting = snapshot(team.folder);
 
         TeamState state;
@@ -326,7 +321,7 @@ private slots:
         QCOMPARE(state.statsCount(), 2);
         if (damage.contains(QLatin1String("link"))) {
             QCOMPARE(QDir::cleanPath(QFile::symLinkTarget(team.setAside)), QDir::cleanPath(outside));
-            QCOMPARE(TeamFixture::readFile(outside), journal);
+            QCOMPARE(TeamFixture::readFile(outside), recorded);
         }
 
         // Named once: the next start says nothing.
@@ -349,7 +344,7 @@ private slots:
         QCOMPARE(TeamFixture::readFile(team.folder + QStringLiteral("schedule.dah")),
                  TeamFixture::bytesOf(again.scheduleRecords));
         QCOMPARE(again.scheduleRecords[0].Location.text(), QStringLiteral("Civic Centre"));
-        QVERIFY(!QFileInfo::exists(team.journal) && !QFileInfo(team.journal).isSymLink());
+        QVERIFY(!QFileInfo::exists(team.recordPath) && !QFileInfo(team.recordPath).isSymLink());
         QVERIFY(QFileInfo::exists(team.setAside) || QFileInfo(team.setAside).isSymLink());
     }
 
@@ -376,9 +371,10 @@ private slots:
         QFETCH(int, game);
         QFETCH(QString, told);
         SeasonTeam team;
-        TeamFixture::writeFile(team.journal, DeleteFixture::handMadeRecord(
-                                                 team.folder, 'e', game,
-                                                 QStringLiteral("the game of Oct. 05, 2024 against Hawks")));
+        TeamFixture::writeFile(
+            team.recordPath,
+            DeleteFixture::handMadeRecord(team.folder, 'e', game,
+                                          QStringLiteral("the game of Oct. 05, 2024 against Hawks")));
         const QMap<QString, QByteArray> before = snapshot(team.folder);
         TeamState state;
         const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
@@ -411,7 +407,7 @@ private slots:
         QFETCH(QString, load);
         SeasonTeam team;
         team.leaveGameOneWaiting();
-        TeamFixture::writeFile(team.journal, QByteArray());
+        TeamFixture::writeFile(team.recordPath, QByteArray());
         QVERIFY(QFile::remove(team.folder + pipe));
         QCOMPARE(::mkfifo(QFile::encodeName(team.folder + pipe).constData(), 0600), 0);
         TeamState state;

@@ -12,7 +12,7 @@
 #include "app/ProgramContext.h"
 #include "lineup/LineupFile.h"
 
-#include "common/ComboPopup.h"
+#include "common/widgets/ComboPopup.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -13,8 +13,8 @@
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "common/IniFile.h"
-#include "common/WebSite.h"
+#include "common/files/IniFile.h"
+#include "common/settings/WebSite.h"
 #include "shell/Help.h"
 #include "shell/WindowHelpers.h"
 

@@ -15,9 +15,9 @@
 #include "app/SingleInstance.h"
 #include "backup/BackupCopy.h"
 #include "backup/RestoreCopy.h"
-#include "common/IniFile.h"
-#include "common/StartupLoader.h"
+#include "common/files/IniFile.h"
 #include "common/recovery/BackupChange.h"
+#include "common/team/StartupLoader.h"
 
 #include <QDir>
 #include <QPointer>

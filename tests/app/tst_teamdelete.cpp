@@ -15,12 +15,12 @@
 #include "app/Filefrm.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "common/IniFile.h"
-#include "common/SealedText.h"
-#include "common/StartupLoader.h"
-#include "common/TeamFiles.h"
+#include "common/files/IniFile.h"
+#include "common/files/SealedText.h"
+#include "common/files/TeamFiles.h"
 #include "common/recovery/ChangeRecord.h"
 #include "common/recovery/TeamDeleteChange.h"
+#include "common/team/StartupLoader.h"
 #include "shell/WindowHelpers.h"
 
 #include <QApplication>
@@ -305,9 +305,10 @@ private slots:
             TeamFixture::writeFile(p.eagles + Record, damaged);
             const QMap<QString, QByteArray> before = snapshot(p.program);
             const StartupLoader::Result first = p.start();
-            QString why;
+            ChangeRecord::Unusable why;
             (void)ChangeRecord::parse(damaged, ChangeRecord::Kind::TeamDelete, &why);
-            if (first.problems != StartHeader + unusable(QStringLiteral("Eagles"), p.eagles, why))
+            if (first.problems != StartHeader + unusable(QStringLiteral("Eagles"), p.eagles,
+                                                         QStringLiteral("it ") + why.state()))
                 return QStringLiteral("told: ") + first.problems;
             if (!first.teamLoaded) return QStringLiteral("Eagles was not opened");
             if (snapshot(p.program) != moved(before, "Eagles/" + Record, "Eagles/" + Record + ".set-aside"))

@@ -14,10 +14,10 @@
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "app/TeamApply.h"
-#include "common/IniFile.h"
-#include "common/StartupLoader.h"
-#include "common/WidgetPrompter.h"
+#include "common/files/IniFile.h"
 #include "common/recovery/ChangeRecord.h"
+#include "common/team/StartupLoader.h"
+#include "common/widgets/WidgetPrompter.h"
 #include "shell/WindowHelpers.h"
 
 #include <QApplication>
@@ -715,12 +715,12 @@ private slots:
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
     }
 
-    // The schedule delete of the active team stopped at its last rename, its journal
+    // The schedule delete of the active team stopped at its last rename, its record
     // waiting; then, in the same run, Teams > Delete of that team and Teams > Add of a team
-    // of the same name, which gets a game of its own. The old team's journal and the
+    // of the same name, which gets a game of its own. The old team's record and the
     // delete's new files went with it, also where the folder stays for a file of the
     // coach's: the new team holds only its own files, and neither the start nor the one
-    // after it names the old journal or touches the new team.
+    // after it names the old record or touches the new team.
     void aDeleteThatWaitsGoesWithItsTeam_data() {
         QTest::addColumn<bool>("note"); // a file of the coach's keeps the folder
         QTest::newRow("the folder goes") << false;

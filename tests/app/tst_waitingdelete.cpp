@@ -14,7 +14,7 @@
 #include "backup/BackupMemory.h"
 #include "backup/Copydat.h"
 #include "backup/FolderList.h"
-#include "common/TeamLoader.h"
+#include "common/team/TeamLoader.h"
 
 #include <QAction>
 #include <QApplication>

@@ -24,13 +24,13 @@ QString makeEagles(const QString& folder) {
 }
 
 // The team Eagles in program/Eagles and its backup folder Backups/Eagles, backed up with
-// its journal in the program's BACKUP folder, as the program does it.
+// its record in the program's BACKUP folder, as the program does it.
 struct EaglesBackup {
     QTemporaryDir dir;
     QString program = dir.filePath("program");
     QString source = makeEagles(program + "/Eagles");
     QString target = dir.filePath("Backups/Eagles");
-    QString journals = program + u'/' + TeamList::BackupFolder;
+    QString recordFolder = program + u'/' + TeamList::BackupFolder;
 
     // An earlier backup in the target, holding these files.
     void earlier(const QList<std::pair<QString, QByteArray>>& files) const {
@@ -38,7 +38,9 @@ struct EaglesBackup {
         for (const auto& [name, bytes] : files)
             TeamFixture::writeFile(target + u'/' + name, bytes);
     }
-    BackupCopy::Result run(FileOps& ops) const { return BackupCopy::copyTeam(ops, source, target, journals); }
+    BackupCopy::Result run(FileOps& ops) const {
+        return BackupCopy::copyTeam(ops, source, target, recordFolder);
+    }
 };
 
 } // namespace
@@ -330,20 +332,20 @@ private slots:
         QCOMPARE(TeamFixture::readFile(b.dir.filePath("private.txt")), QByteArray("private"));
     }
 
-    // A backup whose journal cannot be written (a file where the program's BACKUP folder
+    // A backup whose record cannot be written (a file where the program's BACKUP folder
     // goes) is not made: the earlier backup stays as it was and the reason names the folder.
-    void withoutItsJournalNothingIsBackedUp() {
+    void withoutItsRecordNothingIsBackedUp() {
         const EaglesBackup b;
         b.earlier({{"admin.dah", "old admin"}});
-        TeamFixture::writeFile(b.journals, "a file");
+        TeamFixture::writeFile(b.recordFolder, "a file");
         const auto before = snapshot(b.dir.filePath("Backups"));
         SystemFileOps ops;
         const BackupCopy::Result r = b.run(ops);
         QVERIFY(!r.ok);
-        QCOMPARE(r.file, b.journals);
+        QCOMPARE(r.file, b.recordFolder);
         QVERIFY(!r.reason.isEmpty());
         QCOMPARE(snapshot(b.dir.filePath("Backups")), before);
-        QCOMPARE(TeamFixture::readFile(b.journals), QByteArray("a file"));
+        QCOMPARE(TeamFixture::readFile(b.recordFolder), QByteArray("a file"));
     }
 
     // Once the copies have their names a failure can only be told: the files are there.

@@ -17,7 +17,7 @@
 #include "backup/Copydat.h"
 #include "backup/FolderList.h"
 #include "backup/Restore.h"
-#include "common/IniFile.h"
+#include "common/files/IniFile.h"
 #include "shell/AppContext.h"
 #include "shell/Help.h"
 

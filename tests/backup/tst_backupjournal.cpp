@@ -17,7 +17,7 @@
 #include "backup/BackupCopy.h"
 #include "backup/RestoreCopy.h"
 #include "backup/TeamList.h"
-#include "common/SealedText.h"
+#include "common/files/SealedText.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/BackupRunRecord.h"
 #include "common/recovery/TeamChanges.h"
@@ -47,7 +47,7 @@ struct Teams {
     QString thesis = dir.filePath("thesis.txt");
     QString program = dir.filePath("program");
     QString backups = dir.filePath("Backups");
-    QString journals = program + u'/' + TeamList::BackupFolder;
+    QString recordFolder = program + u'/' + TeamList::BackupFolder;
 
     // `unchanged`: a file of the team's that holds what its earlier backup holds.
     explicit Teams(const QString& unchanged = QString()) {
@@ -63,7 +63,7 @@ struct Teams {
             }
             TeamFixture::writeFile(target(team) + "/readme.txt", "the coach's own");
         }
-        QDir().mkpath(journals);
+        QDir().mkpath(recordFolder);
     }
     QString source(const QString& team) const { return program + u'/' + team + u'/'; }
     QString target(const QString& team) const { return backups + u'/' + team; }
@@ -92,7 +92,7 @@ struct Teams {
 
     // The run as the backup dialog makes it, of the teams named.
     QByteArray backUp(FileOps& ops, const QStringList& teams) const {
-        BackupCopy::Run run(ops, journals);
+        BackupCopy::Run run(ops, recordFolder);
         QList<BackupCopy::Planned> planned;
         for (const QString& t : teams)
             planned.append({source(t).chopped(1), target(t)});
@@ -125,10 +125,10 @@ QMap<QString, QByteArray> readThrough(const QString& folder, QString* error) {
         files.insert(f, TeamFixture::readFile(folder + u'/' + f));
     const QString path = BackupChange::recordIn(folder);
     if (!isThere(path)) return files;
-    QString why;
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::Backup, &why);
     if (!record || !record->committed) {
-        *error = QStringLiteral("a record that does not finish the set: ") + why;
+        *error = QStringLiteral("a record that does not finish the set: ") + why.state();
         return files;
     }
     for (const ChangeRecord::File& f : record->files) {
@@ -202,7 +202,7 @@ enum class Earlier {
     NeitherOldNorNew,  // committed, one copy not what the record says: replaced
     AnotherTeams,      // committed, every copy waiting, of Hawks: replaced
     RemovesAFile,      // committed, a file whose new state is none: replaced
-    EarlierFormat,     // a journal of the version before: replaced
+    EarlierFormat,     // a record of the version before: replaced
     Damaged,           // random bytes: replaced
     EmptyFolder,       // an empty folder at the record's name: removed
     FolderWithFiles,   // a folder with a file at the record's name: the team is refused
@@ -284,17 +284,17 @@ private slots:
             const bool waits = told == QStringList{ExpectedTexts::backupNoneThere("Eagles", folder)};
             QCOMPARE(TeamChanges::settleAll(t.program, SystemFileOps::instance()),
                      waits ? told : QStringList());
-            const auto journals = [&t] {
-                return QDir(t.journals).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            const auto recordFolder = [&t] {
+                return QDir(t.recordFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             };
-            QVERIFY2(journals().isEmpty() != waits, qPrintable(at));
+            QVERIFY2(recordFolder().isEmpty() != waits, qPrintable(at));
 
             // A later backup into the folder finishes or replaces what is there: whole.
             FailingFileOps again;
             again.noHardLinks = fat;
             QCOMPARE(t.backUp(again, {"Eagles"}), QByteArray("done"));
             QVERIFY2(t.wholeAndNew("Eagles").isEmpty(), qPrintable(at + t.wholeAndNew("Eagles")));
-            QVERIFY2(journals().isEmpty(), qPrintable(at));
+            QVERIFY2(recordFolder().isEmpty(), qPrintable(at));
         }
         qInfo("%d kill points, %d with the new set read through its record, %d finished and %d cleared at "
               "the start",
@@ -368,7 +368,7 @@ private slots:
             QVERIFY2(!eaglesFinished || !hawksFinished, qPrintable(at + text));
             const bool waits = lines.contains(ExpectedTexts::backupNoneThere("Eagles", t.target("Eagles"))) ||
                                lines.contains(ExpectedTexts::backupNoneThere("Hawks", t.target("Hawks")));
-            QVERIFY(QDir(t.journals).entryList(QDir::Files | QDir::Hidden).isEmpty() != waits);
+            QVERIFY(QDir(t.recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty() != waits);
         }
         qInfo("%d kill points, %d between the teams", cuts, between);
         QVERIFY(between > 0);
@@ -399,7 +399,7 @@ private slots:
             TeamFixture::writeFile(folder + "/admin.dah", "another stick's");
         }
         if (stick == u"read-only") QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        const QString record = t->journals + "/.backup-1.journal";
+        const QString record = t->recordFolder + "/.backup-1.journal";
         const QMap<QString, QByteArray> before = snapshot(t->dir.path());
         QStringList told;
         {
@@ -450,7 +450,7 @@ private slots:
             QVERIFY(t->wholeAndNew("Eagles").isEmpty());
         }
         QVERIFY(TeamChanges::settleAll(t->program, SystemFileOps::instance()).isEmpty());
-        QVERIFY(QDir(t->journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(QDir(t->recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     // A folder the start could not reach is told again by the next Restore of the team (which
@@ -503,9 +503,9 @@ private slots:
         QVERIFY(QDir().mkpath(t->dir.filePath("other")));
         const BackupCopy::Result r =
             BackupCopy::copyTeam(SystemFileOps::instance(), t->source("Eagles").chopped(1),
-                                 t->dir.filePath("other/Eagles"), t->journals);
+                                 t->dir.filePath("other/Eagles"), t->recordFolder);
         QVERIFY2(r.ok, qPrintable(r.reason));
-        QVERIFY(QDir(t->journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(QDir(t->recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QVERIFY(TeamChanges::settleAll(t->program, SystemFileOps::instance()).isEmpty());
         if (!back) {
             QCOMPARE(r.settled, QStringList{ExpectedTexts::backupNotFound("Eagles", t->backups)});
@@ -563,7 +563,7 @@ private slots:
         ChangeRecord run;
         run.kind = ChangeRecord::Kind::BackupRun;
         run.run = {{"Eagles", folder, State::Begun}};
-        QVERIFY(run.write(t.journals + "/.backup-1.journal"));
+        QVERIFY(run.write(t.recordFolder + "/.backup-1.journal"));
         QMap<QString, QByteArray> expected = snapshot(t.dir.path());
         expected.remove("program/BACKUP/.backup-1.journal");
 
@@ -613,7 +613,7 @@ private slots:
         ChangeRecord run;
         run.kind = ChangeRecord::Kind::BackupRun;
         run.run = {{"Eagles", folder, State::Begun}};
-        QVERIFY(run.write(t.journals + "/.backup-1.journal"));
+        QVERIFY(run.write(t.recordFolder + "/.backup-1.journal"));
 
         QCOMPARE(TeamChanges::settleAll(t.program, SystemFileOps::instance()),
                  QStringList{told == u"finished" ? ExpectedTexts::backupFinished("Eagles", folder)
@@ -627,7 +627,7 @@ private slots:
             expected.insert(f, "Mac OS X        ATTR");
         QCOMPARE(snapshot(folder), expected);
         QVERIFY(TeamChanges::settleAll(t.program, SystemFileOps::instance()).isEmpty());
-        QVERIFY(QDir(t.journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(QDir(t.recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     // A run's record as the program writes it, byte for byte, while its second team is
@@ -642,7 +642,7 @@ private slots:
         FailingFileOps ops;
         ops.beforeCopy = [&](const QString& from) {
             if (from.contains("/Hawks/") && runMidway.isEmpty())
-                runMidway = TeamFixture::readFile(t.journals + "/.backup-1.journal");
+                runMidway = TeamFixture::readFile(t.recordFolder + "/.backup-1.journal");
         };
         QCOMPARE(t.backUp(ops, {"Eagles", "Hawks"}), QByteArray("done"));
 
@@ -650,7 +650,7 @@ private slots:
         run.kind = ChangeRecord::Kind::BackupRun;
         run.run = {{"Eagles", t.target("Eagles"), State::Done}, {"Hawks", t.target("Hawks"), State::Begun}};
         QCOMPARE(runMidway, run.bytes());
-        QVERIFY(QDir(t.journals).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(QDir(t.recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
         // The folder's record, as soon as it is there.
         for (int n = 1;; ++n) {
@@ -784,7 +784,7 @@ private slots:
             QElapsedTimer clock;
             clock.start();
             const BackupCopy::Result r =
-                BackupCopy::copyTeam(ops, t.source("Eagles").chopped(1), folder, t.journals);
+                BackupCopy::copyTeam(ops, t.source("Eagles").chopped(1), folder, t.recordFolder);
             QVERIFY2(clock.elapsed() < 4000, qPrintable(at + "it waited on a pipe"));
             // Outside the backup folder nothing changed.
             QMap<QString, QByteArray> outside = snapshot(t.dir.path());
@@ -869,21 +869,21 @@ private slots:
                 TraceRules{.killAtChange = n});
             if (cut.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
             QCOMPARE(cut.outcome, TracedRun::Outcome::Killed);
-            QString why;
-            const std::optional<ChangeRecord> r =
-                ChangeRecord::read(at->journals + "/.backup-1.journal", ChangeRecord::Kind::BackupRun, &why);
+            ChangeRecord::Unusable why;
+            const std::optional<ChangeRecord> r = ChangeRecord::read(at->recordFolder + "/.backup-1.journal",
+                                                                     ChangeRecord::Kind::BackupRun, &why);
             if (r && r->run.size() == 2 && r->run[0].state == State::Done &&
                 isThere(at->target("Hawks") + "/.admin.dah.part"))
                 t = std::move(at);
         }
-        const QString record = t->journals + "/.backup-1.journal";
+        const QString record = t->recordFolder + "/.backup-1.journal";
         const QByteArray whole = TeamFixture::readFile(record);
         const QMap<QString, QByteArray> before = snapshot(t->dir.path());
         QMap<QString, QByteArray> expected = before;
         expected.remove("program/BACKUP/.backup-1.journal");
         const QString aside = "program/BACKUP/.backup-1.journal.set-aside";
         const QString opening = QStringLiteral("A Backup had not been finished, but its record in %1 ")
-                                    .arg(QDir::toNativeSeparators(t->journals));
+                                    .arg(QDir::toNativeSeparators(t->recordFolder));
         const DamageRun run = tryDamaged(whole, [&](const QByteArray& bytes) {
             TeamFixture::writeFile(record, bytes);
             const QStringList told = TeamChanges::settleAll(t->program, SystemFileOps::instance());
@@ -1041,14 +1041,14 @@ private slots:
         const QString path = t.program + u'/' + where;
         QDir().mkpath(QFileInfo(path).path());
         const auto resolved = [&](QString text) {
-            return text.replace("@HOME@", home).replace("@B@", QDir::toNativeSeparators(t.journals));
+            return text.replace("@HOME@", home).replace("@B@", QDir::toNativeSeparators(t.recordFolder));
         };
         if (made == u"bytes") TeamFixture::writeFile(path, bytes);
         if (made == u"record beside a copy")
             TeamFixture::writeFile(t.target("Eagles") + "/.admin.dah.part", "the coach's own, hidden");
         if (made.startsWith(u"record")) {
             // Sealed again with the home folder written out.
-            QString why;
+            ChangeRecord::Unusable why;
             std::optional<ChangeRecord> r = ChangeRecord::parse(bytes, ChangeRecord::Kind::BackupRun, &why);
             QVERIFY(r);
             for (ChangeRecord::RunTeam& m : r->run)
@@ -1098,8 +1098,8 @@ private slots:
                    {"Hawks", stick + "/Hawks", State::Failed},
                    {"Kites", stick + "/Kites", State::Begun},
                    {"Owls", card + "/Owls", State::Begun}};
-        QVERIFY(QDir().mkpath(t.journals));
-        QVERIFY(run.write(t.journals + "/.backup-3.journal"));
+        QVERIFY(QDir().mkpath(t.recordFolder));
+        QVERIFY(run.write(t.recordFolder + "/.backup-3.journal"));
         const QString place = QStringLiteral("a folder in ") + QDir::toNativeSeparators(t.dir.path());
         QCOMPARE(TeamChanges::settleAll(t.program, SystemFileOps::instance()),
                  QStringList{"Hawks was not backed up to " + place +
@@ -1108,7 +1108,7 @@ private slots:
                              ExpectedTexts::neverBegun("Owls", place)});
         ChangeRecord kept = run;
         kept.run = {run.run[2]};
-        QCOMPARE(TeamFixture::readFile(t.journals + "/.backup-3.journal"), kept.bytes());
+        QCOMPARE(TeamFixture::readFile(t.recordFolder + "/.backup-3.journal"), kept.bytes());
     }
 
     // Teams > Delete of a team takes it out of the records of runs: a record that names
@@ -1116,25 +1116,26 @@ private slots:
     // be read stays for the start to tell.
     void deletingATeamTakesItOutOfTheRunRecords() {
         Teams t;
-        QVERIFY(QDir().mkpath(t.journals));
+        QVERIFY(QDir().mkpath(t.recordFolder));
         ChangeRecord run;
         run.kind = ChangeRecord::Kind::BackupRun;
         run.run = {{"Eagles", "/media/coach/STICK/Eagles", State::Begun},
                    {"Hawks", "/media/coach/STICK/Hawks", State::Begun}};
-        QVERIFY(run.write(t.journals + "/.backup-1.journal"));
+        QVERIFY(run.write(t.recordFolder + "/.backup-1.journal"));
         ChangeRecord other = run;
         other.run = {{"Eagles", "/home/coach/Eagles", State::Failed}};
-        QVERIFY(other.write(t.journals + "/.backup-2.journal"));
-        TeamFixture::writeFile(t.journals + "/.backup-3.journal", "damaged");
+        QVERIFY(other.write(t.recordFolder + "/.backup-2.journal"));
+        TeamFixture::writeFile(t.recordFolder + "/.backup-3.journal", "damaged");
 
         BackupRunRecord::forgetTeam(t.program, "Eagles", SystemFileOps::instance());
         ChangeRecord hawksOnly = run;
         hawksOnly.run.removeFirst();
-        QCOMPARE(TeamFixture::readFile(t.journals + "/.backup-1.journal"), hawksOnly.bytes());
-        QVERIFY(!isThere(t.journals + "/.backup-2.journal"));
-        QCOMPARE(TeamFixture::readFile(t.journals + "/.backup-3.journal"), QByteArray("damaged"));
+        QCOMPARE(TeamFixture::readFile(t.recordFolder + "/.backup-1.journal"), hawksOnly.bytes());
+        QVERIFY(!isThere(t.recordFolder + "/.backup-2.journal"));
+        QCOMPARE(TeamFixture::readFile(t.recordFolder + "/.backup-3.journal"), QByteArray("damaged"));
         BackupRunRecord::forgetTeam(t.program, "Hawks", SystemFileOps::instance());
-        QCOMPARE(QDir(t.journals).entryList(QDir::Files | QDir::Hidden), QStringList{".backup-3.journal"});
+        QCOMPARE(QDir(t.recordFolder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{".backup-3.journal"});
     }
 
     // A backup over a folder whose record was left by a run cut off on another computer (a
@@ -1147,7 +1148,7 @@ private slots:
         copyFolder(t->target("Eagles"), copy);
         FailingFileOps ops;
         ops.failCopy(1, FailingFileOps::IoError);
-        QVERIFY(!BackupCopy::copyTeam(ops, t->source("Eagles").chopped(1), copy, t->journals).ok);
+        QVERIFY(!BackupCopy::copyTeam(ops, t->source("Eagles").chopped(1), copy, t->recordFolder).ok);
         QCOMPARE(t->setOf(snapshot(copy), "Eagles"), QStringLiteral("new"));
         QStringList tree = EaglesCopied + QStringList{"readme.txt"};
         tree.sort();

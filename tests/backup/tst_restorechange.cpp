@@ -9,7 +9,7 @@
 #include "TeamFixture.h"
 #include "TracedCalls.h"
 #include "backup/RestoreCopy.h"
-#include "common/SealedText.h"
+#include "common/files/SealedText.h"
 #include "common/recovery/ChangeRecord.h"
 #include "common/recovery/RestoreChange.h"
 #include "common/recovery/TeamChanges.h"
@@ -140,7 +140,7 @@ QByteArray realRecord(Home& h, Cut cut) {
             },
             TraceRules{.killAtChange = n});
         if (run.outcome != TracedRun::Outcome::Killed) return {};
-        QString why;
+        ChangeRecord::Unusable why;
         const std::optional<ChangeRecord> r =
             ChangeRecord::read(fresh.record, ChangeRecord::Kind::Restore, &why);
         if (!r) continue;

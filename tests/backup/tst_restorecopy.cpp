@@ -9,7 +9,7 @@
 #include "TracedCalls.h"
 #include "backup/RestoreCopy.h"
 #include "backup/TeamList.h"
-#include "common/RecordFile.h"
+#include "common/files/RecordFile.h"
 #include "common/recovery/TeamChanges.h"
 #include "schedule/Schedule.h"
 
@@ -322,7 +322,7 @@ private slots:
     }
 
     // Any failure on the way puts the team back exactly as it was, an import's folder
-    // included, and leaves no copy and no journal of the run behind.
+    // included, and leaves no copy and no record of the run behind.
     void aFailureLeavesTheTeamAsItWas_data() {
         QTest::addColumn<QString>("team");
         QTest::addColumn<int>("copy");
@@ -413,8 +413,8 @@ private slots:
     }
 
     // A restore's renames last through a power cut only once the folders whose names
-    // changed are synced: a BACKUP folder made for the journal at once, then after the last
-    // rename each folder a step changed, once, before the journal goes (its own folder).
+    // changed are synced: a BACKUP folder made for the record at once, then after the last
+    // rename each folder a step changed, once, before the record goes (its own folder).
     void theRenamedNamesAreSynced_data() {
         QTest::addColumn<QString>("team");
         QTest::addColumn<QStringList>("synced"); // below the home folder
@@ -579,13 +579,13 @@ private slots:
             QVERIFY2(
                 isNew || now == before,
                 qPrintable(QStringLiteral("kill %1: %2").arg(n).arg(QStringList(now.keys()).join(u','))));
-            // Nothing of the run's own: no staging folder, no journal.
+            // Nothing of the run's own: no staging folder, no record.
             const QStringList backup =
                 QDir(h.program + "/BACKUP").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             QVERIFY2(backup.filter("staging").isEmpty() && backup.filter("journal").isEmpty(),
                      qPrintable(backup.join(u',')));
             if (isNew) QCOMPARE(snapshot(h.safety() + u'/' + team), replaced);
-            // A kill before the journal took its name, or after it went, leaves nothing to tell.
+            // A kill before the record took its name, or after it went, leaves nothing to tell.
             if (told.isEmpty()) continue;
             QCOMPARE(told.size(), 1);
             const QString what =
@@ -628,9 +628,9 @@ private slots:
             if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
             if (run.outcome == TracedRun::Outcome::Ended) break;
             ++cuts;
-            const QString journal = folder + QStringLiteral(".delete.journal");
-            const bool waited = QFileInfo::exists(journal);
-            const std::optional<ChangeRecord> j = DeleteFixture::recordAt(journal);
+            const QString record = folder + QStringLiteral(".delete.journal");
+            const bool waited = QFileInfo::exists(record);
+            const std::optional<ChangeRecord> j = DeleteFixture::recordAt(record);
             QVERIFY(!waited || j);
             // The entry is named while the schedule lists it.
             const bool named =
@@ -657,7 +657,7 @@ private slots:
                                             : QStringLiteral("Deleting a game from the schedule of Eagles")) +
                                      " has now been finished."});
             }
-            // What a journal's own write cut off left (hidden, ours) goes at the start.
+            // What a record's own write cut off left (hidden, ours) goes at the start.
             auto now = snapshot(folder);
             now.removeIf([](const auto& f) { return RecordFile::isTemporaryName(f.key()); });
             QVERIFY2(now == restored,

@@ -11,10 +11,10 @@
 #include "app/TeamApply.h"
 #include "backup/FolderList.h"
 #include "backup/Restore.h"
-#include "common/IniFile.h"
-#include "common/StartupLoader.h"
+#include "common/files/IniFile.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/ChangeRecord.h"
+#include "common/team/StartupLoader.h"
 #include "schedule/ScheduleEdit.h"
 
 #include <QAction>
@@ -397,7 +397,7 @@ private slots:
         QCOMPARE(listed(dialog->filelist), (QStringList{"a\\b", "Eagles", "Hawks"}));
     }
 
-    // The Schedule Manager's delete of game 1 stopped at its last rename, its journal
+    // The Schedule Manager's delete of game 1 stopped at its last rename, its record
     // waiting; then, in the same run, Restore of that team and Yes. The restore settles the
     // delete first and says so, then replaces the team's set; or, while the delete still
     // cannot be finished (the rename fails again, or the volume turned read-only), leaves

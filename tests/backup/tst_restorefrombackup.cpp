@@ -9,8 +9,8 @@
 #include "TeamFixture.h"
 #include "backup/BackupFolderSet.h"
 #include "backup/RestoreCopy.h"
-#include "common/RecordFile.h"
-#include "common/SealedText.h"
+#include "common/files/RecordFile.h"
+#include "common/files/SealedText.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/ChangeRecord.h"
 
@@ -169,6 +169,9 @@ private slots:
         };
         QTest::newRow("a new copy gone, its name still earlier") << "part gone" << gone;
         QTest::newRow("a new copy changed since") << "part changed" << gone;
+        // Judged as the backup judges it: its copy whole is not taken over a name changed since.
+        QTest::newRow("its name changed since, the new copy whole")
+            << "name changed" << ExpectedTexts::cutOffBackupChanged("@F@", "admin.dah");
         QTest::newRow("a damaged record") << "damaged" << unread("is damaged");
         QTest::newRow("a record that is a link") << "link" << unread("is damaged");
         QTest::newRow("a record of an earlier version")
@@ -188,6 +191,8 @@ private slots:
             QVERIFY(QDir().mkpath(h.record));
         } else if (how == "part gone") {
             QVERIFY(QFile::remove(h.part("admin.dah")));
+        } else if (how == "name changed") {
+            TeamFixture::writeFile(h.folder + "/admin.dah", "changed on another computer");
         } else if (how == "part changed") {
             QByteArray other = fresh("admin.dah");
             other[0] = 'N';

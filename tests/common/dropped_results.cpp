@@ -1,8 +1,8 @@
 // Compiled, not run: a file operation's result must not be dropped without a word.
 // With DROP_FILE_RESULT or DROP_FILE_OP_RESULT the compiler must refuse this file;
 // without either it must accept it, so a refusal comes from the drop alone.
-#include "common/FileOps.h"
-#include "common/RecordFile.h"
+#include "common/files/FileOps.h"
+#include "common/files/RecordFile.h"
 
 FileResult writeSomething() {
     return FileResult::failure(QStringLiteral("x.dah"), QStringLiteral("the disk is full"));

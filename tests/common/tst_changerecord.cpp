@@ -2,7 +2,7 @@
 // holds comes back whole; anything it never holds, any damage, a record of another kind
 // or of the earlier versions, is refused with the reason the coach reads.
 #include "DamagedBytes.h"
-#include "common/SealedText.h"
+#include "common/files/SealedText.h"
 #include "common/recovery/ChangeRecord.h"
 
 #include <QDir>
@@ -41,8 +41,7 @@ ChangeRecord backupRun() {
 // The body of `record` with `from` replaced by `to`, sealed again: a record written by
 // hand, whole, that holds what the program never writes.
 QByteArray edited(const ChangeRecord& record, const QByteArray& from, const QByteArray& to) {
-    QString why;
-    QByteArray body = *SealedText::open(record.bytes(), &why);
+    QByteArray body = *SealedText::open(record.bytes());
     if (!body.contains(from)) qFatal("the record holds no %s", from.constData());
     return SealedText::seal(body.replace(from, to));
 }
@@ -114,9 +113,9 @@ private slots:
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("folder")), dir.filePath(QStringLiteral("link"))));
         QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0);
         for (const char* name : {"folder", "link", "pipe"}) {
-            QString why;
+            FileFault why;
             QVERIFY2(!Digest::ofFile(dir.filePath(QString::fromLatin1(name)), &why), name);
-            QVERIFY(!why.isEmpty());
+            QVERIFY(!why.said().isEmpty());
         }
     }
 
@@ -147,15 +146,15 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral(".change.journal"));
         QVERIFY(record.write(path));
-        QString why;
+        ChangeRecord::Unusable why;
         const std::optional<ChangeRecord> read = ChangeRecord::read(path, record.kind, &why);
-        QVERIFY2(read, qPrintable(why));
+        QVERIFY2(read, qPrintable(why.state()));
         QCOMPARE(*read, record);
         QCOMPARE(read->bytes(), record.bytes());
         // Only what it is: no other kind reads it.
         const Kind other = record.kind == Kind::Backup ? Kind::Restore : Kind::Backup;
         QVERIFY(!ChangeRecord::read(path, other, &why));
-        QCOMPARE(why, QStringLiteral("it is not a record Puckbook keeps there"));
+        QCOMPARE(why.state(), QStringLiteral("is not a record Puckbook keeps there"));
     }
 
     // Whole and sealed, but holding what no record of its kind holds: refused as damaged.
@@ -215,18 +214,18 @@ private slots:
         QFETCH(ChangeRecord, record);
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
-        QString why;
+        ChangeRecord::Unusable why;
         QVERIFY(!ChangeRecord::parse(edited(record, from, to), record.kind, &why));
-        QCOMPARE(why, QStringLiteral("it is damaged"));
+        QCOMPARE(why.state(), QStringLiteral("is damaged"));
     }
 
     // Every length cut and every byte changed: nothing that is not the record reads as one.
     void damaged() {
         const QByteArray whole = gameDelete().bytes();
         const DamageRun run = tryDamaged(whole, [](const QByteArray& bytes) {
-            QString why;
+            ChangeRecord::Unusable why;
             if (ChangeRecord::parse(bytes, Kind::GameDelete, &why)) return QStringLiteral("read as a record");
-            return why.isEmpty() ? QStringLiteral("no reason given") : QString();
+            return why.state().isEmpty() ? QStringLiteral("no reason given") : QString();
         });
         QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
         QCOMPARE(run.cut, whole.size());
@@ -246,9 +245,9 @@ private slots:
     }
     void earlierVersions() {
         QFETCH(QByteArray, bytes);
-        QString why;
+        ChangeRecord::Unusable why;
         QVERIFY(!ChangeRecord::parse(bytes, Kind::GameDelete, &why));
-        QCOMPARE(why, QStringLiteral("it was written by an earlier version of Puckbook"));
+        QCOMPARE(why.state(), QStringLiteral("was written by an earlier version of Puckbook"));
     }
 
     void setAsideTakesTheNextName() {

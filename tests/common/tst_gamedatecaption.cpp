@@ -1,4 +1,4 @@
-#include "common/GameDateCaption.h"
+#include "common/text/GameDateCaption.h"
 
 #include <QLocale>
 #include <QTest>

@@ -10,12 +10,12 @@
 #include "FolderSnapshot.h"
 #include "HandMadeFiles.h"
 #include "TeamFixture.h"
-#include "common/GameStatsRecord.h"
-#include "common/LineupFileName.h"
-#include "common/ScheduleRecord.h"
-#include "common/SealedText.h"
+#include "common/files/KnownDigests.h"
+#include "common/files/LineupFileName.h"
+#include "common/files/SealedText.h"
+#include "common/records/GameStatsRecord.h"
+#include "common/records/ScheduleRecord.h"
 #include "common/recovery/GameDeleteChange.h"
-#include "common/recovery/KnownDigests.h"
 #include "common/recovery/TeamChanges.h"
 #include "schedule/ScheduleEdit.h"
 
@@ -384,16 +384,16 @@ private slots:
             TeamFixture::writeFile(h.eagles + QStringLiteral("/schedule.dap"), scheduleMade.value(schedule));
             rows << QStringLiteral("schedule.dah|@P@/Eagles/schedule.dah|@P@/Eagles/schedule.dap");
             // The record names the entry as no schedule lists it.
-            QString why;
+            ChangeRecord::Unusable why;
             std::optional<ChangeRecord> made =
                 ChangeRecord::parse(h.record(rows), ChangeRecord::Kind::GameDelete, &why);
-            QVERIFY2(made, qPrintable(why));
+            QVERIFY2(made, qPrintable(why.state()));
             made->entry = QStringLiteral("the game of Oct. 05, 2024 against Hawks");
             const QString record = h.eagles + QStringLiteral("/.delete.journal");
             TeamFixture::writeFile(record, made->bytes());
             QMap<QString, QByteArray> expected = snapshot(h.home);
 
-            QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), finished ? 1 : 0);
+            QCOMPARE(DeleteFixture::refusedGame(h.eagles), finished ? 1 : 0);
             const QString refused = TeamChanges::waitingDelete(h.eagles).error;
             QVERIFY2(finished != refused.isEmpty(), qPrintable(refused));
             if (finished)
@@ -450,12 +450,12 @@ private slots:
         KnownDigests::forgetAll();
         const qint64 files = old.size() + made.size();
         const qint64 first = bytesRead();
-        QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 1);
+        QCOMPARE(DeleteFixture::refusedGame(h.eagles), 1);
         const qint64 checked = bytesRead() - first;
         QVERIFY2(checked >= files && checked < files + files / 4, qPrintable(QString::number(checked)));
         // Checked once: the saves that ask again read the schedule alone.
         const qint64 again = bytesRead();
-        QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 1);
+        QCOMPARE(DeleteFixture::refusedGame(h.eagles), 1);
         QVERIFY(!TeamChanges::waitingDelete(h.eagles));
         const QStringList told = TeamChanges::settleAll(h.program, SystemFileOps::instance());
         QVERIFY2(bytesRead() - again < files / 4, qPrintable(QString::number(bytesRead() - again)));
@@ -563,7 +563,7 @@ private slots:
         TeamFixture::writeFile(path, bytes);
         const QString record = h.relative(h.eagles + QStringLiteral("/.delete.journal"));
         if (!stops) {
-            QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 1);
+            QCOMPARE(DeleteFixture::refusedGame(h.eagles), 1);
             QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()),
                      QStringList{Deleting + QStringLiteral("Eagles has now been finished.")});
             QCOMPARE(TeamFixture::readFile(path), bytes);
@@ -574,7 +574,7 @@ private slots:
         QMap<QString, QByteArray> expected = snapshot(h.home);
         moveIn(expected, record, record + SetAside);
         QCOMPARE(TeamChanges::waitingDelete(h.eagles).error, QString());
-        QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 0);
+        QCOMPARE(DeleteFixture::refusedGame(h.eagles), 0);
         const QStringList told = TeamChanges::settleAll(h.program, SystemFileOps::instance());
         QCOMPARE(told,
                  QStringList{Deleting +
@@ -598,13 +598,13 @@ private slots:
         const QMap<QString, QByteArray> files = snapshot(h.eagles);
         for (auto it = files.cbegin(); it != files.cend(); ++it)
             TeamFixture::writeFile(copy + u'/' + it.key(), it.value());
-        QCOMPARE(TeamChanges::waitingDeleteGame(copy), 1);
+        QCOMPARE(DeleteFixture::refusedGame(copy), 1);
         QCOMPARE(TeamChanges::waitingDelete(copy).error,
                  ExpectedTexts::waitingDelete(Deleting + QStringLiteral("Eagles"), copy));
         QCOMPARE(TeamChanges::settleAll(elsewhere.path(), SystemFileOps::instance()),
                  QStringList{Deleting + QStringLiteral("Eagles has now been finished.")});
         QCOMPARE(snapshot(copy), DeleteFixture::seasonWithoutGameOne('e'));
-        QCOMPARE(TeamChanges::waitingDeleteGame(copy), 0);
+        QCOMPARE(DeleteFixture::refusedGame(copy), 0);
     }
 
     // A record not committed yet is undone by removing the delete's new files and nothing
@@ -621,7 +621,7 @@ private slots:
         QMap<QString, QByteArray> expected = snapshot(h.home);
         for (const char* gone : {"statso.dap", "schedule.dap", ".delete.journal"})
             expected.remove(h.relative(h.eagles + u'/' + QLatin1String(gone)));
-        QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 0);
+        QCOMPARE(DeleteFixture::refusedGame(h.eagles), 0);
         QCOMPARE(
             TeamChanges::settleAll(h.program, SystemFileOps::instance()),
             QStringList{Deleting + QStringLiteral("Eagles had not changed any of the team's files yet; it "
@@ -632,20 +632,19 @@ private slots:
     void aRecordThatCannotBeFinishedNowWaits() {
         Home h;
         (void)leaveWaiting(h.eagles);
-        QCOMPARE(TeamChanges::waitingDeleteGame(h.eagles), 1);
+        QCOMPARE(DeleteFixture::refusedGame(h.eagles), 1);
         const QMap<QString, QByteArray> waiting = snapshot(h.home);
         FailingFileOps ops;
         ops.failMove(1);
-        const GameDeleteChange::Settled settled = TeamChanges::settleDelete(h.eagles, ops);
-        QCOMPARE(settled.how, GameDeleteChange::Settled::How::Waiting);
-        QCOMPARE(settled.game, 1);
+        const SettledChange settled = GameDeleteChange::settle(h.eagles, ops);
+        QCOMPARE(settled.how, SettledChange::How::Waiting);
         QCOMPARE(settled.told, ExpectedTexts::waitingDelete(Deleting + QStringLiteral("Eagles"), h.eagles,
                                                             QStringLiteral("schedule.dah"),
                                                             QStringLiteral("replaced"), IoErrorReason));
         QCOMPARE(snapshot(h.home), waiting);
-        const GameDeleteChange::Settled later =
-            TeamChanges::settleDelete(h.eagles, SystemFileOps::instance());
-        QCOMPARE(later.how, GameDeleteChange::Settled::How::Finished);
+        QCOMPARE(DeleteFixture::refusedGame(h.eagles), 1);
+        const SettledChange later = GameDeleteChange::settle(h.eagles, SystemFileOps::instance());
+        QCOMPARE(later.how, SettledChange::How::Finished);
         QCOMPARE(snapshot(h.eagles), DeleteFixture::seasonWithoutGameOne('e'));
     }
 };

@@ -1,6 +1,6 @@
 #include "RightsBind.h"
 #include "TeamFixture.h"
-#include "common/IniFile.h"
+#include "common/files/IniFile.h"
 
 #include <QTest>
 

@@ -2,18 +2,20 @@
 // program wrote or read it whole; any change of it, in place or under its name, is seen.
 #include "backup/BackupCopy.h"
 #include "backup/RestoreCopy.h"
-#include "common/AtomicWrite.h"
-#include "common/FileOps.h"
-#include "common/RecordFile.h"
-#include "common/ScheduleRecord.h"
-#include "common/recovery/Digest.h"
-#include "common/recovery/KnownDigests.h"
+#include "common/files/AtomicWrite.h"
+#include "common/files/Digest.h"
+#include "common/files/FileOps.h"
+#include "common/files/KnownDigests.h"
+#include "common/files/RecordFile.h"
+#include "common/records/ScheduleRecord.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,16 +33,19 @@ void writeWhole(const QString& path, const QByteArray& bytes) {
     if (!RecordFile::writeWhole(path, bytes)) qFatal("cannot save %s", qPrintable(path));
 }
 
-// What a digest asked now holds, and whether it was read or known.
+// What a digest asked now holds, and whether the run knew it of the file as it stands, so
+// that it was not read.
 struct Asked {
     Digest digest;
     bool known = false;
 };
 Asked ask(const QString& path) {
-    const qint64 before = KnownDigests::answered();
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) qFatal("no file %s", qPrintable(path));
+    const std::optional<Digest> known = KnownDigests::known(st);
     const std::optional<Digest> d = Digest::ofFile(path);
     if (!d) qFatal("no digest of %s", qPrintable(path));
-    return {*d, KnownDigests::answered() > before};
+    return {*d, known.has_value()};
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
 #include "TeamFixture.h"
-#include "common/Clock.h"
-#include "common/GeneralDate.h"
-#include "common/IniFile.h"
-#include "common/PageFrame.h"
+#include "common/files/IniFile.h"
+#include "common/print/PageFrame.h"
+#include "common/seams/Clock.h"
+#include "common/text/GeneralDate.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -2,7 +2,7 @@
 // arrives, and a write that cannot be made whole leaves the old file and nothing beside it.
 #include "FileSizeLimit.h"
 #include "TeamFixture.h"
-#include "common/PipedAtomicWrite.h"
+#include "common/files/PipedAtomicWrite.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // the print dialog is offered.
 #include "PdfText.h"
 #include "ScriptedPrompter.h"
-#include "common/QPrinterSurface.h"
+#include "common/print/QPrinterSurface.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -4,7 +4,7 @@
 #include "SentenceCheck.h"
 #include "StandInHelpers.h"
 #include "WaitFor.h"
-#include "common/QtDesktop.h"
+#include "common/widgets/QtDesktop.h"
 
 #include <QElapsedTimer>
 #include <QFile>

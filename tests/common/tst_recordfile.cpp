@@ -5,9 +5,9 @@
 #include "RightsBind.h"
 #include "TeamFixture.h"
 #include "TracedCalls.h"
-#include "common/DamagedCopy.h"
-#include "common/RecordFile.h"
-#include "common/TeamLoader.h"
+#include "common/files/DamagedCopy.h"
+#include "common/files/RecordFile.h"
+#include "common/team/TeamLoader.h"
 #include "roster/Roster.h"
 
 #include <QDir>

@@ -1,14 +1,14 @@
 // Byte layouts of the record types: every byte read is written back, new records hold
 // zero bytes where nothing was assigned, and fields sit at their file offsets.
 #include "TeamFixture.h"
-#include "common/GameStatsRecord.h"
-#include "common/LineRecord.h"
-#include "common/LocationRecord.h"
-#include "common/PlayerCounterRecord.h"
-#include "common/PlayerRecord.h"
-#include "common/RepeatedTexts.h"
-#include "common/ScheduleRecord.h"
-#include "common/TeamInfoRecord.h"
+#include "common/records/GameStatsRecord.h"
+#include "common/records/LineRecord.h"
+#include "common/records/LocationRecord.h"
+#include "common/records/PlayerCounterRecord.h"
+#include "common/records/PlayerRecord.h"
+#include "common/records/RepeatedTexts.h"
+#include "common/records/ScheduleRecord.h"
+#include "common/records/TeamInfoRecord.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The one refusal of a save whose boxes hold characters the team files cannot hold: what
 // was not saved, each box to change with its characters, what to do; shown in one form.
 #include "ScriptedPrompter.h"
-#include "common/UnstorableText.h"
+#include "common/text/UnstorableText.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The widest of many texts, found without laying out every text, is the width the font
 // gives the widest text laid out whole: whatever kerning, joining characters, repeats and
 // list lengths the texts bring, in each of the fonts the program uses.
-#include "common/WidestText.h"
+#include "common/widgets/WidestText.h"
 
 #include <QFont>
 #include <QFontMetrics>

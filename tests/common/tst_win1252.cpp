@@ -1,4 +1,4 @@
-#include "common/Win1252.h"
+#include "common/text/Win1252.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // Closing a window when the user turns away from it, the busy pointer, and drop-down
 // lists as wide as their items.
 #include "WaitFor.h"
-#include "common/BusyCursor.h"
-#include "common/CloseOnDeactivate.h"
-#include "common/ComboPopup.h"
+#include "common/widgets/BusyCursor.h"
+#include "common/widgets/CloseOnDeactivate.h"
+#include "common/widgets/ComboPopup.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // The checks every record type shares: a file's bytes read as the team files are read
 // (whole records, and the whole fields of a torn last one) and written back.
 #include "FuzzCheck.h"
-#include "common/RecordFile.h"
+#include "common/files/RecordFile.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 // or as the body the program would have sealed, so that the checks behind the seal are
 // reached too.
 #include "FuzzCheck.h"
-#include "common/SealedText.h"
+#include "common/files/SealedText.h"
 #include "common/recovery/ChangeRecord.h"
 
 namespace {
@@ -24,10 +24,10 @@ void fuzzOne(const QByteArray& input) {
     const ChangeRecord::Kind kind = Kinds[quint8(input[0]) % std::size(Kinds)];
     const QByteArray rest = input.mid(2);
     const QByteArray bytes = (input[1] & 1) ? SealedText::seal(rest) : rest;
-    QString why;
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> r = ChangeRecord::parse(bytes, kind, &why);
     if (!r) {
-        FUZZ_CHECK(!why.isEmpty());
+        FUZZ_CHECK(!why.state().isEmpty());
         return;
     }
     FUZZ_CHECK(r->kind == kind);

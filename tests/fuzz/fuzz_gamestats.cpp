@@ -1,6 +1,6 @@
 // stats.dah: the statistics of each game, and the slot that holds a player.
 #include "RecordRoundTrip.h"
-#include "common/GameStatsRecord.h"
+#include "common/records/GameStatsRecord.h"
 
 void fuzzOne(const QByteArray& input) {
     for (const GameStatsRecord& game : RecordRoundTrip::check<GameStatsRecord>(input)) {

@@ -1,7 +1,7 @@
 // A settings file (rinkcfg.ini, Teams.ini) of any bytes: what it holds survives a save,
 // a saved file saves again unchanged, and a value set reads back while the others stay.
 #include "FuzzCheck.h"
-#include "common/IniFile.h"
+#include "common/files/IniFile.h"
 
 #include <QMap>
 #include <QPair>

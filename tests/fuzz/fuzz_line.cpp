@@ -1,6 +1,6 @@
 // A game's lineup file: one record a line, and the bench row that holds a player.
 #include "RecordRoundTrip.h"
-#include "common/LineRecord.h"
+#include "common/records/LineRecord.h"
 
 void fuzzOne(const QByteArray& input) {
     for (const LineRecord& line : RecordRoundTrip::check<LineRecord>(input)) {

@@ -1,7 +1,7 @@
 // teammem.dah: players as the team's load reads them, ages recomputed as it does.
 #include "RecordRoundTrip.h"
-#include "common/PlayerRecord.h"
-#include "common/TeamLoader.h"
+#include "common/records/PlayerRecord.h"
+#include "common/team/TeamLoader.h"
 
 void fuzzOne(const QByteArray& input) {
     QList<PlayerRecord> players = RecordRoundTrip::check<PlayerRecord>(input);

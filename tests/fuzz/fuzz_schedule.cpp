@@ -1,6 +1,6 @@
 // schedule.dah: the games, and the Schedule Manager's list built from them.
 #include "RecordRoundTrip.h"
-#include "common/ScheduleRecord.h"
+#include "common/records/ScheduleRecord.h"
 #include "schedule/ScheduleList.h"
 
 void fuzzOne(const QByteArray& input) {

@@ -1,7 +1,7 @@
 // admin.dah: the team information, torn or whole, and the team name taken from it.
 #include "RecordRoundTrip.h"
-#include "common/TeamFolder.h"
-#include "common/TeamInfoRecord.h"
+#include "common/files/TeamFolder.h"
+#include "common/records/TeamInfoRecord.h"
 
 void fuzzOne(const QByteArray& input) {
     for (const TeamInfoRecord& info : RecordRoundTrip::check<TeamInfoRecord>(input)) {

@@ -10,7 +10,7 @@
 #include "WidgetTest.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "common/IniFile.h"
+#include "common/files/IniFile.h"
 #include "graphs/FrmGDif.h"
 #include "graphs/Graph.h"
 #include "stats/StatsManagerLink.h"

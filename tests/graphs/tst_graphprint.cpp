@@ -3,9 +3,9 @@
 #include "PdfText.h"
 #include "RecordingSurface.h"
 #include "ScriptedPrompter.h"
-#include "common/Clock.h"
-#include "common/PageFrame.h"
-#include "common/QPrinterSurface.h"
+#include "common/print/PageFrame.h"
+#include "common/print/QPrinterSurface.h"
+#include "common/seams/Clock.h"
 #include "graphs/Graph.h"
 #include "graphs/GraphPrint.h"
 

@@ -1,7 +1,7 @@
 // Saving a graph: the folder, the dialog's proposal, the extension rule and the messages,
 // with each file read back.
 #include "ScriptedPrompter.h"
-#include "common/IniFile.h"
+#include "common/files/IniFile.h"
 #include "graphs/Graph.h"
 #include "graphs/GraphSave.h"
 

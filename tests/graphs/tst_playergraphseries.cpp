@@ -2,7 +2,7 @@
 // matters (rounding of the axis, slots 26-30, duplicates, zero divisors, Plus/Minus, an
 // empty list).
 #include "CpuClock.h"
-#include "common/ScheduleRecord.h"
+#include "common/records/ScheduleRecord.h"
 #include "graphs/PlayerGraphSeries.h"
 #include "stats/GameLists.h"
 

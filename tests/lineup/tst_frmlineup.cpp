@@ -10,7 +10,7 @@
 #include "TeamFixture.h"
 #include "app/HelpWindow.h"
 #include "app/MDIForm1.h"
-#include "common/TeamLoader.h"
+#include "common/team/TeamLoader.h"
 #include "lineup/FrmLineup.h"
 #include "lineup/LineupFile.h"
 #include "shell/AppContext.h"

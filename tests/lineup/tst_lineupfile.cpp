@@ -3,7 +3,7 @@
 #include "FileSizeLimit.h"
 #include "RightsBind.h"
 #include "TeamFixture.h"
-#include "common/LineRecord.h"
+#include "common/records/LineRecord.h"
 #include "lineup/Lineup.h"
 #include "lineup/LineupFile.h"
 #include "lineup/LineupGames.h"

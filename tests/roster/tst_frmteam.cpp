@@ -7,8 +7,8 @@
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
 #include "app/TeamApply.h"
-#include "common/RecordFile.h"
-#include "common/TeamLoader.h"
+#include "common/files/RecordFile.h"
+#include "common/team/TeamLoader.h"
 #include "roster/FrmTeam.h"
 #include "shell/Help.h"
 

@@ -1,5 +1,5 @@
 #include "TeamFixture.h"
-#include "common/Ages.h"
+#include "common/team/Ages.h"
 #include "roster/Roster.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "FileSizeLimit.h"
 #include "TeamFixture.h"
-#include "common/TeamLoader.h"
+#include "common/team/TeamLoader.h"
 #include "roster/PlayerEdit.h"
 #include "roster/TeamInfoEdit.h"
 

@@ -8,8 +8,8 @@
 #include "WidgetTest.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "common/QtDesktop.h"
-#include "common/TeamLoader.h"
+#include "common/team/TeamLoader.h"
+#include "common/widgets/QtDesktop.h"
 #include "roster/FrmTeam.h"
 #include "schedule/Email2.h"
 

@@ -12,11 +12,11 @@
 #include "WidgetTest.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
-#include "common/IniFile.h"
-#include "common/LineRecord.h"
-#include "common/LineupFileName.h"
-#include "common/ReportPage.h"
-#include "common/TeamLoader.h"
+#include "common/files/IniFile.h"
+#include "common/files/LineupFileName.h"
+#include "common/records/LineRecord.h"
+#include "common/settings/ReportPage.h"
+#include "common/team/TeamLoader.h"
 #include "schedule/FrmSchedule.h"
 #include "schedule/SchedulePage.h"
 
@@ -740,20 +740,20 @@ private slots:
         h.ctx->state.changesMade = false;
     }
 
-    // A delete's journal that cannot be used appears while the Schedule Manager is open
+    // A delete's record that cannot be used appears while the Schedule Manager is open
     // (copied in with the team's files). The next Save finds it: the coach reads one
     // message, which says what the team's files may hold, and the entry is saved; it
     // appears again, and the next Delete, after its one question, says the same once and
-    // deletes the entry. Each time the journal is set aside as it is, a link's file kept.
-    void aJournalThatCannotBeUsedIsToldOnceAtTheNextChange_data() { DeleteFixture::addUnusableJournalRows(); }
-    void aJournalThatCannotBeUsedIsToldOnceAtTheNextChange() {
+    // deletes the entry. Each time the record is set aside as it is, a link's file kept.
+    void aRecordThatCannotBeUsedIsToldOnceAtTheNextChange_data() { DeleteFixture::addUnusableRecordRows(); }
+    void aRecordThatCannotBeUsedIsToldOnceAtTheNextChange() {
         QFETCH(QString, damage);
         QFETCH(QString, why);
         const QList<ScheduleRecord> stored = season();
         Harness h(program(), stored, {statsOf(1, 'x'), statsOf(5, 'y')});
         h.open();
-        const QString journal = h.folder + QStringLiteral(".delete.journal");
-        const QByteArray real = DeleteFixture::waitingJournal();
+        const QString recordPath = h.folder + QStringLiteral(".delete.journal");
+        const QByteArray real = DeleteFixture::waitingRecord();
         const QString outside = h.fx.paths().programFolder + QStringLiteral("/../outside.journal");
         const ScriptedPrompter::Box told = {
             .text = ExpectedTexts::Unfinished +
@@ -761,12 +761,12 @@ private slots:
                                                 DeleteFixture::kLookAtTheSchedule),
             .style = Prompter::Exclamation,
             .title = QStringLiteral("Schedule Manager")};
-        const auto setAside = [&journal](const QString& suffix) {
-            const QFileInfo aside(journal + QStringLiteral(".set-aside") + suffix);
-            return !isThere(journal) && (aside.exists() || aside.isSymLink());
+        const auto setAside = [&recordPath](const QString& suffix) {
+            const QFileInfo aside(recordPath + QStringLiteral(".set-aside") + suffix);
+            return !isThere(recordPath) && (aside.exists() || aside.isSymLink());
         };
 
-        DeleteFixture::makeUnusable(journal, damage, real, outside);
+        DeleteFixture::makeUnusable(recordPath, damage, real, outside);
         h.clickRow(2);
         h.type("txtAScore", QStringLiteral("9"));
         h.prompter.expect(told);
@@ -778,7 +778,7 @@ private slots:
         QCOMPARE(h.file("schedule.dah"), TeamFixture::bytesOf(h.ctx->state.scheduleRecords));
         QCOMPARE(h.changes(), false);
 
-        DeleteFixture::makeUnusable(journal, damage, real, outside);
+        DeleteFixture::makeUnusable(recordPath, damage, real, outside);
         h.clickRow(0);
         h.prompter.expect(kDeleteQuestion, Prompter::Ok).expect(told);
         h.click("Command4");

@@ -8,10 +8,10 @@
 #include "RefusingRemoves.h"
 #include "TeamFixture.h"
 #include "TracedCalls.h"
-#include "common/LineupFileName.h"
-#include "common/Prompter.h"
+#include "common/files/LineupFileName.h"
 #include "common/recovery/GameDeleteChange.h"
 #include "common/recovery/TeamChanges.h"
+#include "common/seams/Prompter.h"
 #include "lineup/LineupFile.h"
 #include "schedule/Schedule.h"
 #include "schedule/ScheduleEdit.h"
@@ -399,7 +399,7 @@ private slots:
             QVERIFY2(
                 team == before || team == after,
                 qPrintable(QStringLiteral("kill %1: %2").arg(n).arg(QStringList(team.keys()).join(u','))));
-            if (told.isEmpty()) continue; // killed before the journal had its name or after it went
+            if (told.isEmpty()) continue; // killed before the record had its name or after it went
             QCOMPARE(told.size(), 1);
             // The entry is named while the schedule lists it: once its new schedule is in
             // place, only the finish is left.
@@ -596,7 +596,7 @@ private slots:
             DeleteFixture::handMadeRecord(folder, 'e', 99,
                                           QStringLiteral("the game of Jan. 01, 2003 against Lions")));
         QMap<QString, QByteArray> expected = snapshot(folder);
-        QCOMPARE(TeamChanges::waitingDeleteGame(folder), 0);
+        QCOMPARE(DeleteFixture::refusedGame(folder), 0);
         ScheduleBoxes boxes = ScheduleEdit::boxesOf(state.scheduleRecords[1]);
         boxes.time = QStringLiteral("8:15 PM");
         const ScheduleEdit::SaveResult saved = ScheduleEdit::saveEdited(state, 1, boxes);
@@ -643,7 +643,7 @@ private slots:
             QCOMPARE(gameIdsOf(t.state.scheduleRecords), QList<qint16>{2});
             QCOMPARE(t.bytes("schedule.dah"), TeamFixture::bytesOf(t.state.scheduleRecords));
         }
-        QVERIFY(!QFileInfo::exists(ScheduleEdit::deleteJournalPath(t.state)));
+        QVERIFY(!QFileInfo::exists(ScheduleEdit::deleteRecordPath(t.state)));
         QVERIFY(!QFileInfo::exists(t.file("statso.dap")) && !QFileInfo::exists(t.file("schedule.dap")));
         const ScheduleEdit::Told message = ScheduleEdit::deleteMessage(r);
         QCOMPARE(
@@ -757,7 +757,7 @@ private slots:
             deleting, folder, entryGone ? QString() : QStringLiteral("schedule.dah"),
             QStringLiteral("replaced"), QStringLiteral("Input/output error"));
         // Its game, while the schedule still lists it; once every step is done, none.
-        QCOMPARE(TeamChanges::waitingDeleteGame(folder), entryGone ? 0 : 1);
+        QCOMPARE(DeleteFixture::refusedGame(folder), entryGone ? 0 : 1);
         const TeamState now = t->state;
         const ScheduleEdit::SaveResult saved =
             ScheduleEdit::saveEdited(t->state, 0, typedEntry(QDate(2003, 5, 1)));
@@ -793,7 +793,7 @@ private slots:
         QCOMPARE(snapshot(folder), snapshot(whole->state.dataFolder));
     }
 
-    // A statistics or schedule file that is a link would have the delete, and its journal,
+    // A statistics or schedule file that is a link would have the delete, and its record,
     // reach past the team folder: the delete is refused before anything is written, and
     // the files where the links point keep their bytes.
     void aLinkedFileRefusesTheDelete_data() {

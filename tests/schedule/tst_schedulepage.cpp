@@ -1,8 +1,8 @@
 #include "ControlCharacterRows.h"
 #include "TeamFixture.h"
-#include "common/IniFile.h"
-#include "common/MailAddress.h"
-#include "common/ReportPage.h"
+#include "common/files/IniFile.h"
+#include "common/settings/ReportPage.h"
+#include "common/text/MailAddress.h"
 #include "schedule/SchedulePage.h"
 
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "StatsManagerFixture.h"
 #include "WaitFor.h"
 #include "app/MDIForm1.h"
-#include "common/TeamLoader.h"
+#include "common/team/TeamLoader.h"
 #include "shell/AppContext.h"
 #include "stats/FrmBatStats.h"
 #include "stats/StatsManagerLink.h"

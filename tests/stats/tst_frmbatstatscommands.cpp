@@ -2,7 +2,7 @@
 // driven as the coach drives them.
 #include "StatsManagerFixture.h"
 #include "app/HelpWindow.h"
-#include "common/NotesBox.h"
+#include "common/widgets/NotesBox.h"
 #include "shell/Help.h"
 
 #include <QApplication>

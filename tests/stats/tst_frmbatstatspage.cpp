@@ -3,8 +3,8 @@
 #include "LateFailure.h"
 #include "StatsManagerFixture.h"
 #include "StatsPageLines.h"
-#include "common/IniFile.h"
-#include "common/Win1252.h"
+#include "common/files/IniFile.h"
+#include "common/text/Win1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "WaitFor.h"
 #include "WidgetTest.h"
 #include "app/ProgramContext.h"
-#include "common/TeamLoader.h"
+#include "common/team/TeamLoader.h"
 #include "schedule/FrmCal.h"
 #include "stats/FrmFilter.h"
 #include "stats/StatsManagerState.h"

@@ -3,8 +3,8 @@
 #include "ControlCharacterRows.h"
 #include "StatsPageLines.h"
 #include "TeamFixture.h"
-#include "common/IniFile.h"
-#include "common/ReportPage.h"
+#include "common/files/IniFile.h"
+#include "common/settings/ReportPage.h"
 #include "stats/StatsPage.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "PdfText.h"
 #include "PrintingProgram.h"
 #include "app/MDIForm1.h"
-#include "common/PageFrame.h"
+#include "common/print/PageFrame.h"
 #include "statsheets/StatPrint.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 // their pair rule, the cells of both views, the notes, and the ways a printout ends.
 #include "PdfText.h"
 #include "PrintingProgram.h"
-#include "common/PageFrame.h"
-#include "common/QPrinterSurface.h"
+#include "common/print/PageFrame.h"
+#include "common/print/QPrinterSurface.h"
 #include "statsheets/SheetPrintouts.h"
 #include "statsheets/StatSheet.h"
 

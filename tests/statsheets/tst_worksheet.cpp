@@ -2,7 +2,7 @@
 // roster rows and the ruled grid, for skaters and goalies, and how the printout ends.
 #include "PdfText.h"
 #include "PrintingProgram.h"
-#include "common/PageFrame.h"
+#include "common/print/PageFrame.h"
 #include "statsheets/SheetPrintouts.h"
 #include "statsheets/Worksheet.h"
 #include "statsheets/WorksheetLayout.h"

@@ -8,7 +8,7 @@
 #include "backup/Copydat.h"
 #include "backup/FolderList.h"
 #include "backup/Restore.h"
-#include "common/IniFile.h"
+#include "common/files/IniFile.h"
 #include "shell/WindowHelpers.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "CutOffSave.h"
 
 #include "TracedCalls.h"
-#include "common/RecordFile.h"
+#include "common/files/RecordFile.h"
 
 CutOff cutOffSave(const QString& path, const QByteArray& bytes) {
     const TracedRun run = traceRun(

@@ -3,10 +3,12 @@
 #include "FailingFileOps.h"
 #include "FolderSnapshot.h"
 #include "TeamFixture.h"
-#include "common/Clock.h"
-#include "common/LineRecord.h"
-#include "common/LineupFileName.h"
-#include "common/TeamLoader.h"
+#include "common/files/LineupFileName.h"
+#include "common/records/LineRecord.h"
+#include "common/recovery/GameDeleteChange.h"
+#include "common/recovery/TeamChanges.h"
+#include "common/seams/Clock.h"
+#include "common/team/TeamLoader.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +28,7 @@ QString withSlash(const QString& folder) {
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-// The journal of the delete as the program that came before this one wrote it: not sealed,
+// The record of the delete as the program that came before this one wrote it: not sealed,
 // without the files' identities.
 const QByteArray kEarlierFormat =
     "{\"format\":\"puckbook-journal-1\",\"what\":\"Deleting the game of Jan. 01, 2003 against Lions\","
@@ -81,19 +83,25 @@ TeamState DeleteFixture::loaded(const QString& folder) {
     return state;
 }
 
-ScheduleEdit::DeleteResult DeleteFixture::leaveGameOneWaiting(TeamState& state, bool byContent) {
+ScheduleEdit::DeleteResult DeleteFixture::leaveGameOneWaiting(TeamState& state) {
     FailingFileOps ops;
-    ops.noHardLinks = byContent;
     ops.failMove(2); // statso.dap took its name; schedule.dap's rename fails
     return ScheduleEdit::remove(state, 0, ops);
 }
 
-ScheduleEdit::DeleteResult DeleteFixture::leaveGameOneWaiting(const QString& folder, bool byContent) {
+ScheduleEdit::DeleteResult DeleteFixture::leaveGameOneWaiting(const QString& folder) {
     TeamState state = loaded(folder);
-    return leaveGameOneWaiting(state, byContent);
+    return leaveGameOneWaiting(state);
 }
 
-QByteArray DeleteFixture::waitingJournal() {
+int DeleteFixture::refusedGame(const QString& folder) {
+    // Only the game a record names can be refused.
+    const std::optional<ChangeRecord> record = recordAt(GameDeleteChange::recordPath(folder));
+    if (!record || TeamChanges::waitingDeleteOf(folder, record->game).error.isEmpty()) return 0;
+    return record->game;
+}
+
+QByteArray DeleteFixture::waitingRecord() {
     QTemporaryDir dir;
     const QString team = dir.filePath(QStringLiteral("Team"));
     writeSeason(team, 'w');
@@ -110,7 +118,7 @@ TracedRun DeleteFixture::deleteGameOneKilledAt(const QString& folder, int n) {
         TraceRules{.killAtChange = n});
 }
 
-void DeleteFixture::addUnusableJournalRows() {
+void DeleteFixture::addUnusableRecordRows() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("why");
     const std::pair<const char*, QString> rows[] = {
@@ -206,6 +214,6 @@ QByteArray DeleteFixture::handMadeRecord(const QString& folder, char mark, int g
 }
 
 std::optional<ChangeRecord> DeleteFixture::recordAt(const QString& path) {
-    QString why;
+    ChangeRecord::Unusable why;
     return ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "TracedCalls.h"
-#include "common/FileOps.h"
-#include "common/TeamState.h"
+#include "common/files/FileOps.h"
 #include "common/recovery/ChangeRecord.h"
+#include "common/team/TeamState.h"
 #include "schedule/ScheduleEdit.h"
 
 #include <QByteArray>
@@ -35,20 +35,22 @@ TeamState loaded(const QString& folder);
 
 // The delete of game 1 as the Schedule Manager runs it on the team's tables (game 1 first),
 // with schedule.dah's rename failing once stats.dah and the lineup are replaced: the game
-// is still listed, and the journal waits with that rename. `byContent`: on a volume whose
-// files the journal tells by their bytes (FAT).
-ScheduleEdit::DeleteResult leaveGameOneWaiting(TeamState& state, bool byContent = false);
-ScheduleEdit::DeleteResult leaveGameOneWaiting(const QString& folder, bool byContent = false);
-// The bytes of such a journal, left by a season of its own elsewhere.
-QByteArray waitingJournal();
+// is still listed, and the record waits with that rename.
+ScheduleEdit::DeleteResult leaveGameOneWaiting(TeamState& state);
+ScheduleEdit::DeleteResult leaveGameOneWaiting(const QString& folder);
+// The game whose statistics or lineup a save is refused for while a delete in `folder`
+// waits (TeamChanges::waitingDeleteOf); 0 when none is.
+int refusedGame(const QString& folder);
+// The bytes of such a record, left by a season of its own elsewhere.
+QByteArray waitingRecord();
 // The same delete in a child process, killed at the n-th call that changes the files.
 TracedRun deleteGameOneKilledAt(const QString& folder, int n);
 
 // The ways a delete's record cannot be used, as rows of a test's table: the columns
 // "damage" (the way's name) and "why" (what the program says of the record: "is damaged").
-void addUnusableJournalRows();
-// Puts the unusable journal `name` in place of the journal `path` (removing what is there):
-// made from `real`, a real journal's bytes; a link points to `outside`, which then holds
+void addUnusableRecordRows();
+// Puts the unusable record `name` in place of the record `path` (removing what is there):
+// made from `real`, a real record's bytes; a link points to `outside`, which then holds
 // `real`.
 void makeUnusable(const QString& path, const QString& name, const QByteArray& real, const QString& outside);
 // What the coach reads of such a record of the delete in the schedule of `team` (in

@@ -82,6 +82,17 @@ inline QString cutOffBackupUnread(const QString& folder, const QString& record, 
         .arg(files);
 }
 
+// Why a restore refuses a cut-off backup whose file `name` holds neither what it held before
+// that backup nor the copy it made.
+inline QString cutOffBackupChanged(const QString& folder, const QString& name) {
+    return QStringLiteral("its backup in %1 had not been finished, and %2 there holds neither what it held "
+                          "before that backup nor the copy it made, as when another computer has changed it, "
+                          "and each of the folder's other files is from that backup or from the one before "
+                          "it. To keep them as they are, copy the folder elsewhere before any backup goes "
+                          "into it")
+        .arg(QDir::toNativeSeparators(folder), name);
+}
+
 // Why the program does not start over a lock file `lock` that no running copy holds, in a
 // folder that takes no new file.
 inline QString lockNotReplaced(const QString& lock) {

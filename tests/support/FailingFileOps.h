@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FileOps.h"
+#include "common/files/FileOps.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "HandMadeFiles.h"
 
 #include "TeamFixture.h"
-#include "common/SealedText.h"
+#include "common/files/SealedText.h"
 
 #include <QDir>
 #include <QFile>

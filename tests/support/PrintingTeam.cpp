@@ -2,7 +2,7 @@
 
 #include "ExpectedTexts.h"
 
-#include "common/TeamLoader.h"
+#include "common/team/TeamLoader.h"
 
 #include <QApplication>
 

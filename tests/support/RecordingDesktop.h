@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Desktop.h"
+#include "common/seams/Desktop.h"
 
 #include <QList>
 #include <QStringList>

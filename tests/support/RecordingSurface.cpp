@@ -1,7 +1,7 @@
 #include "RecordingSurface.h"
 
 #include "TextCapture.h"
-#include "common/Prompter.h"
+#include "common/seams/Prompter.h"
 
 #include <QPainter>
 

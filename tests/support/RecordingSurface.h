@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/PrintSurface.h"
+#include "common/print/PrintSurface.h"
 
 #include <QList>
 #include <QPrinter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Prompter.h"
+#include "common/seams/Prompter.h"
 
 #include <QList>
 #include <QPointer>

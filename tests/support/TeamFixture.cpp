@@ -1,8 +1,8 @@
 #include "TeamFixture.h"
 
-#include "common/IniFile.h"
-#include "common/LineRecord.h"
-#include "common/TeamFolder.h"
+#include "common/files/IniFile.h"
+#include "common/files/TeamFolder.h"
+#include "common/records/LineRecord.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/AppPaths.h"
-#include "common/TeamState.h"
+#include "common/files/AppPaths.h"
+#include "common/team/TeamState.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Filefrm.h"
-#include "common/AppPaths.h"
-#include "common/IniFile.h"
+#include "common/files/AppPaths.h"
+#include "common/files/IniFile.h"
 
 #include <QListWidget>
 #include <QRect>

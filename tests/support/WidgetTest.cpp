@@ -1,7 +1,7 @@
 #include "WidgetTest.h"
 
 #include "app/MDIForm1.h"
-#include "common/TeamLoader.h"
+#include "common/team/TeamLoader.h"
 #include "stats/StatsManagerLink.h"
 
 #include <QDir>

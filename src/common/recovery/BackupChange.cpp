@@ -1,7 +1,7 @@
 #include "common/recovery/BackupChange.h"
 
-#include "common/RecordFile.h"
-#include "common/TeamFiles.h"
+#include "common/files/RecordFile.h"
+#include "common/files/TeamFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,13 +26,11 @@ QString BackupChange::oldIn(const QString& folder, const QString& name) {
     return folder + QStringLiteral("/.") + name + QStringLiteral(".old");
 }
 
-BackupChange::FileState BackupChange::stateOf(const QString& folder, const ChangeRecord::File& file) {
+ChangeRecord::File::State BackupChange::stateOf(const QString& folder, const ChangeRecord::File& file,
+                                                QString* neither) {
     // A backup only puts copies in place: a record that would remove a file is no backup's.
-    if (!file.after.present) return FileState::Neither;
-    const QString path = folder + u'/' + file.name;
-    if (file.after.isAt(path)) return FileState::New;
-    if (file.before.isAt(path) && file.after.isAt(partIn(folder, file.name))) return FileState::Old;
-    return FileState::Neither;
+    if (!file.after.present) return ChangeRecord::File::State::Neither;
+    return file.stateAt(folder + u'/' + file.name, partIn(folder, file.name), neither);
 }
 
 namespace {
@@ -42,15 +40,15 @@ namespace backupChange {
 // happens unless it is whole, committed, of this team, and every file is old or new.
 // Empty, or what could not take its name.
 QString finishEarlier(const QString& folder, const QString& team, FileOps& ops) {
-    QString why;
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record =
         ChangeRecord::read(BackupChange::recordIn(folder), ChangeRecord::Kind::Backup, &why);
     if (!record || !record->committed || record->team != team) return QString();
     QList<const ChangeRecord::File*> waiting;
     for (const ChangeRecord::File& f : record->files) {
-        const BackupChange::FileState state = BackupChange::stateOf(folder, f);
-        if (state == BackupChange::FileState::Neither) return QString();
-        if (state == BackupChange::FileState::Old) waiting.append(&f);
+        const ChangeRecord::File::State state = BackupChange::stateOf(folder, f);
+        if (state == ChangeRecord::File::State::Neither) return QString();
+        if (state == ChangeRecord::File::State::Old) waiting.append(&f);
     }
     for (const ChangeRecord::File* f : std::as_const(waiting))
         if (const FileOpResult r = ops.move(BackupChange::partIn(folder, f->name), folder + u'/' + f->name);
@@ -84,12 +82,10 @@ QString BackupChange::clearEarlier(const QString& folder, const QString& team, F
             return QStringLiteral("The record of an earlier backup there could not be removed.");
     }
     // What earlier versions set aside there: names of their own, never a team's file.
-    const QString setAside = RecordName + QStringLiteral(".set-aside");
     const QFileInfoList entries =
-        QDir(folder).entryInfoList({setAside + u'*'}, QDir::AllEntries | QDir::Hidden | QDir::System);
+        QDir(folder).entryInfoList({RecordName + u'*'}, QDir::AllEntries | QDir::Hidden | QDir::System);
     for (const QFileInfo& e : entries) {
-        const QString rest = e.fileName().mid(setAside.size());
-        if (!rest.isEmpty() && !rest.startsWith(u'-')) continue;
+        if (!ChangeRecord::isSetAside(e.fileName(), RecordName)) continue;
         if (e.isDir() && !e.isSymLink())
             ops.removeFolder(e.filePath());
         else
@@ -169,9 +165,9 @@ QString toKeepIt(const QString& team) {
 QString holding(const QString& folder, const ChangeRecord& record) {
     QStringList fresh, earlier, absent;
     for (const ChangeRecord::File& f : record.files)
-        (BackupChange::stateOf(folder, f) == BackupChange::FileState::New ? fresh
-         : f.before.present                                               ? earlier
-                                                                          : absent)
+        (BackupChange::stateOf(folder, f) == ChangeRecord::File::State::New ? fresh
+         : f.before.present                                                 ? earlier
+                                                                            : absent)
             .append(f.name);
     QStringList parts;
     if (!fresh.isEmpty()) parts << QStringLiteral("the new backup's copies of %1").arg(listed(fresh));
@@ -208,12 +204,12 @@ BackupChange::CutOff finish(const Place& p, const QString& folder, const ChangeR
                             bool act) {
     QList<const ChangeRecord::File*> waiting;
     for (const ChangeRecord::File& f : record.files) {
-        const BackupChange::FileState state = BackupChange::stateOf(folder, f);
-        if (state == BackupChange::FileState::Neither)
+        const ChangeRecord::File::State state = BackupChange::stateOf(folder, f);
+        if (state == ChangeRecord::File::State::Neither)
             return unusable(p, QStringLiteral("%1 there holds neither what it held before nor the copy that "
                                               "backup made, as when another computer has changed it")
                                    .arg(FileResult::shownName(f.name)));
-        if (state == BackupChange::FileState::Old) waiting.append(&f);
+        if (state == ChangeRecord::File::State::Old) waiting.append(&f);
     }
     if (!act)
         return told(How::NotNow,
@@ -339,11 +335,11 @@ bool BackupChange::holdsTeam(const QString& folder, const QString& teamFolder) {
 }
 
 QString BackupChange::shownPlace(const QString& folder) {
-    if (isThere(folder)) return QDir::toNativeSeparators(folder);
+    if (isThere(folder)) return FileResult::shownPath(folder);
     QString above = QFileInfo(folder).path();
     while (!isThere(above) && above != QFileInfo(above).path())
         above = QFileInfo(above).path();
-    return QStringLiteral("a folder in %1").arg(QDir::toNativeSeparators(above));
+    return QStringLiteral("a folder in %1").arg(FileResult::shownPath(above));
 }
 
 BackupChange::CutOff BackupChange::settleCutOff(const QString& folder, const QString& teamFolder,
@@ -372,7 +368,7 @@ BackupChange::CutOff BackupChange::settleCutOff(const QString& folder, const QSt
         return unusable(p, QStringLiteral("its record there is not a file, so which files there are its own "
                                           "cannot be told"));
     }
-    QString why;
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> read = ChangeRecord::read(path, ChangeRecord::Kind::Backup, &why);
     if (!read || !read->committed || read->team != p.team ||
         std::any_of(read->files.cbegin(), read->files.cend(),

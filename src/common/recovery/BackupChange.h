@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FileOps.h"
+#include "common/files/FileOps.h"
 #include "common/recovery/ChangeRecord.h"
 
 #include <QString>
@@ -27,13 +27,12 @@ QString partIn(const QString& folder, const QString& name);
 // take their names (a hard link, where the volume has them).
 QString oldIn(const QString& folder, const QString& name);
 
-// What a file of a backup's record is found to be in its folder.
-enum class FileState {
-    Old,     // its copy waits, whole, beside what the name held before the backup
-    New,     // the name holds the copy
-    Neither, // anything else: the record cannot be finished
-};
-FileState stateOf(const QString& folder, const ChangeRecord::File& file);
+// Where a file of a backup's record stands in its folder, for the backup and the restore
+// alike (ChangeRecord::File::stateAt, its copy waiting at partIn): old, its copy waiting
+// whole beside what the name held before the backup; new, the name holds the copy;
+// neither, anything else, and a record that would remove a file is no backup's.
+ChangeRecord::File::State stateOf(const QString& folder, const ChangeRecord::File& file,
+                                  QString* neither = nullptr);
 
 // Before a backup of `team` into `folder`, a folder that exists: an earlier backup cut off
 // there is finished when its record is whole, committed, of this team, and every file it

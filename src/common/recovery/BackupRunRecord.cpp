@@ -2,7 +2,7 @@
 
 #include "common/recovery/ChangeTexts.h"
 
-#include "common/TeamFolder.h"
+#include "common/files/TeamFolder.h"
 #include "common/recovery/BackupChange.h"
 
 #include <QDir>
@@ -17,10 +17,6 @@ const QString Prefix = QStringLiteral(".backup-");
 const QString Suffix = QStringLiteral(".journal");
 
 using State = ChangeRecord::RunTeam::State;
-
-QString shown(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
 
 QString backupOf(const QString& programFolder) {
     return QDir::cleanPath(programFolder) + u'/' + TeamFolder::BackupFolder;
@@ -44,14 +40,13 @@ bool isRunOfTeams(const QString& programFolder, const ChangeRecord& record) {
 
 // A record that cannot be used: set aside, and the coach reads what to do. A folder at its
 // name may hold files of the coach's: where it went is named.
-QString setAside(const QString& path, const QString& why, FileOps& ops) {
+QString unusableTold(const QString& path, const ChangeRecord::Unusable& why, FileOps& ops) {
     const bool folder = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink();
     const QString aside = ChangeRecord::setAside(path, ops);
     const QString done = aside.isEmpty() ? QStringLiteral("It could not be set aside.")
-                         : folder        ? QStringLiteral("It was moved to %1.").arg(shown(aside))
-                                         : QStringLiteral("It was set aside.");
-    return ChangeTexts::cannotBeUsed(QStringLiteral("A Backup"), QFileInfo(path).path(),
-                                     ChangeTexts::recordState(why),
+                         : folder ? QStringLiteral("It was moved to %1.").arg(FileResult::shownPath(aside))
+                                  : QStringLiteral("It was set aside.");
+    return ChangeTexts::cannotBeUsed(QStringLiteral("A Backup"), QFileInfo(path).path(), why.state(),
                                      QStringLiteral("which teams it was backing up, and to which folders,")) +
            QStringLiteral(
                " %1 The folders it was backing up to were left as it left them: a backup into one "
@@ -103,11 +98,13 @@ void keepOnly(const QString& path, ChangeRecord record, const QList<ChangeRecord
 
 QString tell(const QString& program, const QString& path, FileOps& ops) {
     const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink()) return setAside(path, QStringLiteral("it is a folder"), ops);
-    QString why;
+    if (info.isDir() && !info.isSymLink())
+        return unusableTold(path, {ChangeRecord::Unusable::Is::Unread, {FileFault::Is::Folder, {}}}, ops);
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::BackupRun, &why);
-    if (!record) return setAside(path, why, ops);
-    if (!isRunOfTeams(program, *record)) return setAside(path, QStringLiteral("it is damaged"), ops);
+    if (!record) return unusableTold(path, why, ops);
+    if (!isRunOfTeams(program, *record))
+        return unusableTold(path, {ChangeRecord::Unusable::Is::Damaged, {}}, ops);
     QList<ChangeRecord::RunTeam> kept;
     const QStringList told = settle(program, *record, ops, &kept);
     keepOnly(path, *record, kept, ops);
@@ -121,7 +118,7 @@ void forEachRecord(const QString& programFolder, const QString& except,
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
         const QString path = dir.filePath(name);
         if (!BackupRunRecord::isRecordName(name) || path == except) continue;
-        QString why;
+        ChangeRecord::Unusable why;
         // One that cannot be read is told and set aside at the next start.
         if (const std::optional<ChangeRecord> record =
                 ChangeRecord::read(path, ChangeRecord::Kind::BackupRun, &why);
@@ -198,7 +195,7 @@ void BackupRunRecord::forgetTeam(const QString& programFolder, const QString& te
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
         const QString path = dir.filePath(name);
         if (!isRecordName(name) || path == except) continue;
-        QString why;
+        ChangeRecord::Unusable why;
         const std::optional<ChangeRecord> record =
             ChangeRecord::read(path, ChangeRecord::Kind::BackupRun, &why);
         // One that cannot be read is told and set aside at the next start.

@@ -1,10 +1,10 @@
 #include "common/recovery/ChangeRecord.h"
 
-#include "common/JsonText.h"
-#include "common/PlainLine.h"
-#include "common/SealedText.h"
-#include "common/TeamFiles.h"
-#include "common/TeamFolder.h"
+#include "common/files/SealedText.h"
+#include "common/files/TeamFiles.h"
+#include "common/files/TeamFolder.h"
+#include "common/text/JsonText.h"
+#include "common/text/PlainLine.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,8 +70,14 @@ const QLatin1StringView kFormat("format"), kKind("kind"), kTeam("team"), kGame("
     kCommitted("committed"), kFiles("files"), kRun("run"), kName("name"), kBefore("before"), kAfter("after"),
     kFolder("folder"), kState("state");
 
-QString notReadable() {
-    return QStringLiteral("it is damaged");
+std::optional<ChangeRecord> unusable(ChangeRecord::Unusable* why, ChangeRecord::Unusable::Is is,
+                                     const FileFault& unread = {}) {
+    *why = {is, unread};
+    return std::nullopt;
+}
+
+std::optional<ChangeRecord> damaged(ChangeRecord::Unusable* why) {
+    return unusable(why, ChangeRecord::Unusable::Is::Damaged);
 }
 
 // A team folder's name as the program opens one (blanks at its ends included, as a folder
@@ -145,52 +151,43 @@ QByteArray ChangeRecord::bytes() const {
 
 FileResult ChangeRecord::write(const QString& path) const {
     // The record's own name is hidden: the coach reads which folder could not take it.
-    const QString folder = QDir::toNativeSeparators(QFileInfo(path).path());
+    const QString folder = FileResult::shownPath(QFileInfo(path).path());
     if (QFileInfo(path).isSymLink())
         return FileResult{
             QStringLiteral("the record of the change could not be written in %1: a link has its name")
                 .arg(folder)};
     const FileResult written = RecordFile::writeWhole(path, bytes());
     if (written) return written;
-    const QString prefix = FileResult::shownName(path) + QStringLiteral(": ");
-    const QString why = written.error.startsWith(prefix) ? written.error.mid(prefix.size()) : written.error;
+    const QString why = written.reason.isEmpty() ? written.error : written.reason;
     return FileResult{
         QStringLiteral("the record of the change could not be written in %1: %2").arg(folder, why)};
 }
 
-std::optional<ChangeRecord> ChangeRecord::read(const QString& path, Kind kind, QString* why) {
-    const std::optional<QByteArray> sealed = SealedText::readBytes(path, why);
-    if (!sealed) return std::nullopt;
+std::optional<ChangeRecord> ChangeRecord::read(const QString& path, Kind kind, Unusable* why) {
+    FileFault unread;
+    const std::optional<QByteArray> sealed = SealedText::readBytes(path, &unread);
+    if (!sealed) return changeRecord::unusable(why, Unusable::Is::Unread, unread);
     return parse(*sealed, kind, why);
 }
 
-std::optional<ChangeRecord> ChangeRecord::parse(const QByteArray& sealed, Kind kind, QString* why) {
+std::optional<ChangeRecord> ChangeRecord::parse(const QByteArray& sealed, Kind kind, Unusable* why) {
     using namespace changeRecord;
-    const std::optional<QByteArray> body = SealedText::open(sealed, why);
+    const std::optional<QByteArray> body = SealedText::open(sealed);
     if (!body) {
         // Whole, but of a version before: not damaged, and said so.
         const QJsonObject earlier = QJsonDocument::fromJson(sealed).object();
         if (EarlierFormats.contains(earlier.value(kFormat).toString()))
-            *why = QStringLiteral("it was written by an earlier version of Puckbook");
-        else if (sealed.isEmpty())
-            *why = QStringLiteral("it is empty");
-        else
-            *why = notReadable();
-        return std::nullopt;
+            return unusable(why, Unusable::Is::EarlierVersion);
+        return sealed.isEmpty() ? unusable(why, Unusable::Is::Empty) : damaged(why);
     }
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(*body, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        *why = notReadable();
-        return std::nullopt;
-    }
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) return damaged(why);
     const QJsonObject o = doc.object();
-    if (EarlierFormats.contains(o.value(kFormat).toString())) {
-        *why = QStringLiteral("it was written by an earlier version of Puckbook");
-        return std::nullopt;
-    }
-    JsonKeys keys(o, why, notReadable());
-    if (!keys.only({kFormat, kKind, kTeam, kGame, kEntry, kCommitted, kFiles, kRun})) return std::nullopt;
+    if (EarlierFormats.contains(o.value(kFormat).toString()))
+        return unusable(why, Unusable::Is::EarlierVersion);
+    JsonKeys keys(o);
+    if (!keys.only({kFormat, kKind, kTeam, kGame, kEntry, kCommitted, kFiles, kRun})) return damaged(why);
     const auto format = keys.text(kFormat);
     const auto kindName = keys.text(kKind);
     const auto team = keys.text(kTeam);
@@ -201,11 +198,8 @@ std::optional<ChangeRecord> ChangeRecord::parse(const QByteArray& sealed, Kind k
     const QJsonValue gameValue = o.value(kGame);
     if (!format || !kindName || !team || !entry || !committed || !files || !run || *format != Format ||
         !gameValue.isDouble())
-        return keys.fail(), std::nullopt;
-    if (*kindName != nameOf(kind)) {
-        *why = QStringLiteral("it is not a record Puckbook keeps there");
-        return std::nullopt;
-    }
+        return damaged(why);
+    if (*kindName != nameOf(kind)) return unusable(why, Unusable::Is::OtherKind);
     const double gameNumber = gameValue.toDouble();
     // Only a number in the range of games is taken as one: converted, a number far past it
     // has no value at all.
@@ -224,37 +218,61 @@ std::optional<ChangeRecord> ChangeRecord::parse(const QByteArray& sealed, Kind k
                       (isRun ? team->isEmpty() : isTeamName(*team)) && (deletesGame || entry->isEmpty()) &&
                       entry->size() <= MaxEntry && isPlainLine(*entry) && (isRun || run->isEmpty()) &&
                       (!isRun || files->isEmpty());
-    if (!fits) return keys.fail(), std::nullopt;
+    if (!fits) return damaged(why);
 
     QSet<QString> names;
     for (const QJsonValue& v : *files) {
         const QJsonObject f = v.toObject();
-        JsonKeys file(f, why, notReadable());
-        if (!v.isObject() || !file.only({kName, kBefore, kAfter})) return file.fail(), std::nullopt;
+        JsonKeys file(f);
+        if (!v.isObject() || !file.only({kName, kBefore, kAfter})) return damaged(why);
         const auto name = file.text(kName);
         const std::optional<Digest> before = digestOf(f, kBefore);
         const std::optional<Digest> after = digestOf(f, kAfter);
-        if (!name || !before || !after || !isFileName(*name) || names.contains(*name))
-            return file.fail(), std::nullopt;
+        if (!name || !before || !after || !isFileName(*name) || names.contains(*name)) return damaged(why);
         names.insert(*name);
         record.files.append({*name, *before, *after});
     }
     QSet<QString> teams;
     for (const QJsonValue& v : *run) {
         const QJsonObject t = v.toObject();
-        JsonKeys member(t, why, notReadable());
-        if (!v.isObject() || !member.only({kTeam, kFolder, kState})) return member.fail(), std::nullopt;
+        JsonKeys member(t);
+        if (!v.isObject() || !member.only({kTeam, kFolder, kState})) return damaged(why);
         const auto name = member.text(kTeam);
         const auto folder = member.text(kFolder);
         const auto stateText = member.text(kState);
         const std::optional<State> state = stateNamed(stateText.value_or(QString()));
         if (!name || !folder || !state || !isTeamName(*name) || !isShownFolder(*folder) ||
             teams.contains(*name))
-            return member.fail(), std::nullopt;
+            return damaged(why);
         teams.insert(*name);
         record.run.append({*name, *folder, *state});
     }
     return record;
+}
+
+QString ChangeRecord::Unusable::state() const {
+    // In the order of Is.
+    static const QString Words[] = {QStringLiteral("is damaged"), QStringLiteral("is empty"),
+                                    QStringLiteral("was written by an earlier version of Puckbook"),
+                                    QStringLiteral("is not a record Puckbook keeps there"),
+                                    QStringLiteral("belongs to the folder of another team")};
+    return is == Is::Unread ? unread.state() : Words[int(is)];
+}
+
+QString ChangeRecord::Unusable::versionOrDamaged() const {
+    return (is == Is::EarlierVersion ? *this : Unusable{}).state();
+}
+
+ChangeRecord::File::State ChangeRecord::File::stateAt(const QString& at, const QString& copy,
+                                                      QString* neither) const {
+    const auto neitherAt = [neither](const QString& path) {
+        if (neither) *neither = path;
+        return State::Neither;
+    };
+    if (after.isAt(at)) return State::New;
+    if (!before.isAt(at)) return neitherAt(at);
+    if (!after.present || after.isAt(copy)) return State::Old;
+    return neitherAt(copy);
 }
 
 const ChangeRecord::File* ChangeRecord::file(const QString& name) const {
@@ -267,6 +285,12 @@ bool ChangeRecord::remove(const QString& path, FileOps& ops) {
     if (!ops.remove(path) && isThere(path)) return false;
     (void)ops.syncFolder(QFileInfo(path).path());
     return true;
+}
+
+bool ChangeRecord::isSetAside(const QString& name, const QString& recordName) {
+    using namespace changeRecord;
+    const QString aside = recordName + SetAsideSuffix;
+    return name.startsWith(aside) && (name.size() == aside.size() || name.at(aside.size()) == u'-');
 }
 
 QString ChangeRecord::setAside(const QString& path, FileOps& ops) {

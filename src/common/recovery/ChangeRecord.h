@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/FileOps.h"
-#include "common/RecordFile.h"
-#include "common/recovery/Digest.h"
+#include "common/files/Digest.h"
+#include "common/files/FileOps.h"
+#include "common/files/RecordFile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -34,6 +34,15 @@ public:
         QString name;
         Digest before; // what the name held before the change (none: nothing)
         Digest after;  // what it holds once the change is done (none: the file goes)
+
+        // Where the file stands, by the bytes its names hold, the one judgement of every
+        // kind: new when its name `at` holds what the change puts there; old when the name
+        // still holds what it held before, and the bytes the change puts there wait whole
+        // at `copy` (nothing waits for a file that goes); neither otherwise, and
+        // `neither`, when given, gets the path that holds neither (`at` or `copy`).
+        enum class State { Old, New, Neither };
+        State stateAt(const QString& at, const QString& copy, QString* neither = nullptr) const;
+
         bool operator==(const File&) const = default;
     };
     // A team of a backup run.
@@ -60,11 +69,31 @@ public:
     // names the folder, since the record's own name is hidden.
     FileResult write(const QString& path) const;
 
+    // Why a record cannot be used, as a value: its words are said by state() alone.
+    struct Unusable {
+        enum class Is {
+            Damaged,        // not whole, or not of its kind's shape
+            Empty,          // no byte at all
+            EarlierVersion, // whole, but written by an earlier version: never carried out
+            OtherKind,      // a record of another kind than the place keeps
+            OtherTeam,      // a record of another team's folder
+            Unread,         // its bytes could not be read (`unread` says why)
+        };
+        Is is = Is::Damaged;
+        FileFault unread;
+        // As it follows "its record in <folder>": "is damaged", "was written by an earlier
+        // version of Puckbook", "is a folder", "cannot be read: <the system's reason>" ...
+        QString state() const;
+        // As state(), where only an earlier version's record is told apart and any other is
+        // told as damaged (a restore's, a backup folder's).
+        QString versionOrDamaged() const;
+    };
+
     // Reads a record of `kind` from `path` (a plain file, not through a link, never waiting
-    // on a pipe); nothing, and `why` in the coach's words, when it is not one.
-    static std::optional<ChangeRecord> read(const QString& path, Kind kind, QString* why);
+    // on a pipe); nothing, and `why`, when it is not one.
+    static std::optional<ChangeRecord> read(const QString& path, Kind kind, Unusable* why);
     // The same from the sealed bytes.
-    static std::optional<ChangeRecord> parse(const QByteArray& sealed, Kind kind, QString* why);
+    static std::optional<ChangeRecord> parse(const QByteArray& sealed, Kind kind, Unusable* why);
 
     // The file of `name`, or nullptr.
     const File* file(const QString& name) const;
@@ -75,6 +104,23 @@ public:
     // read no more ("<name>.set-aside", "<name>.set-aside-2" ...); the new name, or empty
     // when it could not be moved.
     static QString setAside(const QString& path, FileOps& ops);
+    // True when `name` is one setAside gives a record named `recordName`.
+    static bool isSetAside(const QString& name, const QString& recordName);
 
     bool operator==(const ChangeRecord&) const = default;
+};
+
+// What a change over several files found later came to (at a start, or before its team is
+// read), the one shape for every kind.
+struct SettledChange {
+    enum class How {
+        None,     // no record
+        Undone,   // not committed: its new files and its record removed
+        Finished, // committed: every file now holds what the change put there
+        Waiting,  // a file could not be put in place now: the record stays for a later try
+        Left,     // a Teams > Delete ended, but files it did not name, or that changed, stay
+        SetAside, // the record cannot be used, or a file holds neither: nothing changed
+    };
+    How how = How::None;
+    QString told; // one paragraph for the coach; empty with None
 };

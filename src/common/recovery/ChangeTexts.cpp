@@ -1,11 +1,13 @@
 #include "common/recovery/ChangeTexts.h"
 
+#include "common/files/RecordFile.h"
+
 #include <QDir>
 
 namespace {
 
 QString shown(const QString& folder) {
-    return QDir::toNativeSeparators(QDir::cleanPath(folder));
+    return FileResult::shownPath(QDir::cleanPath(folder));
 }
 
 } // namespace
@@ -41,10 +43,6 @@ QString ChangeTexts::cannotBeUsed(const QString& change, const QString& folder, 
                                   const QString& unknown) {
     return QStringLiteral("%1 had not been finished, but its record in %2 %3, so %4 cannot be told from it.")
         .arg(change, shown(folder), state, unknown);
-}
-
-QString ChangeTexts::recordState(const QString& why) {
-    return why.startsWith(QStringLiteral("it ")) ? why.mid(3) : QStringLiteral("cannot be read: ") + why;
 }
 
 QString ChangeTexts::recordSetAside(bool setAside) {

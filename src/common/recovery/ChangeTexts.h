@@ -31,12 +31,9 @@ QString deleteWaiting(const QString& deleting, const QString& folder, const QStr
                       const QString& done, const QString& reason);
 
 // A change whose record cannot be used: "`change` had not been finished, but its record in
-// `folder` `state`, so `unknown` cannot be told from it." `state` is recordState().
+// `folder` `state`, so `unknown` cannot be told from it." `state` is ChangeRecord::Unusable::state().
 QString cannotBeUsed(const QString& change, const QString& folder, const QString& state,
                      const QString& unknown);
-// Why a record cannot be used, after "its record in <folder>": "is damaged" for the
-// program's "it is damaged", and a reason of the system as "cannot be read: <reason>".
-QString recordState(const QString& why);
 // What became of such a record: set aside, or not (`setAside` false), the team's files left
 // as they are either way.
 QString recordSetAside(bool setAside);

@@ -1,10 +1,10 @@
 #include "common/recovery/GameDeleteChange.h"
 
-#include "common/GameStatsRecord.h"
-#include "common/LineupFileName.h"
-#include "common/ScheduleRecord.h"
+#include "common/files/KnownDigests.h"
+#include "common/files/LineupFileName.h"
+#include "common/records/GameStatsRecord.h"
+#include "common/records/ScheduleRecord.h"
 #include "common/recovery/ChangeTexts.h"
-#include "common/recovery/KnownDigests.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,16 +24,8 @@ namespace gameDelete {
 using File = ChangeRecord::File;
 using namespace GameDeleteChange;
 
-QString cleanFolder(const QString& teamFolder) {
-    return QDir::cleanPath(teamFolder);
-}
-
 QString fileIn(const QString& folder, const QString& name) {
     return folder + u'/' + name;
-}
-
-QString shown(const QString& path) {
-    return QDir::toNativeSeparators(path);
 }
 
 QString teamOf(const QString& folder) {
@@ -207,20 +199,7 @@ void rememberStop(const QString& folder, const Outcome& out) {
         s.byFolder.insert(folder, out);
 }
 
-// Where a file of the change stands now.
-enum class State { Done, ToDo, Neither };
-struct Found {
-    State state = State::Done;
-    QString name; // Neither: the file whose bytes are neither
-};
-Found stateOf(const File& f, const QString& folder) {
-    const QString at = fileIn(folder, f.name);
-    if (f.after.isAt(at)) return {State::Done, {}};
-    if (!f.before.isAt(at)) return {State::Neither, f.name};
-    if (!f.after.present) return {State::ToDo, {}};
-    const QString made = newFileOf(f.name);
-    return f.after.isAt(fileIn(folder, made)) ? Found{State::ToDo, {}} : Found{State::Neither, made};
-}
+using State = File::State;
 
 // What the files of a committed record hold, against what a delete of its game does.
 struct Checked {
@@ -264,14 +243,15 @@ Checked check(const ChangeRecord& record, const QString& folder) {
 
     bool toDo = false;
     for (const File* f : inOrder(record)) {
-        const Found found = stateOf(*f, folder);
-        if (found.state == State::Neither) {
+        QString neither;
+        const State state = f->stateAt(fileIn(folder, f->name), fileIn(folder, newFileOf(f->name)), &neither);
+        if (state == State::Neither) {
             out.is = Checked::Is::Neither;
-            out.file = found.name;
+            out.file = QFileInfo(neither).fileName();
             return out;
         }
-        toDo = toDo || found.state == State::ToDo;
-        out.states.append(found.state);
+        toDo = toDo || state == State::Old;
+        out.states.append(state);
     }
     const bool scheduleDone = schedule.after.isAt(fileIn(folder, ScheduleFile));
     const bool fits =
@@ -372,12 +352,12 @@ QString describe(const QString& folder, int game) {
 QString removed(const QString& path, FileOps& ops) {
     if (ChangeRecord::remove(path, ops)) return QString();
     return QStringLiteral(" Its record in %1 could not be removed; Puckbook removes it at the next start.")
-        .arg(shown(QFileInfo(path).path()));
+        .arg(FileResult::shownPath(QFileInfo(path).path()));
 }
 
 // Moves the record out of the way, the team's files left as they are, the delete's new
 // files among them; what the coach is told of it.
-QString setAside(const QString& path, FileOps& ops) {
+QString asideTold(const QString& path, FileOps& ops) {
     const QString folder = QFileInfo(path).path();
     QStringList made;
     for (const QString& name : {NewStatsFile, NewScheduleFile})
@@ -396,7 +376,7 @@ QString setAside(const QString& path, FileOps& ops) {
 } // namespace
 
 QString GameDeleteChange::recordPath(const QString& teamFolder) {
-    return gameDelete::fileIn(gameDelete::cleanFolder(teamFolder), RecordName);
+    return gameDelete::fileIn(QDir::cleanPath(teamFolder), RecordName);
 }
 
 QString GameDeleteChange::what(const QString& team, const QString& entry) {
@@ -407,7 +387,7 @@ QString GameDeleteChange::what(const QString& team, const QString& entry) {
 ChangeRecord GameDeleteChange::begun(const QString& teamFolder, qint16 game, const QString& entry) {
     ChangeRecord record;
     record.kind = ChangeRecord::Kind::GameDelete;
-    record.team = gameDelete::teamOf(gameDelete::cleanFolder(teamFolder));
+    record.team = gameDelete::teamOf(QDir::cleanPath(teamFolder));
     record.game = game;
     record.entry = entry;
     return record;
@@ -422,7 +402,7 @@ FileResult GameDeleteChange::write(const ChangeRecord& record, const QString& te
 GameDeleteChange::Outcome GameDeleteChange::carryOut(const ChangeRecord& record, const QString& teamFolder,
                                                      FileOps& ops, const QStringList& skip) {
     using namespace gameDelete;
-    const QString folder = cleanFolder(teamFolder);
+    const QString folder = QDir::cleanPath(teamFolder);
     Outcome out;
     bool changed = false;
     for (const File* f : inOrder(record)) {
@@ -452,7 +432,7 @@ GameDeleteChange::Outcome GameDeleteChange::carryOut(const ChangeRecord& record,
     if (changed)
         if (const FileOpResult r = ops.syncFolder(folder); !r && out.whole()) {
             out.failure = QStringLiteral("the folder %1 could not be written to the disk (%2)")
-                              .arg(shown(folder), r.reason);
+                              .arg(FileResult::shownPath(folder), r.reason);
             out.reason = r.reason;
         }
     rememberStop(folder, out);
@@ -463,7 +443,7 @@ std::optional<GameDeleteChange::Outcome> GameDeleteChange::lastStop(const QStrin
     using namespace gameDelete;
     Stops& s = stops();
     const QMutexLocker locked(&s.lock);
-    const auto at = s.byFolder.constFind(cleanFolder(teamFolder));
+    const auto at = s.byFolder.constFind(QDir::cleanPath(teamFolder));
     if (at == s.byFolder.cend()) return std::nullopt;
     return *at;
 }
@@ -482,7 +462,7 @@ FileResult GameDeleteChange::keepToDo(ChangeRecord& record, const QStringList& d
 
 QString GameDeleteChange::firstToDo(const ChangeRecord& record, const QString& teamFolder) {
     using namespace gameDelete;
-    const QString folder = cleanFolder(teamFolder);
+    const QString folder = QDir::cleanPath(teamFolder);
     for (const File* f : inOrder(record))
         if (!f->after.isAt(fileIn(folder, f->name))) return f->name;
     return QString();
@@ -490,7 +470,7 @@ QString GameDeleteChange::firstToDo(const ChangeRecord& record, const QString& t
 
 void GameDeleteChange::undo(const ChangeRecord& record, const QString& teamFolder, FileOps& ops) {
     using namespace gameDelete;
-    const QString folder = cleanFolder(teamFolder);
+    const QString folder = QDir::cleanPath(teamFolder);
     const QString path = recordPath(folder);
     // A committed record left behind would have the next start finish the change over new
     // files that are gone.
@@ -506,45 +486,46 @@ void GameDeleteChange::undo(const ChangeRecord& record, const QString& teamFolde
 
 FileResult GameDeleteChange::end(const QString& teamFolder, FileOps& ops) {
     using namespace gameDelete;
-    const QString folder = cleanFolder(teamFolder);
+    const QString folder = QDir::cleanPath(teamFolder);
     const QString path = recordPath(folder);
     if (!ops.remove(path) && isThere(path))
-        return FileResult{QStringLiteral("its record in %1 could not be removed").arg(shown(folder))};
+        return FileResult{
+            QStringLiteral("Its record in %1 could not be removed; Puckbook removes it at the next start.")
+                .arg(FileResult::shownPath(folder))};
     if (const FileOpResult r = ops.syncFolder(folder); !r)
-        return FileResult{QStringLiteral("the folder %1 could not be written to the disk (%2)")
-                              .arg(shown(folder), r.reason)};
+        return FileResult{QStringLiteral("The folder %1 could not be written to the disk (%2).")
+                              .arg(FileResult::shownPath(folder), r.reason)};
     return {};
 }
 
-GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, FileOps& ops) {
+SettledChange GameDeleteChange::settle(const QString& teamFolder, FileOps& ops) {
     using namespace gameDelete;
-    const QString folder = cleanFolder(teamFolder);
+    const QString folder = QDir::cleanPath(teamFolder);
     const QString path = recordPath(folder);
-    Settled settled;
+    SettledChange settled;
     if (!isThere(path)) return settled;
-    settled.how = Settled::How::SetAside;
+    settled.how = SettledChange::How::SetAside;
     const auto unusable = [&](const QString& state, const QString& aside, const QString& holding) {
         return ChangeTexts::cannotBeUsed(QStringLiteral("A delete in the schedule of %1").arg(teamOf(folder)),
                                          folder, state, QStringLiteral("what the delete had done")) +
                u' ' + aside + u' ' + holding;
     };
-    QString why;
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
     if (!record) {
-        settled.told = unusable(ChangeTexts::recordState(why), setAside(path, ops), describe(folder, 0));
+        settled.told = unusable(why.state(), asideTold(path, ops), describe(folder, 0));
         return settled;
     }
     const QString shape = problem(*record, folder);
     if (!shape.isEmpty()) {
-        settled.told = unusable(shape, setAside(path, ops), describe(folder, 0));
+        settled.told = unusable(shape, asideTold(path, ops), describe(folder, 0));
         return settled;
     }
-    settled.game = record->game;
     if (!record->committed) {
         // Nothing of the team was changed yet: only the new files were made.
         for (const QString& name : {NewStatsFile, NewScheduleFile})
             (void)ops.remove(fileIn(folder, name));
-        settled.how = Settled::How::Undone;
+        settled.how = SettledChange::How::Undone;
         settled.told =
             QStringLiteral("%1 had not changed any of the team's files yet; it was undone, and they are as "
                            "they were before.")
@@ -555,7 +536,7 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
     const Checked checked = check(*record, folder);
     const QString deleting = what(record->team, checked.entry);
     if (checked.is == Checked::Is::NotOurs) {
-        settled.told = unusable(QStringLiteral("does not match this team's files"), setAside(path, ops),
+        settled.told = unusable(QStringLiteral("does not match this team's files"), asideTold(path, ops),
                                 describe(folder, record->game));
         return settled;
     }
@@ -564,23 +545,23 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
         settled.told =
             QStringLiteral("%1 had not been finished, and it cannot be finished: %2 in %3 holds neither what "
                            "it held before nor what the delete put there. %4 %5")
-                .arg(deleting, FileResult::shownName(checked.file), shown(folder), setAside(path, ops),
-                     holding);
+                .arg(deleting, FileResult::shownName(checked.file), FileResult::shownPath(folder),
+                     asideTold(path, ops), holding);
         return settled;
     }
     QStringList done;
     const QList<const File*> files = inOrder(*record);
     for (qsizetype i = 0; i < files.size(); ++i)
-        if (checked.states.at(i) == State::Done) done.append(files.at(i)->name);
+        if (checked.states.at(i) == State::New) done.append(files.at(i)->name);
     const Outcome outcome = carryOut(*record, folder, ops, done);
     if (!outcome.whole()) {
-        settled.how = Settled::How::Waiting;
+        settled.how = SettledChange::How::Waiting;
         ChangeRecord left = *record;
         (void)keepToDo(left, done + outcome.done, folder);
         settled.told = waitingText(deleting, folder, outcome);
         return settled;
     }
-    settled.how = Settled::How::Finished;
+    settled.how = SettledChange::How::Finished;
     settled.told = QStringLiteral("%1 has now been finished.").arg(deleting);
     settled.told += removed(path, ops);
     return settled;
@@ -588,10 +569,10 @@ GameDeleteChange::Settled GameDeleteChange::settle(const QString& teamFolder, Fi
 
 std::optional<ChangeRecord> GameDeleteChange::waiting(const QString& teamFolder) {
     using namespace gameDelete;
-    const QString folder = cleanFolder(teamFolder);
+    const QString folder = QDir::cleanPath(teamFolder);
     const QString path = recordPath(folder);
     if (!isThere(path)) return std::nullopt;
-    QString why;
+    ChangeRecord::Unusable why;
     std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
     if (!record || !record->committed || !problem(*record, folder).isEmpty()) return std::nullopt;
     const Checked checked = check(*record, folder);

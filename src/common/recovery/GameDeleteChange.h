@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/FileOps.h"
-#include "common/RecordFile.h"
+#include "common/files/FileOps.h"
+#include "common/files/RecordFile.h"
 #include "common/recovery/ChangeRecord.h"
 
 #include <QString>
@@ -80,26 +80,17 @@ QString firstToDo(const ChangeRecord& record, const QString& teamFolder);
 // committed (else removed first), the new files go, then the record.
 void undo(const ChangeRecord& record, const QString& teamFolder, FileOps& ops);
 
-// Removes the record of a change that is done, and syncs the team folder.
+// Removes the record of a change that is done, and syncs the team folder; what the coach
+// reads when either fails, as sentences (a record left is removed at the next start).
 FileResult end(const QString& teamFolder, FileOps& ops);
 
 // --- The recovery ----------------------------------------------------------------------
 
-struct Settled {
-    enum class How {
-        None,     // no record
-        Undone,   // not committed: its new files and its record removed
-        Finished, // committed: every file now holds what the change put there
-        Waiting,  // a file could not be put in place now: the record stays for a later try
-        SetAside, // damaged, not this change's (its game not listed, its new files not the old
-                  // ones less that game's), or a file holds neither: nothing changed
-    } how = How::None;
-    QString told; // for the coach
-    int game = 0; // the game being deleted, when the record could be read
-};
 // The delete of the team in `teamFolder`, when its record waits: undone, finished, or
-// set aside with what the team's files now hold.
-Settled settle(const QString& teamFolder, FileOps& ops);
+// set aside with what the team's files now hold (a record that is damaged, not this
+// change's (its game not listed, its new files not the old ones less that game's), or a
+// file that holds neither).
+SettledChange settle(const QString& teamFolder, FileOps& ops);
 
 // The record of a delete of the team that waits to be finished: committed, this change's
 // own, every file still as it was or already as the change left it, the schedule it began

@@ -2,9 +2,9 @@
 
 #include "common/recovery/ChangeTexts.h"
 
-#include "common/RecordFile.h"
-#include "common/TeamFiles.h"
-#include "common/TeamFolder.h"
+#include "common/files/RecordFile.h"
+#include "common/files/TeamFiles.h"
+#include "common/files/TeamFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,11 +17,6 @@ const QString RecordPrefix = QStringLiteral(".restore-");
 const QString RecordSuffix = QStringLiteral(".journal");
 const QString StagingPrefix = QStringLiteral("staging-");
 const QString SafetyPrefix = QStringLiteral("restore-");
-const QString EarlierVersion = QStringLiteral("it was written by an earlier version of Puckbook");
-
-QString shown(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
 
 // A file as the coach reads it: its name, quoted when a blank stands at either end.
 QString named(const QString& name) {
@@ -32,8 +27,9 @@ QString named(const QString& name) {
 // it is a real folder or nothing has the name.
 QString notAFolder(const QString& path) {
     const QFileInfo info(path);
-    if (info.isSymLink()) return QStringLiteral("the folder %1 is a link").arg(shown(path));
-    if (info.exists() && !info.isDir()) return QStringLiteral("%1 is not a folder").arg(shown(path));
+    if (info.isSymLink()) return QStringLiteral("the folder %1 is a link").arg(FileResult::shownPath(path));
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("%1 is not a folder").arg(FileResult::shownPath(path));
     return QString();
 }
 
@@ -42,7 +38,8 @@ QString ensureFolder(FileOps& ops, const QString& path) {
     if (const QString problem = notAFolder(path); !problem.isEmpty()) return problem;
     if (QFileInfo(path).isDir()) return QString();
     if (const FileOpResult r = ops.makeFolder(path); !r)
-        return QStringLiteral("the folder %1 could not be made (%2)").arg(shown(path), r.reason);
+        return QStringLiteral("the folder %1 could not be made (%2)")
+            .arg(FileResult::shownPath(path), r.reason);
     return QString();
 }
 
@@ -107,22 +104,19 @@ QString RestoreChange::safetyName(const QString& stamp) {
     return restoreChange::SafetyPrefix + stamp;
 }
 
-bool RestoreChange::touches(const QString& name) {
-    return TeamFiles::isData(name);
-}
-
 QString RestoreChange::refusal() const {
     using namespace restoreChange;
     // The team's folder directly in the program folder, never a file or a link: the
     // record's team may be any name a folder can have, "Teams.ini" included.
     const QFileInfo team(m_team);
     if (team.isSymLink() || (team.exists() && !team.isDir()))
-        return QStringLiteral("%1 is not a team's folder").arg(shown(m_team));
+        return QStringLiteral("%1 is not a team's folder").arg(FileResult::shownPath(m_team));
     for (const QString& folder : {m_backup, stagingFolder(), m_staged, safetyFolder(), m_kept})
         if (const QString problem = notAFolder(folder); !problem.isEmpty()) return problem;
     for (const ChangeRecord::File& f : m_record.files)
-        if (!touches(f.name))
-            return QStringLiteral("its record in %1 does not match the team's files").arg(shown(m_backup));
+        if (!TeamFiles::isData(f.name))
+            return QStringLiteral("its record in %1 does not match the team's files")
+                .arg(FileResult::shownPath(m_backup));
     return QString();
 }
 
@@ -131,20 +125,22 @@ QString RestoreChange::conflict(QList<bool>* toDo) const {
     toDo->clear();
     for (const ChangeRecord::File& f : m_record.files) {
         const QString target = inTeam(f.name);
-        if (f.after.isAt(target)) {
+        QString neither;
+        const ChangeRecord::File::State state = f.stateAt(target, staged(f.name), &neither);
+        if (state == ChangeRecord::File::State::New) {
             toDo->append(false);
             continue;
         }
-        if (!f.before.isAt(target))
+        if (state == ChangeRecord::File::State::Neither && neither == target)
             return QStringLiteral(
                        "%1 in %2 holds neither what it held before nor what the restore puts there")
-                .arg(named(f.name), shown(m_team));
-        if (f.after.present && !f.after.isAt(staged(f.name)))
+                .arg(named(f.name), FileResult::shownPath(m_team));
+        if (state == ChangeRecord::File::State::Neither)
             return QStringLiteral("the copy of %1 that the restore made in %2 is missing or was changed")
-                .arg(named(f.name), shown(m_staged));
+                .arg(named(f.name), FileResult::shownPath(m_staged));
         if (f.before.present && isThere(kept(f.name)) && !f.before.isAt(kept(f.name)))
             return QStringLiteral("%1 in %2 is not the file the restore kept there")
-                .arg(named(f.name), shown(m_kept));
+                .arg(named(f.name), FileResult::shownPath(m_kept));
         toDo->append(true);
     }
     return QString();
@@ -161,7 +157,7 @@ RestoreChange::Progress RestoreChange::carryOut(FileOps& ops, const QList<bool>&
                 continue;
             else if (FileOpResult r = ops.syncFolder(folder); !r && p.failure.isEmpty())
                 p.failure = QStringLiteral("the folder %1 could not be written to the disk (%2)")
-                                .arg(shown(folder), r.reason);
+                                .arg(FileResult::shownPath(folder), r.reason);
         return p;
     };
     const auto stop = [&](const QString& why) {
@@ -191,8 +187,8 @@ RestoreChange::Progress RestoreChange::carryOut(FileOps& ops, const QList<bool>&
         // Kept before a kill: it holds the old bytes. A folder made now holds none.
         if (hadKept && isThere(kept(name))) continue;
         if (const FileOpResult r = ops.keep(inTeam(name), kept(name)); !r)
-            return stop(
-                QStringLiteral("%1 could not be kept in %2 (%3)").arg(named(name), shown(m_kept), r.reason));
+            return stop(QStringLiteral("%1 could not be kept in %2 (%3)")
+                            .arg(named(name), FileResult::shownPath(m_kept), r.reason));
         p.keptCopies.append(int(i));
         touched.add(m_kept);
     }
@@ -244,7 +240,8 @@ QString whatOf(const RestoreChange& c) {
 // Where the files the change replaced are, when it kept any.
 QString keptSentence(const RestoreChange& c) {
     if (!holdsAnything(c.keptFolder())) return QString();
-    return QStringLiteral(" The files it replaced are kept in %1.").arg(shown(c.keptFolder()));
+    return QStringLiteral(" The files it replaced are kept in %1.")
+        .arg(FileResult::shownPath(c.keptFolder()));
 }
 
 // The folders in `folder`, by name.
@@ -256,8 +253,8 @@ QStringList foldersIn(const QString& folder) {
 // A record that cannot be read: nothing of it is done. The run's folders are named from
 // the record's own name, when it is one the program gives, and its team from the one
 // team folder they hold.
-QString unreadable(const QString& path, const std::optional<QString>& stamp, const QString& why,
-                   const QString& aside) {
+QString unreadable(const QString& path, const std::optional<QString>& stamp,
+                   const ChangeRecord::Unusable& why, const QString& aside) {
     const QString backup = QFileInfo(path).path();
     const QString safety = stamp ? backup + u'/' + RestoreChange::safetyName(*stamp) : QString();
     const QString staging = stamp ? backup + u'/' + RestoreChange::stagingName(*stamp) : QString();
@@ -266,10 +263,7 @@ QString unreadable(const QString& path, const std::optional<QString>& stamp, con
     const QString team = teams.size() == 1 ? teams.front() : QString();
     QString told = team.isEmpty() ? QStringLiteral("A restore from a backup")
                                   : QStringLiteral("Restoring %1 from a backup").arg(team);
-    told = ChangeTexts::cannotBeUsed(told, backup,
-                                     why == EarlierVersion
-                                         ? QStringLiteral("was written by an earlier version of Puckbook")
-                                         : QStringLiteral("is damaged"),
+    told = ChangeTexts::cannotBeUsed(told, backup, why.versionOrDamaged(),
                                      QStringLiteral("what the restore had done")) +
            u' ' + ChangeTexts::recordSetAside(!aside.isEmpty());
     told += team.isEmpty()
@@ -279,25 +273,26 @@ QString unreadable(const QString& path, const std::optional<QString>& stamp, con
                                  "restore it again to be sure.")
                       .arg(team);
     if (const QString kept = safety + u'/' + team; !team.isEmpty() && holdsAnything(kept))
-        told += QStringLiteral(" The files it replaced are kept in %1.").arg(shown(kept));
+        told += QStringLiteral(" The files it replaced are kept in %1.").arg(FileResult::shownPath(kept));
     else if (holdsAnything(safety))
-        told += QStringLiteral(" The files it replaced are kept in %1.").arg(shown(safety));
+        told += QStringLiteral(" The files it replaced are kept in %1.").arg(FileResult::shownPath(safety));
     else
         told += QStringLiteral(" The files a restore replaces are kept in %1, in a folder named after the "
                                "restore's date and time.")
-                    .arg(shown(backup));
+                    .arg(FileResult::shownPath(backup));
     if (holdsAnything(staging))
         told +=
             QStringLiteral(" The copies it had made of the backup are left in %1; once the team is restored "
                            "again they are not needed.")
-                .arg(shown(staging));
+                .arg(FileResult::shownPath(staging));
     return told;
 }
 
 std::optional<ChangeRecord> readRecord(const QString& path, const std::optional<QString>& stamp,
-                                       QString* why) {
+                                       ChangeRecord::Unusable* why) {
+    // A name the program never gives: told as damaged.
     if (!stamp) {
-        *why = QStringLiteral("its name is not one Puckbook gives");
+        *why = {ChangeRecord::Unusable::Is::Damaged, {}};
         return std::nullopt;
     }
     return ChangeRecord::read(path, ChangeRecord::Kind::Restore, why);
@@ -306,12 +301,11 @@ std::optional<ChangeRecord> readRecord(const QString& path, const std::optional<
 } // namespace restoreChange
 } // namespace
 
-RestoreChange::Settled RestoreChange::settle(const QString& programFolder, const QString& recordPath,
-                                             FileOps& ops) {
+SettledChange RestoreChange::settle(const QString& programFolder, const QString& recordPath, FileOps& ops) {
     using namespace restoreChange;
-    Settled settled;
+    SettledChange settled{SettledChange::How::SetAside, {}};
     const std::optional<QString> stamp = stampOf(QFileInfo(recordPath).fileName());
-    QString why;
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = readRecord(recordPath, stamp, &why);
     if (!record) {
         settled.told = unreadable(recordPath, stamp, why, ChangeRecord::setAside(recordPath, ops));
@@ -343,13 +337,14 @@ RestoreChange::Settled RestoreChange::settle(const QString& programFolder, const
         ops.removeFolder(change.keptFolder());
         ops.removeFolder(change.safetyFolder());
         (void)ChangeRecord::remove(recordPath, ops);
+        settled.how = SettledChange::How::Undone;
         settled.told =
             QStringLiteral("%1 had not changed any of the team's files yet; it was undone, and they "
                            "are as they were before.")
                 .arg(what);
         if (holdsAnything(change.keptFolder()))
             settled.told += QStringLiteral(" What it had moved out of the team's folder is kept in %1.")
-                                .arg(shown(change.keptFolder()));
+                                .arg(FileResult::shownPath(change.keptFolder()));
         return settled;
     }
     QList<bool> toDo;
@@ -358,25 +353,26 @@ RestoreChange::Settled RestoreChange::settle(const QString& programFolder, const
     const Progress p = change.carryOut(ops, toDo);
     if (!p.failure.isEmpty()) {
         // Every file is still old or already new: the record stays for the next try.
-        settled.waiting = true;
+        settled.how = SettledChange::How::Waiting;
         settled.told = ChangeTexts::waiting(
             what, p.failure,
             QStringLiteral("when the team is next opened, backed up or restored, and at the next start"));
         return settled;
     }
     change.dropCopies(ops);
+    settled.how = SettledChange::How::Finished;
     settled.told = QStringLiteral("%1 has now been finished.").arg(what) + keptSentence(change);
     if (!ChangeRecord::remove(recordPath, ops))
         settled.told +=
             QStringLiteral(" Its record in %1 could not be removed; Puckbook removes it at the next start.")
-                .arg(shown(QFileInfo(recordPath).path()));
+                .arg(FileResult::shownPath(QFileInfo(recordPath).path()));
     return settled;
 }
 
 QString RestoreChange::teamOf(const QString& recordPath) {
     using namespace restoreChange;
     const std::optional<QString> stamp = stampOf(QFileInfo(recordPath).fileName());
-    QString why;
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = readRecord(recordPath, stamp, &why);
     return record ? record->team : QString();
 }
@@ -384,7 +380,7 @@ QString RestoreChange::teamOf(const QString& recordPath) {
 void RestoreChange::drop(const QString& programFolder, const QString& recordPath, FileOps& ops) {
     using namespace restoreChange;
     const std::optional<QString> stamp = stampOf(QFileInfo(recordPath).fileName());
-    QString why;
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = readRecord(recordPath, stamp, &why);
     if (!record) return;
     const RestoreChange change(programFolder, *stamp, *record);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FileOps.h"
+#include "common/files/FileOps.h"
 #include "common/recovery/ChangeRecord.h"
 
 #include <QList>
@@ -44,8 +44,6 @@ public:
     // a link, or the record names a file a restore never touches. Empty when it may.
     QString refusal() const;
 
-    // Where each file of a committed change stands, by what its names hold.
-    enum class State { Done, ToDo, Neither };
     // The first file that holds neither what it held before nor what the restore puts
     // there, as the coach reads it; empty when every file is done or still to do. `toDo`
     // gets, per file, whether it is still to do.
@@ -73,15 +71,9 @@ public:
     static bool isRecordName(const QString& fileName);
     static QString stagingName(const QString& stamp);
     static QString safetyName(const QString& stamp);
-    // A file a restore puts in place or removes: a team's ".dah" file (TeamFiles::isData).
-    static bool touches(const QString& name);
 
     // What a record found later comes to (at a start, or before its team is read).
-    struct Settled {
-        QString told;         // for the coach; one paragraph
-        bool waiting = false; // committed, and a file could not be put in place now
-    };
-    static Settled settle(const QString& programFolder, const QString& recordPath, FileOps& ops);
+    static SettledChange settle(const QString& programFolder, const QString& recordPath, FileOps& ops);
     // The team a readable record at `recordPath` names; empty otherwise.
     static QString teamOf(const QString& recordPath);
     // Teams > Delete of the record's team: its copies go with the record; the files it

@@ -1,8 +1,8 @@
 #include "common/recovery/TeamChanges.h"
 
-#include "common/RecordFile.h"
-#include "common/ScheduleRecord.h"
-#include "common/TeamFolder.h"
+#include "common/files/RecordFile.h"
+#include "common/files/TeamFolder.h"
+#include "common/records/ScheduleRecord.h"
 #include "common/recovery/BackupRunRecord.h"
 #include "common/recovery/GameDeleteChange.h"
 #include "common/recovery/RestoreChange.h"
@@ -14,13 +14,9 @@
 
 namespace {
 
-QString cleanFolder(const QString& folder) {
-    return QDir::cleanPath(folder);
-}
-
 // The program folder's BACKUP, when it is a folder of its own.
 QString backupFolderOf(const QString& programFolder) {
-    const QString folder = cleanFolder(programFolder) + u'/' + TeamFolder::BackupFolder;
+    const QString folder = QDir::cleanPath(programFolder) + u'/' + TeamFolder::BackupFolder;
     const QFileInfo info(folder);
     return info.isDir() && !info.isSymLink() ? folder : QString();
 }
@@ -31,7 +27,7 @@ QStringList filesIn(const QString& folder) {
                                   QDir::Name);
 }
 
-// What a journal's own write cut off by a kill left beside it.
+// What a record's own write cut off by a kill left beside it.
 void removeWriteLeftovers(const QString& folder, FileOps& ops) {
     for (const QString& name : filesIn(folder))
         if (RecordFile::isTemporaryName(name) && name.contains(QStringLiteral(".journal")))
@@ -50,13 +46,9 @@ QStringList restoresOf(const QString& backup, const QString& name) {
 
 } // namespace
 
-GameDeleteChange::Settled TeamChanges::settleDelete(const QString& teamFolder, FileOps& ops) {
-    return GameDeleteChange::settle(teamFolder, ops);
-}
-
 QStringList TeamChanges::settleAll(const QString& programFolder, FileOps& ops) {
     QStringList told;
-    const QString program = cleanFolder(programFolder);
+    const QString program = QDir::cleanPath(programFolder);
     const QFileInfoList folders = QDir(program).entryInfoList(
         QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& f : folders) {
@@ -64,9 +56,9 @@ QStringList TeamChanges::settleAll(const QString& programFolder, FileOps& ops) {
             f.fileName() == TeamFolder::BackupFolder)
             continue;
         removeWriteLeftovers(f.filePath(), ops);
-        told.append(TeamDeleteChange::settle(program, f.filePath(), ops).told);
-        if (const GameDeleteChange::Settled s = settleDelete(f.filePath(), ops); !s.told.isEmpty())
-            told.append(s.told);
+        for (const SettledChange& s : {TeamDeleteChange::settle(program, f.filePath(), ops),
+                                       GameDeleteChange::settle(f.filePath(), ops)})
+            if (s.how != SettledChange::How::None) told.append(s.told);
     }
     TeamDeleteChange::removeGone(program, ops);
     const QString backup = backupFolderOf(program);
@@ -80,31 +72,32 @@ QStringList TeamChanges::settleAll(const QString& programFolder, FileOps& ops) {
     return told;
 }
 
-TeamChanges::Settled TeamChanges::settleTeam(const QString& programFolder, const QString& teamFolder,
-                                             FileOps& ops) {
-    Settled out;
-    const QString folder = cleanFolder(teamFolder);
-    const TeamDeleteChange::Settled deleted = TeamDeleteChange::settle(programFolder, folder, ops);
-    if (deleted.how != TeamDeleteChange::Settled::How::None) {
-        const bool waits = deleted.how == TeamDeleteChange::Settled::How::Waiting;
-        (waits ? out.waiting : out.told).append(deleted.told);
-        out.changed = out.changed || deleted.changed();
-    }
-    if (const GameDeleteChange::Settled s = settleDelete(folder, ops); !s.told.isEmpty()) {
-        const bool waits = s.how == GameDeleteChange::Settled::How::Waiting;
-        (waits ? out.waiting : out.told).append(s.told);
-        out.changed = out.changed || !waits;
-    }
+TeamChanges::TeamSettled TeamChanges::settleTeam(const QString& programFolder, const QString& teamFolder,
+                                                 FileOps& ops) {
+    TeamSettled out;
+    // Each change's paragraph, as still waiting or as told; `changed` as the change says.
+    const auto add = [&out](const SettledChange& s, bool changed) {
+        if (s.how == SettledChange::How::None) return;
+        (s.how == SettledChange::How::Waiting ? out.waiting : out.told).append(s.told);
+        out.changed = out.changed || changed;
+    };
+    const auto waits = [](const SettledChange& s) { return s.how == SettledChange::How::Waiting; };
+    const QString folder = QDir::cleanPath(teamFolder);
+    const SettledChange deleted = TeamDeleteChange::settle(programFolder, folder, ops);
+    add(deleted, TeamDeleteChange::changedTeam(deleted));
+    out.teamGone = TeamDeleteChange::teamGone(deleted);
+    if (out.teamGone) return out;
+    const SettledChange gameDeleted = GameDeleteChange::settle(folder, ops);
+    add(gameDeleted, !waits(gameDeleted));
     for (const QString& path : restoresOf(backupFolderOf(programFolder), QFileInfo(folder).fileName())) {
-        const RestoreChange::Settled s = RestoreChange::settle(programFolder, path, ops);
-        (s.waiting ? out.waiting : out.told).append(s.told);
-        out.changed = out.changed || !s.waiting;
+        const SettledChange restored = RestoreChange::settle(programFolder, path, ops);
+        add(restored, !waits(restored));
     }
     return out;
 }
 
 void TeamChanges::dropTeam(const QString& programFolder, const QString& teamFolder, FileOps& ops) {
-    const QString folder = cleanFolder(teamFolder);
+    const QString folder = QDir::cleanPath(teamFolder);
     for (const QString& name : filesIn(folder))
         if (name.startsWith(GameDeleteChange::RecordName) || name == GameDeleteChange::NewStatsFile ||
             name == GameDeleteChange::NewScheduleFile)
@@ -133,12 +126,6 @@ FileResult TeamChanges::waitingDelete(const QString& teamFolder) {
             record->file(stop.file)->after.present ? QStringLiteral("replaced") : QStringLiteral("removed");
     }
     return FileResult{GameDeleteChange::waitingText(deleting, teamFolder, stop)};
-}
-
-int TeamChanges::waitingDeleteGame(const QString& teamFolder) {
-    // Once every file is in place its game is listed no more: nothing of a game conflicts.
-    const std::optional<ChangeRecord> record = GameDeleteChange::waiting(teamFolder);
-    return record && !GameDeleteChange::firstToDo(*record, teamFolder).isEmpty() ? record->game : 0;
 }
 
 FileResult TeamChanges::waitingDeleteOf(const QString& teamFolder, int game) {

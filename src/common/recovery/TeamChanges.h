@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/FileOps.h"
-#include "common/recovery/GameDeleteChange.h"
+#include "common/files/FileOps.h"
+#include "common/files/RecordFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,34 +13,32 @@
 // hidden folders, are not searched.
 namespace TeamChanges {
 
-// At a start, before any team is read: every journal of the program folder's team folders
-// and of its BACKUP folder is undone, finished or set aside, and every backup run it
-// records is told, its cut-off backup folder finished where it can be (BackupRunRecord).
-// One paragraph per journal for the coach, in the order found.
+// At a start, before any team is read: every record of a change in the program folder's
+// team folders and in its BACKUP folder is undone, finished or set aside, and every backup
+// run recorded there is told, its cut-off backup folder finished where it can be
+// (BackupRunRecord). One paragraph per record for the coach, in the order found.
 QStringList settleAll(const QString& programFolder, FileOps& ops);
 
-struct Settled {
+struct TeamSettled {
     QStringList told;    // the changes undone, finished or set aside, for the coach: one paragraph each
     QStringList waiting; // the changes of the team that still wait, as told
     // A change of the team was undone, finished or set aside: its files may no longer be
     // what was read from them, and a team open on screen is read again.
     bool changed = false;
+    // A Teams > Delete of the team was finished, or goes on: there is no team to read, and
+    // nothing else of it is settled (the delete took its other changes with it).
+    bool teamGone = false;
 };
 // Before the team in `teamFolder` (in the program folder, or a link there) is read,
-// restored over or made anew: its schedule delete and the restores of it that wait are
-// undone, finished or set aside now.
-Settled settleTeam(const QString& programFolder, const QString& teamFolder, FileOps& ops);
+// restored over or made anew: a Teams > Delete of it, its schedule delete and the restores
+// of it that wait are undone, finished or set aside now.
+TeamSettled settleTeam(const QString& programFolder, const QString& teamFolder, FileOps& ops);
 
-// Teams > Delete of the team in `teamFolder`: its delete journal goes with the new files it
+// Teams > Delete of the team in `teamFolder`: its schedule delete's record goes with the new files it
 // names, and the restores of it that wait go with their staged copies. The files a
 // restore kept aside stay. A restore whose folders may not be acted on (links) is set
 // aside: its staged copies would be removed where the links point.
 void dropTeam(const QString& programFolder, const QString& teamFolder, FileOps& ops);
-
-// The schedule delete of the team in `teamFolder`, when its record waits: undone,
-// finished, or set aside with what the team's files now hold (GameDeleteChange::settle).
-// None when there is none.
-GameDeleteChange::Settled settleDelete(const QString& teamFolder, FileOps& ops);
 
 // While the schedule delete of the team in `teamFolder` waits to be finished (its record
 // committed, every file still as it was or already as the change leaves it), the refusal
@@ -50,9 +48,6 @@ GameDeleteChange::Settled settleDelete(const QString& teamFolder, FileOps& ops);
 // and what the coach can do. Empty when none waits; a record that cannot be used refuses
 // nothing.
 FileResult waitingDelete(const QString& teamFolder);
-// The game number of the schedule delete of the team that waits (as waitingDelete); 0 when
-// none waits.
-int waitingDeleteGame(const QString& teamFolder);
 
 // The refusal of a save of game `game`'s statistics or lineup while the delete of that game
 // waits with a step left: they would be left behind for a game no longer listed. Every

@@ -1,9 +1,9 @@
 #include "common/recovery/TeamDeleteChange.h"
 
-#include "common/IniFile.h"
-#include "common/RecordFile.h"
-#include "common/TeamFiles.h"
-#include "common/TeamFolder.h"
+#include "common/files/IniFile.h"
+#include "common/files/RecordFile.h"
+#include "common/files/TeamFiles.h"
+#include "common/files/TeamFolder.h"
 #include "common/recovery/ChangeRecord.h"
 #include "common/recovery/ChangeTexts.h"
 #include "common/recovery/TeamChanges.h"
@@ -28,10 +28,6 @@ QString recordOf(const QString& folder) {
 
 QString teamsIniOf(const QString& program) {
     return program + QStringLiteral("/Teams.ini");
-}
-
-QString shown(const QString& path) {
-    return QDir::toNativeSeparators(path);
 }
 
 // True when Teams.ini names the team of the folder `name` as the start finds it: that
@@ -99,7 +95,8 @@ private:
     FileOpResult make(FileOps& ops) {
         const QFileInfo backup(m_backup);
         if (backup.isSymLink() || (backup.exists() && !backup.isDir()))
-            return FileOpResult::failure(QStringLiteral("%1 is not a folder").arg(shown(m_backup)));
+            return FileOpResult::failure(
+                QStringLiteral("%1 is not a folder").arg(FileResult::shownPath(m_backup)));
         if (!backup.exists()) {
             if (const FileOpResult r = ops.makeFolder(m_backup); !r) return r;
             m_made.append(m_program);
@@ -179,9 +176,9 @@ Done finish(const QString& program, const QString& folder, const ChangeRecord& r
     if (done.left.isEmpty()) {
         // Records of earlier deletes of the team that could not be used go with it.
         const QDir dir(folder);
-        const QString setAside = TeamDeleteChange::RecordName + u'.';
+        const QString earlier = TeamDeleteChange::RecordName + u'.';
         for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-            if (name.startsWith(setAside)) (void)ops.remove(dir.filePath(name));
+            if (name.startsWith(earlier)) (void)ops.remove(dir.filePath(name));
         TeamChanges::dropTeam(program, folder, ops);
     }
     if (!done.failed.isEmpty()) return done;
@@ -222,8 +219,9 @@ QString waits(const QString& team, const QString& folder, const Done& done) {
 
 QString toldOf(const QString& team, const QString& folder, const Done& done, const QString& kept) {
     const QString keptThere =
-        done.removed.isEmpty() ? QString()
-                               : QStringLiteral(" The files it deleted now are kept in %1.").arg(shown(kept));
+        done.removed.isEmpty()
+            ? QString()
+            : QStringLiteral(" The files it deleted now are kept in %1.").arg(FileResult::shownPath(kept));
     QString told;
     if (!done.failed.isEmpty() && !done.why.isEmpty())
         told =
@@ -231,8 +229,8 @@ QString toldOf(const QString& team, const QString& folder, const Done& done, con
                            "kept in %2 before they go (%3): %4. Make sure Puckbook may write there and the "
                            "disk is not full: Puckbook tries again when the team is next opened or added, "
                            "and at the next start.")
-                .arg(team, shown(QFileInfo(folder).path() + u'/' + TeamFolder::BackupFolder), done.why,
-                     done.failed.join(QStringLiteral(", ")));
+                .arg(team, FileResult::shownPath(QFileInfo(folder).path() + u'/' + TeamFolder::BackupFolder),
+                     done.why, done.failed.join(QStringLiteral(", ")));
     else if (!done.failed.isEmpty())
         told = waits(team, folder, done);
     else if (!done.left.isEmpty())
@@ -246,7 +244,7 @@ QString toldOf(const QString& team, const QString& folder, const Done& done, con
                QStringLiteral(" These files in %1 were left as they are, as the delete did not name them or "
                               "they hold other bytes now: %2. Check the team %3 before you go on with it; to "
                               "delete it, choose Teams > Delete again.")
-                   .arg(shown(folder), done.left.join(QStringLiteral(", ")), team);
+                   .arg(FileResult::shownPath(folder), done.left.join(QStringLiteral(", ")), team);
     else
         told = QStringLiteral("Deleting the team %1 has now been finished.").arg(team) + keptThere;
     if (!done.cleared)
@@ -272,23 +270,26 @@ TeamDeleteChange::Deleted TeamDeleteChange::run(const QString& programFolder, co
     record.team = QFileInfo(folder).fileName();
     record.committed = true;
     Deleted deleted;
-    const auto refuse = [&deleted](const QString& what) {
+    // `renamed` is "folder" or "file": what the coach renames.
+    const auto refuse = [&deleted](const QString& what, const QString& renamed) {
         deleted.begun = FileResult{
             QStringLiteral("Puckbook cannot keep the name of %1 in the record that finishes the delete when "
                            "Puckbook is stopped midway. Rename the %2 and try again.")
-                .arg(what, what.startsWith(QStringLiteral("its folder")) ? QStringLiteral("folder")
-                                                                         : QStringLiteral("file"))};
+                .arg(what, renamed)};
         return deleted;
     };
     // A record the start could not read back would leave a half team for good.
-    QString why;
+    ChangeRecord::Unusable why;
     if (!ChangeRecord::parse(record.bytes(), Kind::TeamDelete, &why))
-        return refuse(QStringLiteral("its folder %1").arg(shown(folder)));
+        return refuse(QStringLiteral("its folder %1").arg(FileResult::shownPath(folder)),
+                      QStringLiteral("folder"));
     for (const QFileInfo& f : teamFiles(folder)) {
-        const std::optional<Digest> digest = Digest::ofFile(f.filePath(), &why);
+        FileFault unread;
+        const std::optional<Digest> digest = Digest::ofFile(f.filePath(), &unread);
         if (!digest) {
-            deleted.begun = FileResult{QStringLiteral("%1 in %2 could not be read (%3).")
-                                           .arg(FileResult::shownName(f.fileName()), shown(folder), why)};
+            deleted.begun = FileResult{
+                QStringLiteral("%1 in %2 could not be read (%3).")
+                    .arg(FileResult::shownName(f.fileName()), FileResult::shownPath(folder), unread.said())};
             return deleted;
         }
         record.files.append({f.fileName(), *digest, Digest::none()});
@@ -296,7 +297,8 @@ TeamDeleteChange::Deleted TeamDeleteChange::run(const QString& programFolder, co
     // With no file of the team's there is nothing a kill could leave half deleted.
     if (!record.files.isEmpty()) {
         if (!ChangeRecord::parse(record.bytes(), Kind::TeamDelete, &why))
-            return refuse(QStringLiteral("one of its files in %1").arg(shown(folder)));
+            return refuse(QStringLiteral("one of its files in %1").arg(FileResult::shownPath(folder)),
+                          QStringLiteral("file"));
         deleted.begun = record.write(recordOf(folder));
         if (!deleted.begun) {
             deleted.begun.error += u'.';
@@ -310,8 +312,8 @@ TeamDeleteChange::Deleted TeamDeleteChange::run(const QString& programFolder, co
     return deleted;
 }
 
-TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder, const QString& teamFolder,
-                                                   FileOps& ops) {
+SettledChange TeamDeleteChange::settle(const QString& programFolder, const QString& teamFolder,
+                                       FileOps& ops) {
     using namespace teamDelete;
     const QString program = QDir::cleanPath(programFolder);
     const QString folder = QDir::cleanPath(teamFolder);
@@ -321,35 +323,47 @@ TeamDeleteChange::Settled TeamDeleteChange::settle(const QString& programFolder,
     if (info.isSymLink() || !info.isDir() || QDir::cleanPath(info.path()) != program ||
         team.startsWith(u'.') || team == TeamFolder::BackupFolder || !isThere(recordOf(folder)))
         return {};
-    QString why;
+    using Is = ChangeRecord::Unusable::Is;
+    ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(recordOf(folder), Kind::TeamDelete, &why);
     const auto removes = [](const ChangeRecord::File& f) {
         return f.after.present || !TeamFiles::isData(f.name);
     };
+    std::optional<Is> refused;
     if (record && record->team != team)
-        why = QStringLiteral("it belongs to the folder of another team");
+        refused = Is::OtherTeam;
     else if (record &&
              (!record->committed || std::any_of(record->files.cbegin(), record->files.cend(), removes)))
-        why = QStringLiteral("it is damaged");
+        refused = Is::Damaged;
     // The versions before named the team alone, and deleted whatever its folder held.
     else if (record && record->files.isEmpty())
-        why = QStringLiteral("it was written by an earlier version of Puckbook");
-    if (record && why.isEmpty()) {
+        refused = Is::EarlierVersion;
+    if (refused) why = {*refused, {}};
+    if (record && !refused) {
         Keeper keeper(program, team);
         const Done done = finish(program, folder, *record, &keeper, ops);
-        const Settled::How how = !done.failed.isEmpty() ? Settled::How::Waiting
-                                 : !done.left.isEmpty() ? Settled::How::Left
-                                                        : Settled::How::Finished;
-        return {how, {toldOf(team, folder, done, keeper.folder())}};
+        using How = SettledChange::How;
+        const How how = !done.failed.isEmpty() ? How::Waiting
+                        : !done.left.isEmpty() ? How::Left
+                                               : How::Finished;
+        return {how, toldOf(team, folder, done, keeper.folder())};
     }
     // A record that cannot be used tells of no delete to finish, nor to choose again: the team
     // stays as it is, and the record is set aside.
     const QString aside = ChangeRecord::setAside(recordOf(folder), ops);
-    return {Settled::How::SetAside,
-            {QStringLiteral("A record of deleting a team was found in %1, but it %2, so it was not used, and "
-                            "nothing of the team %3 was deleted for it. ")
-                 .arg(shown(folder), ChangeTexts::recordState(why), team) +
-             ChangeTexts::recordSetAside(!aside.isEmpty())}};
+    return {SettledChange::How::SetAside,
+            QStringLiteral("A record of deleting a team was found in %1, but it %2, so it was not used, and "
+                           "nothing of the team %3 was deleted for it. ")
+                    .arg(FileResult::shownPath(folder), why.state(), team) +
+                ChangeTexts::recordSetAside(!aside.isEmpty())};
+}
+
+bool TeamDeleteChange::teamGone(const SettledChange& settled) {
+    return settled.how == SettledChange::How::Finished || settled.how == SettledChange::How::Waiting;
+}
+
+bool TeamDeleteChange::changedTeam(const SettledChange& settled) {
+    return teamGone(settled) || settled.how == SettledChange::How::Left;
 }
 
 void TeamDeleteChange::removeGone(const QString& programFolder, FileOps& ops) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "common/FileOps.h"
+#include "common/files/FileOps.h"
+#include "common/recovery/ChangeRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,24 +37,16 @@ struct Deleted {
 // Teams > Delete of the team in `teamFolder`, a real folder directly in `programFolder`.
 Deleted run(const QString& programFolder, const QString& teamFolder, FileOps& ops);
 
-struct Settled {
-    enum class How {
-        None,     // no record: the team is as it is
-        Finished, // the team is gone
-        Waiting,  // some of its files could not be deleted: the team is still going
-        Left,     // the delete ended, but files it did not name, or that changed, stay: the
-                  // team stays with them
-        SetAside, // the record cannot be used: nothing was done, the team is as it is
-    };
-    How how = How::None;
-    QStringList told; // one paragraph for the coach, or none
-    bool teamGone() const { return how == How::Finished || how == How::Waiting; }
-    // The team's files are not what they were: gone, going, or fewer.
-    bool changed() const { return teamGone() || how == How::Left; }
-};
 // The delete whose record waits in `teamFolder` (a real folder directly in `programFolder`;
-// a folder reached through a link is left alone), finished, or its record set aside.
-Settled settle(const QString& programFolder, const QString& teamFolder, FileOps& ops);
+// a folder reached through a link is left alone): finished (the team is gone), waiting
+// (some of its files could not be deleted: the team is still going), left (files it did
+// not name, or that changed, stay: the team stays with them), or its record set aside
+// (nothing was done, the team is as it is).
+SettledChange settle(const QString& programFolder, const QString& teamFolder, FileOps& ops);
+// The team is gone, or going.
+bool teamGone(const SettledChange& settled);
+// The team's files are not what they were: gone, going, or fewer.
+bool changedTeam(const SettledChange& settled);
 
 // At a start: the folders of deletes cut off between their folder's rename and its
 // removal go, with the record each may still hold; anything else in one keeps it.

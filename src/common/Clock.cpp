@@ -1,5 +1,0 @@
-#include "common/Clock.h"
-
-QDateTime SystemClock::now() const {
-    return QDateTime::currentDateTime();
-}

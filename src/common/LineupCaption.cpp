@@ -1,8 +1,0 @@
-#include "common/LineupCaption.h"
-
-#include "common/GameDateCaption.h"
-
-QString lineupOf(const QDate& gameDate) {
-    const QString date = gameDateCaption(gameDate);
-    return date.isEmpty() ? QStringLiteral("lineup of this game") : QStringLiteral("lineup of ") + date;
-}

@@ -1,0 +1,5 @@
+#include "common/seams/Clock.h"
+
+QDateTime SystemClock::now() const {
+    return QDateTime::currentDateTime();
+}
