@@ -143,9 +143,13 @@ bool holdsBackupFiles(const QString& folder) {
                        [](const QFileInfo& f) { return TeamFiles::isData(f.fileName()); });
 }
 
-QString earlierOrNone(const QString& folder, const QString& team) {
-    return holdsBackupFiles(folder) ? QStringLiteral("the earlier backup of %1, as it was").arg(team)
-                                    : QStringLiteral("no backup of %1").arg(team);
+// What the folder holds of the team's backups, as a sentence names it ("the earlier backup
+// of Eagles, as it was"); `article` and `close` fit it into the sentence.
+QString earlierOrNone(const QString& folder, const QString& team,
+                      QLatin1StringView article = QLatin1StringView("the"), QLatin1StringView close = {}) {
+    return holdsBackupFiles(folder)
+               ? QStringLiteral("%1 earlier backup of %2, as it was%3").arg(article, team, close)
+               : QStringLiteral("no backup of %1").arg(team);
 }
 
 QString lookedAtAgain(const QString& team) {
@@ -280,9 +284,7 @@ BackupChange::CutOff clear(const Place& p, const QString& folder, const QString&
                     p.cut() +
                         QStringLiteral(", and that folder holds none of the copies it was making: it holds "
                                        "%1. If it is not the stick that backup went to, plug that one in: ")
-                            .arg(holdsBackupFiles(folder)
-                                     ? QStringLiteral("an earlier backup of %1, as it was").arg(p.team)
-                                     : QStringLiteral("no backup of %1").arg(p.team)) +
+                            .arg(earlierOrNone(folder, p.team, QLatin1StringView("an"))) +
                         lookedAtAgain(p.team) +
                         QStringLiteral(" Otherwise make the backup of %1 again.").arg(p.team));
     }
@@ -314,11 +316,8 @@ BackupChange::CutOff clear(const Place& p, const QString& folder, const QString&
     if (BackupChange::holdsTeam(folder, teamFolder)) return told(How::Whole, QString());
     return told(How::Cleared, notBackedUp + QStringLiteral(". They were removed, and %1 is there. Make the "
                                                            "backup of %2 again.")
-                                                .arg(holdsBackupFiles(folder)
-                                                         ? QStringLiteral("the earlier backup of %1, as it "
-                                                                          "was,")
-                                                               .arg(p.team)
-                                                         : QStringLiteral("no backup of %1").arg(p.team),
+                                                .arg(earlierOrNone(folder, p.team, QLatin1StringView("the"),
+                                                                   QLatin1StringView(",")),
                                                      p.team));
 }
 
