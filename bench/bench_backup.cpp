@@ -3,9 +3,11 @@
 // at every iteration (the median of each), in CPU time of the process and of `cp`: on the
 // volume of the system's temporary folder, and again on a FUSE volume (bindfs) mounted over
 // a folder of it. The ratio is what matters: the backup digests what each name holds,
-// writes each file under a temporary name with the digest of its bytes taken as they go,
-// checks its size, writes its record and renames each copy over its name, then syncs; on a
-// volume with hard links and on one without (FAT). The restore writes its record (the
+// leaves an earlier copy that holds the file's bytes as it is, writes each other file under
+// a temporary name with the digest of its bytes taken as they go, checks its size, writes
+// its record and renames each copy over its name, then syncs; over a backup of the team as
+// it is and over one of every file changed since, on a volume with hard links and on one
+// without (FAT). The restore writes its record (the
 // digest of every file it replaces, one read of each unless known), copies into a staging
 // folder taking each copy's digest as it goes, keeps the old set by hard links and renames
 // the new one in.
@@ -36,6 +38,7 @@ struct FullTeamFolder {
     QTemporaryDir dir;
     QString team, target, plain;
     QStringList files;
+    int games = 0;
 
     // In a new folder under `under`, or in the system's temporary folder when it is empty.
     FullTeamFolder(int games, const QString& under)
@@ -44,14 +47,34 @@ struct FullTeamFolder {
         team = dir.filePath("program/Eagles");
         target = dir.filePath("Backups/Eagles");
         plain = dir.filePath("Plain");
-        QDir().mkpath(team);
+        this->games = games;
         QDir().mkpath(target);
         QDir().mkpath(plain);
+        files = writeTeam(team, 'a');
+    }
+
+    // The team as it is after a week of the coach's work that changed every file: the same
+    // names and sizes, other bytes; written the first time it is asked for.
+    const QString& changedTeam() {
+        if (m_changed.isEmpty()) {
+            m_changed = dir.filePath("changed/Eagles");
+            writeTeam(m_changed, 'A');
+        }
+        return m_changed;
+    }
+
+private:
+    QString m_changed;
+
+    // The six team files and a lineup file per game, each of one byte from `first` on.
+    QStringList writeTeam(const QString& folder, char first) const {
+        QDir().mkpath(folder);
+        QStringList names;
         const auto write = [&](const QString& name, qsizetype size) {
-            QFile f(team + u'/' + name);
+            QFile f(folder + u'/' + name);
             f.open(QIODevice::WriteOnly);
-            f.write(QByteArray(size, char('a' + files.size() % 26)));
-            files.append(name);
+            f.write(QByteArray(size, char(first + names.size() % 26)));
+            names.append(name);
         };
         write("admin.dah", 810);
         write("teammem.dah", 25 * 708);
@@ -61,6 +84,7 @@ struct FullTeamFolder {
         write("fields.dah", 50 * 50);
         for (int game = 1; game <= games; ++game)
             write(u' ' + QString::number(game) + QStringLiteral(".dah"), 6 * 3447);
+        return names;
     }
 };
 
@@ -160,14 +184,14 @@ bool cp(const QString& from, const QString& to) {
 const char* const OverEarlierCopy = "cp -r over the earlier copy and syncfs";
 const char* const IntoEmptyFolder = "cp -r into an empty folder and syncfs";
 
-// `cp -r` of the team folder over its earlier copy, made once outside the clock, as a
-// backup replaces the earlier backup in its folder: cp writes over the earlier copy's
+// `cp -r` of the team folder `from` over its earlier copy, made once outside the clock, as
+// a backup replaces the earlier backup in its folder: cp writes over the earlier copy's
 // files (truncating them, which frees their blocks in the same call). False when it failed.
-bool cpOverEarlierCopy(const FullTeamFolder& f, qint64& spentNs) {
+bool cpOverEarlierCopy(const FullTeamFolder& f, const QString& from, qint64& spentNs) {
     const QString copy = f.plain + QStringLiteral("/Eagles");
-    if (!QFileInfo::exists(copy) && !cp(f.team, copy)) return false;
+    if (!QFileInfo::exists(copy) && !cp(from, copy)) return false;
     const qint64 start = withChildrenCpuNs();
-    const bool ok = cp(f.team, copy) && syncfs(f.plain);
+    const bool ok = cp(from, copy) && syncfs(f.plain);
     spentNs += withChildrenCpuNs() - start;
     return ok;
 }
@@ -176,24 +200,26 @@ bool cpOverEarlierCopy(const FullTeamFolder& f, qint64& spentNs) {
 // the backup into a new folder: the restore frees nothing while it runs (it keeps what it
 // replaces by hard links), so its floor frees nothing either. The earlier copy goes, and
 // what its removal left is written out, outside the clock. False when it failed.
-bool cpIntoEmptyFolder(const FullTeamFolder& f, qint64& spentNs) {
+bool cpIntoEmptyFolder(const FullTeamFolder& f, const QString& from, qint64& spentNs) {
     const QString copy = f.plain + QStringLiteral("/Restored");
     if (!QDir(copy).removeRecursively() || !QDir().mkpath(copy) || !syncfs(f.plain)) return false;
     const qint64 start = withChildrenCpuNs();
-    const bool ok = cp(f.team, copy) && syncfs(f.plain);
+    const bool ok = cp(from, copy) && syncfs(f.plain);
     spentNs += withChildrenCpuNs() - start;
     return ok;
 }
 
-using FloorJob = bool (*)(const FullTeamFolder&, qint64&);
+using FloorJob = bool (*)(const FullTeamFolder&, const QString& from, qint64&);
 
-// Runs the floor after the item's run of this iteration, outside the benchmark's clock:
-// each meets the volume as the other left it (the files the turn before freed, the pages
-// it wrote). False, with the item stopped, when the floor failed.
-bool floorInTurn(benchmark::State& s, InTurn& turns, FloorJob job, const FullTeamFolder& f) {
+// Runs the floor after the item's run of this iteration, outside the benchmark's clock, on
+// the team folder the item copied (the team's own when none is given): each meets the
+// volume as the other left it (the files the turn before freed, the pages it wrote).
+// False, with the item stopped, when the floor failed.
+bool floorInTurn(benchmark::State& s, InTurn& turns, FloorJob job, const FullTeamFolder& f,
+                 const QString& from = QString()) {
     s.PauseTiming();
     qint64 floorNs = 0;
-    const bool ok = job(f, floorNs);
+    const bool ok = job(f, from.isEmpty() ? f.team : from, floorNs);
     if (ok)
         turns.floorTook(double(floorNs));
     else
@@ -215,21 +241,25 @@ public:
 // As a coach backs up again and again into one folder: every timed backup replaces an
 // earlier one, made here outside the clock when there is none yet. The first backup of a
 // run reads the earlier backup's files to tell what they hold; a later one knows them from
-// the backup before it (KnownDigests), unless `firstInRun` has them forgotten first.
-void backUpFullTeam(benchmark::State& s, Volume volume, FileOps& ops, bool firstInRun) {
+// the backup before it (KnownDigests), unless `firstInRun` has them forgotten first. The
+// team is as the earlier backup holds it, so that only its files are read; with
+// `changed`, every file of it has changed since, and every copy is written (the team
+// backed up in turn as it is and as it is changed).
+void backUpFullTeam(benchmark::State& s, Volume volume, FileOps& ops, bool firstInRun, bool changed = false) {
     FullTeamFolder* f = folder(s, volume);
     if (!f) return;
-    if (!QFileInfo::exists(f->target + QStringLiteral("/stats.dah")))
-        BackupCopy::copyTeam(ops, f->team, f->target, f->dir.filePath("program/BACKUP"));
+    const QString records = f->dir.filePath("program/BACKUP");
+    const QString teams[2] = {f->team, changed ? f->changedTeam() : f->team};
+    BackupCopy::copyTeam(ops, teams[1], f->target, records);
     InTurn turns;
-    for (auto _ : s) {
+    for (int turn = 0; auto _ : s) {
+        const QString& team = teams[turn++ % 2];
         if (firstInRun) KnownDigests::forgetAll();
         const qint64 start = processCpuNs();
-        const BackupCopy::Result r =
-            BackupCopy::copyTeam(ops, f->team, f->target, f->dir.filePath("program/BACKUP"));
+        const BackupCopy::Result r = BackupCopy::copyTeam(ops, team, f->target, records);
         turns.itemTook(double(processCpuNs() - start));
         if (!r.ok) s.SkipWithError(qPrintable(r.reason));
-        if (!r.ok || !floorInTurn(s, turns, cpOverEarlierCopy, *f)) break;
+        if (!r.ok || !floorInTurn(s, turns, cpOverEarlierCopy, *f, team)) break;
     }
     turns.report(s, OverEarlierCopy);
     s.counters["files"] = double(f->files.size());
@@ -241,6 +271,14 @@ void BM_BackupFullTeam(benchmark::State& s, Volume volume) {
 
 void BM_BackupFullTeamFirstInRun(benchmark::State& s, Volume volume) {
     backUpFullTeam(s, volume, SystemFileOps::instance(), true);
+}
+
+void BM_BackupChangedTeam(benchmark::State& s, Volume volume) {
+    backUpFullTeam(s, volume, SystemFileOps::instance(), false, true);
+}
+
+void BM_BackupChangedTeamFirstInRun(benchmark::State& s, Volume volume) {
+    backUpFullTeam(s, volume, SystemFileOps::instance(), true, true);
 }
 
 void BM_BackupFullTeamWithoutHardLinks(benchmark::State& s, Volume volume) {
@@ -302,7 +340,7 @@ void floorItem(benchmark::State& s, Volume volume, FloorJob job) {
     if (!f) return;
     qint64 spent = 0;
     for (auto _ : s)
-        if (!job(*f, spent)) s.SkipWithError("cp -r or syncfs failed");
+        if (!job(*f, f->team, spent)) s.SkipWithError("cp -r or syncfs failed");
     s.counters["cpu_ms"] =
         double(spent) / double(std::max<benchmark::IterationCount>(1, s.iterations())) / 1e6;
     s.counters["files"] = double(f->files.size());
@@ -328,6 +366,8 @@ const bool registered = [] {
     const std::pair<const char*, Item> items[] = {
         {"BM_BackupFullTeam", BM_BackupFullTeam},
         {"BM_BackupFullTeamFirstInRun", BM_BackupFullTeamFirstInRun},
+        {"BM_BackupChangedTeam", BM_BackupChangedTeam},
+        {"BM_BackupChangedTeamFirstInRun", BM_BackupChangedTeamFirstInRun},
         {"BM_BackupFullTeamWithoutHardLinks", BM_BackupFullTeamWithoutHardLinks},
         {"BM_BackupFullTeamWithoutHardLinksFirstInRun", BM_BackupFullTeamWithoutHardLinksFirstInRun},
         {"BM_RestoreFullTeam", BM_RestoreFullTeam},

@@ -65,12 +65,14 @@ namespace {
 
 // The copies before `failed` took their names, that one could not: each goes back, last
 // first (an earlier copy by a rename over the new one, a file the earlier backup lacked by
-// its removal), and the hidden copies go. Empty when the target is as it was, else what it
-// now holds.
+// its removal; an earlier copy left `unchanged` is as it was), and the hidden copies go.
+// Empty when the target is as it was, else what it now holds.
 QString putBack(FileOps& ops, const QString& target, const QFileInfoList& files, const QList<bool>& earlier,
-                bool linked, qsizetype failed, const QStringList& parts, const QStringList& olds) {
+                const QList<bool>& unchanged, bool linked, qsizetype failed, const QStringList& parts,
+                const QStringList& olds) {
     QStringList fresh, kept; // this backup's copies that stay; their earlier copies kept aside
     for (qsizetype j = failed - 1; j >= 0; --j) {
+        if (unchanged[j]) continue;
         const QString name = files[j].fileName();
         const QString final = target + u'/' + name;
         const bool undone = !earlier[j] ? ops.remove(final)
@@ -214,6 +216,11 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
         earlier.append(before->present);
     }
 
+    // An earlier copy that already holds the team file's bytes stays as it is: its folder
+    // does not change for it (each change of a folder is a round trip on a FUSE or network
+    // volume), and but for a large file no byte is written. The record names it with the
+    // same bytes before and after.
+    QList<bool> unchanged(files.size(), false);
     QStringList parts, olds;
     const auto removeParts = [&] {
         for (const QString& p : std::as_const(parts))
@@ -225,20 +232,35 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
 
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QFileInfo& f = files[i];
+        ChangeRecord::File& file = record.files[i];
+        // Known unchanged since this run read or wrote it: nothing to read.
+        if (earlier[i] && KnownDigests::knownAt(QFile::encodeName(f.filePath())) == file.before) {
+            file.after = file.before;
+            unchanged[i] = true;
+            continue;
+        }
         const QString part = BackupChange::partIn(target, f.fileName());
         parts.append(part);
-        if (FileOpResult r = ops.copy(f.filePath(), part, &record.files[i].after); !r) {
+        if (FileOpResult r = ops.copy(f.filePath(), part, &file.after, earlier[i] ? &file.before : nullptr);
+            !r) {
             removeParts();
             return failed(f.fileName(), r.reason, r.diskFull);
         }
+        if (earlier[i] && file.after == file.before) {
+            parts.removeLast();
+            unchanged[i] = true;
+            continue;
+        }
         // The digest counts what was written, as it was written.
-        const qint64 copied = record.files[i].after.size;
+        const qint64 copied = file.after.size;
         if (const qint64 size = sizeNow(f.filePath()); copied != size) {
             removeParts();
             return failed(f.fileName(),
                           QStringLiteral("The copy holds %1 of its %2 bytes.").arg(copied).arg(size));
         }
     }
+    // The earlier backup holds the team as it is now: nothing of it changes.
+    if (parts.isEmpty() && !made) return {};
 
     // On the medium before they replace anything: a stick may be pulled once we are done.
     if (FileOpResult r = ops.flush(target); !r) {
@@ -251,7 +273,7 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
     // backup back. A volume without hard links (FAT) keeps none.
     bool linked = true;
     for (qsizetype i = 0; i < files.size() && linked; ++i) {
-        if (!earlier[i]) continue;
+        if (!earlier[i] || unchanged[i]) continue;
         const QString name = files[i].fileName();
         const QString old = BackupChange::oldIn(target, name);
         if (FileOpResult r = ops.link(target + u'/' + name, old); r) {
@@ -281,6 +303,7 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
     // Each copy takes its name in one rename over the earlier file: the name holds the
     // earlier copy or the new one at every moment, whatever cuts the run off.
     for (qsizetype i = 0; i < files.size(); ++i) {
+        if (unchanged[i]) continue;
         const QString name = files[i].fileName();
         const QString copy = target + u'/' + name;
         if (FileOpResult r = ops.move(BackupChange::partIn(target, name), copy); !r) {
@@ -288,7 +311,7 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
             // a kill while the earlier copies go back leaves each file whole and the next
             // backup clears what is left.
             (void)ChangeRecord::remove(recordPath, ops);
-            const QString told = putBack(ops, target, files, earlier, linked, i, parts, olds);
+            const QString told = putBack(ops, target, files, earlier, unchanged, linked, i, parts, olds);
             if (told.isEmpty()) removeMade();
             return failed(name, r.reason + told, r.diskFull);
         }

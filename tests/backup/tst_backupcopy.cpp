@@ -7,11 +7,15 @@
 #include "TeamFixture.h"
 #include "backup/BackupCopy.h"
 #include "backup/TeamList.h"
+#include "common/files/KnownDigests.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
 
 #include <sys/stat.h>
 
@@ -158,6 +162,106 @@ private slots:
         QStringList expected = EaglesCopied + QStringList{"extra.txt"};
         expected.sort();
         QCOMPARE(treeOf(b.target), expected);
+    }
+
+    // A copy asked for no copy when the source holds given bytes: it leaves none then (a
+    // small source is held whole and nothing is written; a large one is written and removed
+    // again), and otherwise the target holds the source's bytes, whole; the digest is of the
+    // source either way.
+    void aCopyOfBytesAlreadyThereWritesNothing_data() {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QByteArray>("there");
+        const QByteArray small(20682, 'a'), large(3 << 20, 'b');
+        QTest::newRow("small, the same bytes") << small << small;
+        QTest::newRow("small, other bytes of its size") << small << QByteArray(small.size(), 'c');
+        QTest::newRow("small, shorter") << small << small.chopped(1);
+        QTest::newRow("small, longer") << small << small + 'a';
+        QTest::newRow("large, the same bytes") << large << large;
+        QTest::newRow("large, other bytes of its size") << large << QByteArray(large.size(), 'd');
+        QTest::newRow("empty, the same") << QByteArray() << QByteArray();
+        QTest::newRow("empty, other") << QByteArray() << QByteArray("x");
+    }
+    void aCopyOfBytesAlreadyThereWritesNothing() {
+        QFETCH(QByteArray, source);
+        QFETCH(QByteArray, there);
+        QTemporaryDir dir;
+        const QString from = dir.filePath("admin.dah"), to = dir.filePath(".admin.dah.part");
+        TeamFixture::writeFile(from, source);
+        TeamFixture::writeFile(to, "what the target held");
+        const Digest unless = Digest::of(there);
+        Digest copied;
+        QVERIFY(SystemFileOps().copy(from, to, &copied, &unless));
+        QCOMPARE(copied, Digest::of(source));
+        if (source != there)
+            QCOMPARE(TeamFixture::readFile(to), source);
+        else if (source.size() <= (1 << 20))
+            QCOMPARE(TeamFixture::readFile(to), QByteArray("what the target held"));
+        else
+            QVERIFY(!QFileInfo::exists(to));
+    }
+
+    // A backup again over a backup of the team: an earlier copy that already holds its
+    // file's bytes stays as it is (the same file, its time unchanged, no hidden name beside
+    // it), whether this run read the team's files before or not; every other copy is written
+    // anew, a copy changed by hand on the stick too.
+    void anEarlierCopyOfTheSameBytesStaysAsItIs_data() {
+        QTest::addColumn<bool>("firstInRun");
+        QTest::addColumn<bool>("teamChanged");
+        QTest::addColumn<bool>("copyChangedByHand");
+        QTest::newRow("later in the run, nothing changed") << false << false << false;
+        QTest::newRow("later in the run") << false << true << false;
+        QTest::newRow("first in a run") << true << true << false;
+        QTest::newRow("later in the run, a copy changed by hand") << false << true << true;
+        QTest::newRow("first in a run, a copy changed by hand") << true << false << true;
+    }
+    void anEarlierCopyOfTheSameBytesStaysAsItIs() {
+        QFETCH(bool, firstInRun);
+        QFETCH(bool, teamChanged);
+        QFETCH(bool, copyChangedByHand);
+        KnownDigests::forgetAll();
+        const EaglesBackup b;
+        QDir().mkpath(b.dir.filePath("Backups"));
+        SystemFileOps plain;
+        QVERIFY(b.run(plain).ok);
+        const auto fileOf = [&b](const QString& name) {
+            struct stat st {};
+            ::lstat(QFile::encodeName(b.target + u'/' + name).constData(), &st);
+            return std::tuple(st.st_ino, st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
+        };
+        QMap<QString, std::tuple<ino_t, time_t, long>> before;
+        for (const QString& f : EaglesCopied)
+            before[f] = fileOf(f);
+        QStringList rewritten;
+        if (teamChanged) {
+            QByteArray admin = TeamFixture::readFile(b.source + "/admin.dah");
+            admin.fill('\x02');
+            TeamFixture::writeFile(b.source + "/admin.dah", admin);
+            rewritten << "admin.dah";
+        }
+        // Bytes of the same count: only what they are tells them apart.
+        if (copyChangedByHand) {
+            QByteArray other = TeamFixture::readFile(b.target + "/fields.dah");
+            other.fill('\x01');
+            TeamFixture::writeFile(b.target + "/fields.dah", other);
+            before["fields.dah"] = fileOf("fields.dah");
+            rewritten << "fields.dah";
+        }
+        if (firstInRun) KnownDigests::forgetAll();
+
+        FailingFileOps ops;
+        QVERIFY(b.run(ops).ok);
+        QStringList changed;
+        for (const QString& f : EaglesCopied) {
+            QCOMPARE(TeamFixture::readFile(b.target + u'/' + f), TeamFixture::readFile(b.source + u'/' + f));
+            if (fileOf(f) != before[f]) changed << f;
+        }
+        QCOMPARE(changed, rewritten);
+        QCOMPARE(treeOf(b.target), EaglesCopied);
+        QCOMPARE(ops.moves, rewritten.size());
+        QCOMPARE(ops.links, rewritten.size());
+        // Later in the run the team's files are known unchanged since the backup before read them.
+        QCOMPARE(ops.copies, firstInRun ? EaglesCopied.size() : rewritten.size());
+        QVERIFY(QDir(b.recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     // Any failure leaves the earlier backup exactly as it was, or no folder when there

@@ -652,9 +652,10 @@ private slots:
         QCOMPARE(runMidway, run.bytes());
         QVERIFY(QDir(t.recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
-        // The folder's record, as soon as it is there.
+        // The folder's record, as soon as it is there; a file whose earlier copy holds its
+        // bytes already is named with the same bytes before and after.
         for (int n = 1;; ++n) {
-            Teams u;
+            Teams u(QStringLiteral("schedule.dah"));
             QVERIFY(QFile::remove(u.target("Hawks") + "/notes.txt"));
             const TracedRun cut = traceRun([&u] { return u.backUp(SystemFileOps::instance(), {"Hawks"}); },
                                            TraceRules{.killAtChange = n});

@@ -56,10 +56,10 @@ private slots:
     // How the program came to know the file, then what changed it (or nothing): the digest
     // is always of the bytes there, and known without a read only while nothing changed.
     void digestOfWhatIsThere_data() {
-        QTest::addColumn<QString>("known");  // "saved", "loaded", "asked"
+        QTest::addColumn<QString>("known");  // "saved", "loaded", "asked", "copied"
         QTest::addColumn<QString>("change"); // "", "in place", "replaced", "renamed over", "grown"
         QTest::addColumn<bool>("readAgain");
-        for (const char* known : {"saved", "loaded", "asked"}) {
+        for (const char* known : {"saved", "loaded", "asked", "copied"}) {
             QTest::addRow("%s, unchanged", known) << QString::fromLatin1(known) << QString() << false;
             for (const char* change : {"in place", "replaced", "renamed over", "grown"})
                 QTest::addRow("%s, %s", known, change)
@@ -77,8 +77,12 @@ private slots:
             writeWhole(path, first);
         } else {
             writeInPlace(path, first);
+            Digest copied;
             if (known == u"loaded")
                 QCOMPARE(RecordFile::loadCountFromLength<ScheduleRecord>(path).size(), 3);
+            else if (known == u"copied")
+                QVERIFY(SystemFileOps().copy(path, dir.filePath(QStringLiteral("copy")), &copied) &&
+                        copied == Digest::of(first));
             else
                 QCOMPARE(ask(path).digest, Digest::of(first));
         }

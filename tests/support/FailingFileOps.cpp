@@ -18,10 +18,11 @@ FileOpResult failure(FailingFileOps::Failure how) {
 
 } // namespace
 
-FileOpResult FailingFileOps::copy(const QString& from, const QString& to, Digest* copied) {
+FileOpResult FailingFileOps::copy(const QString& from, const QString& to, Digest* copied,
+                                  const Digest* unless) {
     ++copies;
     if (beforeCopy) beforeCopy(from);
-    if (copies != m_failCopy) return SystemFileOps::copy(from, to, copied);
+    if (copies != m_failCopy) return SystemFileOps::copy(from, to, copied, unless);
     writeHalf(from, to);
     // What a short copy wrote is what its digest tells, as a copy cut off unseen would.
     if (copied) *copied = Digest::ofFile(to).value_or(Digest::none());

@@ -45,7 +45,8 @@ public:
         m_syncFailure = how;
     }
 
-    FileOpResult copy(const QString& from, const QString& to, Digest* copied = nullptr) override;
+    FileOpResult copy(const QString& from, const QString& to, Digest* copied = nullptr,
+                      const Digest* unless = nullptr) override;
     FileOpResult move(const QString& from, const QString& to) override;
     FileOpResult keep(const QString& from, const QString& to) override;
     FileOpResult link(const QString& from, const QString& to) override;

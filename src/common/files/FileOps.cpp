@@ -1,6 +1,7 @@
 #include "common/files/FileOps.h"
 
 #include "common/files/FolderSync.h"
+#include "common/files/KnownDigests.h"
 #include "common/files/RecordFile.h"
 
 #include <QFile>
@@ -32,7 +33,8 @@ FileOpResult fromErrno(int error) {
 
 } // namespace
 
-FileOpResult SystemFileOps::copy(const QString& from, const QString& to, Digest* copied) {
+FileOpResult SystemFileOps::copy(const QString& from, const QString& to, Digest* copied,
+                                 const Digest* unless) {
     // Plain calls: a team's copy is thousands of small files, and each call the system
     // makes for a file more is a cost of its own.
     struct Fd {
@@ -44,29 +46,67 @@ FileOpResult SystemFileOps::copy(const QString& from, const QString& to, Digest*
     // Not blocking: a pipe of that name is read as empty, never waited on.
     Fd in{::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (in.fd < 0) return fromErrno(errno);
+    const auto readSome = [&in](char* into, qsizetype most) {
+        for (;;) {
+            const ssize_t n = ::read(in.fd, into, size_t(most));
+            if (n >= 0 || errno != EINTR) return n;
+        }
+    };
+    DigestBuilder digest;
+    const bool digested = copied || unless;
+    struct stat source {};
+    const bool readKnown = digested && ::fstat(in.fd, &source) == 0;
+
+    // A file small enough to hold, of the size of the bytes `unless` names, is read whole
+    // before anything is written: when it holds them, nothing is.
+    constexpr qint64 HeldWholeAtMost = 1 << 20;
+    QByteArray held;
+    if (unless && unless->present && readKnown && S_ISREG(source.st_mode) && source.st_size == unless->size &&
+        unless->size <= HeldWholeAtMost) {
+        // One byte more than the size: a file that grew meanwhile shows.
+        held = QByteArray(qsizetype(unless->size) + 1, Qt::Uninitialized);
+        qsizetype got = 0;
+        for (ssize_t n = 1; n > 0 && got < held.size(); got += n)
+            if (n = readSome(held.data() + got, held.size() - got); n < 0) return fromErrno(errno);
+        held.truncate(got);
+        digest.add(held);
+        if (got == unless->size && digest.result() == *unless) {
+            if (copied) *copied = *unless;
+            KnownDigests::rememberRead(in.fd, source, *unless);
+            return {};
+        }
+    }
+
     // Written as it goes (no buffer of ours), so that a full disk shows at the write that meets it.
     Fd out{::open(native(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
     if (out.fd < 0) return fromErrno(errno);
-    DigestBuilder digest;
-    QByteArray chunk(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t n = ::read(in.fd, chunk.data(), size_t(chunk.size()));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fromErrno(errno);
-        if (n == 0) break;
-        if (copied) digest.add(QByteArrayView(chunk.constData(), n));
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out.fd, chunk.constData() + done, size_t(n - done));
+    const auto writeAll = [&out](const char* bytes, qsizetype count) -> int {
+        for (qsizetype done = 0; done < count;) {
+            const ssize_t w = ::write(out.fd, bytes + done, size_t(count - done));
             if (w < 0 && errno == EINTR) continue;
             // A write that takes nothing is a full disk.
-            if (w <= 0) return fromErrno(w < 0 ? errno : ENOSPC);
+            if (w <= 0) return w < 0 ? errno : ENOSPC;
             done += w;
         }
+        return 0;
+    };
+    if (const int error = writeAll(held.constData(), held.size())) return fromErrno(error);
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = readSome(chunk.data(), chunk.size());
+        if (n < 0) return fromErrno(errno);
+        if (n == 0) break;
+        if (digested) digest.add(QByteArrayView(chunk.constData(), n));
+        if (const int error = writeAll(chunk.constData(), n)) return fromErrno(error);
     }
     const int closed = ::close(out.fd);
     out.fd = -1;
     if (closed != 0) return fromErrno(errno);
-    if (copied) *copied = digest.result();
+    const Digest result = digest.result();
+    if (copied) *copied = result;
+    if (readKnown) KnownDigests::rememberRead(in.fd, source, result);
+    // Bytes `unless` names after all (a larger file): what was written goes again.
+    if (unless && result == *unless && ::unlink(native(to).constData()) != 0) return fromErrno(errno);
     return {};
 }
 

@@ -25,9 +25,13 @@ class FileOps {
 public:
     virtual ~FileOps() = default;
     // Writes the bytes of `from` to `to`, replacing `to`, and gives in `copied` (when asked)
-    // the digest of the bytes written, taken as they go by. After a failure `to` may hold
-    // part of the bytes; the caller removes it.
-    virtual FileOpResult copy(const QString& from, const QString& to, Digest* copied = nullptr) = 0;
+    // the digest of the bytes written, taken as they go by; a source that nothing changed
+    // while it was read is then known by that digest (KnownDigests). When `from` holds the
+    // bytes `unless` names (`copied` then gets them), no copy is left at `to`: a file that
+    // holds them already needs none (a small one is read whole first and nothing is
+    // written). After a failure `to` may hold part of the bytes; the caller removes it.
+    virtual FileOpResult copy(const QString& from, const QString& to, Digest* copied = nullptr,
+                              const Digest* unless = nullptr) = 0;
     // Renames within one file system, replacing `to` (a link is moved, not followed).
     virtual FileOpResult move(const QString& from, const QString& to) = 0;
     // Gives the file `from` the second name `to` (which must not exist) without copying it: a
@@ -64,7 +68,8 @@ qint64 sizeNow(const QString& path);
 
 class SystemFileOps : public FileOps {
 public:
-    FileOpResult copy(const QString& from, const QString& to, Digest* copied = nullptr) override;
+    FileOpResult copy(const QString& from, const QString& to, Digest* copied = nullptr,
+                      const Digest* unless = nullptr) override;
     FileOpResult move(const QString& from, const QString& to) override;
     FileOpResult keep(const QString& from, const QString& to) override;
     FileOpResult link(const QString& from, const QString& to) override;

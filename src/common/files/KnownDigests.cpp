@@ -6,6 +6,10 @@
 
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace {
 namespace knownDigests {
 
@@ -66,9 +70,15 @@ void KnownDigests::remember(const QByteArray& nativePath, const Digest& digest) 
 
 void KnownDigests::rememberRead(int fd, const struct stat& before, const Digest& digest) {
     using namespace knownDigests;
-    struct stat after {};
-    if (::fstat(fd, &after) == 0 && after.st_dev == before.st_dev && after.st_ino == before.st_ino &&
-        unchanged({before.st_size, before.st_mtim, before.st_ctim, {}}, after))
+    // Only what tells a change: a read leaves the access time stale, and on a FUSE volume
+    // asking for it would cost a round trip.
+    struct statx after {};
+    constexpr unsigned Asked = STATX_INO | STATX_SIZE | STATX_MTIME | STATX_CTIME;
+    if (::statx(fd, "", AT_EMPTY_PATH, Asked, &after) != 0 || (after.stx_mask & Asked) != Asked) return;
+    const auto time = [](const statx_timestamp& t) { return timespec{t.tv_sec, long(t.tv_nsec)}; };
+    if (makedev(after.stx_dev_major, after.stx_dev_minor) == before.st_dev &&
+        after.stx_ino == before.st_ino && qint64(after.stx_size) == qint64(before.st_size) &&
+        sameTime(time(after.stx_mtime), before.st_mtim) && sameTime(time(after.stx_ctime), before.st_ctim))
         keep(before, digest);
 }
 
@@ -79,6 +89,12 @@ std::optional<Digest> KnownDigests::known(const struct stat& st) {
     const auto at = t.byFile.constFind(keyOf(st));
     if (at == t.byFile.cend() || !S_ISREG(st.st_mode) || !unchanged(*at, st)) return std::nullopt;
     return at->digest;
+}
+
+std::optional<Digest> KnownDigests::knownAt(const QByteArray& nativePath) {
+    struct stat st {};
+    if (::lstat(nativePath.constData(), &st) != 0) return std::nullopt;
+    return known(st);
 }
 
 void KnownDigests::forgetAll() {

@@ -35,6 +35,8 @@ void rememberRead(int fd, const struct stat& before, const Digest& digest);
 // The digest of the plain file whose status is `st`, when this run wrote or read it and
 // it is unchanged since.
 std::optional<Digest> known(const struct stat& st);
+// As above, for the plain file at `nativePath` (never through a link); nothing is read.
+std::optional<Digest> knownAt(const QByteArray& nativePath);
 
 // Forgets every digest, as a new run starts knowing none (for the benchmarks).
 void forgetAll();
