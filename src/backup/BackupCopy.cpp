@@ -241,8 +241,7 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
         }
         const QString part = BackupChange::partIn(target, f.fileName());
         parts.append(part);
-        if (FileOpResult r = ops.copy(f.filePath(), part, &file.after, earlier[i] ? &file.before : nullptr);
-            !r) {
+        if (FileOpResult r = ops.copy(f.filePath(), part, &file.after, &file.before); !r) {
             removeParts();
             return failed(f.fileName(), r.reason, r.diskFull);
         }

@@ -78,10 +78,11 @@ private slots:
         } else {
             writeInPlace(path, first);
             Digest copied;
+            const Digest other = Digest::of(records('x', 3));
             if (known == u"loaded")
                 QCOMPARE(RecordFile::loadCountFromLength<ScheduleRecord>(path).size(), 3);
-            else if (known == u"copied")
-                QVERIFY(SystemFileOps().copy(path, dir.filePath(QStringLiteral("copy")), &copied) &&
+            else if (known == u"copied") // as a backup copies it over a copy of other bytes
+                QVERIFY(SystemFileOps().copy(path, dir.filePath(QStringLiteral("copy")), &copied, &other) &&
                         copied == Digest::of(first));
             else
                 QCOMPARE(ask(path).digest, Digest::of(first));

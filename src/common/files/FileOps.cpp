@@ -54,8 +54,10 @@ FileOpResult SystemFileOps::copy(const QString& from, const QString& to, Digest*
     };
     DigestBuilder digest;
     const bool digested = copied || unless;
+    // A source compared with what its copy would replace is known by what it held: the next
+    // comparison in the run need not read it (two calls more, paid only there).
     struct stat source {};
-    const bool readKnown = digested && ::fstat(in.fd, &source) == 0;
+    const bool readKnown = unless && ::fstat(in.fd, &source) == 0;
 
     // A file small enough to hold, of the size of the bytes `unless` names, is read whole
     // before anything is written: when it holds them, nothing is.

@@ -25,11 +25,11 @@ class FileOps {
 public:
     virtual ~FileOps() = default;
     // Writes the bytes of `from` to `to`, replacing `to`, and gives in `copied` (when asked)
-    // the digest of the bytes written, taken as they go by; a source that nothing changed
-    // while it was read is then known by that digest (KnownDigests). When `from` holds the
-    // bytes `unless` names (`copied` then gets them), no copy is left at `to`: a file that
-    // holds them already needs none (a small one is read whole first and nothing is
-    // written). After a failure `to` may hold part of the bytes; the caller removes it.
+    // the digest of the bytes written, taken as they go by. When `from` holds the bytes
+    // `unless` names (`copied` then gets them), no copy is left at `to`: a file that holds
+    // them already needs none (a small one is read whole first and nothing is written); a
+    // source so compared that nothing changed while it was read is then known by its digest
+    // (KnownDigests). After a failure `to` may hold part of the bytes; the caller removes it.
     virtual FileOpResult copy(const QString& from, const QString& to, Digest* copied = nullptr,
                               const Digest* unless = nullptr) = 0;
     // Renames within one file system, replacing `to` (a link is moved, not followed).
