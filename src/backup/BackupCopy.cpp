@@ -63,24 +63,30 @@ bool BackupCopy::sameFolder(const QString& a, const QString& b) {
 
 namespace {
 
+// An earlier copy that holds the team file's bytes already stays as it is: the record
+// names it with the same bytes before and after.
+bool leftAsItIs(const ChangeRecord::File& copy) {
+    return copy.after == copy.before;
+}
+
 // The copies before `failed` took their names, that one could not: each goes back, last
 // first (an earlier copy by a rename over the new one, a file the earlier backup lacked by
-// its removal; an earlier copy left `unchanged` is as it was), and the hidden copies go.
-// Empty when the target is as it was, else what it now holds.
-QString putBack(FileOps& ops, const QString& target, const QFileInfoList& files, const QList<bool>& earlier,
-                const QList<bool>& unchanged, bool linked, qsizetype failed, const QStringList& parts,
-                const QStringList& olds) {
+// its removal; an earlier copy left as it is stays), and the hidden copies go. Empty when
+// the target is as it was, else what it now holds.
+QString putBack(FileOps& ops, const QString& target, const QList<ChangeRecord::File>& copies, bool linked,
+                qsizetype failed, const QStringList& parts, const QStringList& olds) {
     QStringList fresh, kept; // this backup's copies that stay; their earlier copies kept aside
     for (qsizetype j = failed - 1; j >= 0; --j) {
-        if (unchanged[j]) continue;
-        const QString name = files[j].fileName();
+        if (leftAsItIs(copies[j])) continue;
+        const QString& name = copies[j].name;
+        const bool earlier = copies[j].before.present;
         const QString final = target + u'/' + name;
-        const bool undone = !earlier[j] ? ops.remove(final)
-                            : linked    ? bool(ops.move(BackupChange::oldIn(target, name), final))
-                                        : false;
+        const bool undone = !earlier ? ops.remove(final)
+                            : linked ? bool(ops.move(BackupChange::oldIn(target, name), final))
+                                     : false;
         if (undone) continue;
         fresh.prepend(name);
-        if (earlier[j] && linked) kept.prepend(name);
+        if (earlier && linked) kept.prepend(name);
     }
     for (const QString& p : parts)
         ops.remove(p);
@@ -89,8 +95,8 @@ QString putBack(FileOps& ops, const QString& target, const QFileInfoList& files,
     if (fresh.isEmpty()) return QString();
 
     QStringList back, absent;
-    for (qsizetype j = 0; j < files.size(); ++j)
-        if (!fresh.contains(files[j].fileName())) (earlier[j] ? back : absent).append(files[j].fileName());
+    for (const ChangeRecord::File& c : copies)
+        if (!fresh.contains(c.name)) (c.before.present ? back : absent).append(c.name);
     QString told = QStringLiteral("; the earlier backup in %1 could not be put back as it was: it now holds "
                                   "this backup's copies of %2")
                        .arg(target, listed(fresh));
@@ -216,11 +222,9 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
         earlier.append(before->present);
     }
 
-    // An earlier copy that already holds the team file's bytes stays as it is: its folder
-    // does not change for it (each change of a folder is a round trip on a FUSE or network
-    // volume), and but for a large file no byte is written. The record names it with the
-    // same bytes before and after.
-    QList<bool> unchanged(files.size(), false);
+    // An earlier copy that already holds the team file's bytes stays as it is (leftAsItIs):
+    // its folder does not change for it (each change of a folder is a round trip on a FUSE
+    // or network volume), and but for a large file no byte is written.
     QStringList parts, olds;
     const auto removeParts = [&] {
         for (const QString& p : std::as_const(parts))
@@ -236,7 +240,6 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
         // Known unchanged since this run read or wrote it: nothing to read.
         if (earlier[i] && KnownDigests::knownAt(QFile::encodeName(f.filePath())) == file.before) {
             file.after = file.before;
-            unchanged[i] = true;
             continue;
         }
         const QString part = BackupChange::partIn(target, f.fileName());
@@ -245,9 +248,8 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
             removeParts();
             return failed(f.fileName(), r.reason, r.diskFull);
         }
-        if (earlier[i] && file.after == file.before) {
+        if (leftAsItIs(file)) {
             parts.removeLast();
-            unchanged[i] = true;
             continue;
         }
         // The digest counts what was written, as it was written.
@@ -272,7 +274,7 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
     // backup back. A volume without hard links (FAT) keeps none.
     bool linked = true;
     for (qsizetype i = 0; i < files.size() && linked; ++i) {
-        if (!earlier[i] || unchanged[i]) continue;
+        if (!earlier[i] || leftAsItIs(record.files[i])) continue;
         const QString name = files[i].fileName();
         const QString old = BackupChange::oldIn(target, name);
         if (FileOpResult r = ops.link(target + u'/' + name, old); r) {
@@ -302,7 +304,7 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
     // Each copy takes its name in one rename over the earlier file: the name holds the
     // earlier copy or the new one at every moment, whatever cuts the run off.
     for (qsizetype i = 0; i < files.size(); ++i) {
-        if (unchanged[i]) continue;
+        if (leftAsItIs(record.files[i])) continue;
         const QString name = files[i].fileName();
         const QString copy = target + u'/' + name;
         if (FileOpResult r = ops.move(BackupChange::partIn(target, name), copy); !r) {
@@ -310,7 +312,7 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
             // a kill while the earlier copies go back leaves each file whole and the next
             // backup clears what is left.
             (void)ChangeRecord::remove(recordPath, ops);
-            const QString told = putBack(ops, target, files, earlier, unchanged, linked, i, parts, olds);
+            const QString told = putBack(ops, target, record.files, linked, i, parts, olds);
             if (told.isEmpty()) removeMade();
             return failed(name, r.reason + told, r.diskFull);
         }

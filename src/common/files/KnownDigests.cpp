@@ -72,13 +72,18 @@ void KnownDigests::rememberRead(int fd, const struct stat& before, const Digest&
     using namespace knownDigests;
     // Only what tells a change: a read leaves the access time stale, and on a FUSE volume
     // asking for it would cost a round trip.
-    struct statx after {};
+    struct statx now {};
     constexpr unsigned Asked = STATX_INO | STATX_SIZE | STATX_MTIME | STATX_CTIME;
-    if (::statx(fd, "", AT_EMPTY_PATH, Asked, &after) != 0 || (after.stx_mask & Asked) != Asked) return;
+    if (::statx(fd, "", AT_EMPTY_PATH, Asked, &now) != 0 || (now.stx_mask & Asked) != Asked) return;
     const auto time = [](const statx_timestamp& t) { return timespec{t.tv_sec, long(t.tv_nsec)}; };
-    if (makedev(after.stx_dev_major, after.stx_dev_minor) == before.st_dev &&
-        after.stx_ino == before.st_ino && qint64(after.stx_size) == qint64(before.st_size) &&
-        sameTime(time(after.stx_mtime), before.st_mtim) && sameTime(time(after.stx_ctime), before.st_ctim))
+    struct stat after {};
+    after.st_dev = makedev(now.stx_dev_major, now.stx_dev_minor);
+    after.st_ino = now.stx_ino;
+    after.st_size = off_t(now.stx_size);
+    after.st_mtim = time(now.stx_mtime);
+    after.st_ctim = time(now.stx_ctime);
+    if (after.st_dev == before.st_dev && after.st_ino == before.st_ino &&
+        unchanged({before.st_size, before.st_mtim, before.st_ctim, {}}, after))
         keep(before, digest);
 }
 
