@@ -40,7 +40,10 @@ configured: deps
 build: configured
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program and what it needs, not the tests and the benchmark: about a third of the
+# CPU time of every target.
+run: configured
+	cmake --build $(BUILD) -j $(JOBS) --target puckbook
 	$(BUILD)/puckbook
 
 test: build
