@@ -19,7 +19,9 @@
 set -euo pipefail
 
 graph=0
-order="$(dirname "$0")/include-order.txt"
+here=${BASH_SOURCE[0]%/*}
+[[ $here == "${BASH_SOURCE[0]}" ]] && here=.
+order=$here/include-order.txt
 while [[ "${1:-}" == --* ]]; do
     case $1 in
     --graph) graph=1 ;;
@@ -47,34 +49,39 @@ if [[ ! -f "$commands" ]]; then
     exit 1
 fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
 # The objects of the build's compiles that exist, each with the file it force-includes
-# (-include) when it names one: "object<TAB>force-included".
-awk '
-    function unescape(s) { gsub(/\\"/, "\"", s); gsub(/\\\\/, "\\", s); return s }
-    function value(line) { sub(/^[^:]*: "/, "", line); sub(/",?$/, "", line); return unescape(line) }
-    /^ *"directory": / { directory = value($0) }
-    /^ *"command": / {
-        command = value($0)
-        object = command
-        if (!sub(/.* -o /, "", object)) next
-        sub(/ .*/, "", object)
-        if (object !~ /^\//) object = directory "/" object
-        # -include FILE, or -Xclang -include -Xclang FILE as clang is given it; the
-        # precompiled header holds Qt and standard headers only (BuildSpeed.cmake).
-        forced = ""
-        n = split(command, word, " ")
-        for (i = 1; i < n; i++) if (word[i] == "-include" || word[i] == "-imacros") {
-            name = word[i + 1] == "-Xclang" ? word[i + 2] : word[i + 1]
-            if (name !~ /(^|\/)cmake_pch\.hxx$/) forced = name
-        }
-        print object "\t" forced
-    }' "$commands" >"$work/objects"
+# (-include) when it names one: "object<TAB>force-included". The check starts as few
+# processes as it can (the include cases run it some sixty times): bash reads the list.
+objects=
+while IFS= read -r line; do
+    if [[ $line =~ ^\ *\"directory\":\ \"(.*)\",?$ ]]; then
+        directory=${BASH_REMATCH[1]//\\\"/\"}
+        directory=${directory//\\\\/\\}
+    elif [[ $line =~ ^\ *\"command\":\ \"(.*)\",?$ ]]; then
+        command=${BASH_REMATCH[1]//\\\"/\"}
+        command=${command//\\\\/\\}
+        read -ra word <<<"$command"
+        object='' forced=''
+        for ((i = 0; i + 1 < ${#word[@]}; i++)); do
+            case ${word[i]} in
+            -o) object=${word[i + 1]} ;;
+            -include | -imacros)
+                # -include FILE, or -Xclang -include -Xclang FILE as clang is given it; the
+                # precompiled header holds Qt and standard headers only (BuildSpeed.cmake).
+                name=${word[i + 1]}
+                [[ $name == -Xclang ]] && name=${word[i + 2]:-}
+                [[ $name =~ (^|/)cmake_pch\.hxx$ ]] || forced=$name
+                ;;
+            esac
+        done
+        [[ -n $object ]] || continue
+        [[ $object == /* ]] || object=$directory/$object
+        objects+=$object$'\t'$forced$'\n'
+    fi
+done <"$commands"
 
 failed=0
-: >"$work/records"
+records=()
 while IFS=$'\t' read -r object forced; do
     [[ -e "$object" ]] || continue # not built by this build (another target set)
     if [[ -n "$forced" ]]; then
@@ -87,24 +94,31 @@ while IFS=$'\t' read -r object forced; do
         failed=1
         continue
     fi
-    printf '%s\0' "$object.includes" >>"$work/records"
-done <"$work/objects"
-if [[ ! -s "$work/records" ]]; then
+    records+=("$object.includes")
+done <<<"${objects%$'\n'}"
+if ((${#records[@]} == 0)); then
     echo "no compile of $build has been recorded: build it first" >&2
     exit 1
 fi
 
-# Every record's lines, "depth path", each unit's after a line "unit", then every path
-# named, resolved as the system finds it (a link is judged by the file it leads to).
-xargs -0 awk 'FNR == 1 { print "unit" } { print }' <"$work/records" >"$work/opened"
-awk '$1 != "unit" { print substr($0, index($0, " ") + 1) }' "$work/opened" | sort -u >"$work/names"
-# shellcheck disable=SC2094 # names is read, named written
-tr '\n' '\0' <"$work/names" | xargs -0 -r realpath -m -- | paste "$work/names" - >"$work/named"
+# Every path the records name, and each resolved as the system finds it (a link is
+# judged by the file it leads to), in the same order.
+declare -A seen=()
+names=()
+for record in "${records[@]}"; do
+    mapfile -t lines <"$record"
+    for line in "${lines[@]}"; do
+        name=${line#* }
+        [[ -n ${seen[$name]+named} ]] && continue
+        seen[$name]=1
+        names+=("$name")
+    done
+done
+mapfile -t reals < <(realpath -m -- "${names[@]}")
 
 awk -v graph="$graph" -v srcRoot="$srcRoot" -v buildRoot="$(cd -P "$build" && pwd)" -v order="$order" '
     BEGIN {
         failed = 0
-        FS = "\t"
         while ((getline row < order) > 0) {
             sub(/#.*/, "", row)
             n = split(row, cells, /[ \t]+/)
@@ -117,10 +131,11 @@ awk -v graph="$graph" -v srcRoot="$srcRoot" -v buildRoot="$(cd -P "$build" && pw
         }
         close(order)
     }
-    FILENAME == ARGV[1] {
+    FILENAME == ARGV[1] { listed[FNR] = $0; next }
+    FILENAME == ARGV[2] {
         # The file as the system finds it, and its path under src/ ("" outside it).
-        real[$1] = $2
-        if (index($2, srcRoot "/") == 1) underSrc[$1] = substr($2, length(srcRoot) + 2)
+        real[listed[FNR]] = $0
+        if (index($0, srcRoot "/") == 1) underSrc[listed[FNR]] = substr($0, length(srcRoot) + 2)
         next
     }
     # The folder a file under src/ belongs to: the longest row that holds it, else its
@@ -166,9 +181,11 @@ awk -v graph="$graph" -v srcRoot="$srcRoot" -v buildRoot="$(cd -P "$build" && pw
         edge[from, to] = 1
         if (!may(from, to)) fail(where rule(from))
     }
-    $1 == "unit" { depth = -1; unitStarts = 1; next }
+    # Each record holds one unit or more, each from a line at depth 0, "0 path" (the
+    # file of the unit), and then a line "depth path" for each file the unit opened.
     {
         d = substr($0, 1, index($0, " ") - 1) + 0
+        if (d == 0) unitStarts = 1
         path = underSrc[substr($0, index($0, " ") + 1)]
         if (unitStarts) {
             # The unit by its path under src/ or the build folder (a unity batch).
@@ -202,5 +219,5 @@ awk -v graph="$graph" -v srcRoot="$srcRoot" -v buildRoot="$(cd -P "$build" && pw
         for (i = 1; i <= n; i++) circle = circle " " names[i]
         if (circle != "") fail("folders that include each other, directly or round a circle:" circle)
         exit failed
-    }' "$work/named" FS=' ' "$work/opened" || failed=1
+    }' <(printf '%s\n' "${names[@]}") <(printf '%s\n' "${reals[@]}") "${records[@]}" || failed=1
 exit "$failed"

@@ -7,4 +7,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
                                "bash ${CMAKE_CURRENT_SOURCE_DIR}/scripts/record-includes.sh <OBJECT> <SOURCE>")
 endif()
 add_test(NAME include_rules COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/scripts/check-includes.sh ${CMAKE_BINARY_DIR})
-add_test(NAME include_rules_cases COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/includes/cases.sh)
+# The cases in groups that run side by side.
+foreach(group folders paths spelling definitions units)
+  add_test(NAME include_rules_cases_${group} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/includes/cases.sh ${group})
+endforeach()

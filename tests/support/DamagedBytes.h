@@ -9,6 +9,8 @@
 // shorter length (empty included), and each byte changed, once in its lowest bit (a digit
 // or a letter into its neighbour, a quote into '#') and once in the bit of letter case
 // ("committed" into "Committed", a blank into a zero byte).
+// A test run in shares checks its share of the forms and counts them all
+// (DamagedBytes.cpp).
 struct DamageRun {
     int cut = 0;     // lengths tried
     int changed = 0; // single-byte changes tried
