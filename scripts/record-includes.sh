@@ -23,8 +23,9 @@ record=$object.includes
 # The -H lines of one run (its error output, given) after "0 UNIT", each path made
 # absolute, appended to the record; the rest goes to the error output. The sources the
 # unit opened itself, one level down, go to `sources`, but for one opened first: nothing
-# came before it, so the unit shows all it includes. Bash alone reads the lines: a
-# process more a compile costs more than the reading (the include cases make some 150).
+# came before it, so the unit shows all it includes. Bash alone reads the lines: one
+# more process for each compile costs more than the reading (the include cases make
+# some 150 compiles).
 # A precompiled header read in place of its text is named with "!" (or "x" when the
 # compiler passes over it): it holds Qt and standard headers only (BuildSpeed.cmake).
 # gcc ends its -H list with the files that could use an include guard, one a line, after
