@@ -11,7 +11,12 @@ set -euo pipefail
 program=$1 share=$2 shares=$3
 shift 3
 inEvery=" $* "
-mapfile -t rows < <("$program" -datatags)
+# A program that cannot list its cases fails here rather than passing with none run.
+listed=$("$program" -datatags) || {
+    echo "$program -datatags failed: its cases cannot be shared out"
+    exit 1
+}
+mapfile -t rows <<<"$listed"
 cases=("$@")
 n=0
 for row in "${rows[@]}"; do
