@@ -9,6 +9,7 @@
 #include "ScriptedPrompter.h"
 #include "SplashStart.h"
 #include "TeamFixture.h"
+#include "TextCapture.h"
 #include "TracedCalls.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
@@ -418,6 +419,37 @@ private slots:
         QDir::setCurrent(old);
         QVERIFY(QDir(cwd.path()).isEmpty());
         QVERIFY(!QFile::exists(fx.paths().programFolder + "/admin.dah"));
+    }
+
+    // The splash says what the start does: a team to load, or none yet on a first start.
+    void theSplashSaysWhatTheStartDoes_data() {
+        QTest::addColumn<bool>("team");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("a first start, no team yet") << false << "Version 5.11  -  starting...";
+        QTest::newRow("the active team to load") << true << "Version 5.11  -  loading your team...";
+    }
+    void theSplashSaysWhatTheStartDoes() {
+        QFETCH(bool, team);
+        QFETCH(QString, caption);
+        TeamFixture fx;
+        if (team) {
+            fx.makeTeam(QStringLiteral("Eagles"));
+            fx.activate(QStringLiteral("Eagles"));
+        }
+        ScriptedPrompter prompter;
+        ProgramContext ctx(fx.paths(), clock, prompter);
+        auto* splash = new Form2(ctx);
+        ctx.registry.adopt(splash);
+        // Only what it paints is looked at: no load, no hand-over.
+        splash->Timer1->stop();
+        splash->Timer2->stop();
+        splash->show();
+        TextCapture painted(splash->size());
+        splash->render(&painted);
+        const QStringList texts = painted.texts();
+        QVERIFY2(texts.contains(caption), qPrintable(texts.join(u'|')));
+        QVERIFY2(team || !texts.join(u' ').contains(QStringLiteral("your team")),
+                 qPrintable(texts.join(u'|')));
     }
 
     void splashHandsOverToTheMainWindow() {
