@@ -923,11 +923,14 @@ private slots:
     // as the box promised that opening it tries again; Apply then finishes the delete, says
     // so, and the team is listed no more.
     void aTeamWhoseDeleteWaitsIsListedUntilItIsDone_data() {
+        QTest::addColumn<QString>("wait");
         QTest::addColumn<bool>("keep"); // the wait is a file that could not be kept (a full disk)
-        QTest::newRow("a file that could not be removed") << false;
-        QTest::newRow("files that could not be kept") << true;
+        QTest::newRow("a file Teams > Delete could not remove") << "delete" << false;
+        QTest::newRow("a file a start could not remove") << "start" << false;
+        QTest::newRow("files a start could not keep") << "start" << true;
     }
     void aTeamWhoseDeleteWaitsIsListedUntilItIsDone() {
+        QFETCH(QString, wait);
         QFETCH(bool, keep);
         Program p(program());
         p.makeTeams();
@@ -940,13 +943,23 @@ private slots:
                 return full;
             }
         } full;
-        if (keep) {
+        if (wait == u"start") {
             // A record the start finishes, met by Teams > Add of the team's name.
             TeamFixture::writeFile(p.eagles + Record, recordOfTeam(p.eagles));
-            p.ctx->setFileOps(&full);
+            if (keep)
+                p.ctx->setFileOps(&full);
+            else
+                p.ctx->setFileOps(&refusing);
             Filefrm* dialog = p.open(2);
             dialog->Text1->setText(QStringLiteral("Eagles"));
-            p.prompter.expect({.text = QStringLiteral("could not be kept in"),
+            // What waits, and where the files removed meanwhile are kept.
+            const QString told =
+                keep ? QStringLiteral("could not be kept in")
+                     : ExpectedTexts::teamDeleteWaits(QStringLiteral("Eagles"), p.eagles,
+                                                      QStringLiteral("stats.dah"), RefusedRemoveReason) +
+                           QStringLiteral(" The files it deleted now are kept in ") +
+                           p.shown(QStringLiteral("BACKUP/") + TeamDeleteChange::keptName(QString()));
+            p.prompter.expect({.text = told,
                                .part = true,
                                .style = Prompter::Exclamation,
                                .title = QStringLiteral("Add Team")});

@@ -231,10 +231,12 @@ QString waits(const QString& team, const QString& folder, const Done& done) {
                    ChangeTexts::closePrograms(QStringLiteral("the team's files"), false));
 }
 
-// Where the files a later start removed are kept, and how the coach puts them back.
-QString keptIn(const QString& folder, const QString& kept) {
-    return QStringLiteral("are kept in %1; to put them back, copy them into %2.")
-        .arg(FileResult::shownPath(kept), FileResult::shownPath(folder));
+// Where the files a later start removed are kept, and, once the delete is over, how the
+// coach puts them back (while it waits, the next try would remove them again).
+QString keptIn(const QString& folder, const QString& kept, bool over = true) {
+    return QStringLiteral("are kept in %1").arg(FileResult::shownPath(kept)) +
+           (over ? QStringLiteral("; to put them back, copy them into %1.").arg(FileResult::shownPath(folder))
+                 : QStringLiteral("."));
 }
 
 // What a start tells of a record it carried out. A delete the coach chose, cut off, leaves
@@ -253,7 +255,10 @@ QString toldOf(const QString& team, const QString& folder, const Done& done, con
                      done.why, done.failed.join(QStringLiteral(", "))),
             QStringLiteral("Make sure Puckbook may write there and the disk is not full"));
     else if (!done.failed.isEmpty())
-        told = waits(team, folder, done);
+        told = waits(team, folder, done) +
+               (done.removed.isEmpty()
+                    ? QString()
+                    : QStringLiteral(" The files it deleted now ") + keptIn(folder, kept, false));
     else if (!done.left.isEmpty()) {
         const QString found =
             ChangeTexts::recordFound(QStringLiteral("deleting the team %1").arg(team), folder);
