@@ -48,7 +48,8 @@ QList<const File*> inOrder(const ChangeRecord& record) {
     return files;
 }
 
-// What is said of a record whose files no delete of its game leaves, after "its record".
+// What is said of a record of this team whose files no delete of its game leaves, after
+// "but it".
 const QString NotOurs = QStringLiteral("does not match this team's files");
 
 // Why the record does not describe this change of this team, read from its names alone;
