@@ -3,6 +3,7 @@
 #include "app/MDIForm1.h"
 #include "app/ProductPicture.h"
 #include "app/ProgramContext.h"
+#include "common/files/TeamFolder.h"
 #include "common/team/StartupLoader.h"
 #include "common/text/Product.h"
 
@@ -14,7 +15,7 @@ Form2::Form2(ProgramContext& ctx) : QWidget(nullptr, Qt::SplashScreen | Qt::Fram
     setObjectName(WindowName::Form2.text());
     setFixedSize(520, 320);
     // A start with no active team (the first) loads none: the caption says so from the start.
-    m_caption = StartupLoader::storedTeam(ctx.paths).isEmpty()
+    m_caption = TeamFolder::nameFromStoredValue(StartupLoader::storedTeam(ctx.paths)).isEmpty()
                     ? QStringLiteral("Version 5.11  -  starting...")
                     : QStringLiteral("Version 5.11  -  loading your team...");
     if (const QScreen* screen = QGuiApplication::primaryScreen())

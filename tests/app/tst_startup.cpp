@@ -423,19 +423,23 @@ private slots:
 
     // The splash says what the start does: a team to load, or none yet on a first start.
     void theSplashSaysWhatTheStartDoes_data() {
-        QTest::addColumn<bool>("team");
+        QTest::addColumn<bool>("team");     // Teams.ini names the active team Eagles
+        QTest::addColumn<bool>("teamsIni"); // else Teams.ini is there, naming none
         QTest::addColumn<QString>("caption");
-        QTest::newRow("a first start, no team yet") << false << "Version 5.11  -  starting...";
-        QTest::newRow("the active team to load") << true << "Version 5.11  -  loading your team...";
+        QTest::newRow("a first start, no team yet") << false << false << "Version 5.11  -  starting...";
+        QTest::newRow("no active team since its delete") << false << true << "Version 5.11  -  starting...";
+        QTest::newRow("the active team to load") << true << true << "Version 5.11  -  loading your team...";
     }
     void theSplashSaysWhatTheStartDoes() {
         QFETCH(bool, team);
+        QFETCH(bool, teamsIni);
         QFETCH(QString, caption);
         TeamFixture fx;
-        if (team) {
-            fx.makeTeam(QStringLiteral("Eagles"));
+        if (team || teamsIni) fx.makeTeam(QStringLiteral("Eagles"));
+        if (team)
             fx.activate(QStringLiteral("Eagles"));
-        }
+        else if (teamsIni)
+            TeamFixture::writeFile(fx.paths().teamsIni(), "[TEAMS]\nTEAMNAME=\n");
         ScriptedPrompter prompter;
         ProgramContext ctx(fx.paths(), clock, prompter);
         auto* splash = new Form2(ctx);
