@@ -192,8 +192,10 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
     const TeamChanges::TeamSettled earlier = TeamChanges::settleTeam(m_program, team, m_ops);
     *settled << earlier.told;
     if (!earlier.waiting.isEmpty()) return notRestored(UnfinishedChanges::refusal(earlier.waiting));
-    // A backup of the team cut off earlier, whose folder is still to finish, is told again.
-    *settled << BackupRunRecord::settleTeam(m_program, name, m_ops, false);
+    // A backup of the team cut off earlier, whose folder is still to finish, is told again;
+    // the folder restored from is told as the team's own line (BackupFolderSet::told).
+    BackupChange::CutOff here;
+    *settled << BackupRunRecord::settleTeam(m_program, name, m_ops, false, QString(), source, &here);
 
     // The backup's set, as it is once a backup cut off there is finished: nothing is
     // written there.
