@@ -18,6 +18,8 @@
 #include "backup/FolderList.h"
 #include "backup/Restore.h"
 #include "common/files/IniFile.h"
+#include "common/recovery/BackupChange.h"
+#include "common/recovery/ChangeRecord.h"
 #include "shell/AppContext.h"
 #include "shell/Help.h"
 
@@ -604,6 +606,61 @@ private slots:
         auto team = snapshot(eagles);
         QCOMPARE(team, DeleteFixture::seasonWithoutGameOne('e'));
         QCOMPARE(snapshot(p.backups + "/Eagles"), team);
+    }
+
+    // A backup cut off in the very folder a Backup goes to, whose copy cannot take its name
+    // now: the team is not backed up, and one box says so in the words a start uses for that
+    // folder, whether a run's record keeps the folder to finish or not (a stick from
+    // another computer); the folder is left as it was.
+    void aCutOffBackupThatCannotBeFinishedIsToldOnce_data() {
+        QTest::addColumn<bool>("watched"); // a run's record keeps the folder to finish
+        QTest::newRow("kept by a run's record") << true;
+        QTest::newRow("from another computer") << false;
+    }
+    void aCutOffBackupThatCannotBeFinishedIsToldOnce() {
+        QFETCH(bool, watched);
+        Program p(program());
+        p.fx.makeTeam("Eagles");
+        const QString folder = p.backups + "/Eagles";
+        QVERIFY(QDir().mkpath(folder));
+        TeamFixture::writeFile(folder + "/admin.dah", "the earlier admin.dah");
+        TeamFixture::writeFile(BackupChange::partIn(folder, "admin.dah"), "the new admin.dah");
+        ChangeRecord record;
+        record.kind = ChangeRecord::Kind::Backup;
+        record.team = "Eagles";
+        record.committed = true;
+        record.files = {{"admin.dah", Digest::of("the earlier admin.dah"), Digest::of("the new admin.dah")}};
+        QVERIFY(record.write(BackupChange::recordIn(folder)));
+        if (watched) {
+            ChangeRecord run;
+            run.kind = ChangeRecord::Kind::BackupRun;
+            run.run = {{"Eagles", folder, ChangeRecord::RunTeam::State::Begun}};
+            QVERIFY(QDir().mkpath(p.program + "/BACKUP"));
+            QVERIFY(run.write(p.program + "/BACKUP/.backup-1.journal"));
+        }
+        const auto saved = snapshot(folder);
+        p.ops.failMove(1);
+        Copydat* dialog = p.openBackup();
+        QVERIFY(clickFolder(dialog->Dir2, p.backups));
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        p.prompter.expect(
+            {.text =
+                 "The team Eagles could not be backed up to " + folder + ".\n" + folder +
+                 ": Backing up Eagles to " + folder +
+                 " had not been finished, and it could not be finished now: admin.dah: Input/output error. "
+                 "That folder holds the earlier backup's copies of admin.dah, the new copies of the rest "
+                 "hidden beside them; a restore from that folder reads the new backup whole. Make that "
+                 "folder writable again, or unlock its stick" +
+                 (watched ? ": Puckbook looks at it again at the next start, and when Eagles is next backed "
+                            "up or restored, and finishes it there once it can."
+                          : "."),
+             .style = Prompter::Question,
+             .title = "Backup Failed",
+             .beep = true});
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QTRY_VERIFY(!p.isOpen(WindowName::copydat));
+        QCOMPARE(snapshot(folder), saved);
     }
 
     // A destination that cannot be read: the message names the volume, the folder and
