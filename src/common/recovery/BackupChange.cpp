@@ -161,16 +161,21 @@ BackupChange::CutOff unusable(const Place& p, const QString& why) {
                                    toKeepIt(p.team));
 }
 
-// A folder whose copies could not take their names now (a read-only stick), as a start, a
-// Backup of the team and a Backup into that folder tell it; `watched`: a run's record keeps
-// the folder, to be looked at again.
-QString notFinishedNow(const Place& p, const QString& name, const QString& reason, const QString& holds,
-                       bool watched) {
-    return p.cut() +
-           QStringLiteral(", and it could not be finished now: %1: %2. ")
-               .arg(FileResult::shownName(name), reason) +
-           holds + QStringLiteral(" Make that folder writable again, or unlock its stick") +
+// A folder a backup cut off left unfinished, as the start, a Backup and a Restore tell it:
+// `opening` says which backup, `stop` what kept it from being finished or cleared now (a
+// read-only stick; empty where nothing was tried: a restore writes nothing there), `holds`
+// what the folder holds; `watched`: a run's record keeps the folder, to be looked at again.
+QString stillThere(const Place& p, const QString& opening, const QString& stop, const QString& holds,
+                   bool watched = true) {
+    if (stop.isEmpty()) return opening + QStringLiteral(". ") + holds + u' ' + lookedAtAgain(p.team);
+    return opening + QStringLiteral(", and ") + stop + QStringLiteral(". ") + holds +
+           QStringLiteral(" Make that folder writable again, or unlock its stick") +
            (watched ? QStringLiteral(": ") + lookedAtAgain(p.team) : QStringLiteral("."));
+}
+
+// What stopped a copy from taking its name: "it could not be finished now: admin.dah: <reason>".
+QString notMoved(const QString& name, const QString& reason) {
+    return QStringLiteral("it could not be finished now: %1: %2").arg(FileResult::shownName(name), reason);
 }
 
 // A committed record of the team, finished: each copy still waiting takes its name, then
@@ -220,7 +225,7 @@ BackupChange::CutOff finish(const Place& p, const QString& folder, const ChangeR
         return unusable(p, BackupChange::neitherOldNorNew(done.file->name, done.copy));
     case Finishing::Is::NotMoved:
         return told(How::NotNow,
-                    notFinishedNow(p, done.file->name, done.reason, holding(folder, record), true));
+                    stillThere(p, p.cut(), notMoved(done.file->name, done.reason), holding(folder, record)));
     case Finishing::Is::RecordStays:
         return told(How::NotNow, p.cut() +
                                      QStringLiteral(": its copies have all taken their names, but its "
@@ -229,9 +234,7 @@ BackupChange::CutOff finish(const Place& p, const QString& folder, const ChangeR
     case Finishing::Is::Done:
         break;
     }
-    if (!act)
-        return told(How::NotNow,
-                    p.cut() + QStringLiteral(". ") + holding(folder, record) + u' ' + lookedAtAgain(p.team));
+    if (!act) return told(How::NotNow, stillThere(p, p.cut(), QString(), holding(folder, record)));
     return told(How::Finished,
                 p.cut() + QStringLiteral("; it has now been finished there from the copies it had made, each "
                                          "checked, and that folder holds the new backup of %1, whole.")
@@ -283,24 +286,17 @@ BackupChange::CutOff clear(const Place& p, const QString& folder, const QString&
             "%1 was not backed up to %2: the Backup had stopped before all of its copies were made and "
             "checked")
             .arg(p.team, p.shown);
-    if (!act)
-        return told(How::NotNow, notBackedUp +
-                                     QStringLiteral(". That folder holds %1, with those copies hidden "
-                                                    "beside it. ")
-                                         .arg(earlierOrNone(folder, p.team)) +
-                                     lookedAtAgain(p.team));
+    const QString holds = QStringLiteral("That folder holds %1, with those copies hidden beside it.")
+                              .arg(earlierOrNone(folder, p.team));
+    if (!act) return told(How::NotNow, stillThere(p, notBackedUp, QString(), holds));
     bool removed = true;
     for (const QString& l : std::as_const(leftovers))
         removed = ops.remove(l) && removed;
     (void)ops.syncFolder(folder);
     if (!removed)
         return told(How::NotNow,
-                    notBackedUp +
-                        QStringLiteral(", and they could not be removed from that folder now. It "
-                                       "holds %1, with those copies hidden beside it. Make that "
-                                       "folder writable again, or unlock its stick: ")
-                            .arg(earlierOrNone(folder, p.team)) +
-                        lookedAtAgain(p.team));
+                    stillThere(p, notBackedUp,
+                               QStringLiteral("they could not be removed from that folder now"), holds));
     // A folder the run had made, left empty.
     if (!holdsBackupFiles(folder) && ops.removeFolder(folder)) (void)ops.syncFolder(QFileInfo(folder).path());
     if (BackupChange::holdsTeam(folder, teamFolder)) return told(How::Whole, QString());
@@ -332,9 +328,11 @@ QString BackupChange::clearEarlier(const QString& folder, const QString& team, F
                 ChangeRecord::read(path, ChangeRecord::Kind::Backup, &why);
             record && record->committed && record->team == team)
             if (const Finishing done = finishRecord(folder, *record, ops, true);
-                done.is == Finishing::Is::NotMoved)
-                return notFinishedNow({team, shownPlace(folder)}, done.file->name, done.reason,
-                                      holding(folder, *record), false);
+                done.is == Finishing::Is::NotMoved) {
+                const Place p{team, shownPlace(folder)};
+                return stillThere(p, p.cut(), notMoved(done.file->name, done.reason),
+                                  holding(folder, *record), false);
+            }
         // Finished, or of no use: this backup writes every file anew.
         if (!ChangeRecord::remove(path, ops))
             return QStringLiteral("The record of an earlier backup there could not be removed.");
