@@ -20,6 +20,7 @@
 #include "common/files/IniFile.h"
 #include "common/recovery/BackupChange.h"
 #include "common/recovery/ChangeRecord.h"
+#include "common/recovery/TeamChanges.h"
 #include "shell/AppContext.h"
 #include "shell/Help.h"
 
@@ -35,6 +36,32 @@
 #include <QTest>
 
 using namespace BackupDialogs;
+
+namespace {
+
+// Eagles' backup in `folder` cut off while its copy of admin.dah waited for its name.
+void cutOffInAdmin(const QString& folder) {
+    QVERIFY(QDir().mkpath(folder));
+    TeamFixture::writeFile(folder + "/admin.dah", "the earlier admin.dah");
+    TeamFixture::writeFile(BackupChange::partIn(folder, "admin.dah"), "the new admin.dah");
+    ChangeRecord record;
+    record.kind = ChangeRecord::Kind::Backup;
+    record.team = "Eagles";
+    record.committed = true;
+    record.files = {{"admin.dah", Digest::of("the earlier admin.dah"), Digest::of("the new admin.dah")}};
+    QVERIFY(record.write(BackupChange::recordIn(folder)));
+}
+
+// The record of a Backup run of Eagles into `folder`, cut off.
+void runCutOff(const QString& program, const QString& folder) {
+    ChangeRecord run;
+    run.kind = ChangeRecord::Kind::BackupRun;
+    run.run = {{"Eagles", folder, ChangeRecord::RunTeam::State::Begun}};
+    QVERIFY(QDir().mkpath(program + "/BACKUP"));
+    QVERIFY(run.write(program + "/BACKUP/.backup-1.journal"));
+}
+
+} // namespace
 using BackupFixture::EaglesCopied;
 
 class TestBackupDialog : public WidgetTest {
@@ -622,22 +649,8 @@ private slots:
         Program p(program());
         p.fx.makeTeam("Eagles");
         const QString folder = p.backups + "/Eagles";
-        QVERIFY(QDir().mkpath(folder));
-        TeamFixture::writeFile(folder + "/admin.dah", "the earlier admin.dah");
-        TeamFixture::writeFile(BackupChange::partIn(folder, "admin.dah"), "the new admin.dah");
-        ChangeRecord record;
-        record.kind = ChangeRecord::Kind::Backup;
-        record.team = "Eagles";
-        record.committed = true;
-        record.files = {{"admin.dah", Digest::of("the earlier admin.dah"), Digest::of("the new admin.dah")}};
-        QVERIFY(record.write(BackupChange::recordIn(folder)));
-        if (watched) {
-            ChangeRecord run;
-            run.kind = ChangeRecord::Kind::BackupRun;
-            run.run = {{"Eagles", folder, ChangeRecord::RunTeam::State::Begun}};
-            QVERIFY(QDir().mkpath(p.program + "/BACKUP"));
-            QVERIFY(run.write(p.program + "/BACKUP/.backup-1.journal"));
-        }
+        cutOffInAdmin(folder);
+        if (watched) runCutOff(p.program, folder);
         const auto saved = snapshot(folder);
         p.ops.failMove(1);
         Copydat* dialog = p.openBackup();
@@ -661,6 +674,36 @@ private slots:
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QTRY_VERIFY(!p.isOpen(WindowName::copydat));
         QCOMPARE(snapshot(folder), saved);
+    }
+
+    // A Backup cut off to a stick that is away: a Backup of the team elsewhere says so in its
+    // box; the starts after it say nothing while the stick is away, and the first start that
+    // finds it finishes it there, and says so once.
+    void aStickAwayIsFinishedOnceItIsBack() {
+        Program p(program());
+        p.fx.makeTeam("Eagles");
+        const QString stick = p.home + "/STICK/Eagles";
+        runCutOff(p.program, stick);
+        Copydat* dialog = p.openBackup();
+        QVERIFY(clickFolder(dialog->Dir2, p.backups));
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        p.prompter.expect(
+            {.text = ExpectedTexts::Unfinished + ExpectedTexts::backupNotFound("Eagles", p.home),
+             .style = Prompter::Exclamation,
+             .title = "Backup Data"});
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QTRY_VERIFY(!p.isOpen(WindowName::copydat));
+        QVERIFY(QFileInfo::exists(p.backups + "/Eagles/admin.dah"));
+        QVERIFY(TeamChanges::settleAll(p.program, SystemFileOps::instance()).isEmpty());
+
+        // The stick back, its copy waiting for its name.
+        cutOffInAdmin(stick);
+        QCOMPARE(TeamChanges::settleAll(p.program, SystemFileOps::instance()),
+                 QStringList{ExpectedTexts::backupFinished("Eagles", stick)});
+        QCOMPARE(snapshot(stick), (QMap<QString, QByteArray>{{"admin.dah", "the new admin.dah"}}));
+        QVERIFY(TeamChanges::settleAll(p.program, SystemFileOps::instance()).isEmpty());
+        QVERIFY(QDir(p.program + "/BACKUP").entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     // A destination that cannot be read: the message names the volume, the folder and
