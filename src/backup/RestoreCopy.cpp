@@ -199,8 +199,12 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
 
     // The backup's set, as it is once a backup cut off there is finished: nothing is
     // written there.
-    const BackupFolderSet set = BackupFolderSet::read(source);
+    BackupFolderSet set = BackupFolderSet::read(source);
     if (!set.refusal.isEmpty()) return notRestored(set.refusal);
+    // A run's record names a backup cut off there before its folder's record was written:
+    // the earlier backup is what was taken, and the team's line says so.
+    if (set.cut == BackupFolderSet::Cut::None && !here.told.isEmpty())
+        set.cut = BackupFolderSet::Cut::BeforeReplacing;
 
     // The folder of the records: a new one must last through a power cut before a record
     // in it counts.

@@ -505,6 +505,8 @@ private slots:
         QTest::newRow("restored, the backup cut off while it replaced files") << "Eagles" << true << false;
         QTest::newRow("imported, the backup cut off before it replaced any") << "Hawks" << false << false;
         QTest::newRow("restored from a read-only stick whose folder waits") << "Eagles" << true << true;
+        QTest::newRow("restored from a folder that waits, cut off before its record")
+            << "Eagles" << false << true;
     }
     void aTeamFromACutOffBackupIsToldAsDone() {
         QFETCH(QString, team);
@@ -522,7 +524,10 @@ private slots:
         // Renamed already, or still to be copied.
         record.files.append({admin, whileReplacing ? Digest::of("the earlier admin.dah") : now,
                              whileReplacing ? now : Digest::of("the new admin.dah")});
-        QVERIFY(record.write(BackupChange::recordIn(folder)));
+        if (waits && !whileReplacing)
+            TeamFixture::writeFile(BackupChange::partIn(folder, admin), "the new admin.dah");
+        else
+            QVERIFY(record.write(BackupChange::recordIn(folder)));
         if (waits) {
             ChangeRecord run;
             run.kind = ChangeRecord::Kind::BackupRun;
