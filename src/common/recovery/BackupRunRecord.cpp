@@ -226,13 +226,12 @@ void BackupRunRecord::backedUp(const QString& programFolder, const QString& team
     });
 }
 
-void BackupRunRecord::forgetTeam(const QString& programFolder, const QString& team, FileOps& ops,
-                                 const QString& except) {
+void BackupRunRecord::forgetTeam(const QString& programFolder, const QString& team, FileOps& ops) {
     using namespace backupRun;
     const QDir dir(backupOf(programFolder));
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
         const QString path = dir.filePath(name);
-        if (!isRecordName(name) || path == except) continue;
+        if (!isRecordName(name)) continue;
         ChangeRecord::Unusable why;
         const std::optional<ChangeRecord> record =
             ChangeRecord::read(path, ChangeRecord::Kind::BackupRun, &why);

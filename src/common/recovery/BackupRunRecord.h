@@ -57,7 +57,6 @@ void backedUp(const QString& programFolder, const QString& team, const QString& 
 
 // Teams > Delete of `team`: the records of runs in the program folder's BACKUP no longer
 // name it, and a record naming no team goes.
-void forgetTeam(const QString& programFolder, const QString& team, FileOps& ops,
-                const QString& except = QString());
+void forgetTeam(const QString& programFolder, const QString& team, FileOps& ops);
 
 } // namespace BackupRunRecord
