@@ -18,6 +18,7 @@
 #include "backup/RestoreCopy.h"
 #include "common/files/IniFile.h"
 #include "common/recovery/BackupChange.h"
+#include "common/recovery/TeamChanges.h"
 #include "common/team/StartupLoader.h"
 
 #include <QDir>
@@ -141,6 +142,33 @@ void writeTeam(const QString& folder, const QStringList& players, const QByteArr
     for (const char* f : {"stats.dah", "fields.dah", "playercnt.dah"})
         TeamFixture::writeFile(folder + u'/' + QLatin1String(f), QByteArray());
 }
+
+// The active Eagles of the program folder (Nadia, Nils) and an earlier backup of it (Olga)
+// in Backups/Eagles, whose Backup was killed at the n-th call that changes a file.
+struct KilledBackup {
+    TeamFixture fx;
+    QString program = fx.paths().programFolder;
+    QString folder = QFileInfo(program).path() + QStringLiteral("/Backups/Eagles");
+    QString team = program + QStringLiteral("/Eagles");
+    QMap<QString, QByteArray> teamBefore, folderBefore;
+    TracedRun::Outcome outcome = TracedRun::Outcome::Unavailable;
+
+    explicit KilledBackup(int n) {
+        writeTeam(folder, {QStringLiteral("Olga")}, "Hawks");
+        writeTeam(team, {QStringLiteral("Nadia"), QStringLiteral("Nils")}, "Owls");
+        fx.activate(QStringLiteral("Eagles"));
+        teamBefore = snapshot(team);
+        folderBefore = snapshot(folder);
+        outcome = traceRun(
+                      [this] {
+                          return BackupCopy::copyTeam(SystemFileOps::instance(), team, folder,
+                                                      program + QStringLiteral("/BACKUP"))
+                              .reason.toUtf8();
+                      },
+                      TraceRules{.killAtChange = n})
+                      .outcome;
+    }
+};
 
 } // namespace
 
@@ -644,23 +672,14 @@ private slots:
     // they were) and no hidden file, says so in its box, and opens the team.
     void aBackupCutOffIsFinishedAtTheNextStart() {
         for (int n = 1; n < 1000; ++n) {
-            TeamFixture fx;
-            const QString program = fx.paths().programFolder;
-            const QString folder = QFileInfo(program).path() + QStringLiteral("/Backups/Eagles");
-            const QString team = program + QStringLiteral("/Eagles");
-            writeTeam(folder, {QStringLiteral("Olga")}, "Hawks");
-            writeTeam(team, {QStringLiteral("Nadia"), QStringLiteral("Nils")}, "Owls");
-            fx.activate(QStringLiteral("Eagles"));
-            const auto teamBefore = snapshot(team);
-            const TracedRun run = traceRun(
-                [&] {
-                    return BackupCopy::copyTeam(SystemFileOps::instance(), team, folder,
-                                                program + QStringLiteral("/BACKUP"))
-                        .reason.toUtf8();
-                },
-                TraceRules{.killAtChange = n});
-            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
-            QVERIFY2(run.outcome == TracedRun::Outcome::Killed, "no kill left a copy waiting for its name");
+            const KilledBackup killed(n);
+            const TeamFixture& fx = killed.fx;
+            const QString& folder = killed.folder;
+            const auto& teamBefore = killed.teamBefore;
+            if (killed.outcome == TracedRun::Outcome::Unavailable)
+                QSKIP("no process may trace its child here");
+            QVERIFY2(killed.outcome == TracedRun::Outcome::Killed,
+                     "no kill left a copy waiting for its name");
             // Cut off while the copies take their names: some of each backup there.
             if (!isThere(BackupChange::recordIn(folder)) ||
                 snapshot(folder).value("teammem.dah") == teamBefore.value("teammem.dah"))
@@ -682,6 +701,41 @@ private slots:
             return;
         }
         QFAIL("no kill left a copy waiting for its name");
+    }
+
+    // A Backup killed after its run was written down and before the team's first copy: the
+    // next start finds the backup folder as it was, says so once in its box, and lets the run
+    // go; the start after says nothing.
+    void aBackupCutOffBeforeItsFirstCopyIsToldOnce() {
+        for (int n = 1; n < 1000; ++n) {
+            const KilledBackup killed(n);
+            const TeamFixture& fx = killed.fx;
+            const QString& folder = killed.folder;
+            const QString& program = killed.program;
+            const auto& folderBefore = killed.folderBefore;
+            const QString runRecord = program + QStringLiteral("/BACKUP/.backup-1.journal");
+            if (killed.outcome == TracedRun::Outcome::Unavailable)
+                QSKIP("no process may trace its child here");
+            QVERIFY2(killed.outcome == TracedRun::Outcome::Killed, "no kill fell before the first copy");
+            if (!isThere(runRecord) || snapshot(folder) != folderBefore) continue;
+
+            ScriptedPrompter prompter;
+            ProgramContext ctx(fx.paths(), clock, prompter);
+            prompter.expect(
+                {.text = ExpectedTexts::Unfinished + ExpectedTexts::backupNoneThere("Eagles", folder),
+                 .style = Prompter::Exclamation,
+                 .title = QString()});
+            QVERIFY(splashShowsABox(ctx, prompter));
+            QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
+            QCOMPARE(snapshot(folder), folderBefore);
+            QVERIFY(!isThere(runRecord));
+            QCOMPARE(ctx.state.teamName, QStringLiteral("Eagles"));
+            QTRY_VERIFY(ctx.registry.find(WindowName::frmTeam) != nullptr);
+            ctx.registry.closeAllExcept(WindowName::MDIForm1);
+            QVERIFY(TeamChanges::settleAll(program, SystemFileOps::instance()).isEmpty());
+            return;
+        }
+        QFAIL("no kill fell before the first copy");
     }
 
     // A Teams.ini that cannot be read looks like no team at all; the splash's load says
