@@ -13,8 +13,6 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <cerrno>
-
 namespace {
 namespace teamDelete {
 
@@ -63,13 +61,7 @@ public:
         const QString kept = m_folder + u'/' + name;
         if (!isThere(kept)) {
             m_kept = true;
-            FileOpResult r = ops.keep(path, kept);
-            // BACKUP on another volume: a copy written whole and synced before the file goes.
-            if (!r && r.error == EXDEV) {
-                const FileResult copied = RecordFile::copyWhole(path, kept);
-                r = copied ? FileOpResult{} : FileOpResult::failure(copied.error);
-            }
-            if (!r) {
+            if (const FileOpResult r = ops.keep(path, kept); !r) {
                 (void)ops.remove(kept);
                 return r;
             }
