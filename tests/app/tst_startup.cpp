@@ -9,6 +9,7 @@
 #include "ScriptedPrompter.h"
 #include "SplashStart.h"
 #include "TeamFixture.h"
+#include "TextCapture.h"
 #include "TracedCalls.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
@@ -418,6 +419,41 @@ private slots:
         QDir::setCurrent(old);
         QVERIFY(QDir(cwd.path()).isEmpty());
         QVERIFY(!QFile::exists(fx.paths().programFolder + "/admin.dah"));
+    }
+
+    // The splash says what the start does: a team to load, or none yet on a first start.
+    void theSplashSaysWhatTheStartDoes_data() {
+        QTest::addColumn<bool>("team");     // Teams.ini names the active team Eagles
+        QTest::addColumn<bool>("teamsIni"); // else Teams.ini is there, naming none
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("a first start, no team yet") << false << false << "Version 5.11  -  starting...";
+        QTest::newRow("no active team since its delete") << false << true << "Version 5.11  -  starting...";
+        QTest::newRow("the active team to load") << true << true << "Version 5.11  -  loading your team...";
+    }
+    void theSplashSaysWhatTheStartDoes() {
+        QFETCH(bool, team);
+        QFETCH(bool, teamsIni);
+        QFETCH(QString, caption);
+        TeamFixture fx;
+        if (team || teamsIni) fx.makeTeam(QStringLiteral("Eagles"));
+        if (team)
+            fx.activate(QStringLiteral("Eagles"));
+        else if (teamsIni)
+            TeamFixture::writeFile(fx.paths().teamsIni(), "[TEAMS]\nTEAMNAME=\n");
+        ScriptedPrompter prompter;
+        ProgramContext ctx(fx.paths(), clock, prompter);
+        auto* splash = new Form2(ctx);
+        ctx.registry.adopt(splash);
+        // Only what it paints is looked at: no load, no hand-over.
+        splash->Timer1->stop();
+        splash->Timer2->stop();
+        splash->show();
+        TextCapture painted(splash->size());
+        splash->render(&painted);
+        const QStringList texts = painted.texts();
+        QVERIFY2(texts.contains(caption), qPrintable(texts.join(u'|')));
+        QVERIFY2(team || !texts.join(u' ').contains(QStringLiteral("your team")),
+                 qPrintable(texts.join(u'|')));
     }
 
     void splashHandsOverToTheMainWindow() {

@@ -504,9 +504,16 @@ private slots:
         const QString longOne = ExpectedTexts::neverBegun("long", "a folder in ~/Backups");
         QTest::newRow("full disk")
             << 10 << int(FailingFileOps::DiskFull) << false
-            << "Disk Full - Please insert a blank formatted disk into ~ and try again..\n"
+            << "Disk Full - Please insert a blank formatted disk into ~/Backups/Hawks and try again..\n"
                "teammem.dah: No space left on device.\n\n" +
                    longOne
+            << "Disk Full ";
+        // The folder the backup goes to is named, not the drive the dialog shows.
+        QTest::newRow("full disk in the first team")
+            << 1 << int(FailingFileOps::DiskFull) << false
+            << "Disk Full - Please insert a blank formatted disk into ~/Backups/Eagles and try again..\n"
+               " 2.dah: No space left on device.\n\n" +
+                   hawks + "\n\n" + longOne
             << "Disk Full ";
         QTest::newRow("other failure") << 10 << int(FailingFileOps::IoError) << false
                                        << "The team Hawks could not be backed up to ~/Backups/Hawks.\n"

@@ -56,6 +56,7 @@ public:
     // the files that go removed; then the folders whose names changed are synced.
     struct Progress {
         QString failure;       // why it stopped, as the coach reads it; empty when all ran
+        QString stop;          // the same, the file quoted in its folder, as a change that waits tells it
         QList<int> keptCopies; // the files whose old bytes were kept by this run
         QList<int> replaced;   // the files renamed over or removed, in order
     };
