@@ -4,6 +4,8 @@
 #include "DamagedBytes.h"
 #include "DeleteFixture.h"
 #include "ExpectedTexts.h"
+#include "FailingFileOps.h"
+#include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "RefusingRemoves.h"
 #include "ScriptedPrompter.h"
@@ -20,6 +22,7 @@
 #include "common/files/SealedText.h"
 #include "common/files/TeamFiles.h"
 #include "common/recovery/ChangeRecord.h"
+#include "common/recovery/TeamChanges.h"
 #include "common/recovery/TeamDeleteChange.h"
 #include "common/team/StartupLoader.h"
 #include "shell/WindowHelpers.h"
@@ -876,6 +879,65 @@ private slots:
         QCOMPARE(after, before);
         QCOMPARE(activeTeamValue(p.fx.paths()), QString());
         QCOMPARE(treeOf(outside.path()), QStringList());
+    }
+
+    // A start that finishes a delete where BACKUP is on another volume than the team: each
+    // file it removes is kept as a copy, byte for byte. One that cannot be copied whole (no
+    // room for it) stays in the team with nothing of it kept, and the delete waits; the
+    // next start finishes it.
+    void aStartKeepsWhatItRemovesOnAnotherVolume_data() {
+        QTest::addColumn<bool>("room");
+        QTest::newRow("room for every file") << true;
+        QTest::newRow("no room for the largest") << false;
+    }
+    void aStartKeepsWhatItRemovesOnAnotherVolume() {
+        QFETCH(bool, room);
+        Program p(program());
+        p.makeTeams();
+        const QMap<QString, QByteArray> team = teamFilesIn(snapshot(p.program), QStringLiteral("Eagles"));
+        TeamFixture::writeFile(p.eagles + Record, recordOfTeam(p.eagles));
+        qsizetype largest = 0;
+        for (const QByteArray& bytes : team)
+            largest = std::max(largest, bytes.size());
+        QStringList stay;
+        for (auto it = team.cbegin(); it != team.cend(); ++it)
+            if (!room && it.value().size() == largest) stay << it.key();
+        QVERIFY(stay.size() < team.size());
+
+        FailingFileOps ops;
+        ops.otherVolume = true;
+        QStringList told;
+        // No file may grow to the largest one's size: root is bound by it too.
+        withFileSizeLimit(room ? RLIM_INFINITY : rlim_t(largest - 1),
+                          [&] { told = TeamChanges::settleAll(p.program, ops); });
+        QMap<QString, QByteArray> after = snapshot(p.program);
+        const KeptFolders kept = takeKept(after);
+        QCOMPARE(kept.size(), 1);
+        QMap<QString, QByteArray> copied = team;
+        for (const QString& name : stay)
+            copied.remove(name);
+        QCOMPARE(kept.first(), copied);
+        QCOMPARE(told.size(), 1);
+        if (room) {
+            QCOMPARE(told[0], finished(QStringLiteral("Eagles"), p.shown(kept.firstKey())));
+            QVERIFY(!QFileInfo::exists(p.eagles));
+            return;
+        }
+        QVERIFY2(told[0].contains(QStringLiteral("File too large")) &&
+                     told[0].contains(": " + stay.join(", ") + '.'),
+                 qPrintable(told[0]));
+        QCOMPARE(teamFilesIn(after, QStringLiteral("Eagles")).keys(), stay);
+        QVERIFY(QFileInfo(p.eagles + Record).isFile());
+
+        QMap<QString, QByteArray> before = snapshot(p.program);
+        const KeptFolders keptBefore = takeKept(before);
+        const QString problems = p.start().problems;
+        QMap<QString, QByteArray> last = snapshot(p.program);
+        const KeptFolders keptLast = takeKept(last);
+        const QString keptNow = keptSince(keptBefore, keptLast);
+        QCOMPARE(QStringList(keptLast[keptNow].keys()), stay);
+        QCOMPARE(problems, StartHeader + finished(QStringLiteral("Eagles"), p.shown(keptNow)));
+        QVERIFY(!QFileInfo::exists(p.eagles));
     }
 
     // A record of deleting Hawks brought into Hawks' folder by hand, met by the splash's

@@ -61,7 +61,7 @@ bool isPlainFile(const QString& path) {
 }
 
 // The team's files a backup copies: every ordinary file of its folder.
-QStringList teamFiles(const QString& teamFolder) {
+QStringList filesABackupCopies(const QString& teamFolder) {
     QStringList names;
     for (const QFileInfo& f : TeamFiles::listed(teamFolder))
         names << f.fileName();
@@ -244,7 +244,7 @@ BackupChange::CutOff finish(const Place& p, const QString& folder, const ChangeR
 // Without a record: cut off before every copy was made and checked, or before the first.
 BackupChange::CutOff clear(const Place& p, const QString& folder, const QString& teamFolder, FileOps& ops,
                            bool act) {
-    const QStringList team = teamFiles(teamFolder);
+    const QStringList team = filesABackupCopies(teamFolder);
     const QString temporary = RecordFile::temporaryName(BackupChange::recordIn(folder));
     QStringList leftovers;
     if (isThere(temporary)) {
@@ -352,7 +352,7 @@ QString BackupChange::clearEarlier(const QString& folder, const QString& team, F
 
 bool BackupChange::holdsTeam(const QString& folder, const QString& teamFolder) {
     using namespace cutOff;
-    const QStringList team = teamFiles(teamFolder);
+    const QStringList team = filesABackupCopies(teamFolder);
     return std::all_of(team.cbegin(), team.cend(), [&](const QString& name) {
         const std::optional<Digest> mine = Digest::ofFile(teamFolder + u'/' + name);
         return mine && mine->present && mine->isAt(folder + u'/' + name);
@@ -389,7 +389,7 @@ BackupChange::CutOff BackupChange::settleCutOff(const QString& folder, const QSt
     // Anything but a plain file at the record's name beside the backup's copies: its
     // record is damaged. Without copies beside it, it is nothing of a backup's.
     if (!isPlainFile(path)) {
-        const QStringList team = teamFiles(teamFolder);
+        const QStringList team = filesABackupCopies(teamFolder);
         const bool copies = std::any_of(team.cbegin(), team.cend(),
                                         [&](const QString& name) { return isThere(partIn(folder, name)); });
         if (!copies && !record.isSymLink()) return clear(p, folder, teamFolder, ops, act);

@@ -127,7 +127,11 @@ QString RestoreChange::conflict(QList<bool>* toDo) const {
         const QString target = inTeam(f.name);
         QString neither;
         const ChangeRecord::File::State state = f.stateAt(target, staged(f.name), &neither);
-        if (state == ChangeRecord::File::State::New) {
+        // A file the backup holds as it is reads as new before it is replaced: while its copy
+        // waits it is still to do, so that it is kept as every file the restore replaces is.
+        const bool unchangedWaits = state == ChangeRecord::File::State::New && f.after.present &&
+                                    f.before == f.after && f.after.isAt(staged(f.name));
+        if (state == ChangeRecord::File::State::New && !unchangedWaits) {
             toDo->append(false);
             continue;
         }

@@ -13,8 +13,6 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <cerrno>
-
 namespace {
 namespace teamDelete {
 
@@ -49,7 +47,7 @@ bool namedForStart(const QString& program, const QString& name) {
 
 // The team's files as a delete names them: the data files of the one set (TeamFiles). A
 // link, a pipe or a hidden name is no file of the team's: it stays, and keeps the folder.
-QFileInfoList teamFiles(const QString& folder) {
+QFileInfoList filesADeleteNames(const QString& folder) {
     QFileInfoList files = TeamFiles::listed(folder);
     files.removeIf([](const QFileInfo& f) { return !TeamFiles::isData(f.fileName()); });
     return files;
@@ -71,13 +69,7 @@ public:
         const QString kept = m_folder + u'/' + name;
         if (!isThere(kept)) {
             m_kept = true;
-            FileOpResult r = ops.keep(path, kept);
-            // BACKUP on another volume: a copy written whole and synced before the file goes.
-            if (!r && r.error == EXDEV) {
-                const FileResult copied = RecordFile::copyWhole(path, kept);
-                r = copied ? FileOpResult{} : FileOpResult::failure(copied.error);
-            }
-            if (!r) {
+            if (const FileOpResult r = ops.keep(path, kept); !r) {
                 (void)ops.remove(kept);
                 return r;
             }
@@ -156,7 +148,7 @@ Done finish(const QString& program, const QString& folder, const ChangeRecord& r
         if (there && !same) done.left.append(f.name);
         goes.append(same);
     }
-    for (const QFileInfo& f : teamFiles(folder))
+    for (const QFileInfo& f : filesADeleteNames(folder))
         if (!named.contains(f.fileName())) done.left.append(f.fileName());
     done.left.sort();
     // A team left with files stays the one Teams.ini names.
@@ -313,7 +305,7 @@ TeamDeleteChange::Deleted TeamDeleteChange::run(const QString& programFolder, co
     if (!ChangeRecord::parse(record.bytes(), Kind::TeamDelete, &why))
         return refuse(QStringLiteral("its folder %1").arg(FileResult::shownPath(folder)),
                       QStringLiteral("folder"));
-    for (const QFileInfo& f : teamFiles(folder)) {
+    for (const QFileInfo& f : filesADeleteNames(folder)) {
         FileFault unread;
         const std::optional<Digest> digest = Digest::ofFile(f.filePath(), &unread);
         if (!digest) {
