@@ -38,7 +38,10 @@ std::optional<Digest> known(const struct stat& st);
 // As above, for the plain file at `nativePath` (never through a link); nothing is read.
 std::optional<Digest> knownAt(const QByteArray& nativePath);
 
-// Forgets every digest, as a new run starts knowing none (for the benchmarks).
+// Forgets every digest, as a new run of the program starts knowing none. The program never
+// calls it: a run keeps what it knows until it ends. The benchmarks' "first in run" items
+// and the tests call it to play a run's first backup or delete check in one process, which
+// reads the files that a later one in the same run is told from here.
 void forgetAll();
 
 } // namespace KnownDigests
