@@ -12,8 +12,9 @@
 # the batch that includes a header an earlier one opened brings in nothing, and -H does
 # not name it. So each of its sources but the first is also preprocessed on its own, with
 # the same flags, and its list follows in the record, after a line naming it at depth 0.
-# Only the preprocessor runs for it (gcc's -fdirectives-only, the precompiled header
-# used as the compile uses it): about a quarter of a second of CPU each.
+# Only the preprocessor runs for it, the precompiled header used as the compile uses it:
+# about a tenth of a second of CPU each. (gcc's -fdirectives-only would save a little
+# but refuses __COUNTER__ in an #if, which Google Benchmark's header has.)
 set -uo pipefail
 object=$1 source=$2
 shift 2
@@ -81,12 +82,12 @@ while (($#)); do
     esac
     shift
 done
-[[ ${alone[0]##*/} == *clang* ]] || alone+=(-fdirectives-only -fpch-preprocess)
+[[ ${alone[0]##*/} == *clang* ]] || alone+=(-fpch-preprocess)
 for file in "${members[@]}"; do
     if ! said=$("${alone[@]}" -E -H -o /dev/null "$file" 2>&1); then
         echo "$file of $source does not preprocess on its own, so its includes are not recorded:" >&2
-        echo "$said" >&2
         rm -f "$record"
+        record=/dev/null keep "$file" "$said"
         exit 1
     fi
     keep "$file" "$said" 2>/dev/null
