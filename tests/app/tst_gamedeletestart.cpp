@@ -229,7 +229,7 @@ private slots:
             bool unavailable = false;
             team = killedAroundTheStatistics(change.endsWith(QLatin1String("after")), &unavailable);
             if (unavailable) QSKIP("no process may trace its child here");
-            QVERIFY2(team, "no kill left the journal there");
+            QVERIFY2(team, "no kill left the record there");
         } else {
             team = std::make_unique<SeasonTeam>();
             team->leaveGameOneWaiting();

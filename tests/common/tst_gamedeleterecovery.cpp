@@ -174,7 +174,7 @@ private slots:
             dap + QStringList{"file @P@/Eagles/Teams.ini > the coach's own file"}, true, NotOurs);
         row("the record of a restore", Record, {"Eagles 0 committed restore"}, dap, true,
             "is not a record Puckbook keeps there");
-        row("the journal of an earlier version", Record,
+        row("the record of an earlier version", Record,
             {"raw:{\"format\":\"puckbook-journal-1\",\"what\":\"Deleting\",\"committed\":true,"
              "\"temporaries\":[],\"steps\":[{\"do\":\"remove\",\"from\":\"\",\"to\":\" 1.dah\"}]}\n"},
             {}, true, "was written by an earlier version of Puckbook");

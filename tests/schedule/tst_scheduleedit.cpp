@@ -533,7 +533,7 @@ private slots:
         QTest::newRow("schedule.dah a folder") << "schedule.dah"
                                                << "schedule.dah: a folder has its name";
         // Its record says "against Owls": the entry is named as the schedule lists it.
-        QTest::newRow("a delete not finished") << "journal"
+        QTest::newRow("a delete not finished") << "record"
                                                << "Deleting the game of Jan. 02, 2003 against Lions from the "
                                                   "schedule of Hawks";
     }
@@ -548,7 +548,7 @@ private slots:
                 TeamFixture::game(qint16(i + 1), QDate(2003, 1, 1).addDays(i), QStringLiteral("Lions")));
         Team t(entries, {statsOf(1, 'a'), statsOf(7, 'b')});
         TeamFixture::writeFile(LineupFileName::path(t.state.dataFolder, 1), lineOf(1));
-        if (cause == QStringLiteral("journal")) {
+        if (cause == QStringLiteral("record")) {
             // The delete of game 2 waits to put its new schedule in place.
             QList<ScheduleRecord> left = entries;
             left.removeAt(1);
@@ -562,7 +562,7 @@ private slots:
         } else if (cause != QStringLiteral("full disk")) {
             t.block(cause);
         }
-        if (cause == QStringLiteral("journal")) told = ExpectedTexts::waitingDelete(told, t.state.dataFolder);
+        if (cause == QStringLiteral("record")) told = ExpectedTexts::waitingDelete(told, t.state.dataFolder);
         const QMap<QString, QByteArray> before = snapshot(t.state.dataFolder);
         const TeamState tables = t.state;
         ScheduleEdit::DeleteResult r;

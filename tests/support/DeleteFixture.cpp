@@ -127,8 +127,8 @@ void DeleteFixture::addUnusableRecordRows() {
         {"garbage", QStringLiteral("is damaged")},
         {"one byte changed", QStringLiteral("is damaged")},
         {"an empty folder", QStringLiteral("is a folder")},
-        {"a folder holding a journal", QStringLiteral("is a folder")},
-        {"a link to a journal", QStringLiteral("is a link")},
+        {"a folder holding a record", QStringLiteral("is a folder")},
+        {"a link to a record", QStringLiteral("is a link")},
         {"a pipe", QStringLiteral("is not a plain file")},
         {"the format of an earlier version",
          QStringLiteral("was written by an earlier version of Puckbook")}};
@@ -153,11 +153,11 @@ void DeleteFixture::makeUnusable(const QString& path, const QString& name, const
         QByteArray changed = real;
         changed[changed.indexOf("\"committed\":true") + 12] = 'T';
         TeamFixture::writeFile(path, changed);
-    } else if (is("an empty folder") || is("a folder holding a journal")) {
+    } else if (is("an empty folder") || is("a folder holding a record")) {
         QDir().mkpath(path);
-        if (is("a folder holding a journal"))
+        if (is("a folder holding a record"))
             TeamFixture::writeFile(path + QStringLiteral("/.delete.journal"), real);
-    } else if (is("a link to a journal")) {
+    } else if (is("a link to a record")) {
         TeamFixture::writeFile(outside, real);
         QFile::link(outside, path);
     } else if (is("a pipe")) {

@@ -215,7 +215,7 @@ enum class Earlier {
 
 } // namespace
 
-class TestBackupJournal : public QObject {
+class TestBackupRecords : public QObject {
     Q_OBJECT
 
 private slots:
@@ -1169,5 +1169,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBackupJournal)
-#include "tst_backupjournal.moc"
+QTEST_GUILESS_MAIN(TestBackupRecords)
+#include "tst_backuprecords.moc"
