@@ -74,7 +74,8 @@ std::optional<Digest> Digest::ofFile(const QString& path, FileFault* why) {
     // Known unchanged: nothing to open (on a network or FUSE volume each call is a round trip).
     if (const std::optional<Digest> known = KnownDigests::known(st)) return known;
     // Not blocking and not through a link: what took the name since the lstat is read only
-    // when it is a plain file too.
+    // when it is a plain file too (a pipe reads as empty; anything that gives more bytes
+    // than the lstat told is looked at before more is read).
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return none();
@@ -82,28 +83,38 @@ std::optional<Digest> Digest::ofFile(const QString& path, FileFault* why) {
         return std::nullopt;
     }
     std::optional<Digest> out;
-    if (::fstat(fd, &st) != 0) {
-        reason = readFailure(errno);
-    } else if (!S_ISREG(st.st_mode)) {
-        reason = {FileFault::Is::NotPlainFile, {}};
-    } else {
-        DigestBuilder builder;
-        // As a copy reads: a block small enough to come from the heap, not a mapping of its own.
-        QByteArray block(1 << 16, Qt::Uninitialized);
-        for (;;) {
-            const ssize_t n = ::read(fd, block.data(), size_t(block.size()));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                reason = readFailure(errno);
-                break;
-            }
-            if (n == 0) {
-                out = builder.result();
-                KnownDigests::rememberRead(fd, st, *out);
-                break;
-            }
-            builder.add(QByteArrayView(block.constData(), n));
+    DigestBuilder builder;
+    // As a copy reads: a block small enough to come from the heap, not a mapping of its own.
+    QByteArray block(1 << 16, Qt::Uninitialized);
+    qint64 got = 0;
+    bool looked = false;
+    for (;;) {
+        const ssize_t n = ::read(fd, block.data(), size_t(block.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            reason = errno == EISDIR ? FileFault{FileFault::Is::Folder, {}} : readFailure(errno);
+            break;
         }
+        struct stat now {};
+        if (n == 0) {
+            // One status after the read: the file it was, as it was before, is known.
+            if (KnownDigests::statusOf(fd, now) && !S_ISREG(now.st_mode)) {
+                reason = {FileFault::Is::NotPlainFile, {}};
+                break;
+            }
+            out = builder.result();
+            if (now.st_ino != 0) KnownDigests::rememberRead(st, now, *out);
+            break;
+        }
+        got += n;
+        if (got > st.st_size && !looked) {
+            looked = true;
+            if (!KnownDigests::statusOf(fd, now) || !S_ISREG(now.st_mode)) {
+                reason = {FileFault::Is::NotPlainFile, {}};
+                break;
+            }
+        }
+        builder.add(QByteArrayView(block.constData(), n));
     }
     ::close(fd);
     return out;

@@ -31,57 +31,33 @@ FileOpResult fromErrno(int error) {
     return r;
 }
 
-} // namespace
-
-FileOpResult SystemFileOps::copy(const QString& from, const QString& to, Digest* copied,
-                                 const Digest* unless) {
-    // Plain calls: a team's copy is thousands of small files, and each call the system
-    // makes for a file more is a cost of its own.
-    struct Fd {
-        int fd = -1;
-        ~Fd() {
-            if (fd >= 0) ::close(fd);
-        }
-    };
-    // Not blocking: a pipe of that name is read as empty, never waited on.
-    Fd in{::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-    if (in.fd < 0) return fromErrno(errno);
-    const auto readSome = [&in](char* into, qsizetype most) {
-        for (;;) {
-            const ssize_t n = ::read(in.fd, into, size_t(most));
-            if (n >= 0 || errno != EINTR) return n;
-        }
-    };
-    DigestBuilder digest;
-    const bool digested = copied || unless;
-    // A source compared with what its copy would replace is known by what it held: the next
-    // comparison in the run need not read it (two calls more, paid only there).
-    struct stat source {};
-    const bool readKnown = unless && ::fstat(in.fd, &source) == 0;
-
-    // A file small enough to hold, of the size of the bytes `unless` names, is read whole
-    // before anything is written: when it holds them, nothing is.
-    constexpr qint64 HeldWholeAtMost = 1 << 20;
-    QByteArray held;
-    if (unless && unless->present && readKnown && S_ISREG(source.st_mode) && source.st_size == unless->size &&
-        unless->size <= HeldWholeAtMost) {
-        // One byte more than the size: a file that grew meanwhile shows.
-        held = QByteArray(qsizetype(unless->size) + 1, Qt::Uninitialized);
-        qsizetype got = 0;
-        for (ssize_t n = 1; n > 0 && got < held.size(); got += n)
-            if (n = readSome(held.data() + got, held.size() - got); n < 0) return fromErrno(errno);
-        held.truncate(got);
-        digest.add(held);
-        if (got == unless->size && digest.result() == *unless) {
-            if (copied) *copied = *unless;
-            KnownDigests::rememberRead(in.fd, source, *unless);
-            return {};
-        }
+// Plain calls: a team's copy is thousands of small files, and each call the system makes
+// for a file more is a cost of its own.
+struct Fd {
+    int fd = -1;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
     }
+};
 
-    // Written as it goes (no buffer of ours), so that a full disk shows at the write that meets it.
+// Not blocking: a pipe of that name is read as empty, never waited on.
+int openSource(const QString& from) {
+    return ::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+ssize_t readSome(int fd, char* into, qsizetype most) {
+    for (;;) {
+        const ssize_t n = ::read(fd, into, size_t(most));
+        if (n >= 0 || errno != EINTR) return n;
+    }
+}
+
+// Writes `first`, then what is left to read of `in` (unless `atEnd`), to a new file `to`,
+// digesting what it reads into `digest` (when given). The system's error number, or 0.
+// Written as it goes (no buffer of ours), so that a full disk shows at the write that meets it.
+int writeOut(int in, const QString& to, QByteArrayView first, bool atEnd, DigestBuilder* digest) {
     Fd out{::open(native(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
-    if (out.fd < 0) return fromErrno(errno);
+    if (out.fd < 0) return errno;
     const auto writeAll = [&out](const char* bytes, qsizetype count) -> int {
         for (qsizetype done = 0; done < count;) {
             const ssize_t w = ::write(out.fd, bytes + done, size_t(count - done));
@@ -92,24 +68,75 @@ FileOpResult SystemFileOps::copy(const QString& from, const QString& to, Digest*
         }
         return 0;
     };
-    if (const int error = writeAll(held.constData(), held.size())) return fromErrno(error);
-    QByteArray chunk(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t n = readSome(chunk.data(), chunk.size());
-        if (n < 0) return fromErrno(errno);
-        if (n == 0) break;
-        if (digested) digest.add(QByteArrayView(chunk.constData(), n));
-        if (const int error = writeAll(chunk.constData(), n)) return fromErrno(error);
+    if (const int error = writeAll(first.data(), first.size())) return error;
+    if (!atEnd) {
+        QByteArray chunk(1 << 16, Qt::Uninitialized);
+        for (;;) {
+            const ssize_t n = readSome(in, chunk.data(), chunk.size());
+            if (n < 0) return errno;
+            if (n == 0) break;
+            if (digest) digest->add(QByteArrayView(chunk.constData(), n));
+            if (const int error = writeAll(chunk.constData(), n)) return error;
+        }
     }
     const int closed = ::close(out.fd);
     out.fd = -1;
-    if (closed != 0) return fromErrno(errno);
-    const Digest result = digest.result();
-    if (copied) *copied = result;
-    if (readKnown) KnownDigests::rememberRead(in.fd, source, result);
-    // Bytes `unless` names after all (a larger file): what was written goes again.
-    if (unless && result == *unless && ::unlink(native(to).constData()) != 0) return fromErrno(errno);
+    return closed != 0 ? errno : 0;
+}
+
+} // namespace
+
+FileOpResult SystemFileOps::copy(const QString& from, const QString& to, Digest* copied, qint64* sizeAtEnd) {
+    Fd in{openSource(from)};
+    if (in.fd < 0) return fromErrno(errno);
+    DigestBuilder digest;
+    if (const int error = writeOut(in.fd, to, {}, false, copied ? &digest : nullptr)) return fromErrno(error);
+    if (copied) *copied = digest.result();
+    if (sizeAtEnd) {
+        struct stat now {};
+        *sizeAtEnd = KnownDigests::statusOf(in.fd, now) ? qint64(now.st_size) : -1;
+    }
     return {};
+}
+
+ChangedCopy SystemFileOps::copyIfChanged(const QString& from, const QString& to, const struct stat& source,
+                                         const Digest& earlier) {
+    Fd in{openSource(from)};
+    if (in.fd < 0) return ChangedCopy::failed(fromErrno(errno));
+    DigestBuilder digest;
+    // A file small enough to hold, of the earlier copy's size, is read whole before
+    // anything is written: when it holds the earlier copy's bytes, nothing is.
+    constexpr qint64 HeldWholeAtMost = 1 << 20;
+    QByteArray held;
+    bool atEnd = false;
+    if (earlier.present && S_ISREG(source.st_mode) && source.st_size == earlier.size &&
+        earlier.size <= HeldWholeAtMost) {
+        // One byte more than the size: a file that grew meanwhile shows.
+        held = QByteArray(qsizetype(earlier.size) + 1, Qt::Uninitialized);
+        qsizetype got = 0;
+        for (ssize_t n = 1; n > 0 && got < held.size(); got += n)
+            if (n = readSome(in.fd, held.data() + got, held.size() - got); n < 0)
+                return ChangedCopy::failed(fromErrno(errno));
+        held.truncate(got);
+        atEnd = got < qsizetype(earlier.size) + 1;
+        digest.add(held);
+    }
+    const bool heldAlready = atEnd && held.size() == earlier.size && digest.result() == earlier;
+    if (!heldAlready)
+        if (const int error = writeOut(in.fd, to, held, atEnd, &digest))
+            return ChangedCopy::failed(fromErrno(error));
+    ChangedCopy outcome{ChangedCopy::Is::Written, {}, digest.result(), -1};
+    // The source as it stands once read: its size, and known by what it held when nothing
+    // changed it meanwhile, so that the next comparison in the run need not read it.
+    if (struct stat now{}; KnownDigests::statusOf(in.fd, now)) {
+        outcome.sizeAtEnd = now.st_size;
+        KnownDigests::rememberRead(source, now, outcome.source);
+    }
+    if (outcome.source != earlier) return outcome;
+    // The earlier copy's bytes after all (a larger file): what was written goes again.
+    if (!heldAlready && ::unlink(native(to).constData()) != 0) return ChangedCopy::failed(fromErrno(errno));
+    outcome.is = ChangedCopy::Is::Unchanged;
+    return outcome;
 }
 
 FileOpResult SystemFileOps::move(const QString& from, const QString& to) {
@@ -181,13 +208,6 @@ QString folderProblem(const QString& path) {
     if (!dir) return errnoText(errno);
     ::closedir(dir);
     return {};
-}
-
-qint64 sizeNow(const QString& path) {
-    struct statx st {};
-    if (::statx(AT_FDCWD, native(path).constData(), 0, STATX_SIZE, &st) != 0 || !(st.stx_mask & STATX_SIZE))
-        return 0;
-    return qint64(st.stx_size);
 }
 
 bool isThere(const QString& path) {
