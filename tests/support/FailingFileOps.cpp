@@ -42,11 +42,11 @@ FileOpResult FailingFileOps::copy(const QString& from, const QString& to, Digest
     return *failed;
 }
 
-ChangedCopy FailingFileOps::copyIfChanged(const QString& from, const QString& to, const struct stat& source,
+ChangedCopy FailingFileOps::copyIfChanged(const QString& from, const QString& to, const struct stat& status,
                                           const Digest& earlier) {
     ChangedCopy half{ChangedCopy::Is::Written, {}, {}, -1};
     const std::optional<FileOpResult> failed = failedCopy(from, to, half.source, half.sizeAtEnd);
-    if (!failed) return SystemFileOps::copyIfChanged(from, to, source, earlier);
+    if (!failed) return SystemFileOps::copyIfChanged(from, to, status, earlier);
     if (!*failed) return ChangedCopy::failed(*failed);
     return half;
 }

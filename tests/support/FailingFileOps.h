@@ -48,7 +48,7 @@ public:
 
     FileOpResult copy(const QString& from, const QString& to, Digest* copied = nullptr,
                       qint64* sizeAtEnd = nullptr) override;
-    ChangedCopy copyIfChanged(const QString& from, const QString& to, const struct stat& source,
+    ChangedCopy copyIfChanged(const QString& from, const QString& to, const struct stat& status,
                               const Digest& earlier) override;
     FileOpResult move(const QString& from, const QString& to) override;
     FileOpResult keep(const QString& from, const QString& to) override;

@@ -74,8 +74,8 @@ std::optional<Digest> Digest::ofFile(const QString& path, FileFault* why) {
     // Known unchanged: nothing to open (on a network or FUSE volume each call is a round trip).
     if (const std::optional<Digest> known = KnownDigests::known(st)) return known;
     // Not blocking and not through a link: what took the name since the lstat is read only
-    // when it is a plain file too (a pipe reads as empty; anything that gives more bytes
-    // than the lstat told is looked at before more is read).
+    // when it is a plain file too (a pipe reads as empty; once the bytes the lstat told are
+    // read, the status of what is open is looked at before more is).
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return none();
@@ -95,26 +95,24 @@ std::optional<Digest> Digest::ofFile(const QString& path, FileFault* why) {
             reason = errno == EISDIR ? FileFault{FileFault::Is::Folder, {}} : readFailure(errno);
             break;
         }
+        builder.add(QByteArrayView(block.constData(), n));
+        got += n;
+        if (n > 0 && (got < st.st_size || looked)) continue;
+        // The status after the read, asked once the size the lstat told is reached: when
+        // it tells a plain file of the bytes read, that is the end (no read is made to be
+        // told so), and the file it was, as it was before, is known by them.
+        looked = true;
         struct stat now {};
-        if (n == 0) {
-            // One status after the read: the file it was, as it was before, is known.
-            if (KnownDigests::statusOf(fd, now) && !S_ISREG(now.st_mode)) {
-                reason = {FileFault::Is::NotPlainFile, {}};
-                break;
-            }
-            out = builder.result();
-            if (now.st_ino != 0) KnownDigests::rememberRead(st, now, *out);
+        const bool stated = KnownDigests::statusOf(fd, now);
+        if (stated && !S_ISREG(now.st_mode)) {
+            reason = {FileFault::Is::NotPlainFile, {}};
             break;
         }
-        got += n;
-        if (got > st.st_size && !looked) {
-            looked = true;
-            if (!KnownDigests::statusOf(fd, now) || !S_ISREG(now.st_mode)) {
-                reason = {FileFault::Is::NotPlainFile, {}};
-                break;
-            }
+        if (n == 0 || (stated && now.st_size == got)) {
+            out = builder.result();
+            if (stated) KnownDigests::rememberRead(st, now, *out);
+            break;
         }
-        builder.add(QByteArrayView(block.constData(), n));
     }
     ::close(fd);
     return out;

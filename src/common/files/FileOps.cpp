@@ -12,6 +12,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,11 +41,6 @@ struct Fd {
     }
 };
 
-// Not blocking: a pipe of that name is read as empty, never waited on.
-int openSource(const QString& from) {
-    return ::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-}
-
 ssize_t readSome(int fd, char* into, qsizetype most) {
     for (;;) {
         const ssize_t n = ::read(fd, into, size_t(most));
@@ -52,10 +48,53 @@ ssize_t readSome(int fd, char* into, qsizetype most) {
     }
 }
 
-// Writes `first`, then what is left to read of `in` (unless `atEnd`), to a new file `to`,
-// digesting what it reads into `digest` (when given). The system's error number, or 0.
-// Written as it goes (no buffer of ours), so that a full disk shows at the write that meets it.
-int writeOut(int in, const QString& to, QByteArrayView first, bool atEnd, DigestBuilder* digest) {
+// The file a copy reads, open, and its status once read to its end, when that is wanted.
+struct Source {
+    // Not blocking: a pipe of that name is read as empty, never waited on.
+    explicit Source(const QString& from, bool statusWanted)
+        : in{::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)},
+          m_statusWanted(statusWanted) {}
+
+    // Up to `most` bytes into `into`; 0 at the end. Where the status at the end is wanted
+    // anyway, a read that fills less than it asked for is followed by it: when its size is
+    // the count read, that is the end, and no read is made to be told so.
+    ssize_t read(char* into, qsizetype most) {
+        if (m_ended) return 0;
+        const ssize_t n = readSome(in.fd, into, most);
+        if (n <= 0) {
+            m_ended = n == 0;
+            return n;
+        }
+        m_got += n;
+        if (m_statusWanted && n < most && !m_looked) {
+            m_looked = true;
+            struct stat now {};
+            if (KnownDigests::statusOf(in.fd, now) && now.st_size == m_got) {
+                m_ended = true;
+                m_end = now;
+            }
+        }
+        return n;
+    }
+    // The status once read to the end (asked now unless it was at the end); none when the
+    // system did not tell.
+    std::optional<struct stat> endStatus() {
+        if (struct stat now{}; !m_end && KnownDigests::statusOf(in.fd, now)) m_end = now;
+        return m_end;
+    }
+
+    Fd in;
+
+private:
+    bool m_statusWanted = false, m_ended = false, m_looked = false;
+    qint64 m_got = 0;
+    std::optional<struct stat> m_end;
+};
+
+// Writes `first`, then what is left to read of `from`, to a new file `to`, digesting what
+// it reads into `digest` (when given). The system's error number, or 0. Written as it goes
+// (no buffer of ours), so that a full disk shows at the write that meets it.
+int writeOut(Source& from, const QString& to, QByteArrayView first, DigestBuilder* digest) {
     Fd out{::open(native(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
     if (out.fd < 0) return errno;
     const auto writeAll = [&out](const char* bytes, qsizetype count) -> int {
@@ -69,15 +108,13 @@ int writeOut(int in, const QString& to, QByteArrayView first, bool atEnd, Digest
         return 0;
     };
     if (const int error = writeAll(first.data(), first.size())) return error;
-    if (!atEnd) {
-        QByteArray chunk(1 << 16, Qt::Uninitialized);
-        for (;;) {
-            const ssize_t n = readSome(in, chunk.data(), chunk.size());
-            if (n < 0) return errno;
-            if (n == 0) break;
-            if (digest) digest->add(QByteArrayView(chunk.constData(), n));
-            if (const int error = writeAll(chunk.constData(), n)) return error;
-        }
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = from.read(chunk.data(), chunk.size());
+        if (n < 0) return errno;
+        if (n == 0) break;
+        if (digest) digest->add(QByteArrayView(chunk.constData(), n));
+        if (const int error = writeAll(chunk.constData(), n)) return error;
     }
     const int closed = ::close(out.fd);
     out.fd = -1;
@@ -87,50 +124,50 @@ int writeOut(int in, const QString& to, QByteArrayView first, bool atEnd, Digest
 } // namespace
 
 FileOpResult SystemFileOps::copy(const QString& from, const QString& to, Digest* copied, qint64* sizeAtEnd) {
-    Fd in{openSource(from)};
-    if (in.fd < 0) return fromErrno(errno);
+    Source source(from, sizeAtEnd);
+    if (source.in.fd < 0) return fromErrno(errno);
     DigestBuilder digest;
-    if (const int error = writeOut(in.fd, to, {}, false, copied ? &digest : nullptr)) return fromErrno(error);
+    if (const int error = writeOut(source, to, {}, copied ? &digest : nullptr)) return fromErrno(error);
     if (copied) *copied = digest.result();
     if (sizeAtEnd) {
-        struct stat now {};
-        *sizeAtEnd = KnownDigests::statusOf(in.fd, now) ? qint64(now.st_size) : -1;
+        const std::optional<struct stat> end = source.endStatus();
+        *sizeAtEnd = end ? qint64(end->st_size) : -1;
     }
     return {};
 }
 
-ChangedCopy SystemFileOps::copyIfChanged(const QString& from, const QString& to, const struct stat& source,
+ChangedCopy SystemFileOps::copyIfChanged(const QString& from, const QString& to, const struct stat& status,
                                          const Digest& earlier) {
-    Fd in{openSource(from)};
-    if (in.fd < 0) return ChangedCopy::failed(fromErrno(errno));
+    Source source(from, true);
+    if (source.in.fd < 0) return ChangedCopy::failed(fromErrno(errno));
     DigestBuilder digest;
     // A file small enough to hold, of the earlier copy's size, is read whole before
     // anything is written: when it holds the earlier copy's bytes, nothing is.
     constexpr qint64 HeldWholeAtMost = 1 << 20;
     QByteArray held;
-    bool atEnd = false;
-    if (earlier.present && S_ISREG(source.st_mode) && source.st_size == earlier.size &&
+    bool heldWhole = false;
+    if (earlier.present && S_ISREG(status.st_mode) && status.st_size == earlier.size &&
         earlier.size <= HeldWholeAtMost) {
         // One byte more than the size: a file that grew meanwhile shows.
         held = QByteArray(qsizetype(earlier.size) + 1, Qt::Uninitialized);
         qsizetype got = 0;
         for (ssize_t n = 1; n > 0 && got < held.size(); got += n)
-            if (n = readSome(in.fd, held.data() + got, held.size() - got); n < 0)
+            if (n = source.read(held.data() + got, held.size() - got); n < 0)
                 return ChangedCopy::failed(fromErrno(errno));
         held.truncate(got);
-        atEnd = got < qsizetype(earlier.size) + 1;
+        heldWhole = got == earlier.size; // and so read to its end
         digest.add(held);
     }
-    const bool heldAlready = atEnd && held.size() == earlier.size && digest.result() == earlier;
+    const bool heldAlready = heldWhole && digest.result() == earlier;
     if (!heldAlready)
-        if (const int error = writeOut(in.fd, to, held, atEnd, &digest))
+        if (const int error = writeOut(source, to, held, &digest))
             return ChangedCopy::failed(fromErrno(error));
     ChangedCopy outcome{ChangedCopy::Is::Written, {}, digest.result(), -1};
     // The source as it stands once read: its size, and known by what it held when nothing
     // changed it meanwhile, so that the next comparison in the run need not read it.
-    if (struct stat now{}; KnownDigests::statusOf(in.fd, now)) {
-        outcome.sizeAtEnd = now.st_size;
-        KnownDigests::rememberRead(source, now, outcome.source);
+    if (const std::optional<struct stat> end = source.endStatus()) {
+        outcome.sizeAtEnd = end->st_size;
+        KnownDigests::rememberRead(status, *end, outcome.source);
     }
     if (outcome.source != earlier) return outcome;
     // The earlier copy's bytes after all (a larger file): what was written goes again.

@@ -53,8 +53,8 @@ public:
     virtual FileOpResult copy(const QString& from, const QString& to, Digest* copied = nullptr,
                               qint64* sizeAtEnd = nullptr) = 0;
     // A copy of `from` to `to` unless `from` holds the bytes `earlier` names (those of the
-    // copy it would replace); `source` is the status of `from` asked just before.
-    virtual ChangedCopy copyIfChanged(const QString& from, const QString& to, const struct stat& source,
+    // copy it would replace); `status` is the status of `from` asked just before.
+    virtual ChangedCopy copyIfChanged(const QString& from, const QString& to, const struct stat& status,
                                       const Digest& earlier) = 0;
     // Renames within one file system, replacing `to` (a link is moved, not followed).
     virtual FileOpResult move(const QString& from, const QString& to) = 0;
@@ -89,7 +89,7 @@ class SystemFileOps : public FileOps {
 public:
     FileOpResult copy(const QString& from, const QString& to, Digest* copied = nullptr,
                       qint64* sizeAtEnd = nullptr) override;
-    ChangedCopy copyIfChanged(const QString& from, const QString& to, const struct stat& source,
+    ChangedCopy copyIfChanged(const QString& from, const QString& to, const struct stat& status,
                               const Digest& earlier) override;
     FileOpResult move(const QString& from, const QString& to) override;
     FileOpResult keep(const QString& from, const QString& to) override;
