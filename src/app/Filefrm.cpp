@@ -127,8 +127,11 @@ QString Filefrm::teamFolderPath(const QString& name) const {
 void Filefrm::FillTeamList() {
     filelist->clear();
     const QDir program(m_ctx.paths.programFolder);
+    // A team whose delete waits stays listed whichever of its files is left: choosing it
+    // tries the delete again, as the coach was told.
     for (const QString& name : TeamFolder::subfolders(m_ctx.paths.programFolder))
-        if (name != BackupFolder && QFileInfo(program.filePath(name) + u'/' + TeamInfoFile).isFile())
+        if (name != BackupFolder && (QFileInfo(program.filePath(name) + u'/' + TeamInfoFile).isFile() ||
+                                     TeamDeleteChange::waitsIn(program.path(), program.filePath(name))))
             filelist->addItem(name);
     if (filelist->count() == 0)
         showMode(TeamState::AddTeamMode); // nothing to select or delete: the only thing to do is add a team

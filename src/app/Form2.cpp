@@ -3,6 +3,7 @@
 #include "app/MDIForm1.h"
 #include "app/ProductPicture.h"
 #include "app/ProgramContext.h"
+#include "common/files/TeamFolder.h"
 #include "common/team/StartupLoader.h"
 #include "common/text/Product.h"
 
@@ -13,6 +14,10 @@
 Form2::Form2(ProgramContext& ctx) : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_ctx(ctx) {
     setObjectName(WindowName::Form2.text());
     setFixedSize(520, 320);
+    // A start with no active team (the first) loads none: the caption says so from the start.
+    m_caption = TeamFolder::nameFromStoredValue(StartupLoader::storedTeam(ctx.paths)).isEmpty()
+                    ? QStringLiteral("Version 5.11  -  starting...")
+                    : QStringLiteral("Version 5.11  -  loading your team...");
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 
@@ -81,6 +86,5 @@ void Form2::paintEvent(QPaintEvent*) {
     QFont sub(QStringLiteral("DejaVu Sans"), 11);
     p.setFont(sub);
     p.setPen(QColor(20, 40, 90));
-    p.drawText(rect().adjusted(0, 40, 0, 40), Qt::AlignCenter,
-               QStringLiteral("Version 5.11  -  loading your team..."));
+    p.drawText(rect().adjusted(0, 40, 0, 40), Qt::AlignCenter, m_caption);
 }

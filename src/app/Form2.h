@@ -28,6 +28,7 @@ private slots:
 private:
     void load();
     ProgramContext& m_ctx;
+    QString m_caption; // under the picture: what the start is doing
     bool m_loading = false;
     bool m_closeWhenLoaded = false;
 };

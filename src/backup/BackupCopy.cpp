@@ -156,11 +156,19 @@ BackupCopy::Result BackupCopy::Run::copy(qsizetype k) {
     if (!earlier.waiting.isEmpty()) {
         result = failed(team, UnfinishedChanges::refusal(earlier.waiting));
     } else {
-        // A backup of the team cut off earlier is finished where its folder is found now.
-        told << BackupRunRecord::settleTeam(program, team, m_ops, true, m_path);
-        result = copyFiles(k);
-        // A new backup made whole: no earlier one of the team is looked for any more.
-        if (result.ok) BackupRunRecord::forgetTeam(program, team, m_ops, m_path);
+        // A backup of the team cut off earlier is finished where its folder is found now; one
+        // in the folder this backup goes to that cannot be finished now refuses the team in
+        // its own words.
+        const QString target = QDir::cleanPath(m_teams[k].target);
+        BackupChange::CutOff here;
+        told << BackupRunRecord::settleTeam(program, team, m_ops, true, m_path, target, &here);
+        if (here.how == BackupChange::CutOff::How::NotNow) {
+            result = failed(target, here.told);
+        } else {
+            if (!here.told.isEmpty()) told << here.told;
+            result = copyFiles(k);
+        }
+        if (result.ok) BackupRunRecord::backedUp(program, team, target, m_ops, m_path);
     }
     result.settled = told;
     result.changed = earlier.changed;

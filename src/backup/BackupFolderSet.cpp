@@ -64,17 +64,7 @@ QString refusedFile(const QString& folder, const QString& holds) {
 } // namespace
 
 QString BackupFolderSet::unfinishable(const QString& folder, const QString& name) {
-    return backupFolderSet::refusedFile(
-        folder, QStringLiteral("neither %1 there nor the new copy the backup was making of it holds what the "
-                               "backup put there")
-                    .arg(FileResult::shownName(name)));
-}
-
-QString BackupFolderSet::changedSince(const QString& folder, const QString& name) {
-    return backupFolderSet::refusedFile(
-        folder, QStringLiteral("%1 there holds neither what it held before that backup nor the copy it made, "
-                               "as when another computer has changed it")
-                    .arg(FileResult::shownName(name)));
+    return backupFolderSet::refusedFile(folder, BackupChange::neitherOldNorNew(name, true));
 }
 
 QString BackupFolderSet::told(bool imported) const {
@@ -160,8 +150,8 @@ BackupFolderSet BackupFolderSet::read(const QString& folder) {
         QString neither;
         const ChangeRecord::File::State state = BackupChange::stateOf(folder, f, &neither);
         if (state == ChangeRecord::File::State::Neither) {
-            set.refusal = neither == folder + u'/' + f.name ? changedSince(folder, f.name)
-                                                            : unfinishable(folder, f.name);
+            set.refusal = refusedFile(
+                folder, BackupChange::neitherOldNorNew(f.name, neither != folder + u'/' + f.name));
             return set;
         }
         const QString from = state == ChangeRecord::File::State::Old ? BackupChange::partIn(folder, f.name)

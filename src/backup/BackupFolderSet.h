@@ -48,6 +48,4 @@ struct BackupFolderSet {
 
     // The reason a copy of `name` holds neither the earlier bytes nor the new ones.
     static QString unfinishable(const QString& folder, const QString& name);
-    // The reason `name` itself holds neither what it held before that backup nor its copy.
-    static QString changedSince(const QString& folder, const QString& name);
 };

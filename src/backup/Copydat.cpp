@@ -113,17 +113,18 @@ void Copydat::Command1_Click() {
     bool openTeamChanged = false; // the open team's files changed as a waiting change was settled
     qsizetype next = 0;
     // The team that failed, and each of the run's later teams, which the run stops before.
-    const auto tell = [this, &volume](const BackupCopy::Result& r, const QListWidgetItem* item,
-                                      const QString& target, const QStringList& notReached) {
+    const auto tell = [this](const BackupCopy::Result& r, const QListWidgetItem* item, const QString& target,
+                             const QStringList& notReached) {
         const QString detail =
             u'\n' + r.file + QStringLiteral(": ") + asSentence(r.reason) +
             (notReached.isEmpty() ? QString()
                                   : QStringLiteral("\n\n") + notReached.join(QStringLiteral("\n\n")));
         m_ctx.prompter.beep();
+        // The folder the team goes to is on the full disk; the drive box may name another.
         if (r.diskFull)
             m_ctx.prompter.message(
                 QStringLiteral("Disk Full - Please insert a blank formatted disk into %1 and try again..")
-                        .arg(volume) +
+                        .arg(target) +
                     detail,
                 Prompter::Question, QStringLiteral("Disk Full "));
         else

@@ -194,13 +194,19 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
     const TeamChanges::TeamSettled earlier = TeamChanges::settleTeam(m_program, team, m_ops);
     *settled << earlier.told;
     if (!earlier.waiting.isEmpty()) return notRestored(UnfinishedChanges::refusal(earlier.waiting));
-    // A backup of the team cut off earlier, whose folder is still to finish, is told again.
-    *settled << BackupRunRecord::settleTeam(m_program, name, m_ops, false);
+    // A backup of the team cut off earlier, whose folder is still to finish, is told again;
+    // the folder restored from is told as the team's own line (BackupFolderSet::told).
+    BackupChange::CutOff here;
+    *settled << BackupRunRecord::settleTeam(m_program, name, m_ops, false, QString(), source, &here);
 
     // The backup's set, as it is once a backup cut off there is finished: nothing is
     // written there.
-    const BackupFolderSet set = BackupFolderSet::read(source);
+    BackupFolderSet set = BackupFolderSet::read(source);
     if (!set.refusal.isEmpty()) return notRestored(set.refusal);
+    // A run's record names a backup cut off there before its folder's record was written:
+    // the earlier backup is what was taken, and the team's line says so.
+    if (set.cut == BackupFolderSet::Cut::None && !here.told.isEmpty())
+        set.cut = BackupFolderSet::Cut::BeforeReplacing;
 
     // The folder of the records: a new one must last through a power cut before a record
     // in it counts.

@@ -49,6 +49,7 @@ target_sources(puckbook_core PRIVATE
 )
 target_sources(puckbook_ui PRIVATE
   src/common/widgets/WidgetPrompter.cpp
+  src/common/widgets/BoxText.cpp
   src/common/widgets/QtDesktop.cpp
   src/common/widgets/CloseOnDeactivate.cpp
   src/common/print/QPrinterSurface.cpp

@@ -8,11 +8,14 @@
 #include "app/ProgramContext.h"
 #include "common/widgets/WidgetPrompter.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QDir>
-#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTextEdit>
+#include <QtMath>
 
 #include <memory>
 
@@ -138,7 +141,8 @@ private slots:
 
     // A line with no blank to break at (a path, the addresses of a whole team, a command
     // line) wraps within the box: the box stays on the screen, its text is laid out within
-    // its width, and it says nothing but the text.
+    // its width, and it shows the text exactly as it is, so that what is copied from it is
+    // what it says.
     void aLongLineWrapsWithinTheBox_data() {
         QTest::addColumn<QString>("line");
         QStringList addresses;
@@ -157,28 +161,65 @@ private slots:
         WidgetPrompter prompter;
         BoxAnswerer answerer(kMostABoxWaits);
         bool checked = false;
-        QString fault, shown;
+        QString fault, shown, boxShows;
         answerer.answerWhen = [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            const auto* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
-            if (!label || !box->isVisible()) return false;
+            const auto* shownText = box ? box->findChild<QTextEdit*>(QStringLiteral("boxText")) : nullptr;
+            if (!shownText || !box->isVisible() || !shownText->isVisible()) return false;
             const QRect screen = box->screen()->availableGeometry();
+            const int laidOut = qCeil(shownText->document()->size().width());
+            const int lines = shownText->document()->documentLayout()->documentSize().height() /
+                              shownText->fontMetrics().lineSpacing();
             if (box->frameGeometry().width() > screen.width())
                 fault = QStringLiteral("the box is %1 wide on a screen %2 wide")
                             .arg(box->frameGeometry().width())
                             .arg(screen.width());
-            else if (label->minimumSizeHint().width() > label->width())
-                fault = QStringLiteral("a line %1 wide in a label %2 wide")
-                            .arg(label->minimumSizeHint().width())
-                            .arg(label->width());
-            shown = box->text();
+            else if (laidOut > shownText->viewport()->width())
+                fault = QStringLiteral("a line %1 wide in a text %2 wide")
+                            .arg(laidOut)
+                            .arg(shownText->viewport()->width());
+            else if (shownText->height() < shownText->heightForWidth(shownText->width()))
+                fault = QStringLiteral("%1 lines in a text %2 high").arg(lines).arg(shownText->height());
+            shown = shownText->toPlainText();
+            boxShows = box->text();
             checked = true;
             return true;
         };
         prompter.message(text, Prompter::Exclamation, QStringLiteral("email"));
         QVERIFY(checked);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QCOMPARE(shown.remove(QChar(0x200B)), text); // a break of its own is all it adds
+        QCOMPARE(shown, text);
+        QCOMPARE(boxShows, text);
+    }
+
+    // What a coach selects in a box and copies is exactly what the box says: the path of a
+    // saved page in a long home folder, and the whole text.
+    void whatIsCopiedFromABoxIsWhatItSays() {
+        const QString path = QStringLiteral("/home/coach-of-the-north-shore-minor-hockey-association/"
+                                            ".local/share/Puckbook/Reports/Eagles-Schedule.htm");
+        const QString text = QStringLiteral("Would you like to view ") + path + u'?';
+        WidgetPrompter prompter;
+        BoxAnswerer answerer(kMostABoxWaits);
+        QString selectionCopied, allCopied;
+        answerer.answerWhen = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* shownText = box ? box->findChild<QTextEdit*>(QStringLiteral("boxText")) : nullptr;
+            if (!shownText || !shownText->isVisible()) return false;
+            QTextCursor cursor = shownText->document()->find(path);
+            if (cursor.isNull()) return true;
+            shownText->setTextCursor(cursor);
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(shownText, Qt::Key_C, Qt::ControlModifier);
+            selectionCopied = QGuiApplication::clipboard()->text();
+            shownText->selectAll();
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(shownText, Qt::Key_C, Qt::ControlModifier);
+            allCopied = QGuiApplication::clipboard()->text();
+            return true;
+        };
+        prompter.message(text, Prompter::Question | Prompter::YesNo);
+        QCOMPARE(selectionCopied, path);
+        QCOMPARE(allCopied, text);
     }
 
     // A form's 500 ms timer closes the other forms while a box shown over one of them is up:

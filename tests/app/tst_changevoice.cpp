@@ -19,6 +19,7 @@
 #include "backup/FolderList.h"
 #include "backup/Restore.h"
 #include "common/recovery/BackupChange.h"
+#include "common/recovery/RestoreChange.h"
 #include "common/recovery/TeamChanges.h"
 
 #include <QApplication>
@@ -205,6 +206,58 @@ private slots:
         QVERIFY2(!told[0].contains(QStringLiteral("/.")) && !told[0].contains(QStringLiteral(".part")) &&
                      !told[0].contains(QStringLiteral(".journal")),
                  qPrintable(told[0]));
+    }
+
+    // A restore that waits, met by the start: its box names the file that could not be
+    // replaced in the team's folder, quoted, with the system's reason, as the delete that
+    // waits does, in one voice.
+    void aWaitingRestoreNamesItsFileInItsFolder() {
+        if (const QString why = RightsBind::unavailable(); !why.isEmpty()) QSKIP(qPrintable(why));
+        TeamFixture fx;
+        const QString program = fx.paths().programFolder;
+        const QString team = QDir::cleanPath(fx.makeTeam(QStringLiteral("Eagles")));
+        TeamFixture::writeFile(team + QStringLiteral("/schedule.dah"), "the team's schedule");
+        const QString stamp = QStringLiteral("20260315-103005");
+        const QString staged = program + QStringLiteral("/BACKUP/") + RestoreChange::stagingName(stamp) +
+                               QStringLiteral("/Eagles");
+        QVERIFY(QDir().mkpath(staged));
+        ChangeRecord restore;
+        restore.kind = ChangeRecord::Kind::Restore;
+        restore.team = QStringLiteral("Eagles");
+        restore.committed = true;
+        for (const QString& f : {QStringLiteral("admin.dah"), QStringLiteral("schedule.dah")}) {
+            const QByteArray saved = "saved " + f.toLatin1();
+            TeamFixture::writeFile(staged + u'/' + f, saved);
+            restore.files.append({f, *Digest::ofFile(team + u'/' + f), Digest::of(saved)});
+        }
+        QVERIFY(restore.write(program + QStringLiteral("/BACKUP/") + RestoreChange::recordName(stamp, 1)));
+        const QString told =
+            ExpectedTexts::Unfinished +
+            QStringLiteral(
+                "Restoring Eagles from a backup could not be finished now: \"admin.dah\" in %1 could "
+                "not be replaced (Permission denied). Close any program that may be using the team's "
+                "files and make sure the disk is not full: Puckbook tries again when the team is next "
+                "opened, backed up or restored, and at the next start.")
+                .arg(QDir::toNativeSeparators(team));
+
+        const QByteArray admin = TeamFixture::readFile(team + QStringLiteral("/admin.dah"));
+        ScriptedPrompter prompter;
+        FixedClock clock(QDateTime(QDate(2026, 3, 16), QTime(9, 0)));
+        ProgramContext ctx(fx.paths(), clock, prompter);
+        prompter.expect({.text = told, .style = Prompter::Exclamation, .title = QString()});
+        QVERIFY(QFile::setPermissions(team, QFile::ReadOwner | QFile::ExeOwner));
+        auto rights = std::make_unique<RightsBind>();
+        const bool shown = splashShowsABox(ctx, prompter);
+        rights.reset();
+        QVERIFY(QFile::setPermissions(team, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(shown);
+        QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
+        const QString fault = faultOf(QString(told).remove(QStringLiteral("(Permission denied)")));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // It waits: the team's files are as they were, its record is there for the next try.
+        QCOMPARE(TeamFixture::readFile(team + QStringLiteral("/admin.dah")), admin);
+        QVERIFY(
+            QFileInfo(program + QStringLiteral("/BACKUP/") + RestoreChange::recordName(stamp, 1)).isFile());
     }
 
     // The check itself: each fault it looks for is found.

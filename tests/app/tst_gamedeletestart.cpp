@@ -348,6 +348,51 @@ private slots:
         QVERIFY(QFileInfo::exists(team.setAside) || QFileInfo(team.setAside).isSymLink());
     }
 
+    // A delete's record that cannot be used, in the folder of a team where no delete was
+    // begun (made by hand, moved in from another team's folder): the start's box says that a
+    // record was found, not used and set aside with nothing deleted, and what the team's files
+    // hold; never that a delete had not been finished, nor to delete anything again.
+    void anUnusableRecordTellsOfNoDelete_data() {
+        DeleteFixture::addUnusableRecordRows();
+        QTest::newRow("a record of another team") << "another team"
+                                                  << "belongs to the folder of another team";
+    }
+    void anUnusableRecordTellsOfNoDelete() {
+        QFETCH(QString, damage);
+        QFETCH(QString, why);
+        // A real record, of a delete of Hawks' game 1 that waits.
+        TeamFixture other;
+        const QString hawks = other.makeTeam(QStringLiteral("Hawks"));
+        DeleteFixture::writeSeason(hawks, 'h');
+        QCOMPARE(DeleteFixture::leaveGameOneWaiting(hawks).done, ScheduleEdit::DeleteResult::Done::Part);
+        const QByteArray real = TeamFixture::readFile(hawks + QStringLiteral(".delete.journal"));
+        SeasonTeam team;
+        if (damage == u"another team")
+            TeamFixture::writeFile(team.recordPath, real);
+        else
+            DeleteFixture::makeUnusable(team.recordPath, damage, real,
+                                        team.fx.paths().programFolder +
+                                            QStringLiteral("/../outside.journal"));
+        const QMap<QString, QByteArray> before = snapshot(team.folder);
+
+        ScriptedPrompter prompter;
+        ProgramContext ctx(team.fx.paths(), clock, prompter);
+        const QString told = DeleteFixture::unusableTold(QStringLiteral("Eagles"), team.folder, why,
+                                                         DeleteFixture::kEachFileWhole);
+        prompter.expect(
+            {.text = ExpectedTexts::Unfinished + told, .style = Prompter::Exclamation, .title = QString()});
+        QVERIFY(splashShowsABox(ctx, prompter));
+        QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
+        for (const char* unsaid : {"had not been finished", "again", "Deleting"})
+            QVERIFY2(!told.contains(QLatin1String(unsaid)), unsaid);
+        // Set aside; the schedule, the statistics and the lineup as they were.
+        QVERIFY(isThere(team.setAside) && !isThere(team.recordPath));
+        const QMap<QString, QByteArray> after = snapshot(team.folder);
+        for (const char* file : {"schedule.dah", "stats.dah", " 1.dah"})
+            QCOMPARE(after.value(QLatin1String(file)), before.value(QLatin1String(file)));
+        QCOMPARE(ctx.state.scheduleCount(), 3);
+    }
+
     // A record sealed as the program seals it, whose entry is no entry of the schedule:
     // naming a game the schedule does not list, it is set aside and every file of the team
     // keeps its bytes; naming game 1 with the delete's own files, the delete is finished and
@@ -413,10 +458,9 @@ private slots:
         TeamState state;
         const StartupLoader::Result started = StartupLoader::run(state, team.fx.paths(), clock);
         QCOMPARE(started.problems, ExpectedTexts::Unfinished +
-                                       DeleteFixture::unusableTold(QStringLiteral("Eagles"), team.folder,
-                                                                   QStringLiteral("is empty"),
-                                                                   DeleteFixture::kLookAtTheSchedule,
-                                                                   {QStringLiteral("schedule.dap")}) +
+                                       DeleteFixture::unusableTold(
+                                           QStringLiteral("Eagles"), team.folder, QStringLiteral("is empty"),
+                                           DeleteFixture::kEachFileWhole, {QStringLiteral("schedule.dap")}) +
                                        load.arg(team.folder));
         // Nothing was done with the record: the delete's new schedule stays as it is.
         QVERIFY(isThere(team.folder + QStringLiteral("schedule.dap")));

@@ -9,6 +9,7 @@
 #include "ScriptedPrompter.h"
 #include "SplashStart.h"
 #include "TeamFixture.h"
+#include "TextCapture.h"
 #include "TracedCalls.h"
 #include "app/MDIForm1.h"
 #include "app/ProgramContext.h"
@@ -17,6 +18,7 @@
 #include "backup/RestoreCopy.h"
 #include "common/files/IniFile.h"
 #include "common/recovery/BackupChange.h"
+#include "common/recovery/TeamChanges.h"
 #include "common/team/StartupLoader.h"
 
 #include <QDir>
@@ -140,6 +142,33 @@ void writeTeam(const QString& folder, const QStringList& players, const QByteArr
     for (const char* f : {"stats.dah", "fields.dah", "playercnt.dah"})
         TeamFixture::writeFile(folder + u'/' + QLatin1String(f), QByteArray());
 }
+
+// The active Eagles of the program folder (Nadia, Nils) and an earlier backup of it (Olga)
+// in Backups/Eagles, whose Backup was killed at the n-th call that changes a file.
+struct KilledBackup {
+    TeamFixture fx;
+    QString program = fx.paths().programFolder;
+    QString folder = QFileInfo(program).path() + QStringLiteral("/Backups/Eagles");
+    QString team = program + QStringLiteral("/Eagles");
+    QMap<QString, QByteArray> teamBefore, folderBefore;
+    TracedRun::Outcome outcome = TracedRun::Outcome::Unavailable;
+
+    explicit KilledBackup(int n) {
+        writeTeam(folder, {QStringLiteral("Olga")}, "Hawks");
+        writeTeam(team, {QStringLiteral("Nadia"), QStringLiteral("Nils")}, "Owls");
+        fx.activate(QStringLiteral("Eagles"));
+        teamBefore = snapshot(team);
+        folderBefore = snapshot(folder);
+        outcome = traceRun(
+                      [this] {
+                          return BackupCopy::copyTeam(SystemFileOps::instance(), team, folder,
+                                                      program + QStringLiteral("/BACKUP"))
+                              .reason.toUtf8();
+                      },
+                      TraceRules{.killAtChange = n})
+                      .outcome;
+    }
+};
 
 } // namespace
 
@@ -420,6 +449,41 @@ private slots:
         QVERIFY(!QFile::exists(fx.paths().programFolder + "/admin.dah"));
     }
 
+    // The splash says what the start does: a team to load, or none yet on a first start.
+    void theSplashSaysWhatTheStartDoes_data() {
+        QTest::addColumn<bool>("team");     // Teams.ini names the active team Eagles
+        QTest::addColumn<bool>("teamsIni"); // else Teams.ini is there, naming none
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("a first start, no team yet") << false << false << "Version 5.11  -  starting...";
+        QTest::newRow("no active team since its delete") << false << true << "Version 5.11  -  starting...";
+        QTest::newRow("the active team to load") << true << true << "Version 5.11  -  loading your team...";
+    }
+    void theSplashSaysWhatTheStartDoes() {
+        QFETCH(bool, team);
+        QFETCH(bool, teamsIni);
+        QFETCH(QString, caption);
+        TeamFixture fx;
+        if (team || teamsIni) fx.makeTeam(QStringLiteral("Eagles"));
+        if (team)
+            fx.activate(QStringLiteral("Eagles"));
+        else if (teamsIni)
+            TeamFixture::writeFile(fx.paths().teamsIni(), "[TEAMS]\nTEAMNAME=\n");
+        ScriptedPrompter prompter;
+        ProgramContext ctx(fx.paths(), clock, prompter);
+        auto* splash = new Form2(ctx);
+        ctx.registry.adopt(splash);
+        // Only what it paints is looked at: no load, no hand-over.
+        splash->Timer1->stop();
+        splash->Timer2->stop();
+        splash->show();
+        TextCapture painted(splash->size());
+        splash->render(&painted);
+        const QStringList texts = painted.texts();
+        QVERIFY2(texts.contains(caption), qPrintable(texts.join(u'|')));
+        QVERIFY2(team || !texts.join(u' ').contains(QStringLiteral("your team")),
+                 qPrintable(texts.join(u'|')));
+    }
+
     void splashHandsOverToTheMainWindow() {
         TeamFixture fx;
         fx.makeTeam(QStringLiteral("Eagles"));
@@ -608,23 +672,14 @@ private slots:
     // they were) and no hidden file, says so in its box, and opens the team.
     void aBackupCutOffIsFinishedAtTheNextStart() {
         for (int n = 1; n < 1000; ++n) {
-            TeamFixture fx;
-            const QString program = fx.paths().programFolder;
-            const QString folder = QFileInfo(program).path() + QStringLiteral("/Backups/Eagles");
-            const QString team = program + QStringLiteral("/Eagles");
-            writeTeam(folder, {QStringLiteral("Olga")}, "Hawks");
-            writeTeam(team, {QStringLiteral("Nadia"), QStringLiteral("Nils")}, "Owls");
-            fx.activate(QStringLiteral("Eagles"));
-            const auto teamBefore = snapshot(team);
-            const TracedRun run = traceRun(
-                [&] {
-                    return BackupCopy::copyTeam(SystemFileOps::instance(), team, folder,
-                                                program + QStringLiteral("/BACKUP"))
-                        .reason.toUtf8();
-                },
-                TraceRules{.killAtChange = n});
-            if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
-            QVERIFY2(run.outcome == TracedRun::Outcome::Killed, "no kill left a copy waiting for its name");
+            const KilledBackup killed(n);
+            const TeamFixture& fx = killed.fx;
+            const QString& folder = killed.folder;
+            const auto& teamBefore = killed.teamBefore;
+            if (killed.outcome == TracedRun::Outcome::Unavailable)
+                QSKIP("no process may trace its child here");
+            QVERIFY2(killed.outcome == TracedRun::Outcome::Killed,
+                     "no kill left a copy waiting for its name");
             // Cut off while the copies take their names: some of each backup there.
             if (!isThere(BackupChange::recordIn(folder)) ||
                 snapshot(folder).value("teammem.dah") == teamBefore.value("teammem.dah"))
@@ -646,6 +701,41 @@ private slots:
             return;
         }
         QFAIL("no kill left a copy waiting for its name");
+    }
+
+    // A Backup killed after its run was written down and before the team's first copy: the
+    // next start finds the backup folder as it was, says so once in its box, and lets the run
+    // go; the start after says nothing.
+    void aBackupCutOffBeforeItsFirstCopyIsToldOnce() {
+        for (int n = 1; n < 1000; ++n) {
+            const KilledBackup killed(n);
+            const TeamFixture& fx = killed.fx;
+            const QString& folder = killed.folder;
+            const QString& program = killed.program;
+            const auto& folderBefore = killed.folderBefore;
+            const QString runRecord = program + QStringLiteral("/BACKUP/.backup-1.journal");
+            if (killed.outcome == TracedRun::Outcome::Unavailable)
+                QSKIP("no process may trace its child here");
+            QVERIFY2(killed.outcome == TracedRun::Outcome::Killed, "no kill fell before the first copy");
+            if (!isThere(runRecord) || snapshot(folder) != folderBefore) continue;
+
+            ScriptedPrompter prompter;
+            ProgramContext ctx(fx.paths(), clock, prompter);
+            prompter.expect(
+                {.text = ExpectedTexts::Unfinished + ExpectedTexts::backupNoneThere("Eagles", folder),
+                 .style = Prompter::Exclamation,
+                 .title = QString()});
+            QVERIFY(splashShowsABox(ctx, prompter));
+            QVERIFY2(prompter.clean(), qPrintable(prompter.report()));
+            QCOMPARE(snapshot(folder), folderBefore);
+            QVERIFY(!isThere(runRecord));
+            QCOMPARE(ctx.state.teamName, QStringLiteral("Eagles"));
+            QTRY_VERIFY(ctx.registry.find(WindowName::frmTeam) != nullptr);
+            ctx.registry.closeAllExcept(WindowName::MDIForm1);
+            QVERIFY(TeamChanges::settleAll(program, SystemFileOps::instance()).isEmpty());
+            return;
+        }
+        QFAIL("no kill fell before the first copy");
     }
 
     // A Teams.ini that cannot be read looks like no team at all; the splash's load says

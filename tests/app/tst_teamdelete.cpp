@@ -4,9 +4,12 @@
 #include "DamagedBytes.h"
 #include "DeleteFixture.h"
 #include "ExpectedTexts.h"
+#include "FailingFileOps.h"
+#include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "RefusingRemoves.h"
 #include "ScriptedPrompter.h"
+#include "SplashStart.h"
 #include "StandInForm.h"
 #include "TeamFixture.h"
 #include "TeamsDialog.h"
@@ -19,6 +22,7 @@
 #include "common/files/SealedText.h"
 #include "common/files/TeamFiles.h"
 #include "common/recovery/ChangeRecord.h"
+#include "common/recovery/TeamChanges.h"
 #include "common/recovery/TeamDeleteChange.h"
 #include "common/team/StartupLoader.h"
 #include "shell/WindowHelpers.h"
@@ -32,6 +36,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 namespace {
@@ -39,27 +45,38 @@ namespace {
 const QString Record = TeamDeleteChange::RecordName;
 const QString StartHeader = ExpectedTexts::Unfinished;
 
+// Where the files a start removed from the team `team` are kept (`kept`, in the program
+// folder's BACKUP), and how the coach puts them back: into the team's folder beside BACKUP.
+QString keptTold(const QString& team, const QString& kept) {
+    const QString program = QFileInfo(QFileInfo(QFileInfo(kept).path()).path()).path();
+    return QStringLiteral("are kept in %1; to put them back, copy them into %2.")
+        .arg(kept, QDir::toNativeSeparators(program + u'/' + team));
+}
+
 // What a start says of a delete it finished; `kept`: where it kept the files it removed.
 QString finished(const QString& team, const QString& kept = QString()) {
     return QStringLiteral("Deleting the team %1 has now been finished.").arg(team) +
-           (kept.isEmpty() ? QString()
-                           : QStringLiteral(" The files it deleted now are kept in %1.").arg(kept));
+           (kept.isEmpty() ? QString() : QStringLiteral(" The files it deleted now ") + keptTold(team, kept));
 }
 
-// What a start says of a delete whose record names files that hold other bytes now, or
-// that meets files it does not name: those stay.
+// What a start says of a delete's record whose files hold other bytes now, or that meets
+// files it does not name: no delete of the coach's leaves that, so none is told; those
+// files stay, and what it removed is kept and can be put back.
 QString leftWith(const QString& team, const QString& kept, const QString& folder, const QStringList& left) {
-    return (kept.isEmpty()
-                ? QStringLiteral("Deleting the team %1 was ended without deleting any of its files.")
-                      .arg(team)
-                : QStringLiteral("Deleting the team %1 has now been finished only for the files that still "
-                                 "held what they held when the delete began. The files it deleted now are "
-                                 "kept in %2.")
-                      .arg(team, kept)) +
-           QStringLiteral(" These files in %1 were left as they are, as the delete did not name them or they "
-                          "hold other bytes now: %2. Check the team %3 before you go on with it; to delete "
-                          "it, choose Teams > Delete again.")
-               .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), left.join(QStringLiteral(", ")), team);
+    const QString found = QStringLiteral("A record of deleting the team %1 was found in %2")
+                              .arg(team, QDir::toNativeSeparators(QDir::cleanPath(folder)));
+    const QString stay =
+        QStringLiteral(" These files of the team there were left as they are, as the record did "
+                       "not name them or they hold other bytes than it names: %1.")
+            .arg(left.join(QStringLiteral(", ")));
+    return kept.isEmpty()
+               ? found +
+                     QStringLiteral(", but no file there held what it names, so nothing was "
+                                    "deleted.") +
+                     stay + QStringLiteral(" The team %1 stays as it is.").arg(team)
+               : found + QStringLiteral(". The files there that held what it names were deleted, and ") +
+                     keptTold(team, kept) + stay +
+                     QStringLiteral(" Check the team %1 before you go on with it.").arg(team);
 }
 
 // What the start says of a record that cannot be used (`why`: "it is damaged"), set aside.
@@ -862,6 +879,177 @@ private slots:
         QCOMPARE(after, before);
         QCOMPARE(activeTeamValue(p.fx.paths()), QString());
         QCOMPARE(treeOf(outside.path()), QStringList());
+    }
+
+    // A start that finishes a delete where BACKUP is on another volume than the team: each
+    // file it removes is kept as a copy, byte for byte. One that cannot be copied whole (no
+    // room for it) stays in the team with nothing of it kept, and the delete waits; the
+    // next start finishes it.
+    void aStartKeepsWhatItRemovesOnAnotherVolume_data() {
+        QTest::addColumn<bool>("room");
+        QTest::newRow("room for every file") << true;
+        QTest::newRow("no room for the largest") << false;
+    }
+    void aStartKeepsWhatItRemovesOnAnotherVolume() {
+        QFETCH(bool, room);
+        Program p(program());
+        p.makeTeams();
+        const QMap<QString, QByteArray> team = teamFilesIn(snapshot(p.program), QStringLiteral("Eagles"));
+        TeamFixture::writeFile(p.eagles + Record, recordOfTeam(p.eagles));
+        qsizetype largest = 0;
+        for (const QByteArray& bytes : team)
+            largest = std::max(largest, bytes.size());
+        QStringList stay;
+        for (auto it = team.cbegin(); it != team.cend(); ++it)
+            if (!room && it.value().size() == largest) stay << it.key();
+        QVERIFY(stay.size() < team.size());
+
+        FailingFileOps ops;
+        ops.otherVolume = true;
+        QStringList told;
+        // No file may grow to the largest one's size: root is bound by it too.
+        withFileSizeLimit(room ? RLIM_INFINITY : rlim_t(largest - 1),
+                          [&] { told = TeamChanges::settleAll(p.program, ops); });
+        QMap<QString, QByteArray> after = snapshot(p.program);
+        const KeptFolders kept = takeKept(after);
+        QCOMPARE(kept.size(), 1);
+        QMap<QString, QByteArray> copied = team;
+        for (const QString& name : stay)
+            copied.remove(name);
+        QCOMPARE(kept.first(), copied);
+        QCOMPARE(told.size(), 1);
+        if (room) {
+            QCOMPARE(told[0], finished(QStringLiteral("Eagles"), p.shown(kept.firstKey())));
+            QVERIFY(!QFileInfo::exists(p.eagles));
+            return;
+        }
+        QVERIFY2(told[0].contains(QStringLiteral("File too large")) &&
+                     told[0].contains(": " + stay.join(", ") + '.'),
+                 qPrintable(told[0]));
+        QCOMPARE(teamFilesIn(after, QStringLiteral("Eagles")).keys(), stay);
+        QVERIFY(QFileInfo(p.eagles + Record).isFile());
+
+        QMap<QString, QByteArray> before = snapshot(p.program);
+        const KeptFolders keptBefore = takeKept(before);
+        const QString problems = p.start().problems;
+        QMap<QString, QByteArray> last = snapshot(p.program);
+        const KeptFolders keptLast = takeKept(last);
+        const QString keptNow = keptSince(keptBefore, keptLast);
+        QCOMPARE(QStringList(keptLast[keptNow].keys()), stay);
+        QCOMPARE(problems, StartHeader + finished(QStringLiteral("Eagles"), p.shown(keptNow)));
+        QVERIFY(!QFileInfo::exists(p.eagles));
+    }
+
+    // A record of deleting Hawks brought into Hawks' folder by hand, met by the splash's
+    // start: the box says where the files it removed are kept and how to put them back, and
+    // tells of a delete only where the files are as a cut-off delete leaves them. Done as the
+    // box says, Teams > Select lists Hawks again with every file as it was.
+    void aRecordBroughtInSaysHowToPutTheFilesBack_data() {
+        QTest::addColumn<bool>("all"); // the record names every file of the team as it is
+        QTest::newRow("naming every file as it is") << true;
+        QTest::newRow("naming all but the team information") << false;
+    }
+    void aRecordBroughtInSaysHowToPutTheFilesBack() {
+        QFETCH(bool, all);
+        Program p(program());
+        p.makeTeams();
+        const QMap<QString, QByteArray> before = teamFilesIn(snapshot(p.program), QStringLiteral("Hawks"));
+        QList<ChangeRecord::File> files = filesOf(p.hawks);
+        if (!all) files.removeIf([](const ChangeRecord::File& f) { return f.name == u"admin.dah"; });
+        TeamFixture::writeFile(p.hawks + Record, recordNaming(QStringLiteral("Hawks"), true, files));
+        p.prompter.expect({.text = QStringLiteral("Hawks"), .part = true, .style = Prompter::Exclamation});
+        QVERIFY(splashShowsABox(*p.ctx, p.prompter));
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QMap<QString, QByteArray> found = snapshot(p.program);
+        const auto kept = takeKept(found);
+        QCOMPARE(kept.size(), 1);
+        const QString keptIn = p.shown(kept.firstKey());
+        const QString told = p.prompter.shown.last().text;
+        QCOMPARE(told,
+                 StartHeader + (all ? finished(QStringLiteral("Hawks"), keptIn)
+                                    : leftWith(QStringLiteral("Hawks"), keptIn, p.hawks, {"admin.dah"})));
+        QVERIFY2(!all || !told.contains(QStringLiteral("Teams > Delete")), qPrintable(told));
+        QVERIFY2(all || !told.contains(QStringLiteral("Deleting")), qPrintable(told));
+        // Put back as the box says.
+        const QString into = QDir::toNativeSeparators(QDir::cleanPath(p.hawks));
+        QVERIFY2(told.contains(QStringLiteral("copy them into %1.").arg(into)), qPrintable(told));
+        for (auto it = kept.first().cbegin(); it != kept.first().cend(); ++it)
+            QVERIFY(
+                QFile::copy(p.program + u'/' + kept.firstKey() + u'/' + it.key(), into + u'/' + it.key()));
+        QCOMPARE(teamFilesIn(snapshot(p.program), QStringLiteral("Hawks")), before);
+        p.ctx->leaveNoTeam();
+        QCOMPARE(listed(p.open(1)), (QStringList{"Eagles", "Hawks"}));
+    }
+
+    // While a Teams > Delete waits, Teams > Select lists the team whichever file it waits on,
+    // as the box promised that opening it tries again; Apply then finishes the delete, says
+    // so, and the team is listed no more.
+    void aTeamWhoseDeleteWaitsIsListedUntilItIsDone_data() {
+        QTest::addColumn<QString>("wait");
+        QTest::addColumn<bool>("keep"); // the wait is a file that could not be kept (a full disk)
+        QTest::newRow("a file Teams > Delete could not remove") << "delete" << false;
+        QTest::newRow("a file a start could not remove") << "start" << false;
+        QTest::newRow("files a start could not keep") << "start" << true;
+    }
+    void aTeamWhoseDeleteWaitsIsListedUntilItIsDone() {
+        QFETCH(QString, wait);
+        QFETCH(bool, keep);
+        Program p(program());
+        p.makeTeams();
+        RefusingRemoves refusing(QStringLiteral("stats.dah"));
+        // A full disk: the folder that keeps the removed files cannot be made.
+        struct FullDisk : SystemFileOps {
+            FileOpResult makeFolder(const QString&) override {
+                FileOpResult full = FileOpResult::failure(QStringLiteral("No space left on device"), true);
+                full.error = ENOSPC;
+                return full;
+            }
+        } full;
+        if (wait == u"start") {
+            // A record the start finishes, met by Teams > Add of the team's name.
+            TeamFixture::writeFile(p.eagles + Record, recordOfTeam(p.eagles));
+            if (keep)
+                p.ctx->setFileOps(&full);
+            else
+                p.ctx->setFileOps(&refusing);
+            Filefrm* dialog = p.open(2);
+            dialog->Text1->setText(QStringLiteral("Eagles"));
+            // What waits, and where the files removed meanwhile are kept.
+            const QString told =
+                keep ? QStringLiteral("could not be kept in")
+                     : ExpectedTexts::teamDeleteWaits(QStringLiteral("Eagles"), p.eagles,
+                                                      QStringLiteral("stats.dah"), RefusedRemoveReason) +
+                           QStringLiteral(" The files it deleted now are kept in ") +
+                           p.shown(QStringLiteral("BACKUP/") + TeamDeleteChange::keptName(QString()));
+            p.prompter.expect({.text = told,
+                               .part = true,
+                               .style = Prompter::Exclamation,
+                               .title = QStringLiteral("Add Team")});
+            QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+            QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        } else {
+            p.ctx->setFileOps(&refusing);
+            QCOMPARE(p.deleteTeam(QStringLiteral("Eagles"),
+                                  ExpectedTexts::teamDeleteWaits(QStringLiteral("Eagles"), p.eagles,
+                                                                 QStringLiteral("stats.dah"),
+                                                                 RefusedRemoveReason)),
+                     QString());
+        }
+        QVERIFY(QFileInfo(p.eagles + Record).isFile());
+        QCOMPARE(QFileInfo(p.eagles + QStringLiteral("admin.dah")).isFile(), keep);
+        p.ctx->setFileOps(nullptr);
+        Filefrm* dialog = p.open(1);
+        QCOMPARE(listed(dialog), (QStringList{"Eagles", "Hawks"}));
+        p.select(dialog, QStringLiteral("Eagles"));
+        p.prompter.expect({.text = ExpectedTexts::Unfinished + finished(QStringLiteral("Eagles")),
+                           .part = true,
+                           .style = Prompter::Exclamation,
+                           .title = QStringLiteral("Teams")});
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QVERIFY(!isThere(p.eagles));
+        QCOMPARE(p.ctx->state.noTeam, true);
+        QCOMPARE(listed(dialog), QStringList{"Hawks"});
     }
 
     // A delete that cannot write its record deletes nothing, and says why.

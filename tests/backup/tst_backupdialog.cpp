@@ -18,6 +18,9 @@
 #include "backup/FolderList.h"
 #include "backup/Restore.h"
 #include "common/files/IniFile.h"
+#include "common/recovery/BackupChange.h"
+#include "common/recovery/ChangeRecord.h"
+#include "common/recovery/TeamChanges.h"
 #include "shell/AppContext.h"
 #include "shell/Help.h"
 
@@ -33,6 +36,32 @@
 #include <QTest>
 
 using namespace BackupDialogs;
+
+namespace {
+
+// Eagles' backup in `folder` cut off while its copy of admin.dah waited for its name.
+void cutOffInAdmin(const QString& folder) {
+    QVERIFY(QDir().mkpath(folder));
+    TeamFixture::writeFile(folder + "/admin.dah", "the earlier admin.dah");
+    TeamFixture::writeFile(BackupChange::partIn(folder, "admin.dah"), "the new admin.dah");
+    ChangeRecord record;
+    record.kind = ChangeRecord::Kind::Backup;
+    record.team = "Eagles";
+    record.committed = true;
+    record.files = {{"admin.dah", Digest::of("the earlier admin.dah"), Digest::of("the new admin.dah")}};
+    QVERIFY(record.write(BackupChange::recordIn(folder)));
+}
+
+// The record of a Backup run of Eagles into `folder`, cut off.
+void runCutOff(const QString& program, const QString& folder) {
+    ChangeRecord run;
+    run.kind = ChangeRecord::Kind::BackupRun;
+    run.run = {{"Eagles", folder, ChangeRecord::RunTeam::State::Begun}};
+    QVERIFY(QDir().mkpath(program + "/BACKUP"));
+    QVERIFY(run.write(program + "/BACKUP/.backup-1.journal"));
+}
+
+} // namespace
 using BackupFixture::EaglesCopied;
 
 class TestBackupDialog : public WidgetTest {
@@ -504,9 +533,16 @@ private slots:
         const QString longOne = ExpectedTexts::neverBegun("long", "a folder in ~/Backups");
         QTest::newRow("full disk")
             << 10 << int(FailingFileOps::DiskFull) << false
-            << "Disk Full - Please insert a blank formatted disk into ~ and try again..\n"
+            << "Disk Full - Please insert a blank formatted disk into ~/Backups/Hawks and try again..\n"
                "teammem.dah: No space left on device.\n\n" +
                    longOne
+            << "Disk Full ";
+        // The folder the backup goes to is named, not the drive the dialog shows.
+        QTest::newRow("full disk in the first team")
+            << 1 << int(FailingFileOps::DiskFull) << false
+            << "Disk Full - Please insert a blank formatted disk into ~/Backups/Eagles and try again..\n"
+               " 2.dah: No space left on device.\n\n" +
+                   hawks + "\n\n" + longOne
             << "Disk Full ";
         QTest::newRow("other failure") << 10 << int(FailingFileOps::IoError) << false
                                        << "The team Hawks could not be backed up to ~/Backups/Hawks.\n"
@@ -604,6 +640,77 @@ private slots:
         auto team = snapshot(eagles);
         QCOMPARE(team, DeleteFixture::seasonWithoutGameOne('e'));
         QCOMPARE(snapshot(p.backups + "/Eagles"), team);
+    }
+
+    // A backup cut off in the very folder a Backup goes to, whose copy cannot take its name
+    // now: the team is not backed up, and one box says so in the words a start uses for that
+    // folder, whether a run's record keeps the folder to finish or not (a stick from
+    // another computer); the folder is left as it was.
+    void aCutOffBackupThatCannotBeFinishedIsToldOnce_data() {
+        QTest::addColumn<bool>("watched"); // a run's record keeps the folder to finish
+        QTest::newRow("kept by a run's record") << true;
+        QTest::newRow("from another computer") << false;
+    }
+    void aCutOffBackupThatCannotBeFinishedIsToldOnce() {
+        QFETCH(bool, watched);
+        Program p(program());
+        p.fx.makeTeam("Eagles");
+        const QString folder = p.backups + "/Eagles";
+        cutOffInAdmin(folder);
+        if (watched) runCutOff(p.program, folder);
+        const auto saved = snapshot(folder);
+        p.ops.failMove(1);
+        Copydat* dialog = p.openBackup();
+        QVERIFY(clickFolder(dialog->Dir2, p.backups));
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        p.prompter.expect(
+            {.text =
+                 "The team Eagles could not be backed up to " + folder + ".\n" + folder +
+                 ": Backing up Eagles to " + folder +
+                 " had not been finished, and it could not be finished now: admin.dah: Input/output error. "
+                 "That folder holds the earlier backup's copies of admin.dah, the new copies of the rest "
+                 "hidden beside them; a restore from that folder reads the new backup whole. Make that "
+                 "folder writable again, or unlock its stick" +
+                 (watched ? ": Puckbook looks at it again at the next start, and when Eagles is next backed "
+                            "up or restored, and finishes it there once it can."
+                          : "."),
+             .style = Prompter::Question,
+             .title = "Backup Failed",
+             .beep = true});
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QTRY_VERIFY(!p.isOpen(WindowName::copydat));
+        QCOMPARE(snapshot(folder), saved);
+    }
+
+    // A Backup cut off to a stick that is away: a Backup of the team elsewhere says so in its
+    // box; the starts after it say nothing while the stick is away, and the first start that
+    // finds it finishes it there, and says so once.
+    void aStickAwayIsFinishedOnceItIsBack() {
+        Program p(program());
+        p.fx.makeTeam("Eagles");
+        const QString stick = p.home + "/STICK/Eagles";
+        runCutOff(p.program, stick);
+        Copydat* dialog = p.openBackup();
+        QVERIFY(clickFolder(dialog->Dir2, p.backups));
+        QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+        p.prompter.expect(
+            {.text = ExpectedTexts::Unfinished + ExpectedTexts::backupNotFound("Eagles", p.home),
+             .style = Prompter::Exclamation,
+             .title = "Backup Data"});
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
+        QTRY_VERIFY(!p.isOpen(WindowName::copydat));
+        QVERIFY(QFileInfo::exists(p.backups + "/Eagles/admin.dah"));
+        QVERIFY(TeamChanges::settleAll(p.program, SystemFileOps::instance()).isEmpty());
+
+        // The stick back, its copy waiting for its name.
+        cutOffInAdmin(stick);
+        QCOMPARE(TeamChanges::settleAll(p.program, SystemFileOps::instance()),
+                 QStringList{ExpectedTexts::backupFinished("Eagles", stick)});
+        QCOMPARE(snapshot(stick), (QMap<QString, QByteArray>{{"admin.dah", "the new admin.dah"}}));
+        QVERIFY(TeamChanges::settleAll(p.program, SystemFileOps::instance()).isEmpty());
+        QVERIFY(QDir(p.program + "/BACKUP").entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     // A destination that cannot be read: the message names the volume, the folder and

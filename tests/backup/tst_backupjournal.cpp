@@ -280,14 +280,12 @@ private slots:
             finished += told == QStringList{ExpectedTexts::backupFinished("Eagles", folder)};
             cleared += told == QStringList{ExpectedTexts::backupCleared("Eagles", folder)};
             QVERIFY2(namesNoHiddenFile(told), qPrintable(at + text));
-            // A folder holding none of the copies may be another stick: told again while it waits.
-            const bool waits = told == QStringList{ExpectedTexts::backupNoneThere("Eagles", folder)};
-            QCOMPARE(TeamChanges::settleAll(t.program, SystemFileOps::instance()),
-                     waits ? told : QStringList());
+            // Told once, even where the folder holds none of the copies (cut off before the first).
+            QCOMPARE(TeamChanges::settleAll(t.program, SystemFileOps::instance()), QStringList());
             const auto recordFolder = [&t] {
                 return QDir(t.recordFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             };
-            QVERIFY2(recordFolder().isEmpty() != waits, qPrintable(at));
+            QVERIFY2(recordFolder().isEmpty(), qPrintable(at));
 
             // A later backup into the folder finishes or replaces what is there: whole.
             FailingFileOps again;
@@ -366,9 +364,7 @@ private slots:
             QVERIFY2(!lines.contains(ExpectedTexts::neverBegun("Eagles", t.target("Eagles"))),
                      qPrintable(at + text));
             QVERIFY2(!eaglesFinished || !hawksFinished, qPrintable(at + text));
-            const bool waits = lines.contains(ExpectedTexts::backupNoneThere("Eagles", t.target("Eagles"))) ||
-                               lines.contains(ExpectedTexts::backupNoneThere("Hawks", t.target("Hawks")));
-            QVERIFY(QDir(t.recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty() != waits);
+            QVERIFY(QDir(t.recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
         }
         qInfo("%d kill points, %d between the teams", cuts, between);
         QVERIFY(between > 0);
@@ -414,13 +410,24 @@ private slots:
             QCOMPARE(treeOf(folder), t->treeOfSet());
             QVERIFY(t->wholeAndNew("Eagles").isEmpty());
             QVERIFY(!isThere(record));
+        } else if (stick == u"another") {
+            // Nothing of that backup's is there, so nothing there changed: told once.
+            QCOMPARE(told, QStringList{ExpectedTexts::backupNoneThere("Eagles", folder)});
+            expected.remove("program/BACKUP/.backup-1.journal");
+            QCOMPARE(snapshot(t->dir.path()), expected);
+            QVERIFY(TeamChanges::settleAll(t->program, SystemFileOps::instance()).isEmpty());
+            // The stick that backup went to, back at its place: a backup of Eagles into it
+            // replaces what it left there.
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(QDir().rename(away, folder));
+            QCOMPARE(t->backUp(SystemFileOps::instance(), {"Eagles"}), QByteArray("done"));
+            QCOMPARE(treeOf(folder), t->treeOfSet());
+            QVERIFY(t->wholeAndNew("Eagles").isEmpty());
         } else {
             // Nothing changed; the record keeps the folder for the next start.
             QCOMPARE(snapshot(t->dir.path()), expected);
             const QString text = told.join(u'|');
-            if (stick == u"another") {
-                QCOMPARE(told, QStringList{ExpectedTexts::backupNoneThere("Eagles", folder)});
-            } else if (stick == u"away") {
+            if (stick == u"away") {
                 QCOMPARE(told, QStringList{ExpectedTexts::backupNotFound("Eagles", t->backups)});
             } else {
                 QVERIFY2(
@@ -431,7 +438,7 @@ private slots:
                         text.contains(": Permission denied. That folder holds the new backup's copies of ") &&
                         text.endsWith(" Make that folder writable again, or unlock its stick: Puckbook "
                                       "looks at it again at the next start, and when Eagles is next backed "
-                                      "up or restored, until a new backup of Eagles is made."),
+                                      "up or restored, and finishes it there once it can."),
                     qPrintable(text));
             }
             // Told again at the next start while it cannot be done; done at the first that can.
@@ -441,7 +448,6 @@ private slots:
                 QCOMPARE(TeamChanges::settleAll(t->program, SystemFileOps::instance()), told);
             }
             QCOMPARE(snapshot(t->dir.path()), expected);
-            if (stick == u"another") QVERIFY(QDir(folder).removeRecursively());
             if (stick != u"read-only") QVERIFY(QDir().rename(away, folder));
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
             QCOMPARE(TeamChanges::settleAll(t->program, SystemFileOps::instance()),
@@ -454,9 +460,10 @@ private slots:
     }
 
     // A folder the start could not reach is told again by the next Restore of the team (which
-    // writes nothing there) and by the next Backup of it, wherever that one goes, which
-    // finishes it once it is found; once a new backup of the team is made it is looked for no
-    // more.
+    // writes nothing there; a restore from that folder itself is told as the team's own line)
+    // and by the next Backup of it, wherever that one goes, which finishes it once it is
+    // found; once a new backup of the team is made elsewhere it is no longer told while it
+    // cannot be found, and the first start that finds it finishes it.
     void aFolderStillToFinishIsToldByRestoreAndBackup_data() {
         QTest::addColumn<bool>("back"); // the stick plugged in again before the Backup
         QTest::newRow("the stick back") << true;
@@ -488,14 +495,8 @@ private slots:
             RestoreCopy restore(SystemFileOps::instance(), t->program, t->backups, Started.addSecs(1));
             const RestoreCopy::Outcome o = restore.restoreTeam("Eagles");
             QVERIFY2(o.kind == RestoreCopy::Outcome::Restored, qPrintable(o.reason));
-            QCOMPARE(o.settled.size(), 1);
+            QCOMPARE(o.settled, QStringList());
             QCOMPARE(o.told, ExpectedTexts::takenFromCutOffBackup("Eagles", "restored", folder, true));
-            QVERIFY2(
-                o.settled[0].startsWith(
-                    QStringLiteral("Backing up Eagles to %1 had not been finished. That folder holds the new "
-                                   "backup's copies of ")
-                        .arg(folder)),
-                qPrintable(o.settled[0]));
         }
         QCOMPARE(snapshot(folder), stick);
         if (!back) QVERIFY(QDir().rename(folder, away));
@@ -505,16 +506,27 @@ private slots:
             BackupCopy::copyTeam(SystemFileOps::instance(), t->source("Eagles").chopped(1),
                                  t->dir.filePath("other/Eagles"), t->recordFolder);
         QVERIFY2(r.ok, qPrintable(r.reason));
-        QVERIFY(QDir(t->recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QCOMPARE(QDir(t->recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty(), back);
         QVERIFY(TeamChanges::settleAll(t->program, SystemFileOps::instance()).isEmpty());
         if (!back) {
             QCOMPARE(r.settled, QStringList{ExpectedTexts::backupNotFound("Eagles", t->backups)});
             QCOMPARE(snapshot(away), stick);
-            return;
+            // Backed up elsewhere again: still not a word while the stick is away.
+            QVERIFY(BackupCopy::copyTeam(SystemFileOps::instance(), t->source("Eagles").chopped(1),
+                                         t->dir.filePath("other/Eagles"), t->recordFolder)
+                        .settled.isEmpty());
+            QVERIFY(TeamChanges::settleAll(t->program, SystemFileOps::instance()).isEmpty());
+            // The stick back: the first start finishes its folder, and says so once.
+            QVERIFY(QDir().rename(away, folder));
+            QCOMPARE(TeamChanges::settleAll(t->program, SystemFileOps::instance()),
+                     QStringList{ExpectedTexts::backupFinished("Eagles", folder)});
+            QVERIFY(TeamChanges::settleAll(t->program, SystemFileOps::instance()).isEmpty());
+            QVERIFY(QDir(t->recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        } else {
+            QCOMPARE(r.settled, QStringList{ExpectedTexts::backupFinished("Eagles", folder)});
         }
-        QCOMPARE(r.settled, QStringList{ExpectedTexts::backupFinished("Eagles", folder)});
         QCOMPARE(treeOf(folder), t->treeOfSet());
-        // The set that backup was making, before the team was restored.
+        // The set that backup was making, before the team was restored from the laptop.
         for (const QString& f : EaglesCopied)
             QCOMPARE(TeamFixture::readFile(folder + u'/' + f), "Eagles new " + f.toLatin1());
     }
@@ -528,14 +540,14 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("a copy changed since")
             << "copy"
-            << "stats.dah there holds neither what it held before nor the copy that backup made, as "
-               "when another computer has changed it";
+            << "neither stats.dah there nor the new copy the backup was making of it holds what the "
+               "backup put there";
         QTest::newRow("a folder in the record's place")
             << "folder"
             << "its record there is not a file, so which files there are its own cannot be told";
         QTest::newRow("a damaged record")
             << "damaged"
-            << "its record there cannot be used, so which files there are its own cannot be told";
+            << "its record there is damaged, so which files there are its own cannot be told";
     }
     void aFolderThatCannotBeFinishedIsLeftAsItIs() {
         QFETCH(QString, how);
@@ -966,7 +978,7 @@ private slots:
             << "record" << runOf({{"Eagles", "/@HOME@/No such folder/Eagles", State::Begun}}) << "kept"
             << ExpectedTexts::backupNotFound("Eagles", "@HOME@");
         QTest::newRow("a folder holding an earlier backup")
-            << run << "record" << runOf({{"Eagles", "/@HOME@/Backups/Eagles", State::Begun}}) << "kept"
+            << run << "record" << runOf({{"Eagles", "/@HOME@/Backups/Eagles", State::Begun}}) << "gone"
             << ExpectedTexts::backupNoneThere("Eagles", "@HOME@/Backups/Eagles");
         QTest::newRow("a hidden file of a copy's name holding other bytes")
             << run << "record beside a copy" << runOf({{"Eagles", "/@HOME@/Backups/Eagles", State::Begun}})

@@ -21,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace {
 
 const QString Stamp = QStringLiteral("20260315-103005");
@@ -481,6 +484,65 @@ private slots:
                      h.backup + "/restore-" + Stamp + "/Eagles."});
         for (const QString& f : SixFiles)
             QCOMPARE(TeamFixture::readFile(h.program + "/Eagles/" + f), "saved " + f.toLatin1());
+    }
+
+    // A committed restore of Eagles whose backup holds all but admin.dah as the team does,
+    // found where a kill left it: before anything was kept, with every file kept and none
+    // replaced, or with the files the backup holds as they are replaced too. The start
+    // keeps every file the restore replaces, byte for byte, under names of their own (a
+    // later save of the team leaves them as they are), and the team holds the backup's.
+    void aFileTheBackupHoldsAsItIsIsKeptToo_data() {
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("sameReplaced");
+        QTest::newRow("nothing kept yet") << false << false;
+        QTest::newRow("every file kept") << true << false;
+        QTest::newRow("every file kept, the same ones replaced") << true << true;
+    }
+    void aFileTheBackupHoldsAsItIsIsKeptToo() {
+        QFETCH(bool, kept);
+        QFETCH(bool, sameReplaced);
+        Home h;
+        const QString team = h.program + "/Eagles/";
+        const QString staged = h.backup + "/staging-" + Stamp + "/Eagles/";
+        const QString safety = h.backup + "/restore-" + Stamp + "/Eagles";
+        const auto old = snapshot(h.program + "/Eagles");
+        QVERIFY(QDir().mkpath(staged));
+        ChangeRecord record = recordOf(h, "Eagles", true, {});
+        QMap<QString, QByteArray> restored = old;
+        for (const QString& f : SixFiles) {
+            const QByteArray bytes = f == "admin.dah" ? "saved admin.dah" : TeamFixture::readFile(team + f);
+            TeamFixture::writeFile(staged + f, bytes);
+            record.files.append({f, Digest::ofFile(team + f).value(), Digest::of(bytes)});
+            restored.insert(f, bytes);
+        }
+        if (kept) {
+            QVERIFY(QDir().mkpath(safety));
+            for (const QString& f : SixFiles)
+                QCOMPARE(::link(QFile::encodeName(team + f).constData(),
+                                QFile::encodeName(safety + u'/' + f).constData()),
+                         0);
+        }
+        if (sameReplaced)
+            for (const QString& f : SixFiles)
+                if (f != "admin.dah")
+                    QCOMPARE(std::rename(QFile::encodeName(staged + f).constData(),
+                                         QFile::encodeName(team + f).constData()),
+                             0);
+        QVERIFY(record.write(h.record));
+
+        QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()),
+                 QStringList{"Restoring Eagles from a backup has now been finished. The files it replaced "
+                             "are kept in " +
+                             safety + "."});
+        QCOMPARE(snapshot(h.program + "/Eagles"), restored);
+        auto replaced = old;
+        replaced.remove("notes.txt");
+        QCOMPARE(snapshot(safety), replaced);
+        for (const QString& f : SixFiles)
+            TeamFixture::writeFile(team + f, "saved later");
+        QCOMPARE(snapshot(safety), replaced);
+        QCOMPARE(QDir(h.backup).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"restore-" + Stamp});
     }
 
     // Teams > Delete of Eagles takes the restores of it that wait with their copies; the

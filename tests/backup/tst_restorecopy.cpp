@@ -113,6 +113,31 @@ QStringList eaglesRestored() {
     return names;
 }
 
+// Eagles as most of it stands in its backup: fifteen team files, of which the backup holds
+// thirteen as they are and two changed, and a lineup the team lacks.
+void makeMostlyUnchanged(const Home& h) {
+    const QString eagles = h.program + "/Eagles/";
+    for (int game = 1; game <= 9; ++game)
+        TeamFixture::writeFile(eagles + QStringLiteral(" %1.dah").arg(game),
+                               "lineup " + QByteArray::number(game));
+    const QString saved = h.backups + "/Eagles/";
+    QDir(saved).removeRecursively();
+    QDir().mkpath(saved);
+    for (const QString& f : QDir(eagles).entryList({"*.dah"}, QDir::Files))
+        QVERIFY(QFile::copy(eagles + f, saved + f));
+    TeamFixture::writeFile(saved + "stats.dah", "saved stats.dah");
+    TeamFixture::writeFile(saved + " 3.dah", "saved lineup 3");
+    TeamFixture::writeFile(saved + " 10.dah", "saved lineup 10");
+}
+
+// True when no file kept in `kept` is a second name of the team's file of its name: a
+// change of the team later leaves what was kept as it was.
+bool keptApart(const QString& kept, const QString& team) {
+    const QStringList names = QDir(kept).entryList(QDir::Files | QDir::Hidden);
+    return std::none_of(names.cbegin(), names.cend(),
+                        [&](const QString& f) { return sameFile(kept + u'/' + f, team + u'/' + f); });
+}
+
 } // namespace
 
 class TestRestoreCopy : public QObject {
@@ -670,6 +695,61 @@ private slots:
               finished, undone);
         QVERIFY(cuts > 10);
         QVERIFY(finished > 0 && undone > 0);
+    }
+
+    // A restore cut off where it first keeps a file it replaces (the safety folder made, the
+    // team's folder in it made, the first file kept), its files kept by hard links or, on
+    // another volume, by copies; then the next start. The start finishes the restore and
+    // keeps every file the restore replaced, byte for byte, as the restore run whole keeps
+    // them (those the backup holds as they are among them), apart from the team's files;
+    // the team holds the backup's set, the new lineup too.
+    void aRestoreCutOffAtItsFirstKeepKeepsAllItReplaces_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("otherVolume");
+        const QString kept = "/BACKUP/restore-" + Stamp + "/Eagles";
+        QTest::newRow("at the safety folder's mkdir") << "^mkdir .*/BACKUP/restore-" + Stamp + "$" << false;
+        QTest::newRow("at the kept folder's mkdir") << "^mkdir .*" + kept + "$" << false;
+        QTest::newRow("at the first keep's link") << "^link .* > .*" + kept + "/" << false;
+        QTest::newRow("at the first keep's copy to another volume, begun") << "^open .*" + kept + "/" << true;
+        QTest::newRow("at the first keep's copy to another volume, whole")
+            << "^rename .*" + kept + "/\\..* > " << true;
+    }
+    void aRestoreCutOffAtItsFirstKeepKeepsAllItReplaces() {
+        QFETCH(QString, call);
+        QFETCH(bool, otherVolume);
+        const auto restore = [otherVolume](const Home& h) {
+            FailingFileOps ops;
+            ops.otherVolume = otherVolume;
+            RestoreCopy run(ops, h.program, h.backups, Started);
+            return run.restoreTeam("Eagles").reason.toUtf8();
+        };
+        // What the restore run whole keeps.
+        Home whole;
+        makeMostlyUnchanged(whole);
+        const auto replaced = replacedBy(whole, "Eagles");
+        QCOMPARE(replaced.size(), 15);
+        QCOMPARE(restore(whole), QByteArray());
+        QCOMPARE(snapshot(whole.safety() + "/Eagles"), replaced);
+
+        Home h;
+        makeMostlyUnchanged(h);
+        const auto restored = teamRestored(h, "Eagles");
+        QVERIFY(restored.contains(" 10.dah"));
+        const TracedRun run =
+            traceRun([&] { return restore(h); }, TraceRules{.killAtCall = QRegularExpression(call)});
+        if (run.outcome == TracedRun::Outcome::Unavailable) QSKIP("no process may trace its child here");
+        QCOMPARE(run.outcome, TracedRun::Outcome::Killed);
+        qInfo("killed at %s", qPrintable(run.killedAt));
+
+        const QStringList told = TeamChanges::settleAll(h.program, SystemFileOps::instance());
+        QCOMPARE(told, QStringList{"Restoring Eagles from a backup has now been finished. The files it "
+                                   "replaced are kept in " +
+                                   h.safety() + "/Eagles."});
+        QCOMPARE(snapshot(h.program + "/Eagles"), restored);
+        QCOMPARE(snapshot(h.safety() + "/Eagles"), replaced);
+        QVERIFY(keptApart(h.safety() + "/Eagles", h.program + "/Eagles"));
+        QCOMPARE(treeOf(h.program + "/BACKUP").filter(QRegularExpression("^\\.|staging")), QStringList());
+        QCOMPARE(TeamChanges::settleAll(h.program, SystemFileOps::instance()), QStringList());
     }
 
     // The team's files of the set's names in other letter case are kept and go: the new

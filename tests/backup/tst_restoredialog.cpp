@@ -496,16 +496,23 @@ private slots:
 
     // A team taken from a folder where a backup had been cut off is told as restored or
     // imported, from that folder, under no warning header: none of the coach's files was
-    // left unfinished.
+    // left unfinished. So too from a read-only stick whose folder a run's record keeps to
+    // finish: the team's own line tells it, once.
     void aTeamFromACutOffBackupIsToldAsDone_data() {
         QTest::addColumn<QString>("team");
         QTest::addColumn<bool>("whileReplacing"); // the backup cut off once it replaced files
-        QTest::newRow("restored, the backup cut off while it replaced files") << "Eagles" << true;
-        QTest::newRow("imported, the backup cut off before it replaced any") << "Hawks" << false;
+        QTest::addColumn<bool>("waits");          // a run's record keeps the folder, read-only, to finish
+        QTest::newRow("restored, the backup cut off while it replaced files") << "Eagles" << true << false;
+        QTest::newRow("imported, the backup cut off before it replaced any") << "Hawks" << false << false;
+        QTest::newRow("restored from a read-only stick whose folder waits") << "Eagles" << true << true;
+        QTest::newRow("restored from a folder that waits, cut off before its record")
+            << "Eagles" << false << true;
     }
     void aTeamFromACutOffBackupIsToldAsDone() {
         QFETCH(QString, team);
         QFETCH(bool, whileReplacing);
+        QFETCH(bool, waits);
+        if (const QString why = RightsBind::unavailable(); waits && !why.isEmpty()) QSKIP(qPrintable(why));
         Restoring p(program());
         const QString folder = p.backups + u'/' + team;
         const QString admin = team == "Hawks" ? "ADMIN.DAH" : "admin.dah";
@@ -517,8 +524,21 @@ private slots:
         // Renamed already, or still to be copied.
         record.files.append({admin, whileReplacing ? Digest::of("the earlier admin.dah") : now,
                              whileReplacing ? now : Digest::of("the new admin.dah")});
-        QVERIFY(record.write(BackupChange::recordIn(folder)));
+        if (waits && !whileReplacing)
+            TeamFixture::writeFile(BackupChange::partIn(folder, admin), "the new admin.dah");
+        else
+            QVERIFY(record.write(BackupChange::recordIn(folder)));
+        if (waits) {
+            ChangeRecord run;
+            run.kind = ChangeRecord::Kind::BackupRun;
+            run.run = {{team, folder, ChangeRecord::RunTeam::State::Begun}};
+            QVERIFY(QDir().mkpath(p.program + "/BACKUP"));
+            QVERIFY(run.write(p.program + "/BACKUP/.backup-1.journal"));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
         const auto saved = snapshot(folder);
+        std::unique_ptr<RightsBind> rights;
+        if (waits) rights = std::make_unique<RightsBind>();
 
         Restore* dialog = p.openRestore();
         QVERIFY(dialog);
@@ -535,6 +555,8 @@ private slots:
              .title = Title,
              .beep = false});
         QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        rights.reset();
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY2(p.prompter.clean(), qPrintable(p.prompter.report()));
         QCOMPARE(TeamFixture::readFile(p.program + u'/' + team + "/admin.dah"),
                  TeamFixture::readFile(folder + u'/' + admin));

@@ -128,6 +128,10 @@ private slots:
         restore.files = {{QStringLiteral("admin.dah"), Digest::none(), Digest::of("x")}};
         QTest::newRow("restore begun") << restore;
         QTest::newRow("backup run") << backupRun();
+        ChangeRecord superseded = backupRun();
+        superseded.run = {{QStringLiteral("Eagles"), QStringLiteral("/media/stick/Eagles"),
+                           ChangeRecord::RunTeam::State::Superseded}};
+        QTest::newRow("a backup run's folder superseded") << superseded;
         ChangeRecord team;
         team.kind = Kind::TeamDelete;
         team.team = QStringLiteral("Les Aigles d'été");

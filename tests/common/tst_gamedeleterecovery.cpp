@@ -167,7 +167,8 @@ private slots:
              "schedule.dah|@P@/Eagles/schedule.dah|none"},
             {}, true, NotOurs);
         row("a record of Hawks in the Eagles' folder", Record,
-            {"Hawks 1 committed", " 1.dah|@P@/Eagles/ 1.dah|none", schedule}, dap, true, NotOurs);
+            {"Hawks 1 committed", " 1.dah|@P@/Eagles/ 1.dah|none", schedule}, dap, true,
+            "belongs to the folder of another team");
         row("not committed, naming the coach's file", Record,
             {"Eagles 1 begun", "Teams.ini|@P@/Eagles/Teams.ini|none", schedule},
             dap + QStringList{"file @P@/Eagles/Teams.ini > the coach's own file"}, true, NotOurs);
@@ -502,9 +503,9 @@ private slots:
         expected.remove(h.relative(record));
         const QString aside = h.relative(record) + SetAside;
         const QString opening =
-            QStringLiteral("A delete in the schedule of Eagles had not been finished, but its record in %1 ")
+            QStringLiteral("A record of deleting a game from the schedule of Eagles was found in %1, but it ")
                 .arg(h.eagles);
-        const QString ending = QStringLiteral(", so what the delete had done cannot be told from it. ") +
+        const QString ending = QStringLiteral(", so it was not used, and nothing was deleted for it. ") +
                                DeleteFixture::setAsideTold({QStringLiteral("schedule.dap")}) +
                                QStringLiteral(" The schedule still lists the game of Jan. 01, 2003 against "
                                               "Lions; it has no statistics now, and it has no lineup now. "

@@ -756,9 +756,9 @@ private slots:
         const QByteArray real = DeleteFixture::waitingRecord();
         const QString outside = h.fx.paths().programFolder + QStringLiteral("/../outside.journal");
         const ScriptedPrompter::Box told = {
-            .text = ExpectedTexts::Unfinished +
-                    DeleteFixture::unusableTold(QStringLiteral("Hawks"), h.folder, why,
-                                                DeleteFixture::kLookAtTheSchedule),
+            .text =
+                ExpectedTexts::Unfinished + DeleteFixture::unusableTold(QStringLiteral("Hawks"), h.folder,
+                                                                        why, DeleteFixture::kEachFileWhole),
             .style = Prompter::Exclamation,
             .title = QStringLiteral("Schedule Manager")};
         const auto setAside = [&recordPath](const QString& suffix) {

@@ -167,9 +167,7 @@ void DeleteFixture::makeUnusable(const QString& path, const QString& name, const
     }
 }
 
-const QString DeleteFixture::kLookAtTheSchedule = QStringLiteral(
-    "Each of the team's files is whole. Look at the schedule, and delete again any entry you had "
-    "deleted that is still listed.");
+const QString DeleteFixture::kEachFileWhole = QStringLiteral("Each of the team's files is whole.");
 
 QStringList DeleteFixture::madeIn(const QString& folder) {
     QStringList made;
@@ -190,8 +188,8 @@ QString DeleteFixture::setAsideTold(const QStringList& made) {
 QString DeleteFixture::unusableTold(const QString& team, const QString& folder, const QString& why,
                                     const QString& holds, const QStringList& made) {
     return QStringLiteral(
-               "A delete in the schedule of %1 had not been finished, but its record in %2 %3, so what "
-               "the delete had done cannot be told from it. %4 %5")
+               "A record of deleting a game from the schedule of %1 was found in %2, but it %3, so it was "
+               "not used, and nothing was deleted for it. %4 %5")
         .arg(team, QDir::toNativeSeparators(QDir::cleanPath(folder)), why, setAsideTold(made), holds);
 }
 

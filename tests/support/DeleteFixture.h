@@ -53,17 +53,18 @@ void addUnusableRecordRows();
 // made from `real`, a real record's bytes; a link points to `outside`, which then holds
 // `real`.
 void makeUnusable(const QString& path, const QString& name, const QByteArray& real, const QString& outside);
-// What the coach reads of such a record of the delete in the schedule of `team` (in
-// `folder`): why it cannot be used, the delete's new files `made` kept, then what the team's
-// files hold.
+// What the coach reads of such a record of a delete in the schedule of `team` (in
+// `folder`): that it was found and why it cannot be used, never that a delete ran; the
+// delete's new files `made` kept, then what the team's files hold.
 QString unusableTold(const QString& team, const QString& folder, const QString& why, const QString& holds,
                      const QStringList& made = {});
 // The delete's new files (statso.dap, schedule.dap) that `folder` holds, in that order.
 QStringList madeIn(const QString& folder);
 // What the coach reads of a delete's record set aside, the delete's new files `made` kept.
 QString setAsideTold(const QStringList& made);
-// What the team's files hold when the record cannot tell it.
-extern const QString kLookAtTheSchedule;
+// What the team's files hold when nothing tells which entry a delete was for: no advice to
+// delete an entry again, as no delete is known.
+extern const QString kEachFileWhole;
 
 // Puts beside the season of `mark` in `folder` the new files of game 1's delete
 // (statso.dap and schedule.dap, as the delete makes them) and gives a committed record

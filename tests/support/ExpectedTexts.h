@@ -121,10 +121,9 @@ inline QString backupCleared(const QString& team, const QString& folder) {
 inline QString backupNoneThere(const QString& team, const QString& folder) {
     return QStringLiteral(
                "Backing up %1 to %2 had not been finished, and that folder holds none of the copies "
-               "it was making: it holds an earlier backup of %1, as it was. If it is not the stick "
-               "that backup went to, plug that one in: Puckbook looks at it again at the next "
-               "start, and when %1 is next backed up or restored, until a new backup of %1 is "
-               "made. Otherwise make the backup of %1 again.")
+               "it was making, so nothing there was changed. Make the backup of %1 again. If that "
+               "Backup went to another stick at that place, a backup of %1 into that one replaces "
+               "what it left there.")
         .arg(team, QDir::toNativeSeparators(folder));
 }
 
@@ -141,7 +140,8 @@ inline QString backupNotFound(const QString& team, const QString& above) {
                "found now: the stick or disk it is on may not be plugged in. It may hold some of the "
                "new copies beside the files it held before; a restore from that folder reads it "
                "whole. Plug it in: Puckbook looks at it again at the next start, and when %1 is "
-               "next backed up or restored, until a new backup of %1 is made.")
+               "next backed up or restored, and finishes it there once it can. Once %1 has been "
+               "backed up elsewhere, Puckbook no longer says so while that folder cannot be found.")
         .arg(team, QDir::toNativeSeparators(above));
 }
 

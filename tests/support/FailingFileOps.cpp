@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace {
 
 void writeHalf(const QString& from, const QString& to) {
@@ -71,6 +73,11 @@ FileOpResult FailingFileOps::link(const QString& from, const QString& to) {
     if (noHardLinks) {
         FileOpResult r = FileOpResult::failure(QStringLiteral("Operation not permitted"));
         r.unsupported = true;
+        return r;
+    }
+    if (otherVolume) {
+        FileOpResult r = FileOpResult::failure(OtherVolumeReason);
+        r.error = EXDEV;
         return r;
     }
     if (links != m_failLink) return SystemFileOps::link(from, to);

@@ -13,7 +13,9 @@
 // another error, or, for a copy, by writing half the file and reporting success. Several
 // moves can fail in one run (a rename, then the rename that was to undo it). A volume
 // without hard links (FAT) is played by `noHardLinks`: every link fails as unsupported and
-// a keep copies. Each move, keep, link and folder sync is noted in `calls`, in order.
+// a keep copies. Names on two volumes are played by `otherVolume`: every link fails as a
+// link from one volume to another does, and a keep copies. Each move, keep, link and folder
+// sync is noted in `calls`, in order.
 class FailingFileOps : public SystemFileOps {
 public:
     enum Failure { DiskFull, IoError, ShortCopy };
@@ -63,6 +65,7 @@ public:
     int flushes = 0;
     int syncs = 0;
     bool noHardLinks = false;
+    bool otherVolume = false;
     // "move <from> > <to>", "keep <from> > <to>", "link <from> > <to>" and "sync <folder>",
     // as they were asked for.
     QStringList calls;
@@ -82,3 +85,4 @@ private:
 // The reasons the failures give.
 inline const QString DiskFullReason = QStringLiteral("No space left on device");
 inline const QString IoErrorReason = QStringLiteral("Input/output error");
+inline const QString OtherVolumeReason = QStringLiteral("Invalid cross-device link");

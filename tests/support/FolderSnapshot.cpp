@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+
 QMap<QString, QByteArray> snapshot(const QString& root) {
     QMap<QString, QByteArray> out;
     const QDir base(root);
@@ -56,4 +58,10 @@ QString differences(const QMap<QString, QByteArray>& expected, const QMap<QStrin
     for (auto it = found.cbegin(); it != found.cend(); ++it)
         if (!expected.contains(it.key())) out << QStringLiteral("new: ") + it.key();
     return out.join(QStringLiteral("; "));
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(), QFile::encodeName(b).toStdString(),
+                                       error);
 }

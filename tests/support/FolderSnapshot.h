@@ -15,3 +15,6 @@ QStringList treeOf(const QString& root);
 void moveIn(QMap<QString, QByteArray>& tree, const QString& from, const QString& to);
 // The differences between two snapshots, by path, for a failure's message.
 QString differences(const QMap<QString, QByteArray>& expected, const QMap<QString, QByteArray>& found);
+// True when the two names are one file (a hard link): a change through one shows through
+// the other.
+bool sameFile(const QString& a, const QString& b);

@@ -42,6 +42,31 @@ QString childText(pid_t child, quint64 address) {
     return QFile::decodeName(bytes.left(bytes.indexOf('\0')));
 }
 
+// The call that changes the files, by its name, with the paths it names in the child's
+// words: "link <from> > <to>"; empty for one that names a descriptor alone (a sync).
+QString namingCall(pid_t child, const __ptrace_syscall_info& info) {
+    const quint64 nr = info.entry.nr;
+    const auto* a = info.entry.args;
+    struct Named {
+        quint64 nr;
+        const char* name;
+        int first, second; // the arguments that are paths; -1: none
+    };
+    const Named calls[] = {
+        {SYS_open, "open", 0, -1},       {SYS_openat, "open", 1, -1},    {SYS_creat, "open", 0, -1},
+        {SYS_rename, "rename", 0, 1},    {SYS_renameat, "rename", 1, 3}, {SYS_renameat2, "rename", 1, 3},
+        {SYS_link, "link", 0, 1},        {SYS_linkat, "link", 1, 3},     {SYS_unlink, "unlink", 0, -1},
+        {SYS_unlinkat, "unlink", 1, -1}, {SYS_mkdir, "mkdir", 0, -1},    {SYS_mkdirat, "mkdir", 1, -1},
+        {SYS_rmdir, "rmdir", 0, -1},     {SYS_symlink, "symlink", 0, 1}, {SYS_symlinkat, "symlink", 0, 2}};
+    for (const Named& c : calls) {
+        if (c.nr != nr) continue;
+        QString text = QString::fromLatin1(c.name) + u' ' + childText(child, a[c.first]);
+        if (c.second >= 0) text += QStringLiteral(" > ") + childText(child, a[c.second]);
+        return text;
+    }
+    return QString();
+}
+
 QString renameOf(pid_t child, const __ptrace_syscall_info& info) {
     const bool at = info.entry.nr != SYS_rename; // renameat(olddirfd, old, newdirfd, new, ...)
     return QStringLiteral("rename %1 > %2")
@@ -142,20 +167,21 @@ TracedRun traceRun(const std::function<QByteArray()>& work, const TraceRules& ru
             continue;
         }
         if (info.op != PTRACE_SYSCALL_INFO_ENTRY) continue;
-        if (changesFiles(info) && ++run.changes == rules.killAtChange) {
+        const auto killed = [&] {
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);
             run.outcome = TracedRun::Outcome::Killed;
             return run;
-        }
+        };
+        if (changesFiles(info) && ++run.changes == rules.killAtChange) return killed();
+        if (rules.killAtCall.isValid() && !rules.killAtCall.pattern().isEmpty() && changesFiles(info))
+            if (const QString call = namingCall(child, info); rules.killAtCall.match(call).hasMatch()) {
+                run.killedAt = call;
+                return killed();
+            }
         if (isRename(info.entry.nr)) {
             run.calls.append(renameOf(child, info));
-            if (rules.killAtRename) {
-                ::kill(child, SIGKILL);
-                ::waitpid(child, &status, 0);
-                run.outcome = TracedRun::Outcome::Killed;
-                return run;
-            }
+            if (rules.killAtRename) return killed();
         } else if (isSync(info.entry.nr)) {
             bool folder = false;
             run.calls.append(QStringLiteral("fsync ") + descriptorPath(child, info.entry.args[0], &folder));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRegularExpression>
+#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -16,6 +18,10 @@ struct TraceRules {
     // removed, a sync. 0: none.
     int killAtChange = 0;
     int failFolderSync = 0; // a sync of a folder answers this error number (0: none)
+    // Killed the moment it asks for the first call that changes the files (as above) and
+    // names paths whose text (TracedRun::killedAt) this matches: "^link .* > .*/kept/"
+    // meets the first link made in a folder "kept". None when not valid.
+    QRegularExpression killAtCall;
 };
 
 struct TracedRun {
@@ -30,6 +36,9 @@ struct TracedRun {
     QStringList calls;
     int changes = 0;   // the calls that killAtChange counts, up to the kill
     QByteArray output; // what the work returned, when it ended
+    // The call it was killed at by killAtCall: "mkdir <path>", "link <from> > <to>",
+    // "open <path>" (a file made), "unlink <path>", "rename <from> > <to>" ...
+    QString killedAt;
 };
 
 TracedRun traceRun(const std::function<QByteArray()>& work, const TraceRules& rules = {});

@@ -183,7 +183,8 @@ FileOpResult SystemFileOps::move(const QString& from, const QString& to) {
 
 FileOpResult SystemFileOps::keep(const QString& from, const QString& to) {
     const FileOpResult linked = link(from, to);
-    if (linked || !linked.unsupported) return linked;
+    // No second name across volumes (a folder mounted on its own): a copy, as on FAT.
+    if (linked || !(linked.unsupported || linked.error == EXDEV)) return linked;
     // A symbolic link is kept as a link to the same place, never followed to what it names.
     if (QFileInfo(from).isSymLink()) {
         QByteArray target(4096, Qt::Uninitialized);
@@ -193,7 +194,8 @@ FileOpResult SystemFileOps::keep(const QString& from, const QString& to) {
         if (::symlink(target.constData(), native(to).constData()) != 0) return fromErrno(errno);
         return {};
     }
-    // Volumes such as FAT have no hard links: the bytes are copied instead.
+    // The bytes copied instead, whole under a hidden name first: a failure or a kill leaves
+    // no part of them under `to`.
     if (const FileResult r = RecordFile::copyWhole(from, to); !r) return FileOpResult::failure(r.error);
     return {};
 }

@@ -59,8 +59,9 @@ public:
     // Renames within one file system, replacing `to` (a link is moved, not followed).
     virtual FileOpResult move(const QString& from, const QString& to) = 0;
     // Gives the file `from` the second name `to` (which must not exist) without copying it: a
-    // hard link; on a volume without them, a copy written whole and synced before it takes
-    // the name (a symbolic link a link to the same place). `from` stays as it is.
+    // hard link; on a volume without them, or when `to` is on another volume than `from`, a
+    // copy written whole and synced before it takes the name (a symbolic link a link to the
+    // same place). `from` stays as it is.
     virtual FileOpResult keep(const QString& from, const QString& to) = 0;
     // The hard link alone: fails with `unsupported` on a volume that has none (FAT).
     virtual FileOpResult link(const QString& from, const QString& to) = 0;

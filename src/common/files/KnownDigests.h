@@ -54,8 +54,10 @@ std::optional<Digest> known(const struct stat& st);
 // `status`, when given, gets what the name's status said (all zero when none could be had).
 std::optional<Digest> knownAt(const QByteArray& nativePath, struct stat* status = nullptr);
 
-// Forgets every digest, as a new run starts knowing none: a test or a benchmark that plays
-// a new run of the program calls it.
+// Forgets every digest, as a new run of the program starts knowing none. The program never
+// calls it: a run keeps what it knows until it ends. The benchmarks' "first in run" items
+// and the tests call it to play a run's first backup or delete check in one process, which
+// reads the files that a later one in the same run is told from here.
 void forgetAll();
 
 } // namespace KnownDigests

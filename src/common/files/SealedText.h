@@ -7,9 +7,13 @@
 
 #include <optional>
 
-// A text file that proves it is whole: its last line holds a digest of everything before
-// it ("blake2b-256 <hex>"), so that a file cut short, damaged by a byte, or edited by hand
-// is told from the one written. The program's records of changes are kept so.
+// A text file that tells whether it is whole: its last line holds a digest of everything
+// before it ("blake2b-256 <hex>"). The program's records of changes are kept so, and the
+// seal is what lets a recovery trust that a record says what was written: one cut short (a
+// copy or a stick pulled midway), with a byte changed on its medium, or edited by hand
+// without sealing it again is told from the one written, set aside and never carried out.
+// It is no guard against a record made on purpose, which anyone can seal: what a record can
+// do is bounded by the recovery's own code, which takes no path and no operation from it.
 namespace SealedText {
 
 // The bytes of `body` followed by the line of its digest.

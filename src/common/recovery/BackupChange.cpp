@@ -33,65 +33,16 @@ ChangeRecord::File::State BackupChange::stateOf(const QString& folder, const Cha
     return file.stateAt(folder + u'/' + file.name, partIn(folder, file.name), neither);
 }
 
-namespace {
-namespace backupChange {
-
-// An earlier backup's record finished: every copy still waiting takes its name. Nothing
-// happens unless it is whole, committed, of this team, and every file is old or new.
-// Empty, or what could not take its name.
-QString finishEarlier(const QString& folder, const QString& team, FileOps& ops) {
-    ChangeRecord::Unusable why;
-    const std::optional<ChangeRecord> record =
-        ChangeRecord::read(BackupChange::recordIn(folder), ChangeRecord::Kind::Backup, &why);
-    if (!record || !record->committed || record->team != team) return QString();
-    QList<const ChangeRecord::File*> waiting;
-    for (const ChangeRecord::File& f : record->files) {
-        const ChangeRecord::File::State state = BackupChange::stateOf(folder, f);
-        if (state == ChangeRecord::File::State::Neither) return QString();
-        if (state == ChangeRecord::File::State::Old) waiting.append(&f);
-    }
-    for (const ChangeRecord::File* f : std::as_const(waiting))
-        if (const FileOpResult r = ops.move(BackupChange::partIn(folder, f->name), folder + u'/' + f->name);
-            !r)
-            return QStringLiteral("The earlier backup there had not been finished, and it could not be "
-                                  "finished now: %1: %2.")
-                .arg(f->name, r.reason);
-    (void)ops.syncFolder(folder);
-    return QString();
-}
-
-} // namespace backupChange
-} // namespace
-
-QString BackupChange::clearEarlier(const QString& folder, const QString& team, FileOps& ops) {
-    using namespace backupChange;
-    const QString path = recordIn(folder);
-    // What a write of the record cut off left: a name only the program makes.
-    ops.remove(RecordFile::temporaryName(path));
-    const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink()) {
-        if (!ops.removeFolder(path))
-            return QStringLiteral("It holds a folder named %1 with files in it, where Puckbook keeps the "
-                                  "record of a backup under way. Move that folder out of it, then make the "
-                                  "backup again.")
-                .arg(RecordName);
-    } else if (info.exists() || info.isSymLink()) {
-        if (const QString failed = finishEarlier(folder, team, ops); !failed.isEmpty()) return failed;
-        // Finished, or of no use: this backup writes every file anew.
-        if (!ChangeRecord::remove(path, ops))
-            return QStringLiteral("The record of an earlier backup there could not be removed.");
-    }
-    // What earlier versions set aside there: names of their own, never a team's file.
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList({RecordName + u'*'}, QDir::AllEntries | QDir::Hidden | QDir::System);
-    for (const QFileInfo& e : entries) {
-        if (!ChangeRecord::isSetAside(e.fileName(), RecordName)) continue;
-        if (e.isDir() && !e.isSymLink())
-            ops.removeFolder(e.filePath());
-        else
-            ops.remove(e.filePath());
-    }
-    return QString();
+QString BackupChange::neitherOldNorNew(const QString& name, bool copy) {
+    const QString shown = FileResult::shownName(name);
+    return copy ? QStringLiteral(
+                      "neither %1 there nor the new copy the backup was making of it holds what the "
+                      "backup put there")
+                      .arg(shown)
+                : QStringLiteral(
+                      "%1 there holds neither what it held before that backup nor the copy it made, "
+                      "as when another computer has changed it")
+                      .arg(shown);
 }
 
 namespace {
@@ -110,7 +61,7 @@ bool isPlainFile(const QString& path) {
 }
 
 // The team's files a backup copies: every ordinary file of its folder.
-QStringList teamFiles(const QString& teamFolder) {
+QStringList filesABackupCopies(const QString& teamFolder) {
     QStringList names;
     for (const QFileInfo& f : TeamFiles::listed(teamFolder))
         names << f.fileName();
@@ -144,17 +95,15 @@ bool holdsBackupFiles(const QString& folder) {
 }
 
 // What the folder holds of the team's backups, as a sentence names it ("the earlier backup
-// of Eagles, as it was"); `article` and `close` fit it into the sentence.
-QString earlierOrNone(const QString& folder, const QString& team,
-                      QLatin1StringView article = QLatin1StringView("the"), QLatin1StringView close = {}) {
-    return holdsBackupFiles(folder)
-               ? QStringLiteral("%1 earlier backup of %2, as it was%3").arg(article, team, close)
-               : QStringLiteral("no backup of %1").arg(team);
+// of Eagles, as it was"); `close` fits it into the sentence.
+QString earlierOrNone(const QString& folder, const QString& team, QLatin1StringView close = {}) {
+    return holdsBackupFiles(folder) ? QStringLiteral("the earlier backup of %1, as it was%2").arg(team, close)
+                                    : QStringLiteral("no backup of %1").arg(team);
 }
 
 QString lookedAtAgain(const QString& team) {
     return QStringLiteral("Puckbook looks at it again at the next start, and when %1 is next backed up or "
-                          "restored, until a new backup of %1 is made.")
+                          "restored, and finishes it there once it can.")
         .arg(team);
 }
 
@@ -191,6 +140,15 @@ struct Place {
     }
 };
 
+// How a record at the folder's record name that cannot be finished is told: in the words a
+// restore from that folder uses too.
+QString recordState(const std::optional<ChangeRecord>& read, const ChangeRecord::Unusable& why,
+                    const QString& team) {
+    if (!read) return why.versionOrDamaged();
+    if (read->team != team) return QStringLiteral("belongs to another team");
+    return QStringLiteral("cannot be used");
+}
+
 BackupChange::CutOff told(How how, const QString& text) {
     return {how, text};
 }
@@ -203,33 +161,48 @@ BackupChange::CutOff unusable(const Place& p, const QString& why) {
                                    toKeepIt(p.team));
 }
 
-// With the folder's record, committed, of the team: every copy takes its name.
-BackupChange::CutOff finish(const Place& p, const QString& folder, const ChangeRecord& record, FileOps& ops,
-                            bool act) {
+// A folder a backup cut off left unfinished, as the start, a Backup and a Restore tell it:
+// `opening` says which backup, `stop` what kept it from being finished or cleared now (a
+// read-only stick; empty where nothing was tried: a restore writes nothing there), `holds`
+// what the folder holds; `watched`: a run's record keeps the folder, to be looked at again.
+QString stillThere(const Place& p, const QString& opening, const QString& stop, const QString& holds,
+                   bool watched = true) {
+    if (stop.isEmpty()) return opening + QStringLiteral(". ") + holds + u' ' + lookedAtAgain(p.team);
+    return opening + QStringLiteral(", and ") + stop + QStringLiteral(". ") + holds +
+           QStringLiteral(" Make that folder writable again, or unlock its stick") +
+           (watched ? QStringLiteral(": ") + lookedAtAgain(p.team) : QStringLiteral("."));
+}
+
+// What stopped a copy from taking its name: "it could not be finished now: admin.dah: <reason>".
+QString notMoved(const QString& name, const QString& reason) {
+    return QStringLiteral("it could not be finished now: %1: %2").arg(FileResult::shownName(name), reason);
+}
+
+// A committed record of the team, finished: each copy still waiting takes its name, then
+// the second names of the earlier copies (each while it holds what its file held) and the
+// copies of files whose name already held the same bytes go, and the record. Nothing is
+// written unless every file it names is old or new. The one finish of a cut-off backup's
+// folder, for the start, a Backup of the team and a Backup into that folder alike.
+struct Finishing {
+    enum class Is { Done, Neither, NotMoved, RecordStays } is = Is::Done;
+    const ChangeRecord::File* file = nullptr; // the file that holds neither, or could not take its name
+    QString reason;
+    bool copy = false; // Neither: its copy holds other bytes, not its name
+};
+Finishing finishRecord(const QString& folder, const ChangeRecord& record, FileOps& ops, bool act) {
     QList<const ChangeRecord::File*> waiting;
     for (const ChangeRecord::File& f : record.files) {
-        const ChangeRecord::File::State state = BackupChange::stateOf(folder, f);
+        QString neither;
+        const ChangeRecord::File::State state = BackupChange::stateOf(folder, f, &neither);
         if (state == ChangeRecord::File::State::Neither)
-            return unusable(p, QStringLiteral("%1 there holds neither what it held before nor the copy that "
-                                              "backup made, as when another computer has changed it")
-                                   .arg(FileResult::shownName(f.name)));
+            return {Finishing::Is::Neither, &f, {}, neither != folder + u'/' + f.name};
         if (state == ChangeRecord::File::State::Old) waiting.append(&f);
     }
-    if (!act)
-        return told(How::NotNow,
-                    p.cut() + QStringLiteral(". ") + holding(folder, record) + u' ' + lookedAtAgain(p.team));
+    if (!act) return {};
     for (const ChangeRecord::File* f : std::as_const(waiting))
         if (const FileOpResult r = ops.move(BackupChange::partIn(folder, f->name), folder + u'/' + f->name);
             !r)
-            return told(How::NotNow,
-                        p.cut() +
-                            QStringLiteral(", and it could not be finished now: %1: %2. ")
-                                .arg(FileResult::shownName(f->name), r.reason) +
-                            holding(folder, record) +
-                            QStringLiteral(" Make that folder writable again, or unlock its stick: ") +
-                            lookedAtAgain(p.team));
-    // The second names of the earlier copies, each while it holds what its file held, and
-    // the copies of files whose name already held the same bytes.
+            return {Finishing::Is::NotMoved, f, r.reason};
     for (const ChangeRecord::File& f : record.files) {
         if (const QString old = BackupChange::oldIn(folder, f.name); f.before.present && f.before.isAt(old))
             ops.remove(old);
@@ -239,11 +212,29 @@ BackupChange::CutOff finish(const Place& p, const QString& folder, const ChangeR
     const QString path = BackupChange::recordIn(folder);
     ops.remove(RecordFile::temporaryName(path));
     (void)ops.syncFolder(folder);
-    if (!ChangeRecord::remove(path, ops))
+    if (!ChangeRecord::remove(path, ops)) return {Finishing::Is::RecordStays, nullptr, {}};
+    return {};
+}
+
+// With the folder's record, committed, of the team: every copy takes its name.
+BackupChange::CutOff finish(const Place& p, const QString& folder, const ChangeRecord& record, FileOps& ops,
+                            bool act) {
+    const Finishing done = finishRecord(folder, record, ops, act);
+    switch (done.is) {
+    case Finishing::Is::Neither:
+        return unusable(p, BackupChange::neitherOldNorNew(done.file->name, done.copy));
+    case Finishing::Is::NotMoved:
+        return told(How::NotNow,
+                    stillThere(p, p.cut(), notMoved(done.file->name, done.reason), holding(folder, record)));
+    case Finishing::Is::RecordStays:
         return told(How::NotNow, p.cut() +
                                      QStringLiteral(": its copies have all taken their names, but its "
                                                     "record there could not be removed. ") +
                                      lookedAtAgain(p.team));
+    case Finishing::Is::Done:
+        break;
+    }
+    if (!act) return told(How::NotNow, stillThere(p, p.cut(), QString(), holding(folder, record)));
     return told(How::Finished,
                 p.cut() + QStringLiteral("; it has now been finished there from the copies it had made, each "
                                          "checked, and that folder holds the new backup of %1, whole.")
@@ -253,7 +244,7 @@ BackupChange::CutOff finish(const Place& p, const QString& folder, const ChangeR
 // Without a record: cut off before every copy was made and checked, or before the first.
 BackupChange::CutOff clear(const Place& p, const QString& folder, const QString& teamFolder, FileOps& ops,
                            bool act) {
-    const QStringList team = teamFiles(teamFolder);
+    const QStringList team = filesABackupCopies(teamFolder);
     const QString temporary = RecordFile::temporaryName(BackupChange::recordIn(folder));
     QStringList leftovers;
     if (isThere(temporary)) {
@@ -280,53 +271,88 @@ BackupChange::CutOff clear(const Place& p, const QString& folder, const QString&
         QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     if (leftovers.isEmpty() && !empty) {
         if (BackupChange::holdsTeam(folder, teamFolder)) return told(How::Whole, QString());
+        // Nothing of that backup's is there: the folder is as it was before it, whichever
+        // stick is plugged in at its place.
         return told(How::NoneThere,
                     p.cut() +
-                        QStringLiteral(", and that folder holds none of the copies it was making: it holds "
-                                       "%1. If it is not the stick that backup went to, plug that one in: ")
-                            .arg(earlierOrNone(folder, p.team, QLatin1StringView("an"))) +
-                        lookedAtAgain(p.team) +
-                        QStringLiteral(" Otherwise make the backup of %1 again.").arg(p.team));
+                        QStringLiteral(", and that folder holds none of the copies it was making, so "
+                                       "nothing there was changed. Make the backup of %1 again. If that "
+                                       "Backup went to another stick at that place, a backup of %1 "
+                                       "into that one replaces what it left there.")
+                            .arg(p.team));
     }
     const QString notBackedUp =
         QStringLiteral(
             "%1 was not backed up to %2: the Backup had stopped before all of its copies were made and "
             "checked")
             .arg(p.team, p.shown);
-    if (!act)
-        return told(How::NotNow, notBackedUp +
-                                     QStringLiteral(". That folder holds %1, with those copies hidden "
-                                                    "beside it. ")
-                                         .arg(earlierOrNone(folder, p.team)) +
-                                     lookedAtAgain(p.team));
+    const QString holds = QStringLiteral("That folder holds %1, with those copies hidden beside it.")
+                              .arg(earlierOrNone(folder, p.team));
+    if (!act) return told(How::NotNow, stillThere(p, notBackedUp, QString(), holds));
     bool removed = true;
     for (const QString& l : std::as_const(leftovers))
         removed = ops.remove(l) && removed;
     (void)ops.syncFolder(folder);
     if (!removed)
         return told(How::NotNow,
-                    notBackedUp +
-                        QStringLiteral(", and they could not be removed from that folder now. It "
-                                       "holds %1, with those copies hidden beside it. Make that "
-                                       "folder writable again, or unlock its stick: ")
-                            .arg(earlierOrNone(folder, p.team)) +
-                        lookedAtAgain(p.team));
+                    stillThere(p, notBackedUp,
+                               QStringLiteral("they could not be removed from that folder now"), holds));
     // A folder the run had made, left empty.
     if (!holdsBackupFiles(folder) && ops.removeFolder(folder)) (void)ops.syncFolder(QFileInfo(folder).path());
     if (BackupChange::holdsTeam(folder, teamFolder)) return told(How::Whole, QString());
-    return told(How::Cleared, notBackedUp + QStringLiteral(". They were removed, and %1 is there. Make the "
-                                                           "backup of %2 again.")
-                                                .arg(earlierOrNone(folder, p.team, QLatin1StringView("the"),
-                                                                   QLatin1StringView(",")),
-                                                     p.team));
+    return told(How::Cleared,
+                notBackedUp + QStringLiteral(". They were removed, and %1 is there. Make the "
+                                             "backup of %2 again.")
+                                  .arg(earlierOrNone(folder, p.team, QLatin1StringView(",")), p.team));
 }
 
 } // namespace cutOff
 } // namespace
 
+QString BackupChange::clearEarlier(const QString& folder, const QString& team, FileOps& ops) {
+    using namespace cutOff;
+    const QString path = recordIn(folder);
+    // What a write of the record cut off left: a name only the program makes.
+    ops.remove(RecordFile::temporaryName(path));
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink()) {
+        if (!ops.removeFolder(path))
+            return QStringLiteral("It holds a folder named %1 with files in it, where Puckbook keeps the "
+                                  "record of a backup under way. Move that folder out of it, then make the "
+                                  "backup again.")
+                .arg(RecordName);
+    } else if (info.exists() || info.isSymLink()) {
+        // Finished where it is whole, committed, of this team, and its files old or new.
+        ChangeRecord::Unusable why;
+        if (const std::optional<ChangeRecord> record =
+                ChangeRecord::read(path, ChangeRecord::Kind::Backup, &why);
+            record && record->committed && record->team == team)
+            if (const Finishing done = finishRecord(folder, *record, ops, true);
+                done.is == Finishing::Is::NotMoved) {
+                const Place p{team, shownPlace(folder)};
+                return stillThere(p, p.cut(), notMoved(done.file->name, done.reason),
+                                  holding(folder, *record), false);
+            }
+        // Finished, or of no use: this backup writes every file anew.
+        if (!ChangeRecord::remove(path, ops))
+            return QStringLiteral("The record of an earlier backup there could not be removed.");
+    }
+    // What earlier versions set aside there: names of their own, never a team's file.
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList({RecordName + u'*'}, QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const QFileInfo& e : entries) {
+        if (!ChangeRecord::isSetAside(e.fileName(), RecordName)) continue;
+        if (e.isDir() && !e.isSymLink())
+            ops.removeFolder(e.filePath());
+        else
+            ops.remove(e.filePath());
+    }
+    return QString();
+}
+
 bool BackupChange::holdsTeam(const QString& folder, const QString& teamFolder) {
     using namespace cutOff;
-    const QStringList team = teamFiles(teamFolder);
+    const QStringList team = filesABackupCopies(teamFolder);
     return std::all_of(team.cbegin(), team.cend(), [&](const QString& name) {
         const std::optional<Digest> mine = Digest::ofFile(teamFolder + u'/' + name);
         return mine && mine->present && mine->isAt(folder + u'/' + name);
@@ -353,14 +379,17 @@ BackupChange::CutOff BackupChange::settleCutOff(const QString& folder, const QSt
                                        "on may not be plugged in. It may hold some of the new copies "
                                        "beside the files it held before; a restore from that folder "
                                        "reads it whole. Plug it in: ") +
-                        lookedAtAgain(p.team));
+                        lookedAtAgain(p.team) +
+                        QStringLiteral(" Once %1 has been backed up elsewhere, Puckbook no longer says so "
+                                       "while that folder cannot be found.")
+                            .arg(p.team));
     const QString path = recordIn(folder);
     const QFileInfo record(path);
     if (!isThere(path)) return clear(p, folder, teamFolder, ops, act);
     // Anything but a plain file at the record's name beside the backup's copies: its
     // record is damaged. Without copies beside it, it is nothing of a backup's.
     if (!isPlainFile(path)) {
-        const QStringList team = teamFiles(teamFolder);
+        const QStringList team = filesABackupCopies(teamFolder);
         const bool copies = std::any_of(team.cbegin(), team.cend(),
                                         [&](const QString& name) { return isThere(partIn(folder, name)); });
         if (!copies && !record.isSymLink()) return clear(p, folder, teamFolder, ops, act);
@@ -372,7 +401,8 @@ BackupChange::CutOff BackupChange::settleCutOff(const QString& folder, const QSt
     if (!read || !read->committed || read->team != p.team ||
         std::any_of(read->files.cbegin(), read->files.cend(),
                     [](const ChangeRecord::File& f) { return !f.after.present; }))
-        return unusable(p, QStringLiteral("its record there cannot be used, so which files there are its own "
-                                          "cannot be told"));
+        return unusable(p,
+                        QStringLiteral("its record there %1, so which files there are its own cannot be told")
+                            .arg(recordState(read, why, p.team)));
     return finish(p, folder, *read, ops, act);
 }

@@ -34,12 +34,19 @@ QString oldIn(const QString& folder, const QString& name);
 ChangeRecord::File::State stateOf(const QString& folder, const ChangeRecord::File& file,
                                   QString* neither = nullptr);
 
+// Why a cut-off backup's file `name` can be neither finished nor read, naming what differs:
+// with `copy`, its new copy ("neither admin.dah there nor the new copy the backup was making
+// of it holds what the backup put there"), else the file itself; for a start, a Backup and a
+// Restore alike.
+QString neitherOldNorNew(const QString& name, bool copy);
+
 // Before a backup of `team` into `folder`, a folder that exists: an earlier backup cut off
 // there is finished when its record is whole, committed, of this team, and every file it
 // names is old or new; anything else at the record's name is removed (the new backup
 // writes every file anyway), and so are the records set aside there by earlier versions.
 // Empty, or why the team cannot be backed up into that folder (a folder that holds files
-// at the record's name, a copy that cannot take its name).
+// at the record's name, a copy that cannot take its name: told in the words of a start that
+// cannot finish it).
 QString clearEarlier(const QString& folder, const QString& team, FileOps& ops);
 
 // True when `folder` holds each file of the team in `teamFolder` (the program folder's)
@@ -60,7 +67,8 @@ struct CutOff {
         Whole,     // the folder holds the team as it is now: nothing to tell
         Finished,  // every copy has its name: the folder holds the new backup
         Cleared,   // the copies made before the cut went: the folder holds what it held before
-        NoneThere, // none of its copies is there: cut off before the first, or another disk there
+        NoneThere, // none of its copies is there: cut off before the first, or another disk there;
+                   // nothing there was changed, and the folder is looked at no more
         NotFound,  // nothing at its place: a stick that is not plugged in
         NotNow,    // it could not be finished or cleared now (a read-only stick)
         Unusable,  // its record there cannot be used, or its copies hold other bytes: left
@@ -69,7 +77,7 @@ struct CutOff {
     QString told; // one paragraph for the coach; empty when the folder holds the team
 
     // Looked at again at the next start, and when the team is next backed up or restored.
-    bool waits() const { return how == How::NoneThere || how == How::NotFound || how == How::NotNow; }
+    bool waits() const { return how == How::NotFound || how == How::NotNow; }
 };
 CutOff settleCutOff(const QString& folder, const QString& teamFolder, FileOps& ops, bool act = true);
 

@@ -55,6 +55,17 @@ QString unusableTold(const QString& path, const ChangeRecord::Unusable& why, Fil
                .arg(done);
 }
 
+// A team's backup folder that a run left waiting (the team cut off, or superseded since),
+// looked at again: its paragraph for the coach goes to `told`, and the team stays in `kept`
+// while the folder still waits. A superseded one is not told while it cannot be found.
+BackupChange::CutOff lookAgain(const ChangeRecord::RunTeam& t, const QString& teamFolder, FileOps& ops,
+                               bool act, QList<ChangeRecord::RunTeam>* kept) {
+    BackupChange::CutOff c = BackupChange::settleCutOff(t.folder, teamFolder, ops, act);
+    if (t.state == State::Superseded && c.how == BackupChange::CutOff::How::NotFound) c.told.clear();
+    if (c.waits()) kept->append(t);
+    return c;
+}
+
 // What each team of a run cut off came to, in the coach's words, and the teams whose
 // backup folder is looked at again later. The teams are backed up one after another in
 // the record's order: the first one still begun was cut off, and those after it were
@@ -69,12 +80,10 @@ QStringList settle(const QString& program, const ChangeRecord& record, FileOps& 
         if (t.state == State::Begun && cut) {
             if (known && !BackupChange::holdsTeam(t.folder, teamFolder))
                 told << BackupRunRecord::notReached(t.team, t.folder);
-        } else if (t.state == State::Begun) {
-            cut = true;
+        } else if (t.state == State::Begun || t.state == State::Superseded) {
+            cut = cut || t.state == State::Begun;
             if (!known) continue;
-            const BackupChange::CutOff c = BackupChange::settleCutOff(t.folder, teamFolder, ops);
-            if (!c.told.isEmpty()) told << c.told;
-            if (c.waits()) kept->append(t);
+            if (const QString c = lookAgain(t, teamFolder, ops, true, kept).told; !c.isEmpty()) told << c;
         } else if (t.state == State::Failed && known) {
             told << QStringLiteral(
                         "%1 was not backed up to %2: its backup failed. Make the backup of %1 again.")
@@ -82,6 +91,13 @@ QStringList settle(const QString& program, const ChangeRecord& record, FileOps& 
         }
     }
     return told;
+}
+
+// True when both name one folder: the same path, or the same folder on disk.
+bool sameFolder(const QString& a, const QString& b) {
+    if (QDir::cleanPath(a) == QDir::cleanPath(b)) return true;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
 // The record at `path` keeps the teams `run` alone, or goes when none is left. A failure
@@ -168,33 +184,54 @@ QStringList BackupRunRecord::tellAll(const QString& backupFolder, FileOps& ops) 
 }
 
 QStringList BackupRunRecord::settleTeam(const QString& programFolder, const QString& team, FileOps& ops,
-                                        bool act, const QString& except) {
+                                        bool act, const QString& except, const QString& folder,
+                                        BackupChange::CutOff* atFolder) {
     using namespace backupRun;
     QStringList told;
     const QString teamFolder = QDir::cleanPath(programFolder) + u'/' + team;
     forEachRecord(programFolder, except, [&](const QString& path, const ChangeRecord& record) {
         QList<ChangeRecord::RunTeam> kept;
         for (const ChangeRecord::RunTeam& t : record.run) {
-            if (t.team != team || t.state != State::Begun) {
+            if (t.team != team || (t.state != State::Begun && t.state != State::Superseded)) {
                 kept.append(t);
                 continue;
             }
-            const BackupChange::CutOff c = BackupChange::settleCutOff(t.folder, teamFolder, ops, act);
-            if (!c.told.isEmpty()) told << c.told;
-            if (c.waits()) kept.append(t);
+            const BackupChange::CutOff c = lookAgain(t, teamFolder, ops, act, &kept);
+            if (atFolder && !folder.isEmpty() && sameFolder(t.folder, folder))
+                *atFolder = c;
+            else if (!c.told.isEmpty())
+                told << c.told;
         }
         keepOnly(path, record, kept, ops);
     });
     return told;
 }
 
-void BackupRunRecord::forgetTeam(const QString& programFolder, const QString& team, FileOps& ops,
-                                 const QString& except) {
+void BackupRunRecord::backedUp(const QString& programFolder, const QString& team, const QString& folder,
+                               FileOps& ops, const QString& except) {
+    using namespace backupRun;
+    forEachRecord(programFolder, except, [&](const QString& path, const ChangeRecord& record) {
+        QList<ChangeRecord::RunTeam> kept;
+        for (ChangeRecord::RunTeam t : record.run) {
+            if (t.team == team) {
+                // That folder now holds the new backup, whole; a folder still to finish elsewhere
+                // is looked at while it cannot be found, without a word.
+                if (sameFolder(t.folder, folder) || (t.state != State::Begun && t.state != State::Superseded))
+                    continue;
+                t.state = State::Superseded;
+            }
+            kept.append(t);
+        }
+        keepOnly(path, record, kept, ops);
+    });
+}
+
+void BackupRunRecord::forgetTeam(const QString& programFolder, const QString& team, FileOps& ops) {
     using namespace backupRun;
     const QDir dir(backupOf(programFolder));
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
         const QString path = dir.filePath(name);
-        if (!isRecordName(name) || path == except) continue;
+        if (!isRecordName(name)) continue;
         ChangeRecord::Unusable why;
         const std::optional<ChangeRecord> record =
             ChangeRecord::read(path, ChangeRecord::Kind::BackupRun, &why);

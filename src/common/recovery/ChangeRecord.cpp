@@ -46,7 +46,8 @@ struct StateName {
 };
 constexpr StateName StateNames[] = {{State::Begun, QLatin1StringView("begun")},
                                     {State::Done, QLatin1StringView("done")},
-                                    {State::Failed, QLatin1StringView("failed")}};
+                                    {State::Failed, QLatin1StringView("failed")},
+                                    {State::Superseded, QLatin1StringView("superseded")}};
 
 QString nameOf(Kind kind) {
     for (const KindName& k : KindNames)

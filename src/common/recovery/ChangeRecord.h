@@ -47,7 +47,9 @@ public:
     };
     // A team of a backup run.
     struct RunTeam {
-        enum class State { Begun, Done, Failed };
+        // Superseded: cut off, and the team has been backed up elsewhere since; its folder is
+        // still finished where it is found, but no longer told while it cannot be found.
+        enum class State { Begun, Done, Failed, Superseded };
         QString team;
         QString folder; // where its copies go, as the coach chose it: "<chosen>/<team>"; acted on
                         // there only through that folder's own record and the team's bytes

@@ -25,9 +25,14 @@ QString ChangeTexts::stopped(const QString& folder, const QString& file, const Q
     return QStringLiteral("\"%1\" in %2 could not be %3").arg(file, shown(folder), done) + because;
 }
 
-QString ChangeTexts::waiting(const QString& doing, const QString& stop, const QString& retry) {
+QString ChangeTexts::waitingUntil(const QString& doing, const QString& stop, const QString& advice,
+                                  const QString& retry) {
     return QStringLiteral("%1 could not be finished now: %2. %3: Puckbook tries again %4.")
-        .arg(doing, stop, closePrograms(QStringLiteral("the team's files")), retry);
+        .arg(doing, stop, advice, retry);
+}
+
+QString ChangeTexts::waiting(const QString& doing, const QString& stop, const QString& retry, bool writes) {
+    return waitingUntil(doing, stop, closePrograms(QStringLiteral("the team's files"), writes), retry);
 }
 
 QString ChangeTexts::deleteWaiting(const QString& deleting, const QString& folder, const QString& file,
@@ -43,6 +48,16 @@ QString ChangeTexts::cannotBeUsed(const QString& change, const QString& folder, 
                                   const QString& unknown) {
     return QStringLiteral("%1 had not been finished, but its record in %2 %3, so %4 cannot be told from it.")
         .arg(change, shown(folder), state, unknown);
+}
+
+QString ChangeTexts::recordFound(const QString& what, const QString& folder) {
+    return QStringLiteral("A record of %1 was found in %2").arg(what, shown(folder));
+}
+
+QString ChangeTexts::recordNotUsed(const QString& what, const QString& folder, const QString& state,
+                                   const QString& nothing) {
+    return recordFound(what, folder) +
+           QStringLiteral(", but it %1, so it was not used, and %2.").arg(state, nothing);
 }
 
 QString ChangeTexts::recordSetAside(bool setAside) {

@@ -21,8 +21,11 @@ QString closePrograms(const QString& what, bool writes = true);
 QString stopped(const QString& folder, const QString& file, const QString& done, const QString& reason);
 
 // A change that could not be finished now and waits: "`doing` could not be finished now:
-// `stop`. Close any program ...: Puckbook tries again `retry`."
-QString waiting(const QString& doing, const QString& stop, const QString& retry);
+// `stop`. `advice`: Puckbook tries again `retry`."
+QString waitingUntil(const QString& doing, const QString& stop, const QString& advice, const QString& retry);
+// The same with closePrograms() as the advice: "Close any program ...: Puckbook tries again
+// `retry`."; `writes` as there.
+QString waiting(const QString& doing, const QString& stop, const QString& retry, bool writes = true);
 
 // The schedule delete `deleting` ("Deleting the game of Oct. 05, 2024 against Hawks from
 // the schedule of Eagles") that waits on `file` in the team's `folder` (stopped() says
@@ -34,6 +37,14 @@ QString deleteWaiting(const QString& deleting, const QString& folder, const QStr
 // `folder` `state`, so `unknown` cannot be told from it." `state` is ChangeRecord::Unusable::state().
 QString cannotBeUsed(const QString& change, const QString& folder, const QString& state,
                      const QString& unknown);
+// "A record of `what` was found in `folder`": a record whose change nothing else tells ran.
+QString recordFound(const QString& what, const QString& folder);
+// A record found in `folder` that cannot be used, where nothing tells that the change it
+// names ever ran: "A record of `what` was found in `folder`, but it `state`, so it was not
+// used, and `nothing`." (`what`: "deleting a team"; `nothing`: "nothing of the team Eagles
+// was deleted for it").
+QString recordNotUsed(const QString& what, const QString& folder, const QString& state,
+                      const QString& nothing);
 // What became of such a record: set aside, or not (`setAside` false), the team's files left
 // as they are either way.
 QString recordSetAside(bool setAside);

@@ -48,22 +48,25 @@ QList<const File*> inOrder(const ChangeRecord& record) {
     return files;
 }
 
+// What is said of a record of this team whose files no delete of its game leaves, after
+// "but it".
+const QString NotOurs = QStringLiteral("does not match this team's files");
+
 // Why the record does not describe this change of this team, read from its names alone;
 // empty when it does. Every file is one the delete of its game touches, the schedule among
 // them once it is committed; the lineup is only ever removed; with the last entry every
 // file goes.
 QString problem(const ChangeRecord& record, const QString& folder) {
-    const QString notOurs = QStringLiteral("does not match this team's files");
     const File* schedule = record.file(ScheduleFile);
     // A record begun names no file yet.
-    if (record.team != teamOf(folder) || (record.committed && !schedule)) return notOurs;
+    if (record.team != teamOf(folder) || (record.committed && !schedule)) return NotOurs;
     const QString lineup = LineupFileName::fileName(qint16(record.game));
     for (const File& f : record.files) {
-        if (f.name == lineup && (!f.before.present || f.after.present)) return notOurs;
-        if (f.name != lineup && f.name != StatsFile && f.name != ScheduleFile) return notOurs;
-        if (schedule && !schedule->after.present && f.after.present) return notOurs;
+        if (f.name == lineup && (!f.before.present || f.after.present)) return NotOurs;
+        if (f.name != lineup && f.name != StatsFile && f.name != ScheduleFile) return NotOurs;
+        if (schedule && !schedule->after.present && f.after.present) return NotOurs;
         // The statistics go whole only with the last entry.
-        if (f.name == StatsFile && !f.after.present && schedule && schedule->after.present) return notOurs;
+        if (f.name == StatsFile && !f.after.present && schedule && schedule->after.present) return NotOurs;
     }
     return QString();
 }
@@ -303,9 +306,9 @@ std::optional<qsizetype> statsRecordsOf(const QString& path, int game) {
     return count;
 }
 
-// What the team's files hold of game `game`, the entry as the schedule lists it, and what
-// the coach can do.
-QString holdingOf(const QString& folder, const QList<ScheduleRecord>& listed, int game) {
+// What the team's files hold of game `game`, the entry as the schedule lists it, and, where
+// a delete of it is known to have begun (`begun`), what the coach can do.
+QString holdingOf(const QString& folder, const QList<ScheduleRecord>& listed, int game, bool begun) {
     const std::optional<qsizetype> stats = statsRecordsOf(fileIn(folder, StatsFile), game);
     if (!stats) return QString();
     const auto entry = std::find_if(listed.cbegin(), listed.cend(),
@@ -317,20 +320,21 @@ QString holdingOf(const QString& folder, const QList<ScheduleRecord>& listed, in
                                ? QStringLiteral("its lineup is still there")
                                : QStringLiteral("it has no lineup now"));
     if (entry != listed.cend())
-        return QStringLiteral("The schedule still lists %1; %2. Delete it again if it should go.")
-            .arg(entryDescription(*entry), parts);
+        return QStringLiteral("The schedule still lists %1; %2.").arg(entryDescription(*entry), parts) +
+               (begun ? QStringLiteral(" Delete it again if it should go.") : QString());
     return QStringLiteral("The schedule does not list the game the record names; %1.").arg(parts);
 }
 
 // What the team's files hold of the entry being deleted, as the coach reads it in the
-// schedule. A record that can be trusted names the game (`game`, 0 when none can); else
-// it is found as the one entry of schedule.dah that the new schedule.dap lacks. When
-// neither tells it, what to check.
-QString describe(const QString& folder, int game) {
+// schedule. A record names the game (`game`, 0 when it cannot be read), which `begun` tells
+// is a delete's own; else the entry is found as the one entry of schedule.dah that the new
+// schedule.dap lacks, which only a delete of it makes. When neither tells it, only that the
+// files are whole: no delete is known, so none is to be made again.
+QString describe(const QString& folder, int game, bool begun) {
     const std::optional<QList<ScheduleRecord>> listed = entriesOf(fileIn(folder, ScheduleFile));
     QString told;
     if (listed && game != 0) {
-        told = holdingOf(folder, *listed, game);
+        told = holdingOf(folder, *listed, game, begun);
     } else if (const std::optional<QList<ScheduleRecord>> after = entriesOf(fileIn(folder, NewScheduleFile));
                listed && after && after->size() + 1 == listed->size()) {
         QSet<qint16> kept;
@@ -339,12 +343,9 @@ QString describe(const QString& folder, int game) {
         QList<const ScheduleRecord*> missing;
         for (const ScheduleRecord& r : *listed)
             if (!kept.contains(r.GameId)) missing.append(&r);
-        if (missing.size() == 1) told = holdingOf(folder, *listed, missing.front()->GameId);
+        if (missing.size() == 1) told = holdingOf(folder, *listed, missing.front()->GameId, true);
     }
-    // Nothing tells that a delete ran: only what to look at.
-    if (told.isEmpty())
-        told = QStringLiteral("Each of the team's files is whole. Look at the schedule, and delete again "
-                              "any entry you had deleted that is still listed.");
+    if (told.isEmpty()) told = QStringLiteral("Each of the team's files is whole.");
     return told;
 }
 
@@ -505,20 +506,22 @@ SettledChange GameDeleteChange::settle(const QString& teamFolder, FileOps& ops) 
     SettledChange settled;
     if (!isThere(path)) return settled;
     settled.how = SettledChange::How::SetAside;
+    // A record that cannot be used tells of no delete: it was found, not used, and set aside.
     const auto unusable = [&](const QString& state, const QString& aside, const QString& holding) {
-        return ChangeTexts::cannotBeUsed(QStringLiteral("A delete in the schedule of %1").arg(teamOf(folder)),
-                                         folder, state, QStringLiteral("what the delete had done")) +
+        return ChangeTexts::recordNotUsed(
+                   QStringLiteral("deleting a game from the schedule of %1").arg(teamOf(folder)), folder,
+                   state, QStringLiteral("nothing was deleted for it")) +
                u' ' + aside + u' ' + holding;
     };
     ChangeRecord::Unusable why;
-    const std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
-    if (!record) {
-        settled.told = unusable(why.state(), asideTold(path, ops), describe(folder, 0));
-        return settled;
+    std::optional<ChangeRecord> record = ChangeRecord::read(path, ChangeRecord::Kind::GameDelete, &why);
+    // A record moved in from another team's folder: said as such, not as one of this team.
+    if (record && record->team != teamOf(folder)) {
+        why = {ChangeRecord::Unusable::Is::OtherTeam, {}};
+        record.reset();
     }
-    const QString shape = problem(*record, folder);
-    if (!shape.isEmpty()) {
-        settled.told = unusable(shape, asideTold(path, ops), describe(folder, 0));
+    if (const QString shape = record ? problem(*record, folder) : why.state(); !shape.isEmpty()) {
+        settled.told = unusable(shape, asideTold(path, ops), describe(folder, 0, false));
         return settled;
     }
     if (!record->committed) {
@@ -536,12 +539,11 @@ SettledChange GameDeleteChange::settle(const QString& teamFolder, FileOps& ops) 
     const Checked checked = check(*record, folder);
     const QString deleting = what(record->team, checked.entry);
     if (checked.is == Checked::Is::NotOurs) {
-        settled.told = unusable(QStringLiteral("does not match this team's files"), asideTold(path, ops),
-                                describe(folder, record->game));
+        settled.told = unusable(NotOurs, asideTold(path, ops), describe(folder, record->game, false));
         return settled;
     }
     if (checked.is == Checked::Is::Neither) {
-        const QString holding = describe(folder, record->game);
+        const QString holding = describe(folder, record->game, true);
         settled.told =
             QStringLiteral("%1 had not been finished, and it cannot be finished: %2 in %3 holds neither what "
                            "it held before nor what the delete put there. %4 %5")

@@ -127,7 +127,11 @@ QString RestoreChange::conflict(QList<bool>* toDo) const {
         const QString target = inTeam(f.name);
         QString neither;
         const ChangeRecord::File::State state = f.stateAt(target, staged(f.name), &neither);
-        if (state == ChangeRecord::File::State::New) {
+        // A file the backup holds as it is reads as new before it is replaced: while its copy
+        // waits it is still to do, so that it is kept as every file the restore replaces is.
+        const bool unchangedWaits = state == ChangeRecord::File::State::New && f.after.present &&
+                                    f.before == f.after && f.after.isAt(staged(f.name));
+        if (state == ChangeRecord::File::State::New && !unchangedWaits) {
             toDo->append(false);
             continue;
         }
@@ -156,13 +160,17 @@ RestoreChange::Progress RestoreChange::carryOut(FileOps& ops, const QList<bool>&
             if (!QFileInfo(folder).isDir())
                 continue;
             else if (FileOpResult r = ops.syncFolder(folder); !r && p.failure.isEmpty())
-                p.failure = QStringLiteral("the folder %1 could not be written to the disk (%2)")
-                                .arg(FileResult::shownPath(folder), r.reason);
+                p.failure = p.stop = ChangeTexts::stopped(folder, QString(), QString(), r.reason);
         return p;
     };
-    const auto stop = [&](const QString& why) {
+    const auto stop = [&](const QString& why, const QString& stopped = QString()) {
         p.failure = why;
+        p.stop = stopped.isEmpty() ? why : stopped;
         return syncTouched();
+    };
+    // A file of the team that could not be `done`, quoted in the team's folder.
+    const auto stopAt = [&](const QString& name, const QString& done, const QString& reason) {
+        return ChangeTexts::stopped(m_team, name, done, reason);
     };
     const QList<ChangeRecord::File>& files = m_record.files;
     if (!toDo.contains(true)) return p;
@@ -187,8 +195,10 @@ RestoreChange::Progress RestoreChange::carryOut(FileOps& ops, const QList<bool>&
         // Kept before a kill: it holds the old bytes. A folder made now holds none.
         if (hadKept && isThere(kept(name))) continue;
         if (const FileOpResult r = ops.keep(inTeam(name), kept(name)); !r)
-            return stop(QStringLiteral("%1 could not be kept in %2 (%3)")
-                            .arg(named(name), FileResult::shownPath(m_kept), r.reason));
+            return stop(
+                QStringLiteral("%1 could not be kept in %2 (%3)")
+                    .arg(named(name), FileResult::shownPath(m_kept), r.reason),
+                stopAt(name, QStringLiteral("kept in %1").arg(FileResult::shownPath(m_kept)), r.reason));
         p.keptCopies.append(int(i));
         touched.add(m_kept);
     }
@@ -197,7 +207,8 @@ RestoreChange::Progress RestoreChange::carryOut(FileOps& ops, const QList<bool>&
         if (!toDo[i] || !files[i].after.present) continue;
         const QString name = files[i].name;
         if (const FileOpResult r = ops.move(staged(name), inTeam(name)); !r)
-            return stop(QStringLiteral("%1 could not be replaced (%2)").arg(named(name), r.reason));
+            return stop(QStringLiteral("%1 could not be replaced (%2)").arg(named(name), r.reason),
+                        stopAt(name, QStringLiteral("replaced"), r.reason));
         p.replaced.append(int(i));
         touched.add(m_team);
         touched.add(m_staged);
@@ -206,8 +217,9 @@ RestoreChange::Progress RestoreChange::carryOut(FileOps& ops, const QList<bool>&
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!toDo[i] || files[i].after.present) continue;
         const QString name = files[i].name;
-        if (!ops.remove(inTeam(name)) && isThere(inTeam(name)))
-            return stop(QStringLiteral("%1 could not be removed").arg(named(name)));
+        if (const FileOpResult r = ops.removeFile(inTeam(name)); !r && isThere(inTeam(name)))
+            return stop(QStringLiteral("%1 could not be removed").arg(named(name)),
+                        stopAt(name, QStringLiteral("removed"), r.reason));
         p.replaced.append(int(i));
         touched.add(m_team);
     }
@@ -355,7 +367,7 @@ SettledChange RestoreChange::settle(const QString& programFolder, const QString&
         // Every file is still old or already new: the record stays for the next try.
         settled.how = SettledChange::How::Waiting;
         settled.told = ChangeTexts::waiting(
-            what, p.failure,
+            what, p.stop,
             QStringLiteral("when the team is next opened, backed up or restored, and at the next start"));
         return settled;
     }

@@ -22,7 +22,9 @@
 // they hold now), and again once every copy is on the disk (committed: what they will
 // hold). Cut off before the commit, the copies go; after it, each file still old is kept
 // in the safety folder and replaced by its copy, each already new stays, and a file that
-// holds neither stops it all, with nothing changed.
+// holds neither stops it all, with nothing changed. A file whose bytes the backup holds
+// as they are is still old while its copy waits: every file the restore replaces is
+// kept, wherever it was cut off.
 class RestoreChange {
 public:
     // The change of `record` in the program folder; `stamp` names its run's folders.
@@ -54,6 +56,7 @@ public:
     // the files that go removed; then the folders whose names changed are synced.
     struct Progress {
         QString failure;       // why it stopped, as the coach reads it; empty when all ran
+        QString stop;          // the same, the file quoted in its folder, as a change that waits tells it
         QList<int> keptCopies; // the files whose old bytes were kept by this run
         QList<int> replaced;   // the files renamed over or removed, in order
     };

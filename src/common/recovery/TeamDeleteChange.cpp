@@ -13,8 +13,6 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <cerrno>
-
 namespace {
 namespace teamDelete {
 
@@ -24,6 +22,14 @@ const QString KeptPrefix = QStringLiteral("delete-");
 
 QString recordOf(const QString& folder) {
     return folder + u'/' + TeamDeleteChange::RecordName;
+}
+
+// A team folder as the start finds one: a real folder directly in the program folder, not
+// hidden (a deleted team's folder on its way out is), not BACKUP.
+bool isTeamFolder(const QString& program, const QFileInfo& folder) {
+    const QString team = folder.fileName();
+    return !folder.isSymLink() && folder.isDir() && QDir::cleanPath(folder.path()) == program &&
+           !team.startsWith(u'.') && team != TeamFolder::BackupFolder;
 }
 
 QString teamsIniOf(const QString& program) {
@@ -41,7 +47,7 @@ bool namedForStart(const QString& program, const QString& name) {
 
 // The team's files as a delete names them: the data files of the one set (TeamFiles). A
 // link, a pipe or a hidden name is no file of the team's: it stays, and keeps the folder.
-QFileInfoList teamFiles(const QString& folder) {
+QFileInfoList filesADeleteNames(const QString& folder) {
     QFileInfoList files = TeamFiles::listed(folder);
     files.removeIf([](const QFileInfo& f) { return !TeamFiles::isData(f.fileName()); });
     return files;
@@ -63,13 +69,7 @@ public:
         const QString kept = m_folder + u'/' + name;
         if (!isThere(kept)) {
             m_kept = true;
-            FileOpResult r = ops.keep(path, kept);
-            // BACKUP on another volume: a copy written whole and synced before the file goes.
-            if (!r && r.error == EXDEV) {
-                const FileResult copied = RecordFile::copyWhole(path, kept);
-                r = copied ? FileOpResult{} : FileOpResult::failure(copied.error);
-            }
-            if (!r) {
+            if (const FileOpResult r = ops.keep(path, kept); !r) {
                 (void)ops.remove(kept);
                 return r;
             }
@@ -148,7 +148,7 @@ Done finish(const QString& program, const QString& folder, const ChangeRecord& r
         if (there && !same) done.left.append(f.name);
         goes.append(same);
     }
-    for (const QFileInfo& f : teamFiles(folder))
+    for (const QFileInfo& f : filesADeleteNames(folder))
         if (!named.contains(f.fileName())) done.left.append(f.fileName());
     done.left.sort();
     // A team left with files stays the one Teams.ini names.
@@ -202,51 +202,73 @@ Done finish(const QString& program, const QString& folder, const ChangeRecord& r
     return done;
 }
 
+// What a delete that waits tells: what stopped it, and when Puckbook tries again.
+QString waitsOn(const QString& team, const QString& stop, const QString& advice) {
+    return ChangeTexts::waitingUntil(
+        QStringLiteral("Deleting the team %1").arg(team), stop, advice,
+        QStringLiteral("when the team is next opened or added, and at the next start"));
+}
+
 // A delete that waits on team files that could not be removed: the first with the system's
 // reason, the others by name.
 QString waits(const QString& team, const QString& folder, const Done& done) {
     QStringList others;
     for (const QString& name : done.failed.mid(1))
         others << QStringLiteral("\"%1\"").arg(name);
-    return QStringLiteral(
-               "Deleting the team %1 could not be finished now: %2%3. %4: Puckbook tries again when "
-               "the team is next opened or added, and at the next start.")
-        .arg(team, ChangeTexts::stopped(folder, done.failed.first(), QStringLiteral("removed"), done.reason),
-             others.isEmpty() ? QString()
-                              : QStringLiteral(", nor could ") + others.join(QStringLiteral(", ")),
-             ChangeTexts::closePrograms(QStringLiteral("the team's files"), false));
+    return waitsOn(team,
+                   ChangeTexts::stopped(folder, done.failed.first(), QStringLiteral("removed"), done.reason) +
+                       (others.isEmpty()
+                            ? QString()
+                            : QStringLiteral(", nor could ") + others.join(QStringLiteral(", "))),
+                   ChangeTexts::closePrograms(QStringLiteral("the team's files"), false));
 }
 
+// Where the files a later start removed are kept, and, once the delete is over, how the
+// coach puts them back (while it waits, the next try would remove them again).
+QString keptIn(const QString& folder, const QString& kept, bool over = true) {
+    return QStringLiteral("are kept in %1").arg(FileResult::shownPath(kept)) +
+           (over ? QStringLiteral("; to put them back, copy them into %1.").arg(FileResult::shownPath(folder))
+                 : QStringLiteral("."));
+}
+
+// What a start tells of a record it carried out. A delete the coach chose, cut off, leaves
+// each file it names holding the bytes it names, or gone, and no other file of the team: the
+// record is told as that delete, the files it removed kept and how to put them back, as one
+// handed in with the same files is the same to the start. Files it does not name, or that hold
+// other bytes, are what no cut-off delete leaves: the record was brought in, and what it did
+// is told without a delete.
 QString toldOf(const QString& team, const QString& folder, const Done& done, const QString& kept) {
-    const QString keptThere =
-        done.removed.isEmpty()
-            ? QString()
-            : QStringLiteral(" The files it deleted now are kept in %1.").arg(FileResult::shownPath(kept));
     QString told;
     if (!done.failed.isEmpty() && !done.why.isEmpty())
-        told =
-            QStringLiteral("Deleting the team %1 could not be finished now: these of its files could not be "
-                           "kept in %2 before they go (%3): %4. Make sure Puckbook may write there and the "
-                           "disk is not full: Puckbook tries again when the team is next opened or added, "
-                           "and at the next start.")
-                .arg(team, FileResult::shownPath(QFileInfo(folder).path() + u'/' + TeamFolder::BackupFolder),
-                     done.why, done.failed.join(QStringLiteral(", ")));
+        told = waitsOn(
+            team,
+            QStringLiteral("these of its files could not be kept in %1 before they go (%2): %3")
+                .arg(FileResult::shownPath(QFileInfo(folder).path() + u'/' + TeamFolder::BackupFolder),
+                     done.why, done.failed.join(QStringLiteral(", "))),
+            QStringLiteral("Make sure Puckbook may write there and the disk is not full"));
     else if (!done.failed.isEmpty())
-        told = waits(team, folder, done);
-    else if (!done.left.isEmpty())
-        told = (done.removed.isEmpty()
-                    ? QStringLiteral("Deleting the team %1 was ended without deleting any of its files.")
-                          .arg(team)
-                    : QStringLiteral("Deleting the team %1 has now been finished only for the files that "
-                                     "still held what they held when the delete began.")
-                              .arg(team) +
-                          keptThere) +
-               QStringLiteral(" These files in %1 were left as they are, as the delete did not name them or "
-                              "they hold other bytes now: %2. Check the team %3 before you go on with it; to "
-                              "delete it, choose Teams > Delete again.")
-                   .arg(FileResult::shownPath(folder), done.left.join(QStringLiteral(", ")), team);
-    else
-        told = QStringLiteral("Deleting the team %1 has now been finished.").arg(team) + keptThere;
+        told = waits(team, folder, done) +
+               (done.removed.isEmpty()
+                    ? QString()
+                    : QStringLiteral(" The files it deleted now ") + keptIn(folder, kept, false));
+    else if (!done.left.isEmpty()) {
+        const QString found =
+            ChangeTexts::recordFound(QStringLiteral("deleting the team %1").arg(team), folder);
+        const QString left =
+            QStringLiteral(" These files of the team there were left as they are, as the record did not name "
+                           "them or they hold other bytes than it names: %1.")
+                .arg(done.left.join(QStringLiteral(", ")));
+        told = done.removed.isEmpty()
+                   ? found +
+                         QStringLiteral(", but no file there held what it names, so nothing was deleted.") +
+                         left + QStringLiteral(" The team %1 stays as it is.").arg(team)
+                   : found + QStringLiteral(". The files there that held what it names were deleted, and ") +
+                         keptIn(folder, kept) + left +
+                         QStringLiteral(" Check the team %1 before you go on with it.").arg(team);
+    } else
+        told = QStringLiteral("Deleting the team %1 has now been finished.").arg(team) +
+               (done.removed.isEmpty() ? QString()
+                                       : QStringLiteral(" The files it deleted now ") + keptIn(folder, kept));
     if (!done.cleared)
         told +=
             QStringLiteral(" The active team could not be cleared in Teams.ini: %1.").arg(done.cleared.error);
@@ -283,7 +305,7 @@ TeamDeleteChange::Deleted TeamDeleteChange::run(const QString& programFolder, co
     if (!ChangeRecord::parse(record.bytes(), Kind::TeamDelete, &why))
         return refuse(QStringLiteral("its folder %1").arg(FileResult::shownPath(folder)),
                       QStringLiteral("folder"));
-    for (const QFileInfo& f : teamFiles(folder)) {
+    for (const QFileInfo& f : filesADeleteNames(folder)) {
         FileFault unread;
         const std::optional<Digest> digest = Digest::ofFile(f.filePath(), &unread);
         if (!digest) {
@@ -319,10 +341,7 @@ SettledChange TeamDeleteChange::settle(const QString& programFolder, const QStri
     const QString folder = QDir::cleanPath(teamFolder);
     const QFileInfo info(folder);
     const QString team = info.fileName();
-    // Only a team folder as the start finds one.
-    if (info.isSymLink() || !info.isDir() || QDir::cleanPath(info.path()) != program ||
-        team.startsWith(u'.') || team == TeamFolder::BackupFolder || !isThere(recordOf(folder)))
-        return {};
+    if (!isTeamFolder(program, info) || !isThere(recordOf(folder))) return {};
     using Is = ChangeRecord::Unusable::Is;
     ChangeRecord::Unusable why;
     const std::optional<ChangeRecord> record = ChangeRecord::read(recordOf(folder), Kind::TeamDelete, &why);
@@ -351,11 +370,18 @@ SettledChange TeamDeleteChange::settle(const QString& programFolder, const QStri
     // A record that cannot be used tells of no delete to finish, nor to choose again: the team
     // stays as it is, and the record is set aside.
     const QString aside = ChangeRecord::setAside(recordOf(folder), ops);
-    return {SettledChange::How::SetAside,
-            QStringLiteral("A record of deleting a team was found in %1, but it %2, so it was not used, and "
-                           "nothing of the team %3 was deleted for it. ")
-                    .arg(FileResult::shownPath(folder), why.state(), team) +
-                ChangeTexts::recordSetAside(!aside.isEmpty())};
+    return {
+        SettledChange::How::SetAside,
+        ChangeTexts::recordNotUsed(QStringLiteral("deleting a team"), folder, why.state(),
+                                   QStringLiteral("nothing of the team %1 was deleted for it").arg(team)) +
+            u' ' + ChangeTexts::recordSetAside(!aside.isEmpty())};
+}
+
+bool TeamDeleteChange::waitsIn(const QString& programFolder, const QString& teamFolder) {
+    const QString folder = QDir::cleanPath(teamFolder);
+    const QFileInfo record(teamDelete::recordOf(folder));
+    return teamDelete::isTeamFolder(QDir::cleanPath(programFolder), QFileInfo(folder)) && record.isFile() &&
+           !record.isSymLink();
 }
 
 bool TeamDeleteChange::teamGone(const SettledChange& settled) {

@@ -43,6 +43,10 @@ Deleted run(const QString& programFolder, const QString& teamFolder, FileOps& op
 // not name, or that changed, stay: the team stays with them), or its record set aside
 // (nothing was done, the team is as it is).
 SettledChange settle(const QString& programFolder, const QString& teamFolder, FileOps& ops);
+// A delete of the team in `teamFolder` (a team folder of `programFolder` as the start finds
+// one) waits there, its record in the folder: the team is going, and Teams > Select lists
+// it, so that choosing it tries the delete again.
+bool waitsIn(const QString& programFolder, const QString& teamFolder);
 // The team is gone, or going.
 bool teamGone(const SettledChange& settled);
 // The team's files are not what they were: gone, going, or fewer.

@@ -54,6 +54,11 @@ QString StartupLoader::settledChanges(const QStringList& lines) {
     return UnfinishedChanges::told(lines);
 }
 
+QString StartupLoader::storedTeam(const AppPaths& paths) {
+    const QString value = GetIniValue(paths.teamsIni(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"));
+    return value == kIniMissing ? QString() : value;
+}
+
 StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths, const Clock& clock) {
     // What saves of the program's own settings cut off by a kill or a power cut left
     // beside them; the team folders' own go when a team is loaded.
@@ -75,8 +80,7 @@ StartupLoader::Result StartupLoader::run(TeamState& state, const AppPaths& paths
         teamsProblem = QStringLiteral("The file %1, which keeps the active team, cannot be read: %2. No team "
                                       "was opened.")
                            .arg(QDir::toNativeSeparators(paths.teamsIni()), teams.loadError());
-    QString teamValue = GetIniValue(paths.teamsIni(), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"));
-    if (teamValue == kIniMissing) teamValue.clear();
+    const QString teamValue = storedTeam(paths);
     // The team folder as Add finds it: that name, else the same name in another case (a
     // team copied from a file system where case does not tell folders apart). Teams.ini
     // keeps its value.

@@ -25,6 +25,10 @@ QString settledChanges(const QStringList& lines);
 
 Result run(TeamState& state, const AppPaths& paths, const Clock& clock);
 
+// The active team as Teams.ini stores it (TEAMNAME, `\Eagles\`), which the start opens;
+// empty when it names none.
+QString storedTeam(const AppPaths& paths);
+
 // The old layout kept one team's files directly in the program folder. When a non-empty
 // admin.dah is there, its *dah files move into a folder named after the team. Each file
 // is copied, checked and only then deleted; nothing in the target folder is overwritten,

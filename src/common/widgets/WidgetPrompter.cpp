@@ -1,6 +1,7 @@
 #include "common/widgets/WidgetPrompter.h"
 
 #include "common/text/Product.h"
+#include "common/widgets/BoxText.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -9,46 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
-
-namespace {
-
-// Lets a line break where a box shows it, and nowhere else.
-constexpr QChar BreakHere(0x200B);
-
-// The text with a place to break in each run without blanks that is wider than `limit`
-// (a path, an address list, a command line): a box widens to its widest unbreakable run,
-// and past the screen the rest of the line is cut off. Breaks go after the characters
-// that part such a run, and at least every few characters where there are none.
-QString breakable(const QString& text, const QFontMetrics& metrics, int limit) {
-    static const QRegularExpression run(QStringLiteral("\\S+"));
-    static const QString parts = QStringLiteral("/\\,;&?=-_.:");
-    constexpr int mostWithoutBreak = 24;
-    QString shown;
-    qsizetype from = 0;
-    for (auto it = run.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        shown += text.mid(from, m.capturedStart() - from);
-        from = m.capturedEnd();
-        const QString word = m.captured();
-        if (metrics.horizontalAdvance(word) <= limit) {
-            shown += word;
-            continue;
-        }
-        int since = 0;
-        for (const QChar c : word) {
-            shown += c;
-            if (parts.contains(c) || ++since >= mostWithoutBreak) {
-                shown += BreakHere;
-                since = 0;
-            }
-        }
-    }
-    return shown + text.mid(from);
-}
-
-} // namespace
 
 int WidgetPrompter::message(const QString& text, int style, const QString& title) {
     // Held by a guarded pointer: should its parent go while it is up after all, the box
@@ -57,10 +19,7 @@ int WidgetPrompter::message(const QString& text, int style, const QString& title
     QMessageBox& box = *guarded;
     box.setWindowTitle(title.isEmpty() ? Product::Name : title);
     box.setTextFormat(Qt::PlainText); // names typed by the user are never read as markup
-    // Half the screen at most, as wide as a box grows by itself before it wraps.
-    const QScreen* screen = box.screen();
-    const int limit = qMin(500, (screen ? screen->availableGeometry().width() : 800) / 2);
-    box.setText(breakable(text, box.fontMetrics(), limit));
+    box.setText(text);
     switch (style & 0x70) {
     case Critical:
         box.setIcon(QMessageBox::Critical);
@@ -99,6 +58,10 @@ int WidgetPrompter::message(const QString& text, int style, const QString& title
     box.setDefaultButton(qobject_cast<QPushButton*>((style & DefaultButton2) && second ? second : first));
     if (second) box.setEscapeButton(second);
     const int escapeAnswer = second ? secondAnswer : firstAnswer;
+    // Half the screen at most, as wide as a box grows by itself before it wraps. Last, as
+    // the icon lays the box out anew.
+    const QScreen* screen = box.screen();
+    BoxText::replaceLabelOf(box, qMin(500, (screen ? screen->availableGeometry().width() : 800) / 2));
     box.exec();
     if (!guarded) return escapeAnswer;
     int answer = escapeAnswer;
