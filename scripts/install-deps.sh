@@ -4,11 +4,12 @@
 # Does nothing when everything is already there.
 set -euo pipefail
 
-# bindfs mounts the FUSE volume that `make bench` backs up and restores on.
+# bindfs mounts the FUSE volume that `make bench` backs up and restores on; libfuse3-dev
+# builds the tests' FUSE volume of 2-second times (fuse3 mounts it).
 packages=(
   cmake g++ make ninja-build clang-format lld
   qt6-base-dev libqt6opengl6-dev libgif-dev libbenchmark-dev libxxhash-dev pkg-config
-  xvfb xauth xdotool imagemagick x11-apps poppler-utils bindfs
+  xvfb xauth xdotool imagemagick x11-apps poppler-utils bindfs fuse3 libfuse3-dev
   fonts-dejavu-core fonts-liberation2 xdg-utils
 )
 if [ "${1:-}" = fuzz ]; then

@@ -12,6 +12,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
+#include <sys/stat.h>
+
 namespace {
 
 // The hidden copies a backup makes beside a file: ".admin.dah.part", ".admin.dah.old". A
@@ -246,26 +250,30 @@ BackupCopy::Result BackupCopy::Run::copyFiles(qsizetype k) {
         const QFileInfo& f = files[i];
         ChangeRecord::File& file = record.files[i];
         // Known unchanged since this run read or wrote it: nothing to read.
-        if (earlier[i] && KnownDigests::knownAt(QFile::encodeName(f.filePath())) == file.before) {
+        struct stat source {};
+        const std::optional<Digest> known = KnownDigests::knownAt(QFile::encodeName(f.filePath()), &source);
+        if (earlier[i] && known == file.before) {
             file.after = file.before;
             continue;
         }
         const QString part = BackupChange::partIn(target, f.fileName());
         parts.append(part);
-        if (FileOpResult r = ops.copy(f.filePath(), part, &file.after, &file.before); !r) {
+        const ChangedCopy copied = ops.copyIfChanged(f.filePath(), part, source, file.before);
+        if (copied.is == ChangedCopy::Is::Failed) {
             removeParts();
-            return failed(f.fileName(), r.reason, r.diskFull);
+            return failed(f.fileName(), copied.failure.reason, copied.failure.diskFull);
         }
-        if (leftAsItIs(file)) {
+        file.after = copied.source;
+        if (copied.is == ChangedCopy::Is::Unchanged) {
             parts.removeLast();
             continue;
         }
         // The digest counts what was written, as it was written.
-        const qint64 copied = file.after.size;
-        if (const qint64 size = sizeNow(f.filePath()); copied != size) {
+        if (const qint64 size = std::max<qint64>(copied.sizeAtEnd, 0); copied.source.size != size) {
             removeParts();
-            return failed(f.fileName(),
-                          QStringLiteral("The copy holds %1 of its %2 bytes.").arg(copied).arg(size));
+            return failed(
+                f.fileName(),
+                QStringLiteral("The copy holds %1 of its %2 bytes.").arg(copied.source.size).arg(size));
         }
     }
     // The earlier backup holds the team as it is now: nothing of it changes.

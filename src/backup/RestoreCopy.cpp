@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace {
@@ -268,16 +270,18 @@ RestoreCopy::Outcome RestoreCopy::restoreOne(const QString& name, QStringList* s
         const QString to = change.staged(files[i].name);
         Digest copied;
         const QString& from = incoming.from;
-        if (r = m_ops.copy(from, to, &copied); !r)
+        // The source's size once read is asked only where no digest checks the copy.
+        qint64 size = -1;
+        if (r = m_ops.copy(from, to, &copied, incoming.expected ? nullptr : &size); !r)
             return abandon(change, path, {}, copyFailure(QFileInfo(from).fileName(), r));
         if (incoming.expected && copied != *incoming.expected)
             return abandon(change, path, {}, BackupFolderSet::unfinishable(source, incoming.named));
-        if (const qint64 size = sizeNow(from); !incoming.expected && copied.size != size)
+        if (!incoming.expected && copied.size != std::max<qint64>(size, 0))
             return abandon(change, path, {},
                            QStringLiteral("%1: the copy holds %2 of its %3 bytes")
                                .arg(QFileInfo(from).fileName())
                                .arg(copied.size)
-                               .arg(size));
+                               .arg(std::max<qint64>(size, 0)));
         files[i].after = copied;
     }
     // Some volumes tell a full disk only when the data is written out: before anything moves.

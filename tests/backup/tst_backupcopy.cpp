@@ -1,6 +1,7 @@
 // Copying a team folder to a backup folder: where it goes, what is copied, and that a
 // failure leaves the earlier backup and the team as they were.
 #include "BackupFixture.h"
+#include "CoarseTimesVolume.h"
 #include "CutOffSave.h"
 #include "FailingFileOps.h"
 #include "FolderSnapshot.h"
@@ -14,8 +15,12 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <optional>
 #include <tuple>
+
+#include <ctime>
 
 #include <sys/stat.h>
 
@@ -44,6 +49,26 @@ struct EaglesBackup {
     }
     BackupCopy::Result run(FileOps& ops) const {
         return BackupCopy::copyTeam(ops, source, target, recordFolder);
+    }
+    // A copy's file and modification time, which a copy written anew changes.
+    using CopyState = std::tuple<ino_t, time_t, long>;
+    CopyState copyState(const QString& name) const {
+        struct stat st {};
+        ::lstat(QFile::encodeName(target + u'/' + name).constData(), &st);
+        return std::tuple(st.st_ino, st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
+    }
+    QMap<QString, CopyState> copyStates() const {
+        QMap<QString, CopyState> states;
+        for (const QString& f : EaglesCopied)
+            states[f] = copyState(f);
+        return states;
+    }
+    // The copies written anew since `before`.
+    QStringList rewrittenSince(const QMap<QString, CopyState>& before) const {
+        QStringList rewritten;
+        for (const QString& f : EaglesCopied)
+            if (copyState(f) != before[f]) rewritten << f;
+        return rewritten;
     }
 };
 
@@ -188,10 +213,12 @@ private slots:
         const QString from = dir.filePath("admin.dah"), to = dir.filePath(".admin.dah.part");
         TeamFixture::writeFile(from, source);
         TeamFixture::writeFile(to, "what the target held");
-        const Digest unless = Digest::of(there);
-        Digest copied;
-        QVERIFY(SystemFileOps().copy(from, to, &copied, &unless));
-        QCOMPARE(copied, Digest::of(source));
+        struct stat status {};
+        QVERIFY(::lstat(QFile::encodeName(from).constData(), &status) == 0);
+        const ChangedCopy copied = SystemFileOps().copyIfChanged(from, to, status, Digest::of(there));
+        QVERIFY(copied.is != ChangedCopy::Is::Failed);
+        QCOMPARE(copied.is == ChangedCopy::Is::Unchanged, source == there);
+        QCOMPARE(copied.source, Digest::of(source));
         if (source != there)
             QCOMPARE(TeamFixture::readFile(to), source);
         else if (source.size() <= (1 << 20))
@@ -223,14 +250,7 @@ private slots:
         QDir().mkpath(b.dir.filePath("Backups"));
         SystemFileOps plain;
         QVERIFY(b.run(plain).ok);
-        const auto fileOf = [&b](const QString& name) {
-            struct stat st {};
-            ::lstat(QFile::encodeName(b.target + u'/' + name).constData(), &st);
-            return std::tuple(st.st_ino, st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
-        };
-        QMap<QString, std::tuple<ino_t, time_t, long>> before;
-        for (const QString& f : EaglesCopied)
-            before[f] = fileOf(f);
+        QMap<QString, EaglesBackup::CopyState> before = b.copyStates();
         QStringList rewritten;
         if (teamChanged) {
             QByteArray admin = TeamFixture::readFile(b.source + "/admin.dah");
@@ -243,7 +263,7 @@ private slots:
             QByteArray other = TeamFixture::readFile(b.target + "/fields.dah");
             other.fill('\x01');
             TeamFixture::writeFile(b.target + "/fields.dah", other);
-            before["fields.dah"] = fileOf("fields.dah");
+            before["fields.dah"] = b.copyState("fields.dah");
             rewritten << "fields.dah";
         }
         if (firstInRun) KnownDigests::forgetAll();
@@ -253,7 +273,7 @@ private slots:
         QStringList changed;
         for (const QString& f : EaglesCopied) {
             QCOMPARE(TeamFixture::readFile(b.target + u'/' + f), TeamFixture::readFile(b.source + u'/' + f));
-            if (fileOf(f) != before[f]) changed << f;
+            if (b.copyState(f) != before[f]) changed << f;
         }
         QCOMPARE(changed, rewritten);
         QCOMPARE(treeOf(b.target), EaglesCopied);
@@ -262,6 +282,57 @@ private slots:
         // Later in the run the team's files are known unchanged since the backup before read them.
         QCOMPARE(ops.copies, firstInRun ? EaglesCopied.size() : rewritten.size());
         QVERIFY(QDir(b.recordFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // A copy changed in place (the same size, the same file) just after a backup wrote it,
+    // within its volume's time step, so that its status may not change at all: the next
+    // backup in the run writes it again, and every copy holds its team file's bytes. With
+    // nothing changed, every copy stays as it is, on either volume.
+    void aCopyChangedJustAfterABackupIsWrittenAgain_data() {
+        QTest::addColumn<bool>("coarse"); // the backup folder on a volume of 2-second times
+        QTest::addColumn<bool>("copyChanged");
+        QTest::newRow("the temporary folder's volume, a copy changed") << false << true;
+        QTest::newRow("the temporary folder's volume, nothing changed") << false << false;
+        QTest::newRow("2-second times, a copy changed") << true << true;
+        QTest::newRow("2-second times, nothing changed") << true << false;
+    }
+    void aCopyChangedJustAfterABackupIsWrittenAgain() {
+        QFETCH(bool, coarse);
+        QFETCH(bool, copyChanged);
+        KnownDigests::forgetAll();
+        const EaglesBackup b;
+        std::optional<CoarseTimesVolume> volume;
+        if (coarse) {
+            QVERIFY(QDir().mkpath(b.dir.filePath("stick")));
+            volume.emplace(b.dir.filePath("stick"), b.dir.filePath("Backups"));
+            if (!volume->unavailable().isEmpty()) QSKIP(qPrintable(volume->unavailable()));
+            // At the start of a step, so that the backup and the change fall within it.
+            for (timespec now{}; clock_gettime(CLOCK_REALTIME, &now) == 0 &&
+                                 (now.tv_sec % 2 != 0 || now.tv_nsec > 200000000);)
+                QThread::msleep(5);
+        } else {
+            QVERIFY(QDir().mkpath(b.dir.filePath("Backups")));
+        }
+        SystemFileOps plain;
+        QVERIFY(b.run(plain).ok);
+        QMap<QString, EaglesBackup::CopyState> before = b.copyStates();
+        if (copyChanged) {
+            QFile copy(b.target + "/fields.dah");
+            QVERIFY(copy.open(QIODevice::ReadWrite));
+            const QByteArray other(int(copy.size()), '\x01');
+            QCOMPARE(copy.write(other), other.size());
+            copy.close();
+            before["fields.dah"] = b.copyState("fields.dah");
+        }
+
+        FailingFileOps ops;
+        QVERIFY(b.run(ops).ok);
+        for (const QString& f : EaglesCopied)
+            QCOMPARE(TeamFixture::readFile(b.target + u'/' + f), TeamFixture::readFile(b.source + u'/' + f));
+        const QStringList rewritten = b.rewrittenSince(before);
+        QCOMPARE(rewritten, copyChanged ? QStringList{"fields.dah"} : QStringList());
+        QCOMPARE(ops.moves, rewritten.size());
+        QCOMPARE(treeOf(b.target), EaglesCopied);
     }
 
     // Any failure leaves the earlier backup exactly as it was, or no folder when there

@@ -77,14 +77,16 @@ private slots:
             writeWhole(path, first);
         } else {
             writeInPlace(path, first);
-            Digest copied;
             const Digest other = Digest::of(records('x', 3));
             if (known == u"loaded")
                 QCOMPARE(RecordFile::loadCountFromLength<ScheduleRecord>(path).size(), 3);
-            else if (known == u"copied") // as a backup copies it over a copy of other bytes
-                QVERIFY(SystemFileOps().copy(path, dir.filePath(QStringLiteral("copy")), &copied, &other) &&
-                        copied == Digest::of(first));
-            else
+            else if (known == u"copied") { // as a backup copies it over a copy of other bytes
+                struct stat status {};
+                QVERIFY(::lstat(QFile::encodeName(path).constData(), &status) == 0);
+                const ChangedCopy copied =
+                    SystemFileOps().copyIfChanged(path, dir.filePath(QStringLiteral("copy")), status, other);
+                QVERIFY(copied.is != ChangedCopy::Is::Failed && copied.source == Digest::of(first));
+            } else
                 QCOMPARE(ask(path).digest, Digest::of(first));
         }
         // Past the clock's tick of the file's times: a kernel without fine-grained

@@ -1,6 +1,7 @@
 #include "FailingFileOps.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -20,15 +21,36 @@ FileOpResult failure(FailingFileOps::Failure how) {
 
 } // namespace
 
-FileOpResult FailingFileOps::copy(const QString& from, const QString& to, Digest* copied,
-                                  const Digest* unless) {
+// The n-th copy of either kind, when it is to fail: half the file written, its digest
+// what a copy cut off unseen would tell.
+std::optional<FileOpResult> FailingFileOps::failedCopy(const QString& from, const QString& to, Digest& copied,
+                                                       qint64& sizeAtEnd) {
     ++copies;
     if (beforeCopy) beforeCopy(from);
-    if (copies != m_failCopy) return SystemFileOps::copy(from, to, copied, unless);
+    if (copies != m_failCopy) return std::nullopt;
     writeHalf(from, to);
-    // What a short copy wrote is what its digest tells, as a copy cut off unseen would.
-    if (copied) *copied = Digest::ofFile(to).value_or(Digest::none());
+    copied = Digest::ofFile(to).value_or(Digest::none());
+    sizeAtEnd = QFileInfo(from).size();
     return m_copyFailure == ShortCopy ? FileOpResult{} : failure(m_copyFailure);
+}
+
+FileOpResult FailingFileOps::copy(const QString& from, const QString& to, Digest* copied, qint64* sizeAtEnd) {
+    Digest half;
+    qint64 size = -1;
+    const std::optional<FileOpResult> failed = failedCopy(from, to, half, size);
+    if (!failed) return SystemFileOps::copy(from, to, copied, sizeAtEnd);
+    if (copied) *copied = half;
+    if (sizeAtEnd) *sizeAtEnd = size;
+    return *failed;
+}
+
+ChangedCopy FailingFileOps::copyIfChanged(const QString& from, const QString& to, const struct stat& status,
+                                          const Digest& earlier) {
+    ChangedCopy half{ChangedCopy::Is::Written, {}, {}, -1};
+    const std::optional<FileOpResult> failed = failedCopy(from, to, half.source, half.sizeAtEnd);
+    if (!failed) return SystemFileOps::copyIfChanged(from, to, status, earlier);
+    if (!*failed) return ChangedCopy::failed(*failed);
+    return half;
 }
 
 FileOpResult FailingFileOps::move(const QString& from, const QString& to) {

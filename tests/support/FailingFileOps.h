@@ -6,8 +6,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
-// The real file operations, except that the n-th copy, move, keep, link, flush or folder
+// The real file operations, except that the n-th copy (either kind), move, keep, link, flush or folder
 // sync (counted from 1) can fail: as a full disk (a copy after writing half the file), as
 // another error, or, for a copy, by writing half the file and reporting success. Several
 // moves can fail in one run (a rename, then the rename that was to undo it). A volume
@@ -48,7 +49,9 @@ public:
     }
 
     FileOpResult copy(const QString& from, const QString& to, Digest* copied = nullptr,
-                      const Digest* unless = nullptr) override;
+                      qint64* sizeAtEnd = nullptr) override;
+    ChangedCopy copyIfChanged(const QString& from, const QString& to, const struct stat& status,
+                              const Digest& earlier) override;
     FileOpResult move(const QString& from, const QString& to) override;
     FileOpResult keep(const QString& from, const QString& to) override;
     FileOpResult link(const QString& from, const QString& to) override;
@@ -70,6 +73,9 @@ public:
     std::function<void(const QString& from)> beforeCopy;
 
 private:
+    std::optional<FileOpResult> failedCopy(const QString& from, const QString& to, Digest& copied,
+                                           qint64& sizeAtEnd);
+
     int m_failCopy = 0, m_failKeep = 0, m_failLink = 0, m_failFlush = 0, m_failSync = 0;
     QList<int> m_failMoves;
     Failure m_copyFailure = DiskFull, m_moveFailure = IoError, m_keepFailure = IoError,

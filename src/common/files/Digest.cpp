@@ -74,7 +74,8 @@ std::optional<Digest> Digest::ofFile(const QString& path, FileFault* why) {
     // Known unchanged: nothing to open (on a network or FUSE volume each call is a round trip).
     if (const std::optional<Digest> known = KnownDigests::known(st)) return known;
     // Not blocking and not through a link: what took the name since the lstat is read only
-    // when it is a plain file too.
+    // when it is a plain file too (a pipe reads as empty; once the bytes the lstat told are
+    // read, the status of what is open is looked at before more is).
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return none();
@@ -82,27 +83,35 @@ std::optional<Digest> Digest::ofFile(const QString& path, FileFault* why) {
         return std::nullopt;
     }
     std::optional<Digest> out;
-    if (::fstat(fd, &st) != 0) {
-        reason = readFailure(errno);
-    } else if (!S_ISREG(st.st_mode)) {
-        reason = {FileFault::Is::NotPlainFile, {}};
-    } else {
-        DigestBuilder builder;
-        // As a copy reads: a block small enough to come from the heap, not a mapping of its own.
-        QByteArray block(1 << 16, Qt::Uninitialized);
-        for (;;) {
-            const ssize_t n = ::read(fd, block.data(), size_t(block.size()));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                reason = readFailure(errno);
-                break;
-            }
-            if (n == 0) {
-                out = builder.result();
-                KnownDigests::rememberRead(fd, st, *out);
-                break;
-            }
-            builder.add(QByteArrayView(block.constData(), n));
+    DigestBuilder builder;
+    // As a copy reads: a block small enough to come from the heap, not a mapping of its own.
+    QByteArray block(1 << 16, Qt::Uninitialized);
+    qint64 got = 0;
+    bool looked = false;
+    for (;;) {
+        const ssize_t n = ::read(fd, block.data(), size_t(block.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            reason = errno == EISDIR ? FileFault{FileFault::Is::Folder, {}} : readFailure(errno);
+            break;
+        }
+        builder.add(QByteArrayView(block.constData(), n));
+        got += n;
+        if (n > 0 && (got < st.st_size || looked)) continue;
+        // The status after the read, asked once the size the lstat told is reached: when
+        // it tells a plain file of the bytes read, that is the end (no read is made to be
+        // told so), and the file it was, as it was before, is known by them.
+        looked = true;
+        struct stat now {};
+        const bool stated = KnownDigests::statusOf(fd, now);
+        if (stated && !S_ISREG(now.st_mode)) {
+            reason = {FileFault::Is::NotPlainFile, {}};
+            break;
+        }
+        if (n == 0 || (stated && now.st_size == got)) {
+            out = builder.result();
+            if (stated) KnownDigests::rememberRead(st, now, *out);
+            break;
         }
     }
     ::close(fd);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,57 +32,71 @@ FileOpResult fromErrno(int error) {
     return r;
 }
 
-} // namespace
+// Plain calls: a team's copy is thousands of small files, and each call the system makes
+// for a file more is a cost of its own.
+struct Fd {
+    int fd = -1;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
-FileOpResult SystemFileOps::copy(const QString& from, const QString& to, Digest* copied,
-                                 const Digest* unless) {
-    // Plain calls: a team's copy is thousands of small files, and each call the system
-    // makes for a file more is a cost of its own.
-    struct Fd {
-        int fd = -1;
-        ~Fd() {
-            if (fd >= 0) ::close(fd);
-        }
-    };
+ssize_t readSome(int fd, char* into, qsizetype most) {
+    for (;;) {
+        const ssize_t n = ::read(fd, into, size_t(most));
+        if (n >= 0 || errno != EINTR) return n;
+    }
+}
+
+// The file a copy reads, open, and its status once read to its end, when that is wanted.
+struct Source {
     // Not blocking: a pipe of that name is read as empty, never waited on.
-    Fd in{::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-    if (in.fd < 0) return fromErrno(errno);
-    const auto readSome = [&in](char* into, qsizetype most) {
-        for (;;) {
-            const ssize_t n = ::read(in.fd, into, size_t(most));
-            if (n >= 0 || errno != EINTR) return n;
-        }
-    };
-    DigestBuilder digest;
-    const bool digested = copied || unless;
-    // A source compared with what its copy would replace is known by what it held: the next
-    // comparison in the run need not read it (two calls more, paid only there).
-    struct stat source {};
-    const bool readKnown = unless && ::fstat(in.fd, &source) == 0;
+    explicit Source(const QString& from, bool statusWanted)
+        : in{::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)},
+          m_statusWanted(statusWanted) {}
 
-    // A file small enough to hold, of the size of the bytes `unless` names, is read whole
-    // before anything is written: when it holds them, nothing is.
-    constexpr qint64 HeldWholeAtMost = 1 << 20;
-    QByteArray held;
-    if (unless && unless->present && readKnown && S_ISREG(source.st_mode) && source.st_size == unless->size &&
-        unless->size <= HeldWholeAtMost) {
-        // One byte more than the size: a file that grew meanwhile shows.
-        held = QByteArray(qsizetype(unless->size) + 1, Qt::Uninitialized);
-        qsizetype got = 0;
-        for (ssize_t n = 1; n > 0 && got < held.size(); got += n)
-            if (n = readSome(held.data() + got, held.size() - got); n < 0) return fromErrno(errno);
-        held.truncate(got);
-        digest.add(held);
-        if (got == unless->size && digest.result() == *unless) {
-            if (copied) *copied = *unless;
-            KnownDigests::rememberRead(in.fd, source, *unless);
-            return {};
+    // Up to `most` bytes into `into`; 0 at the end. Where the status at the end is wanted
+    // anyway, a read that fills less than it asked for is followed by it: when its size is
+    // the count read, that is the end, and no read is made to be told so.
+    ssize_t read(char* into, qsizetype most) {
+        if (m_ended) return 0;
+        const ssize_t n = readSome(in.fd, into, most);
+        if (n <= 0) {
+            m_ended = n == 0;
+            return n;
         }
+        m_got += n;
+        if (m_statusWanted && n < most && !m_looked) {
+            m_looked = true;
+            struct stat now {};
+            if (KnownDigests::statusOf(in.fd, now) && now.st_size == m_got) {
+                m_ended = true;
+                m_end = now;
+            }
+        }
+        return n;
+    }
+    // The status once read to the end (asked now unless it was at the end); none when the
+    // system did not tell.
+    std::optional<struct stat> endStatus() {
+        if (struct stat now{}; !m_end && KnownDigests::statusOf(in.fd, now)) m_end = now;
+        return m_end;
     }
 
-    // Written as it goes (no buffer of ours), so that a full disk shows at the write that meets it.
+    Fd in;
+
+private:
+    bool m_statusWanted = false, m_ended = false, m_looked = false;
+    qint64 m_got = 0;
+    std::optional<struct stat> m_end;
+};
+
+// Writes `first`, then what is left to read of `from`, to a new file `to`, digesting what
+// it reads into `digest` (when given). The system's error number, or 0. Written as it goes
+// (no buffer of ours), so that a full disk shows at the write that meets it.
+int writeOut(Source& from, const QString& to, QByteArrayView first, DigestBuilder* digest) {
     Fd out{::open(native(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
-    if (out.fd < 0) return fromErrno(errno);
+    if (out.fd < 0) return errno;
     const auto writeAll = [&out](const char* bytes, qsizetype count) -> int {
         for (qsizetype done = 0; done < count;) {
             const ssize_t w = ::write(out.fd, bytes + done, size_t(count - done));
@@ -92,24 +107,73 @@ FileOpResult SystemFileOps::copy(const QString& from, const QString& to, Digest*
         }
         return 0;
     };
-    if (const int error = writeAll(held.constData(), held.size())) return fromErrno(error);
+    if (const int error = writeAll(first.data(), first.size())) return error;
     QByteArray chunk(1 << 16, Qt::Uninitialized);
     for (;;) {
-        const ssize_t n = readSome(chunk.data(), chunk.size());
-        if (n < 0) return fromErrno(errno);
+        const ssize_t n = from.read(chunk.data(), chunk.size());
+        if (n < 0) return errno;
         if (n == 0) break;
-        if (digested) digest.add(QByteArrayView(chunk.constData(), n));
-        if (const int error = writeAll(chunk.constData(), n)) return fromErrno(error);
+        if (digest) digest->add(QByteArrayView(chunk.constData(), n));
+        if (const int error = writeAll(chunk.constData(), n)) return error;
     }
     const int closed = ::close(out.fd);
     out.fd = -1;
-    if (closed != 0) return fromErrno(errno);
-    const Digest result = digest.result();
-    if (copied) *copied = result;
-    if (readKnown) KnownDigests::rememberRead(in.fd, source, result);
-    // Bytes `unless` names after all (a larger file): what was written goes again.
-    if (unless && result == *unless && ::unlink(native(to).constData()) != 0) return fromErrno(errno);
+    return closed != 0 ? errno : 0;
+}
+
+} // namespace
+
+FileOpResult SystemFileOps::copy(const QString& from, const QString& to, Digest* copied, qint64* sizeAtEnd) {
+    Source source(from, sizeAtEnd);
+    if (source.in.fd < 0) return fromErrno(errno);
+    DigestBuilder digest;
+    if (const int error = writeOut(source, to, {}, copied ? &digest : nullptr)) return fromErrno(error);
+    if (copied) *copied = digest.result();
+    if (sizeAtEnd) {
+        const std::optional<struct stat> end = source.endStatus();
+        *sizeAtEnd = end ? qint64(end->st_size) : -1;
+    }
     return {};
+}
+
+ChangedCopy SystemFileOps::copyIfChanged(const QString& from, const QString& to, const struct stat& status,
+                                         const Digest& earlier) {
+    Source source(from, true);
+    if (source.in.fd < 0) return ChangedCopy::failed(fromErrno(errno));
+    DigestBuilder digest;
+    // A file small enough to hold, of the earlier copy's size, is read whole before
+    // anything is written: when it holds the earlier copy's bytes, nothing is.
+    constexpr qint64 HeldWholeAtMost = 1 << 20;
+    QByteArray held;
+    bool heldWhole = false;
+    if (earlier.present && S_ISREG(status.st_mode) && status.st_size == earlier.size &&
+        earlier.size <= HeldWholeAtMost) {
+        // One byte more than the size: a file that grew meanwhile shows.
+        held = QByteArray(qsizetype(earlier.size) + 1, Qt::Uninitialized);
+        qsizetype got = 0;
+        for (ssize_t n = 1; n > 0 && got < held.size(); got += n)
+            if (n = source.read(held.data() + got, held.size() - got); n < 0)
+                return ChangedCopy::failed(fromErrno(errno));
+        held.truncate(got);
+        heldWhole = got == earlier.size; // and so read to its end
+        digest.add(held);
+    }
+    const bool heldAlready = heldWhole && digest.result() == earlier;
+    if (!heldAlready)
+        if (const int error = writeOut(source, to, held, &digest))
+            return ChangedCopy::failed(fromErrno(error));
+    ChangedCopy outcome{ChangedCopy::Is::Written, {}, digest.result(), -1};
+    // The source as it stands once read: its size, and known by what it held when nothing
+    // changed it meanwhile, so that the next comparison in the run need not read it.
+    if (const std::optional<struct stat> end = source.endStatus()) {
+        outcome.sizeAtEnd = end->st_size;
+        KnownDigests::rememberRead(status, *end, outcome.source);
+    }
+    if (outcome.source != earlier) return outcome;
+    // The earlier copy's bytes after all (a larger file): what was written goes again.
+    if (!heldAlready && ::unlink(native(to).constData()) != 0) return ChangedCopy::failed(fromErrno(errno));
+    outcome.is = ChangedCopy::Is::Unchanged;
+    return outcome;
 }
 
 FileOpResult SystemFileOps::move(const QString& from, const QString& to) {
@@ -183,13 +247,6 @@ QString folderProblem(const QString& path) {
     if (!dir) return errnoText(errno);
     ::closedir(dir);
     return {};
-}
-
-qint64 sizeNow(const QString& path) {
-    struct statx st {};
-    if (::statx(AT_FDCWD, native(path).constData(), 0, STATX_SIZE, &st) != 0 || !(st.stx_mask & STATX_SIZE))
-        return 0;
-    return qint64(st.stx_size);
 }
 
 bool isThere(const QString& path) {

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <utility>
+
+#include <sys/stat.h>
+
 // The outcome of one file operation; `reason` is the system's own text.
 struct [[nodiscard]] FileOpResult {
     bool ok = true;
@@ -18,6 +22,24 @@ struct [[nodiscard]] FileOpResult {
     }
 };
 
+// What a copy over an earlier copy came to (FileOps::copyIfChanged), each outcome by its
+// own name.
+struct [[nodiscard]] ChangedCopy {
+    enum class Is {
+        Failed,    // `failure` says why; `to` may hold part of the bytes: the caller removes it
+        Written,   // `to` holds the bytes of `from`, which differ from the earlier copy's
+        Unchanged, // `from` holds the earlier copy's bytes: no copy is left at `to` (a file of
+                   // up to 1 MiB is read whole first and nothing written; a larger one is
+                   // written and its copy removed again)
+    };
+    Is is = Is::Failed;
+    FileOpResult failure;
+    Digest source;         // the bytes `from` held, taken as they were read
+    qint64 sizeAtEnd = -1; // the size of `from` once its end was read, asked of the open file
+
+    static ChangedCopy failed(FileOpResult why) { return {Is::Failed, std::move(why), {}, -1}; }
+};
+
 // The file operations that backup, restore and the record of a change over several files
 // (src/common/recovery) make, one call per file or folder, so that a test can make any one of them
 // fail the way a full disk or a pulled stick does.
@@ -25,13 +47,15 @@ class FileOps {
 public:
     virtual ~FileOps() = default;
     // Writes the bytes of `from` to `to`, replacing `to`, and gives in `copied` (when asked)
-    // the digest of the bytes written, taken as they go by. When `from` holds the bytes
-    // `unless` names (`copied` then gets them), no copy is left at `to`: a file that holds
-    // them already needs none (a small one is read whole first and nothing is written); a
-    // source so compared that nothing changed while it was read is then known by its digest
-    // (KnownDigests). After a failure `to` may hold part of the bytes; the caller removes it.
+    // the digest of the bytes written, taken as they go by, and in `sizeAtEnd` (when asked)
+    // the size of `from` once its end was read, asked of the open file (-1 when the system
+    // did not tell). After a failure `to` may hold part of the bytes; the caller removes it.
     virtual FileOpResult copy(const QString& from, const QString& to, Digest* copied = nullptr,
-                              const Digest* unless = nullptr) = 0;
+                              qint64* sizeAtEnd = nullptr) = 0;
+    // A copy of `from` to `to` unless `from` holds the bytes `earlier` names (those of the
+    // copy it would replace); `status` is the status of `from` asked just before.
+    virtual ChangedCopy copyIfChanged(const QString& from, const QString& to, const struct stat& status,
+                                      const Digest& earlier) = 0;
     // Renames within one file system, replacing `to` (a link is moved, not followed).
     virtual FileOpResult move(const QString& from, const QString& to) = 0;
     // Gives the file `from` the second name `to` (which must not exist) without copying it: a
@@ -62,15 +86,12 @@ public:
 // points nowhere still takes the name.
 bool isThere(const QString& path);
 
-// The size of the file `path` names (through a link) as the system holds it now; 0 when it
-// cannot be had. Only the size is asked: a FUSE or network volume answers it for a file just
-// read from what it holds, where a full status would cost a round trip to the volume.
-qint64 sizeNow(const QString& path);
-
 class SystemFileOps : public FileOps {
 public:
     FileOpResult copy(const QString& from, const QString& to, Digest* copied = nullptr,
-                      const Digest* unless = nullptr) override;
+                      qint64* sizeAtEnd = nullptr) override;
+    ChangedCopy copyIfChanged(const QString& from, const QString& to, const struct stat& status,
+                              const Digest& earlier) override;
     FileOpResult move(const QString& from, const QString& to) override;
     FileOpResult keep(const QString& from, const QString& to) override;
     FileOpResult link(const QString& from, const QString& to) override;
